@@ -1,0 +1,2 @@
+// Placeholder entry until the commands land.
+int main() { return 0; }

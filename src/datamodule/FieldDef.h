@@ -1,0 +1,43 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace dm {
+
+class MemTable;
+
+enum class FieldKind {
+    AutoInc,     // integer key, filled from the table's counter
+    Integer,     // 32-bit signed
+    Text,        // at most `size` single-byte (Windows-1251) characters
+    Float,       // double
+    Boolean,
+    Time,        // time of day
+    Date,
+    Lookup,      // read-only: lookupResult of the lookupTable row whose lookupKey equals keyField
+    Calculated,  // filled by the table's on-calc event; calcKind says Text or Integer
+};
+
+struct FieldDef {
+    QByteArray name;
+    FieldKind kind = FieldKind::Integer;
+    int size = 0;                 // text, lookup and calculated text: most characters
+    bool visible = true;          // shown by a grid that defines no columns of its own
+    QString label;                // column title; empty means the field name
+    int displayWidth = 10;        // initial column width, in characters
+    bool centred = false;
+    QString editMask;             // time and date editors ("!90:00;1;_")
+
+    FieldKind calcKind = FieldKind::Text;   // result type of a Calculated field
+
+    // Lookup fields
+    QByteArray keyField;                    // field of this table holding the key
+    const MemTable* lookupTable = nullptr;
+    QByteArray lookupKey = "Code";
+    QByteArray lookupResult = "Name";
+
+    QString title() const { return label.isEmpty() ? QString::fromLatin1(name) : label; }
+    bool isStored() const { return kind != FieldKind::Lookup && kind != FieldKind::Calculated; }
+};
+
+} // namespace dm

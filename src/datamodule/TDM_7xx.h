@@ -1,0 +1,88 @@
+#pragma once
+// The channel database: seven data tables, nine lookup lists and the rules that
+// keep them consistent while one .fdu file is edited.
+
+#include "DataSource.h"
+#include "MemTable.h"
+#include "ViewHooks.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+namespace dm {
+
+constexpr int SatNameCacheSize = 1250;
+constexpr int TpFreqCacheSize = 9000;
+
+class TDM_7xx : public QObject {
+    Q_OBJECT
+public:
+    explicit TDM_7xx(QObject* parent = nullptr);
+    ~TDM_7xx() override;
+
+    // The rules write window controls through these hooks; nullptr = no-op.
+    void setViewHooks(ViewHooks* hooks);
+    ViewHooks& hooks();
+
+    // data tables
+    MemTable SatelliteTable;
+    MemTable LnbTable;
+    MemTable TrTable;
+    MemTable ServiceTable;
+    MemTable GroupFavTable;
+    MemTable FavTable;
+    MemTable AlarmTable;
+
+    // lookup lists (filled once at creation)
+    MemTable PolarName;
+    MemTable SoundMode;
+    MemTable ChMode;
+    MemTable PositionerMode;
+    MemTable DiSEqC_10Mode;
+    MemTable DiSEqC_11Mode;
+    MemTable TypLNBMode;
+    MemTable AlarmMode;
+    MemTable AlarmType;
+
+    // data sources the views bind to
+    DataSource SatelliteTable_DataSource;
+    DataSource LnbTable_DataSource;
+    DataSource TrTable_DataSource;
+    DataSource ServiceTable_DataSource;
+    DataSource GroupFavTable_DataSource;
+    DataSource FavTable_DataSource;
+    DataSource AlarmTableSource;
+    DataSource ChMode_DataSource;
+    DataSource SoundMode_DataSource;
+    DataSource TypLNBMode_DataSource;
+    DataSource PositionerMode_DataSource;
+    DataSource AlarmModeSource;
+    DataSource AlarmTypeSource;
+
+    // display caches; live for the whole run, never cleared
+    std::array<QByteArray, SatNameCacheSize> SatNameCache;
+    std::array<int, TpFreqCacheSize> TpFreqCache{};
+
+    void EmptyTables();
+    void DetachControls();
+    void AttachControls();
+    void ClearFilters();
+    void DeleteServicesWhere(const QString& filterText);
+    void DeleteTranspondersWhere(const QString& filterText);
+
+    // The seven data tables in the order EmptyTables uses.
+    std::array<MemTable*, 7> dataTables();
+
+    // Whole-database snapshot for undo (cheap: rows are shared until changed).
+    struct Snapshot;
+    std::shared_ptr<const Snapshot> snapshot() const;
+    void restore(const std::shared_ptr<const Snapshot>& s);
+
+private:
+    void installRules();
+    ViewHooks noHooks_;
+    ViewHooks* hooks_ = &noHooks_;
+};
+
+} // namespace dm
