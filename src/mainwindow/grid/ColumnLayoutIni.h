@@ -1,0 +1,24 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QSettings;
+
+namespace grid {
+
+// Column order and widths of a grid in a section of an ini file.
+class ColumnLayoutIni {
+public:
+    struct Entry {
+        QByteArray fieldName;
+        int width = 0;
+    };
+
+    // Replaces the whole section with `entries`, in display order.
+    static void save(QSettings& settings, const QString& section, const QList<Entry>& entries);
+    // Entries in display order; lines that do not parse are left out.
+    static QList<Entry> load(QSettings& settings, const QString& section);
+};
+
+} // namespace grid

@@ -1,0 +1,142 @@
+#pragma once
+#include "GridColumn.h"
+#include "IncrementalSearch.h"
+#include "SortMarkerList.h"
+
+#include "DataSource.h"
+#include "MemTable.h"
+
+#include <QFlags>
+#include <QFont>
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+class QSettings;
+
+namespace grid {
+
+class TableModel;
+class SortHeaderView;
+
+// The data-aware grid: a view of a data source's table that keeps the table's
+// current row and its own in step, makes the pressed row current before
+// mouseDown, follows the mouse while a button is held, marks sort columns in
+// its titles and keeps its column layout in an ini section.
+class DBGridEh : public QTableView {
+    Q_OBJECT
+public:
+    enum Operation { AllowUpdate = 0x1, AllowDelete = 0x2, AllowAppend = 0x4 };
+    Q_DECLARE_FLAGS(Operations, Operation)
+
+    // What the cell-drawing hook may change. While the hook runs, the table's
+    // fields read the drawn row.
+    struct CellParams {
+        int row = -1;                // model row
+        int column = -1;             // model column
+        QByteArray fieldName;
+        QFont font;
+    };
+    using GetCellParams = std::function<void(DBGridEh& grid, CellParams& params)>;
+
+    explicit DBGridEh(QWidget* parent = nullptr);
+    ~DBGridEh() override;
+
+    // ---- binding
+    void setDataSource(dm::DataSource* source);
+    dm::DataSource* dataSource() const;
+    dm::MemTable* table() const;                       // nullptr while unbound
+    TableModel* tableModel() const { return model_; }
+    void setColumns(std::vector<GridColumn> columns);   // empty: the table's shown fields
+    QByteArray columnFieldName(int column) const;       // model column
+    int columnOfField(const QByteArray& fieldName) const;
+
+    // ---- behaviour from the window's layout
+    void setAllowedOperations(Operations ops);
+    Operations allowedOperations() const { return allowed_; }
+    void setFitColumnsToWidth(bool on);
+    bool fitColumnsToWidth() const { return fitColumns_; }
+    void setHighlightCurrentRow(bool on);
+    // Typing in the current column searches it; `preferredOverEditing` false lets
+    // typing start an edit instead wherever editing is allowed.
+    void setIncrementalSearch(bool on, bool preferredOverEditing = true);
+    IncrementalSearch& incrementalSearch() { return search_; }
+
+    // ---- cell drawing
+    void setGetCellParams(GetCellParams hook) { getCellParams_ = std::move(hook); }
+    // Runs the hook for one cell with the drawn row active in the table.
+    CellParams cellParams(int row, int column, const QFont& baseFont);
+
+    // ---- titles and sort markers
+    void setTitleButtons(bool on);                     // titles clickable (titleClick)
+    void setMultiColumnSortMarking(bool on);           // off: marking a column clears the others
+    // The grid cycles the clicked column none -> up -> down -> none itself and sorts
+    // its table by the marked columns (MemTable::sortOn).
+    void setAutoSortMarking(bool on);
+    SortMarker sortMarker(int column) const;
+    void setSortMarker(int column, SortMarker marker);
+    QList<int> sortMarkedColumns() const;              // model columns, in marking order
+    void clearSortMarkers();
+    // Field to sort a column by: a lookup column's key field, else its own field.
+    QByteArray sortFieldOf(int column) const;
+
+    // ---- column layout in an ini section (order and widths)
+    void saveColumnsLayout(QSettings& settings, const QString& section) const;
+    void restoreColumnsLayout(QSettings& settings, const QString& section);
+
+    // ---- bookmarks
+    dm::Bookmark saveBookmark() const;
+    bool restoreBookmark(dm::Bookmark bookmark);
+
+signals:
+    // Carry the Qt event; the press has already made the pressed row current.
+    void mouseDown(QMouseEvent* event);
+    void mouseUp(QMouseEvent* event);
+    void keyUp(QKeyEvent* event);
+    void titleClick(int column, const QByteArray& fieldName);
+    void errorOccurred(const QString& message);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onTableCurrentChanged(int row);
+    void onModelReset();
+    void onTitleSectionClicked(int logicalIndex);
+    void onSectionResized(int logicalIndex, int oldSize, int newSize);
+    void applyAutoSort(int clickedColumn);
+    void applyInitialWidths();
+    void fitColumns();
+    void updateEditTriggers();
+    bool makeRowCurrent(int row);
+    bool handleSearchKey(QKeyEvent* event);
+    bool handleOperationKey(QKeyEvent* event);
+
+    TableModel* model_;
+    SortHeaderView* header_;
+    SortMarkerList markers_;
+    IncrementalSearch search_;
+    GetCellParams getCellParams_;
+    Operations allowed_ = Operations(AllowUpdate | AllowDelete | AllowAppend);
+    bool fitColumns_ = false;
+    bool searchOn_ = false;
+    bool searchPreferred_ = true;
+    bool titleButtons_ = false;
+    bool multiMarking_ = false;
+    bool autoMarking_ = false;
+    bool syncing_ = false;
+    bool fitting_ = false;
+    std::vector<int> designWidths_;   // per model column, before fitting to the width
+};
+
+} // namespace grid
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(grid::DBGridEh::Operations)

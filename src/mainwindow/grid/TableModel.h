@@ -1,0 +1,88 @@
+#pragma once
+#include "GridColumn.h"
+
+#include "BoundTable.h"
+
+#include <QAbstractTableModel>
+
+#include <functional>
+#include <vector>
+
+namespace grid {
+
+// A Qt model over the table a data source is bound to: one row per row the
+// table's filter lets through, in the table's current order. It follows the
+// table's notifications; an unbound data source shows no rows.
+class TableModel : public QAbstractTableModel, private dm::TableObserver {
+    Q_OBJECT
+public:
+    explicit TableModel(QObject* parent = nullptr);
+    ~TableModel() override;
+
+    void setDataSource(dm::DataSource* source);
+    dm::DataSource* dataSource() const { return bound_.dataSource(); }
+    dm::MemTable* table() const { return bound_.table(); }   // nullptr while unbound
+
+    // Empty: the table's shown fields in order.
+    void setColumns(std::vector<GridColumn> columns);
+    bool definesOwnColumns() const { return !ownColumns_.empty(); }
+
+    // Effective columns (grid-defined or from the table's fields). A column whose
+    // field the table does not have shows nothing.
+    int fieldIndexOf(int column) const;                  // -1 when none
+    const dm::FieldDef* fieldDefOf(int column) const;    // nullptr when none
+    QByteArray fieldNameOf(int column) const;
+    int columnOfField(const QByteArray& fieldName) const; // -1 when not shown
+    int widthInCharsOf(int column) const;                 // the field's display width
+    int widthInPixelsOf(int column) const;                // the grid's own width, 0 when none
+
+    // Editing through the model: off makes every cell read-only.
+    void setEditable(bool on);
+    bool editable() const { return editable_; }
+
+    dm::RowId rowIdAt(int row) const;
+    int rowOf(dm::RowId id) const;                        // -1 when not shown
+    int currentRow() const;                               // -1 when none
+    QString textAt(int row, int column) const;           // as displayed
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Edit, set, post on the table. A refused value (a character with no
+    // Windows-1251 form, a number that does not parse, a table error) leaves the
+    // row as it was, emits errorOccurred and returns false.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Sets a lookup column's key field to `key` (edit, set, post).
+    bool setLookupKey(int row, int column, const QVariant& key);
+
+signals:
+    void tableCurrentChanged(int row);                    // -1: no current row
+    void errorOccurred(const QString& message);
+
+private:
+    // dm::TableObserver
+    void beginInsertRow(int pos) override;
+    void endInsertRow() override;
+    void beginRemoveRow(int pos) override;
+    void endRemoveRow() override;
+    void rowChanged(int pos) override;
+    void beginReset() override;
+    void endReset() override;
+    void currentChanged(int pos) override;
+
+    void onRebound();
+    void rebuildColumns();
+    bool writeField(int row, int fieldIndex, const QVariant& value);
+
+    BoundTable bound_;
+    std::vector<GridColumn> ownColumns_;
+    std::vector<GridColumn> columns_;
+    std::vector<int> fieldIndexes_;
+    bool editable_ = true;
+    bool inTableReset_ = false;
+};
+
+} // namespace grid
