@@ -1,0 +1,144 @@
+#include "ChannelEditing.h"
+
+#include "ControlsDetached.h"
+#include "RecordMoves.h"
+
+namespace dm::ops {
+
+namespace {
+
+constexpr int NoLnb = 255;
+constexpr int TvType = 1;
+constexpr int RadioType = 0;
+
+enum SpinEdit { ChannelSpinTv = 1, ChannelSpinRadio = 2, SatelliteSpin = 3, TransponderSpin = 4 };
+
+QString codeFilter(const char* field, MemTable& table)
+{
+    return QString::fromLatin1(field) + QString::number(table.field("Code").asInteger());
+}
+
+} // namespace
+
+void ChannelEditing::AddSatellite()
+{
+    db_.SatelliteTable.append();
+    db_.SatelliteTable.post();
+}
+
+void ChannelEditing::AddTransponder()
+{
+    db_.TrTable.append();
+    db_.TrTable.post();
+}
+
+void ChannelEditing::AddChannel()
+{
+    MemTable& services = db_.ServiceTable;
+    services.append();
+    services.field("TypCh").setAsInteger(view_.tabIndex() == RadioTab ? RadioType : TvType);
+    services.post();
+}
+
+void ChannelEditing::DeleteChannel()
+{
+    db_.ServiceTable.deleteRecord();
+}
+
+void ChannelEditing::DeleteTransponder()
+{
+    MemTable& transponders = db_.TrTable;
+    if (transponders.isEmpty())
+        return;
+    const int code = transponders.field("Code").asInteger();
+    ControlsDetached detached(db_);
+    db_.DeleteServicesWhere(codeFilter("TpIdx=", transponders));
+    if (transponders.locateCode(code))
+        transponders.deleteRecord();
+    if (view_.filterChecked())
+        view_.FilterByTransponder();
+    else
+        view_.PageControl1Change();
+}
+
+void ChannelEditing::DeleteSatellite()
+{
+    MemTable& satellites = db_.SatelliteTable;
+    if (satellites.isEmpty())
+        return;
+    const int code = satellites.field("Code").asInteger();
+    const QString filter = codeFilter("SatIdx=", satellites);
+    ControlsDetached detached(db_);
+    db_.DeleteTranspondersWhere(filter);
+    db_.DeleteServicesWhere(filter);
+    if (satellites.locateCode(code))
+        satellites.deleteRecord();
+    if (view_.filterChecked()) {
+        // With no satellite left this does nothing and the lists stay empty.
+        view_.FilterBySatellite();
+    } else {
+        db_.TrTable.setFilter(QString());
+        view_.PageControl1Change();
+    }
+}
+
+void ChannelEditing::DeleteSatelliteChannels()
+{
+    if (db_.SatelliteTable.isEmpty())
+        return;
+    ControlsDetached detached(db_);
+    db_.DeleteServicesWhere(codeFilter("SatIdx=", db_.SatelliteTable));
+    // With "Фильтр" on, the channel grids keep showing the (now empty) selection
+    // until the user picks another satellite or transponder.
+    if (!view_.filterChecked())
+        view_.PageControl1Change();
+}
+
+void ChannelEditing::DeleteTransponderChannels()
+{
+    if (db_.TrTable.isEmpty())
+        return;
+    ControlsDetached detached(db_);
+    db_.DeleteServicesWhere(codeFilter("TpIdx=", db_.TrTable));
+    if (!view_.filterChecked())
+        view_.PageControl1Change();
+}
+
+void ChannelEditing::ClearLnb()
+{
+    MemTable& satellites = db_.SatelliteTable;
+    // An edit on an empty table would insert a new satellite instead.
+    if (satellites.isEmpty())
+        return;
+    satellites.edit();
+    satellites.field("Lnb_Index").setAsInteger(NoLnb);
+    satellites.post();
+}
+
+void ChannelEditing::MoveSatelliteTo(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    db_.hooks().setSpinEditText(SatelliteSpin, text);
+    MoveToTypedPosition(db_.SatelliteTable, text);
+}
+
+void ChannelEditing::MoveTransponderTo(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    db_.hooks().setSpinEditText(TransponderSpin, text);
+    MoveToTypedPosition(db_.TrTable, text);
+}
+
+void ChannelEditing::MoveChannelTo(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    // The TV and radio tabs show the same number.
+    db_.hooks().setSpinEditText(ChannelSpinTv, text);
+    db_.hooks().setSpinEditText(ChannelSpinRadio, text);
+    MoveToTypedPosition(db_.ServiceTable, text);
+}
+
+} // namespace dm::ops

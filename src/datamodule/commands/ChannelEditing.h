@@ -1,0 +1,47 @@
+#pragma once
+#include "EditorView.h"
+#include "TDM_7xx.h"
+
+#include <QString>
+
+namespace dm::ops {
+
+// The commands of the satellite, transponder and channel panels: add, delete with
+// the dependants, delete the channels of a satellite or transponder, clear a
+// satellite's LNB, and move the current row to a typed position. After each delete
+// the navigation filters are put back the way the user expects to see the lists.
+class ChannelEditing {
+public:
+    ChannelEditing(TDM_7xx& db, EditorView& view) : db_(db), view_(view) {}
+
+    void AddSatellite();
+    void AddTransponder();
+    // The new channel takes the kind of the channel tab it is added on (TV on any
+    // tab but radio); a channel without a kind would show in neither channel grid
+    // and would be left out of the file.
+    void AddChannel();
+
+    // Throws TableError when no channel is shown (nothing to delete).
+    void DeleteChannel();
+    // The transponder with every service on it, then the filters put back.
+    void DeleteTransponder();
+    // The satellite with its transponders and every service of the satellite.
+    void DeleteSatellite();
+    void DeleteSatelliteChannels();
+    void DeleteTransponderChannels();
+
+    void ClearLnb();
+
+    // The three number spin edits; `text` is the spin edit's new text. The number
+    // is written back into the spin edit (both channel spin edits for a channel),
+    // then the row moves. See MoveToTypedPosition for empty and non-numeric text.
+    void MoveSatelliteTo(const QString& text);
+    void MoveTransponderTo(const QString& text);
+    void MoveChannelTo(const QString& text);
+
+private:
+    TDM_7xx& db_;
+    EditorView& view_;
+};
+
+} // namespace dm::ops
