@@ -1,0 +1,46 @@
+#pragma once
+#include "FakeEditorView.h"
+#include "commands/FavouriteEditing.h"
+#include "TDM_7xx.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+#include <string>
+
+// Spin edit texts written by the rules and commands, in order.
+class RecordingHooks : public dm::ViewHooks {
+public:
+    std::vector<std::pair<int, QString>> spinTexts;
+    void setSpinEditText(int which, const QString& text) override { spinTexts.emplace_back(which, text); }
+};
+
+// A database built row by row in the test, with the fake window around it.
+class CommandTest : public ::testing::Test {
+protected:
+    CommandTest() { db.setViewHooks(&hooks); }
+    ~CommandTest() override { db.setViewHooks(nullptr); }
+
+    enum { Radio = 0, Tv = 1 };
+
+    int addSatellite(const char* name);
+    int addTransponder(int satellite, int freq = 11000);
+    int addService(const char* name, int typCh, int transponder, int satellite, int favIdx = 0);
+    int addGroup(const char* name);
+    // A favourite as the loader makes it: numbered by the group's counter.
+    int addFavourite(int group, int service);
+    int addTimer(int days);
+
+    // "v v ..." of a field over the rows the filter lets through, in the table's order.
+    static std::string column(dm::MemTable& table, const char* field);
+    static std::string names(dm::MemTable& table) { return column(table, "Name"); }
+    // Every service, the filter dropped first.
+    std::string allServices();
+    int valueOf(dm::MemTable& table, int code, const char* field);
+    std::string currentName(dm::MemTable& table);
+
+    dm::TDM_7xx db;
+    RecordingHooks hooks;
+    FakeEditorView view{db};
+    dm::ops::FavCounters counters{};
+};

@@ -1,0 +1,161 @@
+#include "CommandTest.h"
+#include "commands/ChannelEditing.h"
+#include "commands/RecordMoves.h"
+
+using dm::ops::MoveDraggedRecord;
+using dm::ops::MoveToTypedPosition;
+
+namespace {
+
+class RecordMovesTest : public CommandTest {
+protected:
+    void addSatellites()
+    {
+        for (const char* name : {"S1", "S2", "S3", "S4", "S5"})
+            addSatellite(name);
+    }
+
+    // Ten TV services stored before three radio services.
+    void addChannels()
+    {
+        const int sat = addSatellite("Sat");
+        const int tp = addTransponder(sat);
+        for (int i = 1; i <= 10; ++i)
+            addService(("T" + std::to_string(i)).c_str(), Tv, tp, sat);
+        for (const char* name : {"R1", "R2", "R3"})
+            addService(name, Radio, tp, sat);
+    }
+
+    void gotoRecNo(dm::MemTable& table, int recNo)
+    {
+        for (table.first(); !table.eof() && table.recNo() != recNo; table.next()) {
+        }
+        ASSERT_EQ(table.recNo(), recNo);
+    }
+
+    // The mouse pressed on row `from` and released on row `to`.
+    bool drag(int from, int to)
+    {
+        gotoRecNo(db.SatelliteTable, to);
+        return MoveDraggedRecord(db.SatelliteTable, from);
+    }
+
+    dm::ops::ChannelEditing editing{db, view};
+};
+
+TEST_F(RecordMovesTest, DragLandsBeforeTheDropRowUpAndAfterItDown)
+{
+    struct Case {
+        int from, to;
+        bool moved;
+        const char* order;
+    };
+    const Case cases[] = {
+        {3, 1, true, "S3 S1 S2 S4 S5"},
+        {1, 3, true, "S2 S3 S1 S4 S5"},
+        {4, 2, true, "S1 S4 S2 S3 S5"},
+        {2, 2, false, "S1 S2 S3 S4 S5"},   // a plain click
+        // nothing comes after the last row to put the dragged row before
+        {2, 5, false, "S1 S2 S3 S4 S5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        db.SatelliteTable.close();
+        db.SatelliteTable.open();
+        addSatellites();
+        EXPECT_EQ(drag(c.from, c.to), c.moved);
+        EXPECT_EQ(names(db.SatelliteTable), c.order);
+    }
+}
+
+TEST_F(RecordMovesTest, TypedPositionCountsOverTheWholeTable)
+{
+    struct Case {
+        const char* text;
+        int from;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"1", 4, "S4 S1 S2 S3 S5"},
+        {"4", 2, "S1 S3 S4 S2 S5"},
+        {"3", 3, "S1 S2 S3 S4 S5"},
+        {"0", 3, "S1 S2 S3 S4 S5"},
+        {"", 3, "S1 S2 S3 S4 S5"},
+        {"9", 3, "S1 S2 S3 S4 S5"},
+        {"-2", 3, "S1 S2 S3 S4 S5"},
+        // the number of rows has no row after it to move before
+        {"5", 2, "S1 S2 S3 S4 S5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        db.SatelliteTable.close();
+        db.SatelliteTable.open();
+        addSatellites();
+        gotoRecNo(db.SatelliteTable, c.from);
+        const std::string moving = currentName(db.SatelliteTable);
+        editing.MoveSatelliteTo(c.text);
+        EXPECT_EQ(names(db.SatelliteTable), c.order);
+        EXPECT_EQ(currentName(db.SatelliteTable), moving);
+    }
+}
+
+TEST_F(RecordMovesTest, TypedTextThatIsNoNumberMovesNothing)
+{
+    addSatellites();
+    gotoRecNo(db.SatelliteTable, 2);
+    EXPECT_THROW(editing.MoveSatelliteTo("2x"), dm::ops::NotAnIntegerError);
+    EXPECT_EQ(names(db.SatelliteTable), "S1 S2 S3 S4 S5");
+}
+
+TEST_F(RecordMovesTest, RadioPositionCountsTheTvChannelsToo)
+{
+    addChannels();
+    view.tab = dm::ops::RadioTab;
+    view.PageControl1Change();
+    db.ServiceTable.last();   // R3, at place 13
+    editing.MoveChannelTo("3");
+
+    EXPECT_EQ(names(db.ServiceTable), "R3 R1 R2");
+    EXPECT_EQ(currentName(db.ServiceTable), "R3");
+    EXPECT_EQ(db.ServiceTable.recNo(), 3);
+    EXPECT_EQ(allServices(), "T1 T2 R3 T3 T4 T5 T6 T7 T8 T9 T10 R1 R2");
+}
+
+TEST_F(RecordMovesTest, TypedNumberIsWrittenToTheSpinEdits)
+{
+    addChannels();
+    using Text = std::pair<int, QString>;
+    db.ServiceTable.first();
+    hooks.spinTexts.clear();
+    editing.MoveChannelTo("2");
+    ASSERT_GE(hooks.spinTexts.size(), 2u);
+    EXPECT_EQ(hooks.spinTexts[0], Text(1, "2"));
+    EXPECT_EQ(hooks.spinTexts[1], Text(2, "2"));
+
+    db.TrTable.first();
+    hooks.spinTexts.clear();
+    editing.MoveTransponderTo("1");
+    ASSERT_GE(hooks.spinTexts.size(), 1u);
+    EXPECT_EQ(hooks.spinTexts[0], Text(4, "1"));
+}
+
+TEST_F(RecordMovesTest, MovesAreRefusedWhileSorted)
+{
+    addSatellites();
+    db.SatelliteTable.sortOn("Name", true);
+    gotoRecNo(db.SatelliteTable, 1);
+    EXPECT_FALSE(MoveDraggedRecord(db.SatelliteTable, 3));
+    editing.MoveSatelliteTo("4");
+    EXPECT_EQ(names(db.SatelliteTable), "S5 S4 S3 S2 S1");
+
+    db.SatelliteTable.sortOn("", false);
+    EXPECT_EQ(names(db.SatelliteTable), "S1 S2 S3 S4 S5");
+}
+
+TEST_F(RecordMovesTest, TypedPositionInAnEmptyTableDoesNothing)
+{
+    EXPECT_FALSE(MoveToTypedPosition(db.SatelliteTable, "1"));
+    EXPECT_TRUE(db.SatelliteTable.isEmpty());
+}
+
+} // namespace
