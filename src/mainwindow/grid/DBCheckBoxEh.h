@@ -32,7 +32,6 @@ private:
     void onUserClicked(bool checked);
 
     FieldLink link_;
-    bool updating_ = false;
 };
 
 } // namespace grid

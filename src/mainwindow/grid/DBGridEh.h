@@ -8,6 +8,7 @@
 
 #include <QFlags>
 #include <QFont>
+#include <QStringList>
 #include <QTableView>
 
 #include <functional>
@@ -135,6 +136,7 @@ private:
     bool syncing_ = false;
     bool fitting_ = false;
     std::vector<int> designWidths_;   // per model column, before fitting to the width
+    QStringList columnNames_;         // fields of the columns the widths were set for
 };
 
 } // namespace grid

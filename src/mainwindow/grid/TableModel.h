@@ -35,6 +35,8 @@ public:
     int columnOfField(const QByteArray& fieldName) const; // -1 when not shown
     int widthInCharsOf(int column) const;                 // the field's display width
     int widthInPixelsOf(int column) const;                // the grid's own width, 0 when none
+    const GridColumn* column(int column) const;          // nullptr when out of range
+    bool isColumnEditable(int column) const;
 
     // Editing through the model: off makes every cell read-only.
     void setEditable(bool on);
@@ -43,6 +45,7 @@ public:
     dm::RowId rowIdAt(int row) const;
     int rowOf(dm::RowId id) const;                        // -1 when not shown
     int currentRow() const;                               // -1 when none
+    QVariant valueAt(int row, int column) const;         // as the table holds it
     QString textAt(int row, int column) const;           // as displayed
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -75,14 +78,16 @@ private:
 
     void onRebound();
     void rebuildColumns();
+    bool isRowValid(int row) const;
     bool writeField(int row, int fieldIndex, const QVariant& value);
 
     BoundTable bound_;
     std::vector<GridColumn> ownColumns_;
     std::vector<GridColumn> columns_;
     std::vector<int> fieldIndexes_;
+    const dm::MemTable* schema_ = nullptr;   // the table the columns were resolved against
+    int rowCount_ = 0;                        // rows the views know of
     bool editable_ = true;
-    bool inTableReset_ = false;
 };
 
 } // namespace grid

@@ -1,0 +1,514 @@
+#include "DBGridEh.h"
+
+#include "ColumnLayoutIni.h"
+#include "GridItemDelegate.h"
+#include "SortHeaderView.h"
+#include "TableModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSettings>
+
+namespace grid {
+namespace {
+
+constexpr int CellPadding = 8;     // pixels added to a width given in characters
+constexpr int MinFittedWidth = 12;
+
+QStringList fieldNamesOf(const TableModel& model)
+{
+    QStringList names;
+    for (int c = 0; c < model.columnCount(); ++c)
+        names << QString::fromLatin1(model.fieldNameOf(c));
+    return names;
+}
+
+} // namespace
+
+DBGridEh::DBGridEh(QWidget* parent)
+    : QTableView(parent), model_(new TableModel(this)), header_(new SortHeaderView(markers_, this))
+{
+    setHorizontalHeader(header_);
+    setModel(model_);
+    setItemDelegate(new GridItemDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragEnabled(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    header_->setSectionsMovable(true);
+    header_->viewport()->installEventFilter(this);
+
+    connect(model_, &TableModel::tableCurrentChanged, this, &DBGridEh::onTableCurrentChanged);
+    connect(model_, &TableModel::modelReset, this, &DBGridEh::onModelReset);
+    connect(model_, &TableModel::errorOccurred, this, &DBGridEh::errorOccurred);
+    connect(header_, &QHeaderView::sectionClicked, this, &DBGridEh::onTitleSectionClicked);
+    connect(header_, &QHeaderView::sectionResized, this, &DBGridEh::onSectionResized);
+    updateEditTriggers();
+}
+
+DBGridEh::~DBGridEh() = default;
+
+// ---- binding
+
+void DBGridEh::setDataSource(dm::DataSource* source)
+{
+    model_->setDataSource(source);
+}
+
+dm::DataSource* DBGridEh::dataSource() const
+{
+    return model_->dataSource();
+}
+
+dm::MemTable* DBGridEh::table() const
+{
+    return model_->table();
+}
+
+void DBGridEh::setColumns(std::vector<GridColumn> columns)
+{
+    model_->setColumns(std::move(columns));
+}
+
+QByteArray DBGridEh::columnFieldName(int column) const
+{
+    return model_->fieldNameOf(column);
+}
+
+int DBGridEh::columnOfField(const QByteArray& fieldName) const
+{
+    return model_->columnOfField(fieldName);
+}
+
+void DBGridEh::onModelReset()
+{
+    const QStringList names = fieldNamesOf(*model_);
+    if (names != columnNames_) {
+        columnNames_ = names;
+        markers_.clear();
+        applyInitialWidths();
+    }
+    onTableCurrentChanged(model_->currentRow());
+}
+
+void DBGridEh::applyInitialWidths()
+{
+    const int charWidth = fontMetrics().averageCharWidth();
+    designWidths_.assign(model_->columnCount(), 0);
+    fitting_ = true;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const int pixels = model_->widthInPixelsOf(c);
+        designWidths_[c] = pixels > 0 ? pixels : model_->widthInCharsOf(c) * charWidth + CellPadding;
+        setColumnWidth(c, designWidths_[c]);
+    }
+    fitting_ = false;
+    fitColumns();
+}
+
+// ---- current row in step both ways
+
+void DBGridEh::onTableCurrentChanged(int row)
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    if (row < 0 || row >= model_->rowCount()) {
+        selectionModel()->clear();
+    } else {
+        int column = currentIndex().column();
+        if (column < 0)
+            column = header_->logicalIndex(0);
+        const QModelIndex index = model_->index(row, qMax(column, 0));
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                     | QItemSelectionModel::Rows);
+        scrollTo(index);
+    }
+    syncing_ = false;
+}
+
+void DBGridEh::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.column() != previous.column())
+        search_.reset();
+    if (syncing_ || !current.isValid() || !table())
+        return;
+    if (current.row() != table()->currentVisiblePos())
+        makeRowCurrent(current.row());
+}
+
+bool DBGridEh::makeRowCurrent(int row)
+{
+    dm::MemTable* t = table();
+    if (!t || row < 0 || row >= model_->rowCount())
+        return false;
+    if (t->currentVisiblePos() == row)
+        return true;
+    try {
+        return t->gotoVisiblePos(row);
+    } catch (const std::exception& e) {
+        emit errorOccurred(QString::fromUtf8(e.what()));
+        onTableCurrentChanged(t->currentVisiblePos());
+        return false;
+    }
+}
+
+// ---- mouse and keys
+
+void DBGridEh::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        makeRowCurrent(index.row());
+    QTableView::mousePressEvent(event);
+    emit mouseDown(event);
+}
+
+void DBGridEh::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() != Qt::NoButton && state() != QAbstractItemView::EditingState) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid())
+            makeRowCurrent(index.row());
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void DBGridEh::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    emit mouseUp(event);
+}
+
+bool DBGridEh::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press on the titles counts as a press in the grid; the current row stays.
+    if (watched == header_->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            emit mouseDown(static_cast<QMouseEvent*>(event));
+        else if (event->type() == QEvent::MouseButtonRelease)
+            emit mouseUp(static_cast<QMouseEvent*>(event));
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void DBGridEh::keyPressEvent(QKeyEvent* event)
+{
+    if (state() != QAbstractItemView::EditingState) {
+        if (handleOperationKey(event) || handleSearchKey(event))
+            return;
+        search_.reset();
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DBGridEh::keyReleaseEvent(QKeyEvent* event)
+{
+    QTableView::keyReleaseEvent(event);
+    emit keyUp(event);
+}
+
+bool DBGridEh::handleOperationKey(QKeyEvent* event)
+{
+    dm::MemTable* t = table();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool deleteKey = event->key() == Qt::Key_Delete && mods == Qt::ControlModifier;
+    const bool insertKey = event->key() == Qt::Key_Insert && mods == Qt::NoModifier;
+    const bool downPastEnd = event->key() == Qt::Key_Down && mods == Qt::NoModifier && t
+                             && t->currentVisiblePos() == model_->rowCount() - 1;
+    if (!deleteKey && !insertKey && !(downPastEnd && allowed_.testFlag(AllowAppend)))
+        return false;
+    if (!t || (deleteKey && !allowed_.testFlag(AllowDelete))
+        || (insertKey && !allowed_.testFlag(AllowAppend)))
+        return true;
+    try {
+        if (deleteKey) {
+            if (!t->isEmpty())
+                t->deleteRecord();
+        } else {
+            // The new row takes the table's defaults and is kept at once.
+            t->append();
+            t->post();
+        }
+    } catch (const std::exception& e) {
+        if (t->state() == dm::MemTable::State::Insert || t->state() == dm::MemTable::State::Edit)
+            t->cancel();
+        emit errorOccurred(QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
+bool DBGridEh::handleSearchKey(QKeyEvent* event)
+{
+    if (!searchOn_ || event->text().isEmpty() || !event->text().at(0).isPrint()
+        || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const int column = currentIndex().isValid() ? currentIndex().column() : header_->logicalIndex(0);
+    if (!searchPreferred_ && allowed_.testFlag(AllowUpdate) && model_->isColumnEditable(column))
+        return false;   // typing starts an edit here
+    const int row = search_.type(event->text(), model_->rowCount(),
+                                 [&](int r) { return model_->textAt(r, column); });
+    if (row >= 0) {
+        makeRowCurrent(row);
+        setCurrentIndex(model_->index(row, column));
+    }
+    return true;
+}
+
+// ---- behaviour
+
+void DBGridEh::setAllowedOperations(Operations ops)
+{
+    allowed_ = ops;
+    model_->setEditable(ops.testFlag(AllowUpdate));
+    updateEditTriggers();
+}
+
+void DBGridEh::setIncrementalSearch(bool on, bool preferredOverEditing)
+{
+    searchOn_ = on;
+    searchPreferred_ = preferredOverEditing;
+    search_.reset();
+    updateEditTriggers();
+}
+
+void DBGridEh::updateEditTriggers()
+{
+    if (!allowed_.testFlag(AllowUpdate)) {
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return;
+    }
+    EditTriggers triggers = QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed;
+    if (!searchOn_ || !searchPreferred_)
+        triggers |= QAbstractItemView::AnyKeyPressed;
+    setEditTriggers(triggers);
+}
+
+void DBGridEh::setHighlightCurrentRow(bool on)
+{
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    onTableCurrentChanged(model_->currentRow());
+}
+
+void DBGridEh::setFitColumnsToWidth(bool on)
+{
+    fitColumns_ = on;
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    fitColumns();
+}
+
+void DBGridEh::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+// Spreads the viewport's width over the shown columns in proportion to their
+// design widths (the widths given or set by the user before fitting).
+void DBGridEh::fitColumns()
+{
+    if (!fitColumns_ || fitting_ || designWidths_.empty())
+        return;
+    const int available = viewport()->width();
+    long long total = 0;
+    int lastShown = -1;
+    for (int v = 0; v < header_->count(); ++v) {
+        const int c = header_->logicalIndex(v);
+        if (!isColumnHidden(c)) {
+            total += qMax(designWidths_[c], 1);
+            lastShown = c;
+        }
+    }
+    if (total <= 0 || available <= 0)
+        return;
+    fitting_ = true;
+    int used = 0;
+    for (int v = 0; v < header_->count(); ++v) {
+        const int c = header_->logicalIndex(v);
+        if (isColumnHidden(c))
+            continue;
+        const int width = c == lastShown ? qMax(available - used, MinFittedWidth)
+                                         : qMax(int(qMax(designWidths_[c], 1) * available / total),
+                                                MinFittedWidth);
+        setColumnWidth(c, width);
+        used += width;
+    }
+    fitting_ = false;
+}
+
+void DBGridEh::onSectionResized(int logicalIndex, int, int newSize)
+{
+    if (fitting_ || logicalIndex < 0 || logicalIndex >= int(designWidths_.size()))
+        return;
+    designWidths_[logicalIndex] = newSize;
+    if (fitColumns_)
+        QMetaObject::invokeMethod(this, [this] { fitColumns(); }, Qt::QueuedConnection);
+}
+
+// ---- cell drawing
+
+DBGridEh::CellParams DBGridEh::cellParams(int row, int column, const QFont& baseFont)
+{
+    CellParams params;
+    params.row = row;
+    params.column = column;
+    params.fieldName = model_->fieldNameOf(column);
+    params.font = baseFont;
+    dm::MemTable* t = table();
+    const dm::RowId id = model_->rowIdAt(row);
+    if (!getCellParams_ || !t || id == dm::NoRow)
+        return params;
+    try {
+        dm::MemTable::RowScope scope(*t, id);
+        getCellParams_(*this, params);
+    } catch (const std::exception&) {
+        // A failing hook leaves the cell as it is; painting must go on.
+    }
+    return params;
+}
+
+// ---- titles and sort markers
+
+void DBGridEh::setTitleButtons(bool on)
+{
+    titleButtons_ = on;
+}
+
+void DBGridEh::setMultiColumnSortMarking(bool on)
+{
+    multiMarking_ = on;
+}
+
+void DBGridEh::setAutoSortMarking(bool on)
+{
+    autoMarking_ = on;
+}
+
+SortMarker DBGridEh::sortMarker(int column) const
+{
+    return markers_.marker(column);
+}
+
+void DBGridEh::setSortMarker(int column, SortMarker marker)
+{
+    if (column < 0 || column >= model_->columnCount())
+        return;
+    if (!multiMarking_ && marker != SortMarker::None) {
+        const QList<int> others = markers_.markedColumns();
+        for (int other : others)
+            if (other != column)
+                markers_.setMarker(other, SortMarker::None);
+    }
+    markers_.setMarker(column, marker);
+    header_->viewport()->update();
+}
+
+QList<int> DBGridEh::sortMarkedColumns() const
+{
+    return markers_.markedColumns();
+}
+
+void DBGridEh::clearSortMarkers()
+{
+    markers_.clear();
+    header_->viewport()->update();
+}
+
+QByteArray DBGridEh::sortFieldOf(int column) const
+{
+    const dm::FieldDef* def = model_->fieldDefOf(column);
+    if (def && def->kind == dm::FieldKind::Lookup && !def->keyField.isEmpty())
+        return def->keyField;
+    return model_->fieldNameOf(column);
+}
+
+void DBGridEh::onTitleSectionClicked(int logicalIndex)
+{
+    if (autoMarking_) {
+        const SortMarker next = sortMarker(logicalIndex) == SortMarker::None ? SortMarker::Up
+                              : sortMarker(logicalIndex) == SortMarker::Up   ? SortMarker::Down
+                                                                             : SortMarker::None;
+        setSortMarker(logicalIndex, next);
+        applyAutoSort(logicalIndex);
+    }
+    if (titleButtons_ || autoMarking_)
+        emit titleClick(logicalIndex, model_->fieldNameOf(logicalIndex));
+}
+
+void DBGridEh::applyAutoSort(int clickedColumn)
+{
+    dm::MemTable* t = table();
+    if (!t)
+        return;
+    QStringList fields;
+    for (int c : markers_.markedColumns())
+        fields << QString::fromLatin1(sortFieldOf(c));
+    const SortMarker clicked = sortMarker(clickedColumn);
+    const bool descending = clicked == SortMarker::None ? t->sortDescending() : clicked == SortMarker::Down;
+    try {
+        t->sortOn(fields.join(QLatin1Char(';')), descending);
+    } catch (const std::exception& e) {
+        emit errorOccurred(QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- column layout
+
+void DBGridEh::saveColumnsLayout(QSettings& settings, const QString& section) const
+{
+    QList<ColumnLayoutIni::Entry> entries;
+    for (int v = 0; v < header_->count(); ++v) {
+        const int c = header_->logicalIndex(v);
+        const int width = c < int(designWidths_.size()) && fitColumns_ ? designWidths_[c] : columnWidth(c);
+        entries.append({model_->fieldNameOf(c), width});
+    }
+    ColumnLayoutIni::save(settings, section, entries);
+}
+
+void DBGridEh::restoreColumnsLayout(QSettings& settings, const QString& section)
+{
+    const QList<ColumnLayoutIni::Entry> entries = ColumnLayoutIni::load(settings, section);
+    int nextVisual = 0;
+    QList<int> placed;
+    fitting_ = true;
+    for (const ColumnLayoutIni::Entry& e : entries) {
+        const int c = model_->columnOfField(e.fieldName);
+        if (c < 0 || placed.contains(c))
+            continue;
+        placed << c;
+        header_->moveSection(header_->visualIndex(c), nextVisual++);
+        if (e.width > 0) {
+            setColumnWidth(c, e.width);
+            if (c < int(designWidths_.size()))
+                designWidths_[c] = e.width;
+        }
+    }
+    fitting_ = false;
+    fitColumns();
+}
+
+// ---- bookmarks
+
+dm::Bookmark DBGridEh::saveBookmark() const
+{
+    return table() ? table()->bookmark() : dm::NoRow;
+}
+
+bool DBGridEh::restoreBookmark(dm::Bookmark bookmark)
+{
+    dm::MemTable* t = table();
+    if (!t || bookmark == dm::NoRow)
+        return false;
+    try {
+        return t->gotoBookmark(bookmark);
+    } catch (const std::exception& e) {
+        emit errorOccurred(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+} // namespace grid

@@ -1,0 +1,154 @@
+#include "FieldFormat.h"
+
+#include "Cp1251.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace grid {
+namespace {
+
+QString invalidValue(const QString& text, const char* what)
+{
+    return QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(what));
+}
+
+QVariant parseInteger(const QString& text, QString* error)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0;   // an unset number reads as 0 anyway
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (ok)
+        return v;
+    *error = invalidValue(text, "integer value");
+    return {};
+}
+
+QVariant parseFloat(const QString& text, QString* error)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (ok)
+        return v;
+    *error = invalidValue(text, "floating point value");
+    return {};
+}
+
+QVariant parseText(const dm::FieldDef& def, const QString& text, QString* error)
+{
+    QByteArray bytes;
+    int bad = -1;
+    if (!dm::Cp1251::fromUnicode(text, bytes, &bad)) {
+        *error = QStringLiteral("The character \"%1\" cannot be stored: the receiver only knows "
+                                "Windows-1251 characters.")
+                     .arg(bad >= 0 && bad < text.size() ? QString(text.at(bad)) : QString());
+        return {};
+    }
+    if (def.size > 0 && bytes.size() > def.size)
+        bytes.truncate(def.size);
+    return bytes;
+}
+
+QVariant parseBoolean(const QString& text, QString* error)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("true") || t == QLatin1String("1"))
+        return true;
+    if (t == QLatin1String("false") || t == QLatin1String("0") || t.isEmpty())
+        return false;
+    *error = invalidValue(text, "boolean value");
+    return {};
+}
+
+QVariant parseTime(const QString& text, QString* error)
+{
+    const QString t = text.trimmed();
+    for (const char* format : {"H:mm:ss", "H:mm", "HH:mm:ss", "HH:mm"}) {
+        const QTime v = QTime::fromString(t, QLatin1String(format));
+        if (v.isValid())
+            return v;
+    }
+    *error = invalidValue(text, "time");
+    return {};
+}
+
+QVariant parseDate(const QString& text, QString* error)
+{
+    const QString t = text.trimmed();
+    for (const char* format : {"dd.MM.yyyy", "d.M.yyyy", "dd/MM/yyyy", "d/M/yyyy"}) {
+        const QDate v = QDate::fromString(t, QLatin1String(format));
+        if (v.isValid())
+            return v;
+    }
+    for (const char* format : {"dd.MM.yy", "dd/MM/yy"}) {
+        QDate v = QDate::fromString(t, QLatin1String(format));
+        if (v.isValid())
+            return v.year() < 2000 ? v.addYears(100) : v;   // two-digit years are this century
+    }
+    *error = invalidValue(text, "date");
+    return {};
+}
+
+} // namespace
+
+bool FieldFormat::timeShowsSeconds(const dm::FieldDef& def)
+{
+    // The receiver's timers are edited to the minute ("!90:00;1;_").
+    return !def.editMask.startsWith(QLatin1String("!90:00"));
+}
+
+QString FieldFormat::toText(const dm::FieldDef& def, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QByteArray:
+        return dm::Cp1251::toUnicode(value.toByteArray());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 15);
+    case QMetaType::QTime:
+        return value.toTime().toString(timeShowsSeconds(def) ? QStringLiteral("HH:mm:ss")
+                                                             : QStringLiteral("HH:mm"));
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    default:
+        return value.toString();
+    }
+}
+
+QVariant FieldFormat::fromText(const dm::FieldDef& def, const QString& text, QString* error)
+{
+    QString ignored;
+    if (!error)
+        error = &ignored;
+    switch (def.kind) {
+    case dm::FieldKind::AutoInc:
+    case dm::FieldKind::Integer:
+        return parseInteger(text, error);
+    case dm::FieldKind::Float:
+        return parseFloat(text, error);
+    case dm::FieldKind::Text:
+        return parseText(def, text, error);
+    case dm::FieldKind::Boolean:
+        return parseBoolean(text, error);
+    case dm::FieldKind::Time:
+        return parseTime(text, error);
+    case dm::FieldKind::Date:
+        return parseDate(text, error);
+    case dm::FieldKind::Lookup:
+    case dm::FieldKind::Calculated:
+        break;
+    }
+    *error = QStringLiteral("Field '%1' cannot be modified").arg(QString::fromLatin1(def.name));
+    return {};
+}
+
+} // namespace grid

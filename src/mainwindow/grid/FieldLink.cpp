@@ -1,0 +1,67 @@
+#include "FieldLink.h"
+
+namespace grid {
+
+FieldLink::FieldLink(QObject* parent)
+    : QObject(parent), bound_(this, [this] { emit changed(); })
+{
+}
+
+FieldLink::~FieldLink() = default;
+
+void FieldLink::setDataSource(dm::DataSource* source)
+{
+    bound_.setDataSource(source);
+}
+
+void FieldLink::setFieldName(const QByteArray& name)
+{
+    fieldName_ = name;
+    emit changed();
+}
+
+bool FieldLink::hasValue() const
+{
+    dm::MemTable* t = table();
+    return t && t->active() && t->fieldIndex(fieldName_) >= 0 && t->currentRow() != dm::NoRow;
+}
+
+QVariant FieldLink::value() const
+{
+    if (!hasValue())
+        return {};
+    return table()->field(fieldName_).value();
+}
+
+bool FieldLink::write(const QVariant& value)
+{
+    if (!hasValue())
+        return false;
+    dm::MemTable* t = table();
+    try {
+        t->edit();
+        t->field(fieldName_).setValue(value);
+        t->post();
+        return true;
+    } catch (const std::exception& e) {
+        if (t->state() == dm::MemTable::State::Edit || t->state() == dm::MemTable::State::Insert)
+            t->cancel();
+        emit errorOccurred(QString::fromUtf8(e.what()));
+        emit changed();
+        return false;
+    }
+}
+
+void FieldLink::endInsertRow() { emit changed(); }
+void FieldLink::endRemoveRow() { emit changed(); }
+void FieldLink::endReset() { emit changed(); }
+void FieldLink::currentChanged(int) { emit changed(); }
+
+void FieldLink::rowChanged(int pos)
+{
+    dm::MemTable* t = table();
+    if (t && pos == t->currentVisiblePos())
+        emit changed();
+}
+
+} // namespace grid

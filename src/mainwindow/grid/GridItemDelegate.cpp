@@ -1,0 +1,78 @@
+#include "GridItemDelegate.h"
+
+#include "DBGridEh.h"
+#include "FieldFormat.h"
+#include "TableModel.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace grid {
+namespace {
+
+// Fills a combo box with the rows of a lookup field's list, keyed by its key field.
+void fillLookupList(QComboBox& box, const dm::FieldDef& def)
+{
+    const dm::MemTable* list = def.lookupTable;
+    const int keyIndex = list->fieldIndex(def.lookupKey);
+    const int textIndex = list->fieldIndex(def.lookupResult);
+    if (keyIndex < 0 || textIndex < 0)
+        return;
+    const dm::FieldDef& textDef = list->fieldDefs()[textIndex];
+    for (int pos = 0; pos < list->visibleCount(); ++pos)
+        box.addItem(FieldFormat::toText(textDef, list->valueAt(pos, textIndex)),
+                    list->valueAt(pos, keyIndex));
+}
+
+} // namespace
+
+GridItemDelegate::GridItemDelegate(DBGridEh* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+void GridItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->font = grid_->cellParams(index.row(), index.column(), option->font).font;
+    option->fontMetrics = QFontMetrics(option->font);
+}
+
+QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
+{
+    const dm::FieldDef* def = grid_->tableModel()->fieldDefOf(index.column());
+    if (def && def->kind == dm::FieldKind::Lookup && def->lookupTable) {
+        auto* box = new QComboBox(parent);
+        fillLookupList(*box, *def);
+        return box;
+    }
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && def && def->kind == dm::FieldKind::Text
+                                                       && def->size > 0)
+        line->setMaxLength(def->size);
+    return editor;
+}
+
+void GridItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        const dm::FieldDef* def = grid_->tableModel()->fieldDefOf(index.column());
+        dm::MemTable* table = grid_->table();
+        const int keyIndex = table && def ? table->fieldIndex(def->keyField) : -1;
+        const QVariant key = keyIndex >= 0 ? table->valueAt(index.row(), keyIndex) : QVariant();
+        box->setCurrentIndex(box->findData(key));
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void GridItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const
+{
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        if (box->currentIndex() >= 0)
+            grid_->tableModel()->setLookupKey(index.row(), index.column(), box->currentData());
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+} // namespace grid

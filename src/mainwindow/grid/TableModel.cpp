@@ -1,0 +1,334 @@
+#include "TableModel.h"
+
+#include "FieldFormat.h"
+
+namespace grid {
+namespace {
+
+bool isNumeric(dm::FieldKind kind)
+{
+    return kind == dm::FieldKind::Integer || kind == dm::FieldKind::AutoInc
+        || kind == dm::FieldKind::Float;
+}
+
+} // namespace
+
+TableModel::TableModel(QObject* parent)
+    : QAbstractTableModel(parent), bound_(this, [this] { onRebound(); })
+{
+}
+
+TableModel::~TableModel() = default;
+
+void TableModel::setDataSource(dm::DataSource* source)
+{
+    bound_.setDataSource(source);
+}
+
+void TableModel::setColumns(std::vector<GridColumn> columns)
+{
+    ownColumns_ = std::move(columns);
+    beginResetModel();
+    rebuildColumns();
+    rowCount_ = table() ? table()->visibleCount() : 0;
+    endResetModel();
+}
+
+void TableModel::setEditable(bool on)
+{
+    editable_ = on;
+}
+
+// Columns come from the table the source belongs to even while it is unbound,
+// so a detached grid keeps its columns (and their widths) and only loses rows.
+void TableModel::rebuildColumns()
+{
+    dm::MemTable* schema = nullptr;
+    if (dm::DataSource* s = dataSource())
+        schema = s->dataSet() ? s->dataSet() : s->boundTable();
+    schema_ = schema;
+    columns_.clear();
+    fieldIndexes_.clear();
+    if (!ownColumns_.empty()) {
+        for (const GridColumn& c : ownColumns_) {
+            const int fi = schema ? schema->fieldIndex(c.fieldName) : -1;
+            GridColumn col = c;
+            if (col.title.isEmpty())
+                col.title = fi >= 0 ? schema->fieldDefs()[fi].title() : QString::fromLatin1(c.fieldName);
+            columns_.push_back(col);
+            fieldIndexes_.push_back(fi);
+        }
+        return;
+    }
+    if (!schema)
+        return;
+    const auto& defs = schema->fieldDefs();
+    for (int fi = 0; fi < int(defs.size()); ++fi) {
+        if (!defs[fi].visible)
+            continue;
+        GridColumn col;
+        col.fieldName = defs[fi].name;
+        col.title = defs[fi].title();
+        columns_.push_back(col);
+        fieldIndexes_.push_back(fi);
+    }
+}
+
+void TableModel::onRebound()
+{
+    beginResetModel();
+    dm::MemTable* schema = nullptr;
+    if (dm::DataSource* s = dataSource())
+        schema = s->dataSet() ? s->dataSet() : s->boundTable();
+    if (schema != schema_ || columns_.empty())
+        rebuildColumns();
+    rowCount_ = table() ? table()->visibleCount() : 0;
+    endResetModel();
+    emit tableCurrentChanged(currentRow());
+}
+
+int TableModel::fieldIndexOf(int column) const
+{
+    return column >= 0 && column < int(fieldIndexes_.size()) ? fieldIndexes_[column] : -1;
+}
+
+const dm::FieldDef* TableModel::fieldDefOf(int column) const
+{
+    const int fi = fieldIndexOf(column);
+    return fi >= 0 && schema_ ? &schema_->fieldDefs()[fi] : nullptr;
+}
+
+QByteArray TableModel::fieldNameOf(int column) const
+{
+    return column >= 0 && column < int(columns_.size()) ? columns_[column].fieldName : QByteArray();
+}
+
+int TableModel::columnOfField(const QByteArray& fieldName) const
+{
+    for (int c = 0; c < int(columns_.size()); ++c)
+        if (columns_[c].fieldName == fieldName)
+            return c;
+    return -1;
+}
+
+const GridColumn* TableModel::column(int column) const
+{
+    return column >= 0 && column < int(columns_.size()) ? &columns_[column] : nullptr;
+}
+
+int TableModel::widthInCharsOf(int column) const
+{
+    const dm::FieldDef* def = fieldDefOf(column);
+    return def ? def->displayWidth : 10;
+}
+
+int TableModel::widthInPixelsOf(int column) const
+{
+    const GridColumn* c = this->column(column);
+    return c ? c->width : 0;
+}
+
+bool TableModel::isRowValid(int row) const
+{
+    return table() && row >= 0 && row < rowCount_ && row < table()->visibleCount();
+}
+
+dm::RowId TableModel::rowIdAt(int row) const
+{
+    return isRowValid(row) ? table()->visibleRowAt(row) : dm::NoRow;
+}
+
+int TableModel::rowOf(dm::RowId id) const
+{
+    return table() && id != dm::NoRow ? table()->visiblePosOf(id) : -1;
+}
+
+int TableModel::currentRow() const
+{
+    return table() ? table()->currentVisiblePos() : -1;
+}
+
+QVariant TableModel::valueAt(int row, int column) const
+{
+    const int fi = fieldIndexOf(column);
+    if (fi < 0 || !isRowValid(row))
+        return {};
+    return table()->valueAt(row, fi);
+}
+
+QString TableModel::textAt(int row, int column) const
+{
+    const dm::FieldDef* def = fieldDefOf(column);
+    return def ? FieldFormat::toText(*def, valueAt(row, column)) : QString();
+}
+
+int TableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rowCount_;
+}
+
+int TableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant TableModel::data(const QModelIndex& index, int role) const
+{
+    const dm::FieldDef* def = fieldDefOf(index.column());
+    if (!def)
+        return {};
+    const bool boolean = def->kind == dm::FieldKind::Boolean;
+    switch (role) {
+    case Qt::DisplayRole:
+        return boolean ? QVariant() : QVariant(textAt(index.row(), index.column()));
+    case Qt::EditRole:
+        return boolean ? valueAt(index.row(), index.column()) : QVariant(textAt(index.row(), index.column()));
+    case Qt::CheckStateRole:
+        if (!boolean || !isRowValid(index.row()))
+            return {};
+        return valueAt(index.row(), index.column()).toBool() ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+        if (def->centred || boolean)
+            return int(Qt::AlignCenter);
+        return int((isNumeric(def->kind) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const GridColumn* c = column(section);
+    if (!c)
+        return {};
+    if (role == Qt::DisplayRole)
+        return c->title;
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+bool TableModel::isColumnEditable(int column) const
+{
+    const GridColumn* c = this->column(column);
+    const dm::FieldDef* def = fieldDefOf(column);
+    if (!editable_ || !c || c->readOnly || !def)
+        return false;
+    if (def->kind == dm::FieldKind::Lookup)
+        return def->lookupTable && schema_->fieldIndex(def->keyField) >= 0;
+    return def->kind != dm::FieldKind::Calculated && def->kind != dm::FieldKind::AutoInc;
+}
+
+Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!isRowValid(index.row()) || !isColumnEditable(index.column()))
+        return f;
+    const dm::FieldDef* def = fieldDefOf(index.column());
+    return f | (def->kind == dm::FieldKind::Boolean ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!isRowValid(index.row()) || !isColumnEditable(index.column()))
+        return false;
+    const dm::FieldDef* def = fieldDefOf(index.column());
+    const int fi = fieldIndexOf(index.column());
+    if (def->kind == dm::FieldKind::Boolean) {
+        if (role == Qt::CheckStateRole)
+            return writeField(index.row(), fi, value.toInt() == Qt::Checked);
+        if (role == Qt::EditRole)
+            return writeField(index.row(), fi, value.toBool());
+        return false;
+    }
+    if (role != Qt::EditRole)
+        return false;
+    if (def->kind == dm::FieldKind::Lookup)
+        return setLookupKey(index.row(), index.column(), value);
+    if (value.typeId() != QMetaType::QString)
+        return writeField(index.row(), fi, value);
+    QString error;
+    const QVariant parsed = FieldFormat::fromText(*def, value.toString(), &error);
+    if (!parsed.isValid()) {
+        emit errorOccurred(error);
+        return false;
+    }
+    return writeField(index.row(), fi, parsed);
+}
+
+bool TableModel::setLookupKey(int row, int column, const QVariant& key)
+{
+    const dm::FieldDef* def = fieldDefOf(column);
+    if (!def || def->kind != dm::FieldKind::Lookup || !isColumnEditable(column) || !isRowValid(row))
+        return false;
+    return writeField(row, schema_->fieldIndex(def->keyField), key);
+}
+
+bool TableModel::writeField(int row, int fieldIndex, const QVariant& value)
+{
+    dm::MemTable* t = table();
+    const dm::RowId id = rowIdAt(row);
+    try {
+        if (t->currentRow() != id && !t->gotoVisiblePos(row))
+            return false;
+        t->edit();
+        t->field(fieldIndex).setValue(value);
+        t->post();
+        return true;
+    } catch (const std::exception& e) {
+        if (t->state() == dm::MemTable::State::Edit || t->state() == dm::MemTable::State::Insert)
+            t->cancel();
+        emit errorOccurred(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+// ---- table notifications
+
+void TableModel::beginInsertRow(int pos)
+{
+    beginInsertRows({}, pos, pos);
+}
+
+void TableModel::endInsertRow()
+{
+    ++rowCount_;
+    endInsertRows();
+}
+
+void TableModel::beginRemoveRow(int pos)
+{
+    beginRemoveRows({}, pos, pos);
+}
+
+void TableModel::endRemoveRow()
+{
+    --rowCount_;
+    endRemoveRows();
+}
+
+void TableModel::rowChanged(int pos)
+{
+    if (pos >= 0 && pos < rowCount_ && !columns_.empty())
+        emit dataChanged(index(pos, 0), index(pos, int(columns_.size()) - 1));
+}
+
+void TableModel::beginReset()
+{
+    beginResetModel();
+}
+
+void TableModel::endReset()
+{
+    rowCount_ = table() ? table()->visibleCount() : 0;
+    endResetModel();
+}
+
+void TableModel::currentChanged(int pos)
+{
+    emit tableCurrentChanged(pos);
+}
+
+} // namespace grid
