@@ -1,0 +1,20 @@
+#pragma once
+#include <QDockWidget>
+
+class QToolBar;
+namespace grid { class DBGridEh; }
+
+// A panel that docks on any side of the window or floats: a toolbar with the
+// panel's field editors above its grid.
+class DockablePanel : public QDockWidget {
+    Q_OBJECT
+public:
+    DockablePanel(const QString& objectName, const QString& caption, const QString& gridName,
+                  QWidget* parent = nullptr);
+    QToolBar* toolbar() const { return toolbar_; }
+    grid::DBGridEh* grid() const { return grid_; }
+
+private:
+    QToolBar* toolbar_;
+    grid::DBGridEh* grid_;
+};

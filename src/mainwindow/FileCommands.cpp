@@ -1,0 +1,201 @@
+// TfrmMain: open, save, save as and writing to a flash drive.
+#include "TfrmMain.h"
+
+#include "DockablePanel.h"
+#include "ChannelPage.h"
+#include "GuardedCall.h"
+#include "MainToolbar.h"
+#include "WindowDialogs.h"
+#include "WindowTitle.h"
+#include "grid/DBGridEh.h"
+#include "platform/RemovableDrives.h"
+
+#include "Cp1251.h"
+#include "TDM_7xx.h"
+
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+constexpr int ChannelsTvTab = 0;
+
+fdu::FileResult failureOf(const QString& text)
+{
+    return {fdu::ResultFileCrashed, text};
+}
+
+bool isPending(const dm::MemTable& table, bool insertCounts)
+{
+    const auto state = table.state();
+    return state == dm::MemTable::State::Edit || (insertCounts && state == dm::MemTable::State::Insert);
+}
+}
+
+void TfrmMain::TBXItem1Click()
+{
+    if (!confirmDiscardChanges())
+        return;
+    const QString path = env_.dialogs->askOpenPath(this);
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void TfrmMain::OpenFile(const QString& path)
+{
+    // A file the loader refuses must not cost the user the list already open.
+    const auto previousTables = dm_.snapshot();
+    const fdu::CFdu previousFile = fdu_;
+
+    {
+        const QSignalBlocker quiet(PageControl1);
+        PageControl1->setCurrentIndex(ChannelsTvTab);
+    }
+    TBXToolbar3->FilterItem->setChecked(false);
+    for (grid::DBGridEh* g : {SatDBGrid, TpDBGrid, TabSheet3->grid, TabSheet4->grid})
+        g->clearSortMarkers();
+
+    fdu::FileResult result;
+    {
+        ModificationTracker::Pause loading(tracker_);
+        dm_.ClearFilters();
+        dm_.DetachControls();
+        dm_.EmptyTables();
+        try {
+            fdu_.Reset();
+            result = fdu_.Load(path);
+        } catch (...) {
+            result = failureOf(currentExceptionText());
+        }
+        if (!result.ok()) {
+            dm_.restore(previousTables);
+            fdu_ = previousFile;
+        }
+        dm_.AttachControls();
+    }
+
+    if (result.ok()) {
+        fileOpen_ = true;
+        tracker_.markSaved();
+        setWindowTitle(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
+    }
+    enableFileCommands();
+    PageControl1Change();
+    showResult(result);
+}
+
+void TfrmMain::enableFileCommands()
+{
+    TBXToolbar3->SaveItem->setEnabled(fileOpen_);
+    TBXToolbar3->SaveAsItem->setEnabled(fileOpen_);
+    TBXToolbar3->FlashSubmenuItem->setEnabled(fileOpen_);
+    TBXToolbar3->FilterItem->setEnabled(fileOpen_);
+    PageControl1->setEnabled(fileOpen_);
+}
+
+void TfrmMain::showResult(const fdu::FileResult& result)
+{
+    if (!result.ok() && result.shouldShow())
+        env_.dialogs->showMessage(this, result.text);
+}
+
+bool TfrmMain::SaveItemClick()
+{
+    for (dm::MemTable* table : {&dm_.SatelliteTable, &dm_.TrTable, &dm_.ServiceTable, &dm_.FavTable, &dm_.AlarmTable})
+        if (isPending(*table, true))
+            table->post();
+    for (dm::MemTable* table : {&dm_.LnbTable, &dm_.GroupFavTable})
+        if (isPending(*table, false))
+            table->post();
+
+    TBXToolbar3->FilterItem->setChecked(false);
+    {
+        const QSignalBlocker quiet(PageControl1);
+        PageControl1->setCurrentIndex(ChannelsTvTab);
+    }
+
+    fdu::FileResult result;
+    {
+        ModificationTracker::Pause saving(tracker_);
+        dm_.ClearFilters();
+        dm_.DetachControls();
+        try {
+            fdu_.Reset();
+            result = fdu_.Save(fdu_.FilePath);
+        } catch (...) {
+            result = failureOf(currentExceptionText());
+        }
+        PageControl1Change();
+        dm_.AttachControls();
+    }
+
+    if (result.ok())
+        tracker_.markSaved();
+    else
+        env_.dialogs->showMessage(this, result.text);
+    return result.ok();
+}
+
+void TfrmMain::SaveAsItemClick()
+{
+    const QString path = WindowDialogs::withFduExtension(env_.dialogs->askSavePath(this));
+    if (path.isEmpty())
+        return;
+    const QString previousPath = fdu_.FilePath;
+    fdu_.FilePath = path;
+    if (SaveItemClick())
+        setWindowTitle(WindowTitle::forSavedAs(path));
+    else
+        fdu_.FilePath = previousPath;   // the title and later saves keep naming a file that exists
+}
+
+void TfrmMain::TBXSubmenuItem3Popup()
+{
+    QMenu* menu = TBXToolbar3->TBXSubmenuItem3;
+    menu->clear();
+    for (const QString& root : env_.drives->roots()) {
+        // The first floppy drive is never offered.
+        if (root.startsWith(QLatin1Char('A')))
+            continue;
+        QAction* item = menu->addAction(root);
+        connect(item, &QAction::triggered, this, [this, root] { guarded([this, root] { SaveInFleshItemClick(root); }); });
+    }
+}
+
+void TfrmMain::SaveInFleshItemClick(const QString& driveRoot)
+{
+    QString root = driveRoot;
+    if (!root.endsWith(QLatin1Char('/')) && !root.endsWith(QLatin1Char('\\')))
+        root += QLatin1Char('/');
+    const QString target = root + QStringLiteral("FDU_") + env_.today().toString(QStringLiteral("ddMMyy"))
+        + QStringLiteral(".fdu");
+    const QString openedPath = fdu_.FilePath;
+    fdu_.FilePath = target;
+    bool saved = false;
+    try {
+        saved = SaveItemClick();
+    } catch (...) {
+        fdu_.FilePath = openedPath;
+        throw;
+    }
+    fdu_.FilePath = openedPath;
+    if (saved)
+        env_.dialogs->showMessage(this, QStringLiteral("File is saved in ") + target);
+}
+
+bool TfrmMain::confirmDiscardChanges()
+{
+    if (!fileOpen_ || !tracker_.isModified())
+        return true;
+    switch (env_.dialogs->askSaveChanges(this)) {
+    case WindowDialogs::SaveChoice::Save: {
+        bool saved = false;
+        guarded([&] { saved = SaveItemClick(); });
+        return saved;
+    }
+    case WindowDialogs::SaveChoice::Discard:
+        return true;
+    case WindowDialogs::SaveChoice::Cancel:
+        return false;
+    }
+    return false;
+}

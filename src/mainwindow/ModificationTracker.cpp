@@ -1,0 +1,45 @@
+#include "ModificationTracker.h"
+
+#include "TDM_7xx.h"
+
+#include <functional>
+
+namespace {
+// Runs `extra` after whatever rule the data module put on the event.
+void chain(std::function<void(dm::MemTable&)>& event, std::function<void()> extra)
+{
+    auto rule = event;
+    event = [rule = std::move(rule), extra = std::move(extra)](dm::MemTable& table) {
+        if (rule)
+            rule(table);
+        extra();
+    };
+}
+}
+
+ModificationTracker::ModificationTracker(dm::TDM_7xx& dm)
+    : dm_(dm)
+{
+    for (dm::MemTable* table : dm_.dataTables()) {
+        chain(table->beforePost, [this] { noteChange(); });
+        chain(table->beforeDelete, [this] { noteChange(); });
+    }
+}
+
+bool ModificationTracker::isModified() const
+{
+    if (modified_)
+        return true;
+    for (dm::MemTable* table : dm_.dataTables()) {
+        const auto state = table->state();
+        if (state == dm::MemTable::State::Insert || state == dm::MemTable::State::Edit)
+            return true;
+    }
+    return false;
+}
+
+void ModificationTracker::noteChange()
+{
+    if (!paused_)
+        modified_ = true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Knows whether the open list has changes that are not in a file yet: every
+// post or delete on a data table after the load counts, and so does a row still
+// being edited. Moves and sorts do not post, so their commands call markModified.
+
+namespace dm { class TDM_7xx; }
+
+class ModificationTracker {
+public:
+    explicit ModificationTracker(dm::TDM_7xx& dm);
+
+    bool isModified() const;
+    void markModified() { modified_ = true; }
+    void markSaved() { modified_ = false; }
+
+    // Loads and saves post rows themselves; those posts are not user changes.
+    class Pause {
+    public:
+        explicit Pause(ModificationTracker& t) : tracker_(t), was_(t.paused_) { t.paused_ = true; }
+        ~Pause() { tracker_.paused_ = was_; }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+    private:
+        ModificationTracker& tracker_;
+        bool was_;
+    };
+
+private:
+    void noteChange();
+
+    dm::TDM_7xx& dm_;
+    bool modified_ = false;
+    bool paused_ = false;
+};

@@ -1,0 +1,42 @@
+#include "TimersPage.h"
+
+#include "grid/DBCheckBoxEh.h"
+#include "grid/DBGridEh.h"
+
+#include <QDockWidget>
+#include <QVBoxLayout>
+
+TimersPage::TimersPage(QWidget* parent)
+    : QMainWindow(parent)
+    , DBGridEh1(new grid::DBGridEh)
+    , TBXDockablePanel3(new QDockWidget(QStringLiteral("Дни недели")))
+{
+    setObjectName(QStringLiteral("TabSheet5"));
+    setWindowFlags(Qt::Widget);
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    setCentralWidget(DBGridEh1);
+
+    static const char* captions[7] = {"Пон.", "Втр.", "Срд.", "Чтв.", "Пят.", "Суб.", "Вск."};
+    auto* boxes = new QWidget;
+    auto* layout = new QVBoxLayout(boxes);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(0);
+    for (size_t i = 0; i < weekdayBoxes.size(); ++i) {
+        weekdayBoxes[i] = new grid::DBCheckBoxEh(QString::fromUtf8(captions[i]));
+        weekdayBoxes[i]->setObjectName(QStringLiteral("DBCheckBoxEh_%1").arg(i + 1));
+        layout->addWidget(weekdayBoxes[i]);
+    }
+    layout->addStretch(1);
+
+    TBXDockablePanel3->setObjectName(QStringLiteral("TBXDockablePanel3"));
+    TBXDockablePanel3->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    TBXDockablePanel3->setWidget(boxes);
+    TBXDockablePanel3->setMinimumWidth(59);
+    addDockWidget(Qt::RightDockWidgetArea, TBXDockablePanel3);
+}
+
+int TimersPage::weekdayOf(const QObject* box)
+{
+    const QString name = box ? box->objectName() : QString();
+    return name.isEmpty() ? 0 : name.back().digitValue();
+}

@@ -1,0 +1,61 @@
+#include "WindowDialogs.h"
+
+#include "WindowTitle.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+const QString FduFilter = QStringLiteral("*.fdu (*.fdu)");
+}
+
+QString WindowDialogs::askOpenPath(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), FduFilter);
+}
+
+QString WindowDialogs::askSavePath(QWidget* parent)
+{
+    QFileDialog dialog(parent, QString(), QString(), FduFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("fdu"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return withFduExtension(dialog.selectedFiles().first());
+}
+
+void WindowDialogs::showMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, WindowTitle::applicationName(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void WindowDialogs::showError(QWidget* parent, const QString& text)
+{
+    QMessageBox::critical(parent, WindowTitle::applicationName(), text);
+}
+
+WindowDialogs::SaveChoice WindowDialogs::askSaveChanges(QWidget* parent)
+{
+    const auto answer = QMessageBox::question(
+        parent, WindowTitle::applicationName(), QStringLiteral("Save the changes to the channel list?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return SaveChoice::Save;
+    if (answer == QMessageBox::Discard)
+        return SaveChoice::Discard;
+    return SaveChoice::Cancel;
+}
+
+void WindowDialogs::showAbout(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::about(parent, title, text);
+}
+
+QString WindowDialogs::withFduExtension(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QStringLiteral(".fdu");
+}

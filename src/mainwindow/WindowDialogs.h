@@ -1,0 +1,26 @@
+#pragma once
+// Every dialog and message box the window shows goes through here, so that the
+// window can be driven without a person (tests replace the answers).
+
+#include <QString>
+
+class QWidget;
+
+class WindowDialogs {
+public:
+    enum class SaveChoice { Save, Discard, Cancel };
+
+    virtual ~WindowDialogs() = default;
+    // Empty when the user cancels.
+    virtual QString askOpenPath(QWidget* parent);
+    virtual QString askSavePath(QWidget* parent);
+    // The plain message box (load and save results, "File is saved in ...").
+    virtual void showMessage(QWidget* parent, const QString& text);
+    // An error that ended a command.
+    virtual void showError(QWidget* parent, const QString& text);
+    virtual SaveChoice askSaveChanges(QWidget* parent);
+    virtual void showAbout(QWidget* parent, const QString& title, const QString& text);
+
+    // A typed name without an extension gets ".fdu".
+    static QString withFduExtension(const QString& path);
+};
