@@ -25,6 +25,7 @@
 namespace dm {
 
 class MemTable;
+struct TableRow;
 
 // Thrown by table operations that the table refuses (the message is shown to the
 // user by the window's error handler), e.g. "Cannot perform this operation on an
@@ -56,6 +57,7 @@ public:
 
     const FieldDef& def() const;
     int index() const { return index_; }
+    MemTable* table() const { return table_; }
     const QByteArray& name() const;
 
     bool isNull() const;
@@ -194,6 +196,7 @@ public:
     private:
         MemTable& table_;
         RowId saved_;
+        const TableRow* savedRow_ = nullptr;
     };
 
     // ---- events

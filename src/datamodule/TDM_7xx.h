@@ -6,8 +6,10 @@
 #include "MemTable.h"
 #include "ViewHooks.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace dm {
@@ -24,6 +26,9 @@ public:
     // The rules write window controls through these hooks; nullptr = no-op.
     void setViewHooks(ViewHooks* hooks);
     ViewHooks& hooks();
+
+    // The computer clock as the timer rules read it (tests put a fixed time here).
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
     // data tables
     MemTable SatelliteTable;
@@ -80,7 +85,9 @@ public:
     void restore(const std::shared_ptr<const Snapshot>& s);
 
 private:
+    void fillLookupLists();
     void installRules();
+    void installTimerRules();
     ViewHooks noHooks_;
     ViewHooks* hooks_ = &noHooks_;
 };

@@ -1,0 +1,124 @@
+#pragma once
+// Private inside of MemTable, shared by the files that implement it.
+
+#include "Fenwick.h"
+#include "MemTable.h"
+#include "RowFilter.h"
+#include "TableRow.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace dm {
+
+// Everything a snapshot keeps. Rows are shared, so copying this costs a pointer
+// per row, not the rows themselves.
+struct TableData {
+    std::vector<RowPtr> rows;          // by RowId; null once deleted (index 0 unused)
+    std::vector<int> slotOf;           // by RowId: index into `order`, -1 when gone
+    std::vector<char> visibleById;     // by RowId: passes the filter
+    std::vector<RowId> order;          // current order; NoRow marks a deleted row until compaction
+    std::vector<RowId> stored;         // stored order while a sort is in force (may hold deleted ids)
+    Fenwick alive;                     // over `order`: 1 for a live row
+    Fenwick visible;                   // over `order`: 1 for a live row that passes the filter
+    int aliveCount = 0;
+    int visibleCount = 0;
+    int dead = 0;                      // NoRow entries in `order`
+    std::unordered_multimap<int, RowId> codeIndex;
+    RowId nextRowId = 1;
+    int nextCode = 0;
+    QString filterText;
+    RowFilter filter;
+    QString sortFields;
+    bool descending = false;
+    RowId cur = NoRow;
+    bool eof = true;
+    bool bof = true;
+};
+
+struct MemTable::Snapshot {
+    QByteArray tableName;
+    std::vector<QByteArray> fieldNames;
+    TableData data;
+};
+
+struct MemTable::Impl {
+    Impl(MemTable& owner, QByteArray tableName, std::vector<FieldDef> fields, bool isFiltered);
+
+    MemTable& self;
+    QByteArray name;
+    std::vector<FieldDef> defs;
+    bool filtered;
+    std::vector<int> slotOfField;      // by field index: stored slot, -1 for lookup and calculated
+    std::vector<int> textSlots;
+    int slotCount = 0;
+    int codeField = -1;                // the field named "Code", indexed for locate and lookups
+    int autoIncField = -1;
+    std::vector<std::function<void(Field)>> onChange;
+
+    bool active = false;
+    State state = State::Inactive;
+    TableData d;
+    RowPtr buf;                        // the row being inserted or edited
+    RowPtr emptyRow;                   // what a row scope on a vanished row reads
+
+    // Active record override: a row scope, or the row being calculated.
+    const TableRow* scope = nullptr;
+    struct CalcFrame {
+        const TableRow* row;
+        std::vector<QVariant> values;  // by field index
+    };
+    CalcFrame* calc = nullptr;
+
+    int disableDepth = 0;
+    std::vector<TableObserver*> observers;
+
+    // ---- reading
+    const TableRow* activeRow() const;
+    QVariant read(const TableRow* row, int field);          // any kind; invalid when unset
+    QVariant storedValue(const TableRow& row, int field) const;
+    std::optional<double> number(const TableRow& row, int field) const;
+    std::optional<int> codeOf(const TableRow& row) const;
+    QVariant calculated(const TableRow* row, int field);
+    QVariant lookedUp(const TableRow* row, int field);
+    // The lookupResult value of the first row (current order) whose `keyName` equals `key`.
+    QVariant lookupValue(const QByteArray& keyName, const QVariant& key, const QByteArray& resultName);
+
+    // ---- writing the active buffer
+    void write(int field, const QVariant& value);
+    void storeInto(TableRow& row, int field, const QVariant& value) const;
+
+    // ---- structure
+    bool passes(const TableRow& row) const;
+    RowId visibleAt(int pos) const;
+    int visiblePos(RowId id) const;                 // -1 when hidden or gone
+    void appendSlot(RowId id, bool isVisible);
+    void rebuildCounts();
+    void compactIfNeeded();
+    void resetData();
+    RowId neighbourAfterRemoval(RowId id, bool* movedBack) const;
+    void setVisible(RowId id, bool isVisible);      // with observer notices
+    void indexCode(RowId id, const TableRow& row);
+    void unindexCode(RowId id, const TableRow& row);
+
+    // ---- cursor and views
+    void requireActive() const;
+    void requireBrowseOrPost();
+    void setCurrent(RowId id);
+    void scrolled();
+    bool notifying() const { return disableDepth == 0; }
+    template <class F>
+    void notify(F&& f)
+    {
+        if (!notifying())
+            return;
+        const auto copy = observers;
+        for (TableObserver* o : copy)
+            f(o);
+    }
+    // Structural changes the views cannot follow row by row: begin before, end after.
+    void beginReset();
+    void endReset();
+};
+
+} // namespace dm
