@@ -1,0 +1,20 @@
+#include "RemovableDrives.h"
+
+#ifdef Q_OS_WIN
+#include "WindowsRemovableDrives.h"
+#else
+#include "LinuxRemovableDrives.h"
+#endif
+
+namespace platform {
+
+std::unique_ptr<RemovableDrives> RemovableDrives::createDefault()
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<WindowsRemovableDrives>();
+#else
+    return std::make_unique<LinuxRemovableDrives>();
+#endif
+}
+
+} // namespace platform
