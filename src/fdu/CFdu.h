@@ -3,14 +3,19 @@
 // lives beside the window for the whole run. Copyable, so a caller can keep the
 // state of the open file and put it back when a newer load is refused.
 
+#include "ByteView.h"
+#include "Section.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
-namespace dm { class TDM_7xx; }
+namespace dm { class TDM_7xx; class MemTable; }
 
 namespace fdu {
 
@@ -32,6 +37,18 @@ struct FileResult {
     QString text;        // ResultText(code), or a more precise message (e.g. what does not fit)
     bool ok() const { return code == ResultOk; }
     bool shouldShow() const { return code > 4; }   // codes 1..4 are quiet
+};
+
+// What the last load found at each section it looked at (for `fdutool info`).
+struct SectionReport {
+    uint32_t Id = 0;
+    uint64_t FileOffset = 0;      // of the section header; for a section inside a packed
+                                  // directory, its offset within the unpacked data
+    bool Packed = false;
+    uint32_t StoredLength = 0;
+    uint32_t UnpackedLength = 0;
+    int Depth = 0;                // 0: the section at 1024; 1: listed in its directory
+    QString Status;               // "loaded", "CRC mismatch", "unknown id", "skipped: <why>", ...
 };
 
 class CFdu {
@@ -56,6 +73,9 @@ public:
     QString FilePath;
     std::array<uint32_t, 16> FavCount{};
 
+    // Sections seen by the last Load, in the order they were looked at.
+    QList<SectionReport> LoadReport;
+
     void Reset();
     // Reads the file and fills the (empty) tables. Shows nothing itself: the caller
     // shows result.text when result.shouldShow(). A file that cannot be loaded as a
@@ -68,8 +88,72 @@ public:
 
     static QString ResultText(int code);
 
+    // ---- container and load driver
+    FileResult ReadImage(const QString& path, QByteArray& image);
+    static int CheckImage(ByteView image);
+    bool ParseSection(const SectionView& section);
+    // The plain copy (header and data) of a packed section; empty when there is none.
+    QByteArray UnpackSection(const SectionView& section);
+    bool ParseDirectory(const SectionView& section);
+    static uint32_t SectionCrc(const uint8_t* data, size_t length);
+    bool ReadVersion(const SectionView& section);
+
+    // ---- name text between the file's ISO/IEC 8859-5 letters and Windows-1251
+    static QByteArray DecodeName(ByteView field, int width);
+    static QByteArray EncodeName(const QByteArray& text);
+
+    // ---- section readers (a plain, checked section; true when taken)
+    bool ReadLnbs(const SectionView& section);
+    bool ReadSatellites(const SectionView& section);
+    bool ReadTransponders(const SectionView& section);
+    bool ReadServices(const SectionView& section);
+    bool ReadNameTable(const SectionView& section);
+    void AssignServiceNames();
+    static QByteArray CaSystemName(uint32_t caSystemId);
+    bool ReadFavGroups(const SectionView& section);
+    void AddFavEntries(uint32_t favMask);
+    bool ReadTimers(const SectionView& section);
+    bool ReadStoredBlock(const SectionView& section);
+    bool ReadBlockRecords(const SectionView& section);
+
+    // ---- save driver and section writers
+    // Lays out the directory and the twelve sections; returns the directory data length.
+    uint32_t BuildImage(ByteBuffer& image);
+    SectionOut WriteVersion();
+    SectionOut WriteLnbs();
+    SectionOut WriteSatellites();
+    SectionOut WriteTransponders();
+    SectionOut WriteServices(bool tv);
+    SectionOut WriteNameTable(bool serviceNames);
+    SectionOut WriteStoredBlock();
+    SectionOut WriteTimers();
+    SectionOut WriteFavGroups();
+    SectionOut WriteBlockRecords();
+    // Empty when the tables can be saved; otherwise what stands in the way.
+    QString CheckSaveLimits();
+
 private:
+    enum class LoadFault { None, Container, BrokenStream };
+
+    bool refuse(const QString& why);          // records why a reader refused its section
+    void noteSection(const SectionView& section, uint64_t offset, const QString& status);
+    bool parseChecked(const SectionView& section);
+    bool dispatch(const SectionView& section);
+    FileResult refuseLoad(const CFdu& before, int code);
+    FileResult writeFile(const QString& path, const QByteArray& image);
+
     dm::TDM_7xx* dm_;
+    // Per load: where the section being parsed was found, why a reader refused,
+    // how deep the directory walk is, what stopped the load.
+    uint64_t currentOffset_ = 0;
+    int depth_ = 0;
+    QString refusal_;
+    LoadFault fault_ = LoadFault::None;
+    // Transponder slots filled by the current load, and satellite / transponder
+    // codes written by the current save: a map entry outside these is stale.
+    std::vector<bool> tpSlotLoaded_;
+    std::vector<bool> satWritten_;
+    std::vector<bool> tpWritten_;
 };
 
 } // namespace fdu

@@ -1,0 +1,150 @@
+// The save driver: a fresh image with the directory and twelve sections in a
+// fixed order, each packed with zlib, written with the length of the file read
+// last. A list that no longer fits that length is refused, never cut short.
+#include "CFdu.h"
+
+#include "FduFormat.h"
+
+#include "TDM_7xx.h"
+
+#include <QLocale>
+#include <QSaveFile>
+
+#include <zlib.h>
+
+#include <functional>
+#include <new>
+
+namespace fdu {
+
+using namespace format;
+
+namespace {
+
+constexpr uint16_t SavedSectionCount = 12;
+
+uint32_t alignUp(uint64_t value)
+{
+    return uint32_t((value + SectionAlignment - 1) / SectionAlignment * SectionAlignment);
+}
+
+QByteArray deflateSection(const QByteArray& plain)
+{
+    uLongf length = compressBound(uLong(plain.size()));
+    QByteArray packed(qsizetype(length), '\0');
+    const int rc = compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
+                             reinterpret_cast<const Bytef*>(plain.constData()), uLong(plain.size()),
+                             CompressionLevel);
+    if (rc != Z_OK)
+        throw std::bad_alloc();
+    packed.truncate(qsizetype(length));
+    return packed;
+}
+
+QString byteCount(qint64 n)
+{
+    return QLocale(QLocale::English).toString(n);
+}
+
+} // namespace
+
+FileResult CFdu::Save(const QString& path)
+{
+    const QString problem = CheckSaveLimits();
+    if (!problem.isEmpty())
+        return {ResultCreateFailed, problem};
+
+    // The writers renumber rows and fill GroupNames; a refused save undoes that.
+    const CFdu before(*this);
+    const auto tablesBefore = dm_->snapshot();
+    auto undo = [&] {
+        *this = before;
+        dm_->restore(tablesBefore);
+    };
+
+    ByteBuffer image;
+    try {
+        BuildImage(image);
+        if (uint64_t(image.size()) > FileSize) {
+            undo();
+            return {ResultCreateFailed,
+                    QStringLiteral("The channel list no longer fits the receiver's file: %1 of %2 bytes")
+                        .arg(byteCount(image.size()), byteCount(FileSize))};
+        }
+        image.ensure(qsizetype(FileSize));
+    } catch (const std::bad_alloc&) {
+        undo();
+        return {ResultNoMemory, ResultText(ResultNoMemory)};
+    }
+    const FileResult written = writeFile(path, image.bytes());
+    if (!written.ok())
+        undo();
+    return written;
+}
+
+// Through a temporary file beside the target and a rename: a failure on the
+// way leaves the old file as it was.
+FileResult CFdu::writeFile(const QString& path, const QByteArray& image)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {ResultCreateFailed, QStringLiteral("Cannot create file %1").arg(path)};
+    if (file.write(image) != image.size() || !file.commit())
+        return {ResultCreateFailed, QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString())};
+    return {ResultOk, ResultText(ResultOk)};
+}
+
+uint32_t CFdu::BuildImage(ByteBuffer& image)
+{
+    const qsizetype dir = FirstSectionOffset + SectionHeaderSize;   // directory data
+    image.ensure(dir + DirSections);
+    image.put32(FirstSectionOffset + HeaderId, Id::Directory);
+    std::fill(image.bytes().begin() + dir + DirEntries, image.bytes().begin() + dir + DirSections, char(EntryFill));
+
+    const std::function<SectionOut()> writers[SavedSectionCount] = {
+        [this] { return WriteVersion(); },
+        [this] { return WriteLnbs(); },
+        [this] { return WriteSatellites(); },
+        [this] { return WriteTransponders(); },
+        [this] { return WriteServices(true); },
+        [this] { return WriteServices(false); },
+        [this] { return WriteNameTable(true); },
+        [this] { return WriteNameTable(false); },
+        [this] { return WriteStoredBlock(); },
+        [this] { return WriteTimers(); },
+        [this] { return WriteFavGroups(); },
+        [this] { return WriteBlockRecords(); },
+    };
+
+    uint32_t running = DirSections;
+    for (uint32_t k = 0; k < SavedSectionCount; ++k) {
+        const SectionOut section = writers[k]();
+        const QByteArray packed = deflateSection(section.data.bytes());
+        const qsizetype entry = dir + DirEntries + qsizetype(DirEntrySize) * k;
+        const qsizetype at = dir + running;
+        image.put32(entry + EntryId, section.Id);
+        image.put32(entry + EntryOffset, running);
+        image.put32(entry + EntrySize, uint32_t(packed.size()) + SectionHeaderSize);
+        image.put32(at + HeaderId, section.Id);
+        image.put32(at + HeaderLength, uint32_t(packed.size()));
+        image.put32(at + HeaderCrc, uint32_t(section.data.size()));
+        image.put8(at + HeaderPacked, PackedZlib);
+        image.putBytes(at + SectionHeaderSize, packed);
+        running = alignUp(uint64_t(running) + SectionHeaderSize + uint64_t(packed.size()));
+    }
+    image.put16(dir + DirCount, SavedSectionCount);
+    image.put32(FirstSectionOffset + HeaderLength, running);
+    image.ensure(dir + running);
+    return running;
+}
+
+SectionOut CFdu::WriteVersion()
+{
+    SectionOut out;
+    out.Id = Id::Version;
+    out.data.putBytes(0, Version.left(VersionWritten));
+    out.data.ensure(VersionLength);
+    return out;
+}
+
+} // namespace fdu

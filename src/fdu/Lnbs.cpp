@@ -1,0 +1,72 @@
+// LNB settings: 28-byte records; the flags byte packs six fields.
+#include "CFdu.h"
+
+#include "FduFormat.h"
+#include "RecordLayout.h"
+#include "RecordSection.h"
+
+#include "TDM_7xx.h"
+
+namespace fdu {
+
+using namespace format;
+
+namespace {
+
+RecordLayout lnbLayout(dm::MemTable& table)
+{
+    return RecordLayout(table, {
+        {"Type", 0, 1},
+        {"ResByte", 1, 1},
+        {"Freq", 2, 2},
+        {"LowFreq", 4, 2},
+        {"HighFreq", 6, 2},
+        {"Diseqc10", 8, 1},
+        {"Diseqc11", 9, 1},
+        {"Legacy", 10, 1},
+        {"SkewHor", 11, 1},
+        {"SkewVer", 12, 1},
+        {"LnbPower", 13, 1, 0, 1},
+        {"V12", 13, 1, 1, 1},
+        {"Kh22", 13, 1, 2, 1},
+        {"Positioner", 13, 1, 3, 2},
+        {"Used", 13, 1, 5, 1},
+        {"ResBit", 13, 1, 6, 2},
+        {"PositionerIdx", 14, 1},
+    });
+}
+
+} // namespace
+
+bool CFdu::ReadLnbs(const SectionView& section)
+{
+    const uint32_t count = records::count(section);
+    if (!records::holds(section, count, LnbRecordSize))
+        return refuse(records::countRefusal(count));
+    dm::MemTable& table = dm_->LnbTable;
+    const RecordLayout layout = lnbLayout(table);
+    const uint32_t n = qMin(count, MaxLnbs);
+    for (uint32_t i = 0; i < n; ++i) {
+        table.append();
+        table["Code"].setAsInteger(int(i));
+        layout.read(records::record(section, i, LnbRecordSize));
+        table.post();
+    }
+    table.first();
+    return true;
+}
+
+SectionOut CFdu::WriteLnbs()
+{
+    dm::MemTable& table = dm_->LnbTable;
+    const RecordLayout layout = lnbLayout(table);
+    const std::vector<dm::RowId> rows = records::rowsInOrder(table);
+    SectionOut out = records::start(Id::Lnbs, uint32_t(rows.size()), LnbRecordSize);
+    for (uint32_t j = 0; j < rows.size(); ++j) {
+        dm::MemTable::RowScope scope(table, rows[j]);
+        layout.write(out.data, records::recordOffset(j, LnbRecordSize));
+    }
+    return out;
+}
+
+} // namespace fdu

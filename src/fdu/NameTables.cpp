@@ -1,0 +1,100 @@
+// The service name table and the transponder network name table: a list of
+// uint32 offsets, then the zero-terminated names packed one after another.
+#include "CFdu.h"
+
+#include "FduFormat.h"
+#include "RecordSection.h"
+
+#include "TDM_7xx.h"
+
+#include <QSet>
+
+namespace fdu {
+
+using namespace format;
+
+namespace {
+
+uint32_t nameOffset(const SectionView& section, uint32_t index)
+{
+    return section.data.u32(Records + uint64_t(index) * NameOffsetSize);
+}
+
+uint32_t alignUp(uint32_t value)
+{
+    return (value + SectionAlignment - 1) / SectionAlignment * SectionAlignment;
+}
+
+} // namespace
+
+bool CFdu::ReadNameTable(const SectionView& section)
+{
+    const bool serviceNames = section.Id == Id::ServiceNames;
+    if (!serviceNames && section.Id != Id::NetworkNames)
+        return refuse(QStringLiteral("unknown id"));
+    const uint32_t count = records::count(section);
+    if (!records::holds(section, count, NameOffsetSize))
+        return refuse(records::countRefusal(count));
+    const ByteView data = section.data;
+
+    // Where each name starts; every name must end inside the data.
+    QSet<uint32_t> offsets;
+    offsets.reserve(qsizetype(count));
+    for (uint32_t i = 0; i < count; ++i)
+        offsets.insert(nameOffset(section, i));
+    std::vector<uint32_t> starts(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t start = nameOffset(section, i);
+        if (start >= data.size())
+            return refuse(QStringLiteral("skipped: name %1 lies outside the section").arg(i));
+        // The receiver may put a zero byte in front of a service name. A lone zero
+        // right before the next name (or the end) is an empty name, though, not
+        // a prefix: skipping it would give the service its neighbour's name.
+        if (serviceNames && data.u8(start) == 0 && start + 1 < data.size() && !offsets.contains(start + 1))
+            ++start;
+        if (data.findZero(start) < 0)
+            return refuse(QStringLiteral("skipped: name %1 has no end").arg(i));
+        starts[i] = start;
+    }
+
+    if (serviceNames) {
+        for (uint32_t i = 0; i < count; ++i)
+            NameTable.append(DecodeName(data.from(starts[i]), NameFieldWidth));
+    } else {
+        dm::MemTable& table = dm_->TrTable;
+        for (const dm::RowId row : records::rowsInOrder(table)) {
+            table.gotoBookmark(row);
+            const int index = table["NameIndex"].asInteger();
+            if (index < 0 || uint32_t(index) >= count)
+                continue;
+            table.edit();
+            table["NetName"].setAsString(DecodeName(data.from(starts[uint32_t(index)]), NameFieldWidth));
+            table.post();
+        }
+    }
+    dm_->ServiceTable.setFilter(QString());
+    dm_->ServiceTable.first();
+    dm_->TrTable.first();
+    return true;
+}
+
+SectionOut CFdu::WriteNameTable(bool serviceNames)
+{
+    const QList<QByteArray>& names = serviceNames ? ServiceNames : TpNames;
+    SectionOut out;
+    out.Id = serviceNames ? Id::ServiceNames : Id::NetworkNames;
+    const uint32_t n = uint32_t(names.size());
+    out.data.put16(Count, uint16_t(n));
+    uint32_t at = alignUp(Records + n * NameOffsetSize);
+    out.data.ensure(at);
+    for (uint32_t i = 0; i < n; ++i) {
+        const QByteArray encoded = EncodeName(names[qsizetype(i)]);
+        out.data.put32(Records + i * NameOffsetSize, at);
+        out.data.putBytes(at, encoded);
+        out.data.put8(at + encoded.size(), 0);
+        at += uint32_t(encoded.size()) + 1;
+    }
+    return out;
+}
+
+} // namespace fdu

@@ -1,0 +1,65 @@
+#include "RecordLayout.h"
+
+#include "MemTable.h"
+
+namespace fdu {
+
+namespace {
+
+uint32_t wordAt(ByteView record, int offset, int bytes)
+{
+    switch (bytes) {
+    case 1: return record.u8(uint64_t(offset));
+    case 2: return record.u16(uint64_t(offset));
+    default: return record.u32(uint64_t(offset));
+    }
+}
+
+uint32_t maskOf(const RecordField& f)
+{
+    const int bits = f.bits ? f.bits : f.bytes * 8;
+    return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+}
+
+} // namespace
+
+RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordField> fields)
+    : table_(table)
+{
+    fields_.reserve(fields.size());
+    for (const RecordField& f : fields) {
+        dm::Field field = table.field(QByteArray(f.field));
+        fields_.push_back({f, field.index(), field.def().kind == dm::FieldKind::Boolean});
+    }
+}
+
+void RecordLayout::read(ByteView record) const
+{
+    for (const Bound& b : fields_) {
+        const uint32_t value = (wordAt(record, b.place.offset, b.place.bytes) >> b.place.shift) & maskOf(b.place);
+        dm::Field field = table_.field(b.index);
+        if (b.boolean)
+            field.setAsBoolean(value != 0);
+        else
+            field.setAsInteger(int(value));
+    }
+}
+
+void RecordLayout::write(ByteBuffer& out, qsizetype recordOffset) const
+{
+    for (const Bound& b : fields_) {
+        dm::Field field = table_.field(b.index);
+        const uint32_t raw = b.boolean ? uint32_t(field.asBoolean()) : uint32_t(field.asInteger());
+        const uint32_t value = (raw & maskOf(b.place)) << b.place.shift;
+        const qsizetype at = recordOffset + b.place.offset;
+        out.ensure(at + b.place.bytes);
+        const uint32_t word = wordAt(ByteView(out.bytes()), int(at), b.place.bytes) | value;
+        switch (b.place.bytes) {
+        case 1: out.put8(at, uint8_t(word)); break;
+        case 2: out.put16(at, uint16_t(word)); break;
+        default: out.put32(at, word); break;
+        }
+    }
+}
+
+} // namespace fdu

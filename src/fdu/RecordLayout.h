@@ -1,0 +1,45 @@
+#pragma once
+// The place of each table field in a fixed-size record: byte offset, width of
+// the little-endian word that holds it, and the bits of that word. One table of
+// these per section kind drives both its reader and its writer, so a field's
+// layout is stated once.
+
+#include "ByteBuffer.h"
+#include "ByteView.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace dm { class MemTable; }
+
+namespace fdu {
+
+struct RecordField {
+    const char* field;    // table field name
+    int offset;           // byte offset in the record
+    int bytes;            // width of the word: 1, 2 or 4
+    int shift = 0;        // lowest bit of the field within the word
+    int bits = 0;         // number of bits; 0 = the whole word
+};
+
+class RecordLayout {
+public:
+    RecordLayout(dm::MemTable& table, std::initializer_list<RecordField> fields);
+
+    // Sets every listed field of the table's active record from `record`.
+    void read(ByteView record) const;
+    // Writes every listed field of the active record, cut to its bits, into the
+    // record that starts at `recordOffset` of `out` (bits of a shared word are ORed).
+    void write(ByteBuffer& out, qsizetype recordOffset) const;
+
+private:
+    struct Bound {
+        RecordField place;
+        int index;
+        bool boolean;
+    };
+    dm::MemTable& table_;
+    std::vector<Bound> fields_;
+};
+
+} // namespace fdu

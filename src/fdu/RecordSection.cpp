@@ -1,0 +1,53 @@
+#include "RecordSection.h"
+
+#include "FduFormat.h"
+
+namespace fdu::records {
+
+using namespace format;
+
+uint32_t count(const SectionView& section)
+{
+    return section.data.u16(Count);
+}
+
+bool holds(const SectionView& section, uint64_t n, uint32_t size)
+{
+    return section.data.contains(Records, n * size);
+}
+
+ByteView record(const SectionView& section, uint32_t index, uint32_t size)
+{
+    return section.data.sub(Records + uint64_t(index) * size, size);
+}
+
+QString countRefusal(uint32_t count)
+{
+    return QStringLiteral("skipped: count %1 promises more than the section holds").arg(count);
+}
+
+SectionOut start(uint32_t id, uint32_t n, uint32_t size)
+{
+    SectionOut out;
+    out.Id = id;
+    out.data.ensure(recordOffset(n, size));
+    out.data.put16(Count, uint16_t(n));
+    return out;
+}
+
+qsizetype recordOffset(uint32_t index, uint32_t size)
+{
+    return qsizetype(Records) + qsizetype(index) * size;
+}
+
+std::vector<dm::RowId> rowsInOrder(const dm::MemTable& table)
+{
+    std::vector<dm::RowId> rows;
+    const int n = table.visibleCount();
+    rows.reserve(size_t(n));
+    for (int pos = 0; pos < n; ++pos)
+        rows.push_back(table.visibleRowAt(pos));
+    return rows;
+}
+
+} // namespace fdu::records

@@ -1,0 +1,87 @@
+// What must hold before the tables can be written: keys within the renumbering
+// maps, counts within their 16-bit fields, timer dates a day number can hold.
+#include "CFdu.h"
+
+#include "DayNumber.h"
+#include "FduFormat.h"
+#include "RecordSection.h"
+
+#include "Cp1251.h"
+#include "TDM_7xx.h"
+
+#include <QTime>
+
+namespace fdu {
+
+using namespace format;
+
+namespace {
+
+constexpr int MaxCount = 0xFFFF;
+
+QString keyProblem(dm::MemTable& table, int limit, const QString& what, const char* nameField)
+{
+    for (const dm::RowId row : records::rowsInOrder(table)) {
+        dm::MemTable::RowScope scope(table, row);
+        const int code = table["Code"].asInteger();
+        if (code < 0 || code >= limit)
+            return QStringLiteral("Too many %1 have been added: \"%2\" has the key %3, the file can renumber keys below %4 only")
+                .arg(what, dm::Cp1251::toUnicode(table[nameField].asString()))
+                .arg(code)
+                .arg(limit);
+    }
+    return {};
+}
+
+QString serviceCountProblem(dm::MemTable& table)
+{
+    int tv = 0, radio = 0;
+    for (const dm::RowId row : records::rowsInOrder(table)) {
+        dm::MemTable::RowScope scope(table, row);
+        (table["TypCh"].asInteger() == 1 ? tv : radio) += 1;
+    }
+    if (tv > MaxCount || radio > MaxCount)
+        return QStringLiteral("Too many channels: %1 TV and %2 radio, the file holds %3 of each at most")
+            .arg(tv).arg(radio).arg(MaxCount);
+    return {};
+}
+
+// A date a day number cannot hold would come back as another date.
+QString timerDateProblem(dm::MemTable& table)
+{
+    int position = 0;
+    for (const dm::RowId row : records::rowsInOrder(table)) {
+        dm::MemTable::RowScope scope(table, row);
+        ++position;
+        const QDate date = table["SDate"].asDate();
+        if (!date.isValid())
+            return QStringLiteral("Timer %1 has no start date").arg(position);
+        const bool overnight = table["STime"].asTime() > table["ETime"].asTime();
+        const int64_t last = daynumber::LastStorable - (overnight ? 1 : 0);
+        const int64_t day = daynumber::of(date);
+        if (day < daynumber::FirstStorable || day > last)
+            return QStringLiteral("Timer %1 starts on %2; the receiver's file holds start dates from %3 to %4")
+                .arg(position)
+                .arg(date.toString(Qt::ISODate),
+                     daynumber::date(daynumber::FirstStorable).toString(Qt::ISODate),
+                     daynumber::date(last).toString(Qt::ISODate));
+    }
+    if (position > MaxCount)
+        return QStringLiteral("Too many timers: %1, the file holds %2 at most").arg(position).arg(MaxCount);
+    return {};
+}
+
+} // namespace
+
+QString CFdu::CheckSaveLimits()
+{
+    for (const QString& problem : {keyProblem(dm_->SatelliteTable, SatIndexMapSize, QStringLiteral("satellites"), "Name"),
+                                   keyProblem(dm_->TrTable, TpIndexMapSize, QStringLiteral("transponders"), "NetName"),
+                                   serviceCountProblem(dm_->ServiceTable),
+                                   timerDateProblem(dm_->AlarmTable)})
+        if (!problem.isEmpty())
+            return problem;
+    return {};
+}
+
+} // namespace fdu

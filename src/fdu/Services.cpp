@@ -1,0 +1,180 @@
+// TV and radio services: 40-byte records. Names live apart in the service name
+// table and are given to the rows once the whole file has been read.
+#include "CFdu.h"
+
+#include "FduFormat.h"
+#include "IndexMaps.h"
+#include "RecordLayout.h"
+#include "RecordSection.h"
+
+#include "TDM_7xx.h"
+
+namespace fdu {
+
+using namespace format;
+
+namespace {
+
+constexpr int TpIdxAt = 14;
+constexpr int FavIdxAt = 16;
+constexpr int CaSystemIdAt = 20;
+constexpr int TypChTv = 1;
+constexpr int TypChRadio = 0;
+constexpr int NoSatellite = -1;
+
+RecordLayout serviceLayout(dm::MemTable& table)
+{
+    return RecordLayout(table, {
+        {"SvcId", 0, 2},
+        {"LogicalChNum", 2, 2},
+        {"PmtPid", 4, 2},
+        {"PcrPid", 6, 2},
+        {"VideoPid", 8, 2},
+        {"IsAc3", 10, 2, 0, 1},
+        {"AudioAuto", 10, 2, 1, 1},
+        {"AudioRes", 10, 2, 2, 1},
+        {"AudioPid", 10, 2, 3, 13},
+        {"NameIndex", 12, 2},
+        {"TpIdx", TpIdxAt, 2},
+        {"FavIdx", FavIdxAt, 4},
+        {"CaSystemId", CaSystemIdAt, 4},
+        {"CurCaSystem", 24, 2},
+        {"TunerNum", 26, 1, 0, 2},
+        {"IsSkip", 26, 1, 2, 1},
+        {"IsCas", 26, 1, 3, 1},
+        {"IsLock", 26, 1, 4, 1},
+        {"IsRenamed", 26, 1, 5, 1},
+        {"IsEitAvail", 26, 1, 6, 2},
+        {"SoundMode", 27, 1, 0, 3},
+        {"SoundLevel", 27, 1, 3, 2},
+        {"MarkBit", 27, 1, 5, 1},
+        {"DelCheck", 27, 1, 6, 1},
+        {"ResBit", 28, 2},
+    });
+}
+
+struct CaSystem {
+    uint32_t id;
+    const char* name;
+};
+// Single bits of the receiver's own mask, plus one marker value.
+constexpr CaSystem CaSystems[] = {
+    {0x00000001, "SECA"},  {0x00000002, "VICS"},   {0x00000004, "IRDT"},   {0x00000008, "NDS"},
+    {0x00000010, "CONAX"}, {0x00000020, "CRYPTO"}, {0x00000040, "PWRVU"},  {0x00000080, "ALPHA"},
+    {0x00000100, "BETAD"}, {0x00000200, "BETA"},   {0x00000400, "NAGR"},   {0x00000800, "NAGR2"},
+    {0x00001000, "SKY"},   {0x00002000, "DCRYPT"}, {0x00004000, "XCRYPT"}, {0x00008000, "BEV"},
+    {0x00010000, "BISS"},  {0x00100000, "FCARD"},  {0xCA000000, "UNKNOWN"},
+};
+
+bool isBlank(const QByteArray& s)
+{
+    for (char c : s)
+        if (uint8_t(c) > ' ')
+            return false;
+    return true;
+}
+
+QByteArray defaultName(dm::MemTable& table)
+{
+    return "SVC_" + QByteArray::number(table["SvcId"].asInteger());
+}
+
+} // namespace
+
+QByteArray CFdu::CaSystemName(uint32_t caSystemId)
+{
+    for (const CaSystem& ca : CaSystems)
+        if (ca.id == caSystemId)
+            return ca.name;
+    return {};
+}
+
+bool CFdu::ReadServices(const SectionView& section)
+{
+    const uint32_t count = records::count(section);
+    if (!records::holds(section, count, ServiceRecordSize))
+        return refuse(records::countRefusal(count));
+    const bool tv = section.Id == Id::TvServices;
+    dm::MemTable& services = dm_->ServiceTable;
+    dm::MemTable& transponders = dm_->TrTable;
+    const RecordLayout layout = serviceLayout(services);
+    if (tpSlotLoaded_.size() != size_t(TpIndexMapSize))
+        tpSlotLoaded_.assign(TpIndexMapSize, false);
+    for (uint32_t i = 0; i < count; ++i) {
+        const ByteView record = records::record(section, i, ServiceRecordSize);
+        services.append();
+        services["N"].setAsInteger(int(tv ? ++TvCount : ++RadioCount));
+        layout.read(record);
+        services["CaSystem"].setAsString(CaSystemName(record.u32(CaSystemIdAt)));
+        services["TypCh"].setAsInteger(tv ? TypChTv : TypChRadio);
+        // A slot this file did not fill has no satellite: the map would hold one
+        // left over from an earlier file.
+        const uint16_t tpIdx = record.u16(TpIdxAt);
+        const bool slotRead = tpIdx < TpIndexMapSize && tpSlotLoaded_[tpIdx];
+        services["SatIdx"].setAsInteger(slotRead ? int(TpIndexMap[tpIdx].SatIdx) : NoSatellite);
+        services.post();
+
+        if (transponders.locateCode(tpIdx)) {
+            transponders.edit();
+            transponders["Used"].setAsBoolean(true);
+            transponders.post();
+        }
+        AddFavEntries(record.u32(FavIdxAt));
+    }
+    return true;
+}
+
+void CFdu::AssignServiceNames()
+{
+    dm::MemTable& table = dm_->ServiceTable;
+    for (table.first(); !table.eof(); table.next()) {
+        table.edit();
+        const int index = table["NameIndex"].asInteger();
+        if (index < 0 || index >= NameTable.size()) {
+            table["Name"].setAsString(defaultName(table));
+        } else {
+            const QByteArray& stored = NameTable[index];
+            if (isBlank(stored)) {
+                table["Name"].setAsString(defaultName(table));
+            } else if (uint8_t(stored[0]) <= MaxCodePageSelector) {
+                table["CodePage"].setAsInteger(uint8_t(stored[0]));
+                table["Name"].setAsString(stored.mid(1));
+            } else {
+                table["Name"].setAsString(stored);
+            }
+        }
+        table.post();
+    }
+}
+
+SectionOut CFdu::WriteServices(bool tv)
+{
+    dm::MemTable& table = dm_->ServiceTable;
+    table.setFilter(tv ? QStringLiteral("TypCh=1") : QStringLiteral("TypCh=0"));
+    const RecordLayout layout = serviceLayout(table);
+    const std::vector<dm::RowId> rows = records::rowsInOrder(table);
+    SectionOut out = records::start(tv ? Id::TvServices : Id::RadioServices, uint32_t(rows.size()), ServiceRecordSize);
+    if (tpWritten_.size() != size_t(TpIndexMapSize))
+        tpWritten_.assign(TpIndexMapSize, false);
+    for (uint32_t k = 0; k < rows.size(); ++k) {
+        table.gotoBookmark(rows[k]);
+        const int codePage = table["CodePage"].asInteger();
+        const QByteArray prefix = codePage > 0 ? QByteArray(1, char(codePage)) : QByteArray();
+        table.edit();
+        ServiceNames.append(prefix + table["Name"].asString());
+        table["NameIndex"].setAsInteger(int(ServiceNames.size() - 1));
+        table["N"].setAsInteger(int(k + 1));
+        table.post();
+
+        const qsizetype at = records::recordOffset(k, ServiceRecordSize);
+        layout.write(out.data, at);
+        // A transponder that is no longer in the table has no position in this file.
+        const int tpIdx = table["TpIdx"].asInteger();
+        const bool written = tpIdx >= 0 && tpIdx < TpIndexMapSize && tpWritten_[size_t(tpIdx)];
+        out.data.put16(at + TpIdxAt, written ? uint16_t(TpIndexMap[size_t(tpIdx)].NewIndex) : NoIndex);
+    }
+    table.setFilter(QString());
+    return out;
+}
+
+} // namespace fdu

@@ -1,0 +1,148 @@
+// Timers: 20-byte records. A timer names its service by the service's 0-based
+// position among the services of its type; dates are day numbers (MJD).
+#include "CFdu.h"
+
+#include "DayNumber.h"
+#include "FduFormat.h"
+#include "RecordSection.h"
+
+#include "TDM_7xx.h"
+
+#include <QDate>
+#include <QHash>
+#include <QTime>
+
+namespace fdu {
+
+using namespace format;
+
+namespace {
+
+constexpr int StartMinuteAt = 0;
+constexpr int StartHourAt = 1;
+constexpr int StartDayAt = 2;
+constexpr int EndMinuteAt = 4;
+constexpr int EndHourAt = 5;
+constexpr int EndDayAt = 6;
+constexpr int Marker8At = 8;
+constexpr int ServiceNumberAt = 10;
+constexpr int ModeAt = 16;
+constexpr int TypeAt = 17;
+constexpr int DaysAt = 18;
+constexpr int Marker19At = 19;
+
+constexpr int SecondsPerDay = 24 * 3600;
+constexpr int NoService = -1;
+constexpr int TypChTv = 1;
+constexpr int TypChRadio = 0;
+constexpr int LowNibbleTv = 0;
+constexpr int LowNibbleRadio = 1;
+
+bool validClock(int hour, int minute)
+{
+    return hour <= 23 && minute <= 59;
+}
+
+// Key of a service by its type and its 1-based position within that type.
+qint64 serviceKey(int typCh, int n)
+{
+    return (qint64(typCh) << 32) | quint32(n);
+}
+
+} // namespace
+
+bool CFdu::ReadTimers(const SectionView& section)
+{
+    const uint32_t count = records::count(section);
+    if (!records::holds(section, count, TimerRecordSize))
+        return refuse(records::countRefusal(count));
+
+    // The first service of each (type, N), looked up once instead of filtering per timer.
+    dm::MemTable& services = dm_->ServiceTable;
+    QHash<qint64, int> serviceByNumber;
+    for (const dm::RowId row : records::rowsInOrder(services)) {
+        dm::MemTable::RowScope scope(services, row);
+        const qint64 key = serviceKey(services["TypCh"].asInteger(), services["N"].asInteger());
+        if (!serviceByNumber.contains(key))
+            serviceByNumber.insert(key, services["Code"].asInteger());
+    }
+
+    dm::MemTable& table = dm_->AlarmTable;
+    bool any = false;
+    for (uint32_t i = 0; i < count; ++i) {
+        const ByteView r = records::record(section, i, TimerRecordSize);
+        const uint16_t startDay = r.u16(StartDayAt);
+        if (startDay == 0)
+            continue;   // unused record
+        const int startHour = r.u8(StartHourAt), startMinute = r.u8(StartMinuteAt);
+        const int endHour = r.u8(EndHourAt), endMinute = r.u8(EndMinuteAt);
+        if (!validClock(startHour, startMinute) || !validClock(endHour, endMinute))
+            continue;   // no time of day can hold it; the other timers still load
+
+        const int start = startHour * 3600 + startMinute * 60;
+        const int end = endHour * 3600 + endMinute * 60;
+        // An end that is not later than the start is on the next day; equal times are 24 hours.
+        const int duration = end > start ? end - start : SecondsPerDay - start + end;
+        const uint8_t mode = r.u8(ModeAt);
+        const int svcType = (mode & 0x0F) == LowNibbleTv ? TypChTv : TypChRadio;
+
+        table.append();
+        table["STime"].setAsTime(QTime(startHour, startMinute));
+        table["LongTime"].setAsTime(QTime(0, 0).addSecs(duration % SecondsPerDay));
+        table["ETime"].setAsTime(QTime(endHour, endMinute));
+        table["SDate"].setAsDate(daynumber::date(startDay));
+        table["alarmType"].setAsInteger(r.u8(TypeAt));
+        table["alarmMode"].setAsInteger(mode >> 4);
+        table["alarmSvcType"].setAsInteger(svcType);
+        // A timer whose service is missing keeps no service rather than the first one.
+        table["SvcIdx"].setAsInteger(serviceByNumber.value(serviceKey(svcType, r.u16(ServiceNumberAt) + 1), NoService));
+        table["alarmDays"].setAsInteger(r.u8(DaysAt));
+        table.post();
+        any = true;
+    }
+    table.refresh();
+    if (any)
+        services.setFilter(QString());
+    if (count > TimerCountLimit)
+        return refuse(QStringLiteral("loaded, but %1 timers are more than %2").arg(count).arg(TimerCountLimit));
+    return true;
+}
+
+SectionOut CFdu::WriteTimers()
+{
+    dm::MemTable& table = dm_->AlarmTable;
+    dm::MemTable& services = dm_->ServiceTable;
+    const std::vector<dm::RowId> rows = records::rowsInOrder(table);
+    SectionOut out = records::start(Id::Timers, 0, TimerRecordSize);
+    uint32_t k = 0;
+    for (const dm::RowId row : rows) {
+        dm::MemTable::RowScope scope(table, row);
+        // A timer of a deleted service would fire on whichever service now holds
+        // its number; it is left out instead.
+        if (!services.locateCode(table["SvcIdx"].asInteger()))
+            continue;
+        const QTime start = table["STime"].asTime();
+        const QTime end = table["ETime"].asTime();
+        const int64_t day = daynumber::of(table["SDate"].asDate());
+        const qsizetype at = records::recordOffset(k, TimerRecordSize);
+        out.data.put8(at + StartMinuteAt, uint8_t(start.minute()));
+        out.data.put8(at + StartHourAt, uint8_t(start.hour()));
+        out.data.put16(at + StartDayAt, uint16_t(day));
+        out.data.put8(at + EndMinuteAt, uint8_t(end.minute()));
+        out.data.put8(at + EndHourAt, uint8_t(end.hour()));
+        out.data.put16(at + EndDayAt, uint16_t(start > end ? day + 1 : day));
+        out.data.put16(at + Marker8At, TimerMarker8);
+        out.data.put16(at + ServiceNumberAt, uint16_t(services["N"].asInteger() - 1));
+        const int lowNibble = services["TypCh"].asInteger() != 0 ? LowNibbleTv : LowNibbleRadio;
+        out.data.put8(at + ModeAt, uint8_t(table["alarmMode"].asInteger() * 16 + lowNibble));
+        out.data.put8(at + TypeAt, uint8_t(table["alarmType"].asInteger()));
+        out.data.put8(at + DaysAt, uint8_t(table["alarmDays"].asInteger()));
+        out.data.put8(at + Marker19At, TimerMarker19);
+        ++k;
+    }
+    out.data.put16(Count, uint16_t(k));
+    out.data.ensure(records::recordOffset(k, TimerRecordSize));
+    return out;
+}
+
+} // namespace fdu
