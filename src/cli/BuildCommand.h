@@ -1,0 +1,12 @@
+#pragma once
+#include "ToolCommand.h"
+
+namespace cli {
+
+// fdutool build JSON OUT: the inverse of dump.
+struct BuildCommand {
+    static ToolCommand command();
+    static int run(const QStringList& args, QTextStream& out, QTextStream& err);
+};
+
+} // namespace cli

@@ -1,0 +1,34 @@
+#include "ToolCommand.h"
+
+#include "BuildCommand.h"
+#include "DumpCommand.h"
+#include "InfoCommand.h"
+#include "SaveAsCommand.h"
+
+namespace cli {
+
+const std::vector<ToolCommand>& toolCommands()
+{
+    static const std::vector<ToolCommand> commands = {
+        InfoCommand::command(),
+        DumpCommand::command(),
+        SaveAsCommand::command(),
+        BuildCommand::command(),
+    };
+    return commands;
+}
+
+QString toolUsage()
+{
+    QString text = QStringLiteral("Usage: fdutool COMMAND ARGUMENTS\n"
+                                  "Reads and writes the channel files (.fdu) of Zelbrin 7X0 receivers.\n\n"
+                                  "Commands:\n");
+    for (const ToolCommand& c : toolCommands())
+        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(c.name).leftJustified(10), QString::fromLatin1(c.summary));
+    text += QStringLiteral("\n`fdutool COMMAND --help` describes a command.\n"
+                           "Exit status: 0 done; 1 file refused or unreadable, save failed or\n"
+                           "document malformed; 2 wrong usage.\n");
+    return text;
+}
+
+} // namespace cli

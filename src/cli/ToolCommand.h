@@ -1,0 +1,29 @@
+#pragma once
+// One fdutool command: its name, the text of its --help, how many arguments it
+// takes and what it does with them. main() checks the arguments before `run`.
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <vector>
+
+namespace cli {
+
+enum ExitCode : int {
+    ExitOk = 0,
+    ExitFailed = 1,   // refused or unreadable file, failed save, malformed document
+    ExitUsage = 2,
+};
+
+struct ToolCommand {
+    const char* name;
+    const char* summary;
+    QString usage;
+    int argumentCount;
+    int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+};
+
+const std::vector<ToolCommand>& toolCommands();
+QString toolUsage();
+
+} // namespace cli

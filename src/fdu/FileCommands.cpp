@@ -1,0 +1,52 @@
+#include "FileCommands.h"
+
+#include "TDM_7xx.h"
+#include "commands/ControlsDetached.h"
+
+namespace fdu {
+
+namespace {
+
+void postIfEditing(dm::MemTable& table, bool alsoInsert)
+{
+    const dm::MemTable::State state = table.state();
+    if (state == dm::MemTable::State::Edit || (alsoInsert && state == dm::MemTable::State::Insert))
+        table.post();
+}
+
+void postPendingEdits(dm::TDM_7xx& db)
+{
+    for (dm::MemTable* table : {&db.SatelliteTable, &db.TrTable, &db.ServiceTable, &db.FavTable, &db.AlarmTable})
+        postIfEditing(*table, true);
+    // A row being inserted in these two is not posted, as the window has always done.
+    for (dm::MemTable* table : {&db.LnbTable, &db.GroupFavTable})
+        postIfEditing(*table, false);
+}
+
+} // namespace
+
+FileResult openFile(CFdu& file, dm::TDM_7xx& db, const QString& path)
+{
+    db.ClearFilters();
+    dm::ops::ControlsDetached detached(db);
+    db.EmptyTables();
+    file.Reset();
+    return file.Load(path);
+}
+
+FileResult saveFile(CFdu& file, dm::TDM_7xx& db)
+{
+    postPendingEdits(db);
+    db.ClearFilters();
+    dm::ops::ControlsDetached detached(db);
+    file.Reset();
+    return file.Save(file.FilePath);
+}
+
+FileResult saveFileAs(CFdu& file, dm::TDM_7xx& db, const QString& path)
+{
+    file.FilePath = path;
+    return saveFile(file, db);
+}
+
+} // namespace fdu

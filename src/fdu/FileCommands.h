@@ -1,0 +1,18 @@
+#pragma once
+// The table side of the window's open and save commands, so the editor and
+// fdutool run exactly the same steps around CFdu::Load and CFdu::Save.
+
+#include "CFdu.h"
+
+namespace dm { class TDM_7xx; }
+
+namespace fdu {
+
+// Clear filters, detach the views, empty the tables, reset, load, attach again.
+FileResult openFile(CFdu& file, dm::TDM_7xx& db, const QString& path);
+// Post pending edits, clear filters, detach, reset, save to file.FilePath, attach.
+FileResult saveFile(CFdu& file, dm::TDM_7xx& db);
+// FilePath := path, then saveFile.
+FileResult saveFileAs(CFdu& file, dm::TDM_7xx& db, const QString& path);
+
+} // namespace fdu
