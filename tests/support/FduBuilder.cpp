@@ -162,6 +162,35 @@ fdu::ByteBuffer record(int size)
     return fdu::ByteBuffer(size);
 }
 
+qint64 savedSectionOffset(const QByteArray& image, uint32_t id)
+{
+    const fdu::ByteView view(image);
+    const uint64_t dir = FirstSectionOffset + SectionHeaderSize;
+    const uint16_t count = view.u16(dir + DirCount);
+    for (uint16_t k = 0; k < count && k < DirMaxEntries; ++k) {
+        const uint32_t offset = view.u32(dir + DirEntries + DirEntrySize * k + EntryOffset);
+        if (offset != EntryUnused && view.u32(dir + offset + HeaderId) == id)
+            return qint64(dir + offset);
+    }
+    return -1;
+}
+
+QByteArray savedSection(const QByteArray& image, uint32_t id)
+{
+    const qint64 at = savedSectionOffset(image, id);
+    fdu::SectionView s;
+    if (at < 0 || !fdu::SectionView::at(fdu::ByteView(image), uint64_t(at), s))
+        return {};
+    if (s.Packed == PackedPlain)
+        return s.data.toByteArray();
+    QByteArray plain(qsizetype(s.Crc), '\0');
+    uLongf length = s.Crc;
+    if (uncompress(reinterpret_cast<Bytef*>(plain.data()), &length, s.data.data(), uLong(s.data.size())) != Z_OK)
+        return {};
+    plain.truncate(qsizetype(length));
+    return plain;
+}
+
 QString writeFile(const QString& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir + QLatin1Char('/') + name;

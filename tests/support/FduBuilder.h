@@ -5,6 +5,7 @@
 // header field can be forced to a wrong value to build a damaged file.
 
 #include "ByteBuffer.h"
+#include "Section.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,6 +17,7 @@
 namespace fdutest {
 
 struct FixtureSection {
+    FixtureSection(uint32_t id_ = 0, QByteArray data_ = {}) : id(id_), data(std::move(data_)) {}
     uint32_t id = 0;
     QByteArray data;                     // plain data
     bool packed = false;                 // zlib stream in place of the data, Crc = plain length
@@ -58,6 +60,12 @@ QByteArray recordData(uint16_t count, const QList<QByteArray>& records);
 QByteArray nameTableData(const QList<QByteArray>& names);
 // A record of `size` zero bytes to fill with ByteBuffer-style writes.
 fdu::ByteBuffer record(int size);
+
+// The plain data of the first section with `id` listed in the directory of a
+// saved image (inflated when packed); empty when there is none.
+QByteArray savedSection(const QByteArray& image, uint32_t id);
+// The file offset of that section's header, or -1.
+qint64 savedSectionOffset(const QByteArray& image, uint32_t id);
 
 // Writes `bytes` to a new file in `dir` and returns its path.
 QString writeFile(const QString& dir, const QString& name, const QByteArray& bytes);

@@ -1,0 +1,232 @@
+// The container and load driver: checksums, the directory walk, refused
+// sections and refused files.
+#include "CFdu.h"
+#include "FduBuilder.h"
+#include "FduFormat.h"
+#include "FduHarness.h"
+#include "FduRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+using namespace fdutest;
+namespace id = fdu::format::Id;
+
+namespace {
+
+QByteArray twoSatellites()
+{
+    return recordData(2, {satelliteRecord("Astra"), satelliteRecord("Hotbird")});
+}
+
+QByteArray oneLnb()
+{
+    return recordData(1, {lnbRecord(1, 9750, 10600, 0x01)});
+}
+
+} // namespace
+
+TEST(SectionCrc, IsCrc32Mpeg2)
+{
+    const QByteArray check("123456789");
+    EXPECT_EQ(fdu::CFdu::SectionCrc(reinterpret_cast<const uint8_t*>(check.constData()), 9), 0x0376E6E7u);
+    EXPECT_EQ(fdu::CFdu::SectionCrc(nullptr, 0), 0xFFFFFFFFu);
+}
+
+TEST(ResultText, KnownAndUnknownCodes)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "OK"}, {2, "Canceled"}, {5, "Insufficient memory"}, {6, "No file found"}, {7, "File crashed"},
+        {8, "Creating file failed"}, {9, "Invalid FDU format"}, {10, "Bad checksum"},
+        {11, "FDU Version not supported"}, {3, "Unknown error"}, {12, "Unknown error"}, {-1, "Unknown error"},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(fdu::CFdu::ResultText(code), QString::fromLatin1(text)) << code;
+}
+
+TEST(Load, ChecksumZeroIsNotCheckedAndAWrongOneSkipsOnlyThatSection)
+{
+    FixtureSection badSatellites{id::Satellites, twoSatellites()};
+    badSatellites.crc = 0x12345678;
+    FduHarness h;
+    ASSERT_TRUE(h.open(FduBuilder().plain(id::Lnbs, oneLnb()).section(badSatellites).build()).ok());
+    EXPECT_EQ(h.rows(h.db.LnbTable), 1);
+    EXPECT_EQ(h.rows(h.db.SatelliteTable), 0);
+    EXPECT_EQ(h.file.LoadReport[2].Status, QStringLiteral("CRC mismatch"));
+
+    FduHarness right;
+    ASSERT_TRUE(right.open(FduBuilder().checked(id::Satellites, twoSatellites()).build()).ok());
+    EXPECT_EQ(right.rows(right.db.SatelliteTable), 2);
+}
+
+TEST(Load, FirstSectionWithWrongChecksumLeavesTablesEmptyWithoutMessage)
+{
+    FduHarness h;
+    const fdu::FileResult r = h.open(FduBuilder().plain(id::Satellites, twoSatellites()).directoryCrc(0xDEADBEEF).build());
+    EXPECT_TRUE(r.ok());
+    EXPECT_FALSE(r.shouldShow());
+    EXPECT_EQ(h.rows(h.db.SatelliteTable), 0);
+}
+
+TEST(Load, UnusedEntriesAreSkippedAndEntriesPastCountAreNeverRead)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.open(FduBuilder()
+                           .unusedEntry()
+                           .plain(id::Lnbs, oneLnb())
+                           .plain(id::Satellites, twoSatellites())
+                           .directoryCount(2)
+                           .build())
+                    .ok());
+    EXPECT_EQ(h.rows(h.db.LnbTable), 1);
+    EXPECT_EQ(h.rows(h.db.SatelliteTable), 0);
+}
+
+TEST(Load, FirstSectionNeedNotBeADirectory)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.open(FduBuilder::single({id::Satellites, twoSatellites()}, 4096)).ok());
+    EXPECT_EQ(h.rows(h.db.SatelliteTable), 2);
+}
+
+TEST(Load, EveryTransponderIdGoesToTheTransponderReaderAndUnknownIdsAreIgnored)
+{
+    for (const uint32_t tpId : {id::Transponders, id::Transponders2, id::Transponders3}) {
+        FduHarness h;
+        ASSERT_TRUE(h.open(FduBuilder()
+                               .plain(0xFD099999, twoSatellites())
+                               .plain(tpId, recordData(1, {transponderRecord(11494, 22000, 0)}))
+                               .build())
+                        .ok());
+        EXPECT_EQ(h.rows(h.db.TrTable), 1) << std::hex << tpId;
+        EXPECT_EQ(h.file.LoadReport[1].Status, QStringLiteral("unknown id"));
+    }
+}
+
+TEST(Load, PackedSectionsInflateAndUnusableOnesAreSkipped)
+{
+    FixtureSection badFlag{id::Lnbs, oneLnb()};
+    badFlag.packedFlag = 2;
+    FixtureSection empty{id::Lnbs, oneLnb()};
+    empty.length = 0;
+    FixtureSection notFd{0x12030200, twoSatellites()};
+    FixtureSection shortInflate{id::Lnbs, oneLnb()};
+    shortInflate.packed = true;
+    shortInflate.crc = uint32_t(oneLnb().size() + 10);   // claims more than the stream holds
+
+    for (const FixtureSection& skipped : {badFlag, empty, notFd, shortInflate}) {
+        FduHarness h;
+        ASSERT_TRUE(h.open(FduBuilder().section(skipped).packed(id::Satellites, twoSatellites()).build()).ok());
+        EXPECT_EQ(h.rows(h.db.LnbTable), 0);
+        EXPECT_EQ(h.rows(h.db.SatelliteTable), 2) << "a packed section loads";
+        EXPECT_TRUE(h.file.LoadReport[1].Status.startsWith(QStringLiteral("skipped")));
+    }
+}
+
+TEST(Load, ADirectoryInsideTheDirectoryIsSkipped)
+{
+    const QByteArray inner = FduBuilder().plain(id::Lnbs, oneLnb()).build().mid(1040);
+    FduHarness h;
+    ASSERT_TRUE(h.open(FduBuilder().plain(id::Directory, inner).plain(id::Satellites, twoSatellites()).build()).ok());
+    EXPECT_EQ(h.rows(h.db.LnbTable), 0);
+    EXPECT_EQ(h.rows(h.db.SatelliteTable), 2);
+}
+
+// Faults of the container refuse the whole file: no partial load, the state of
+// the file opened before stays, only FileSize follows the file read.
+TEST(Load, ContainerFaultsRefuseTheFile)
+{
+    const QByteArray good = FduBuilder().plain(id::Satellites, twoSatellites()).build();
+    QByteArray badWord = good;
+    badWord[1027] = char(0xFC);
+    QByteArray countTooLarge = good;
+    countTooLarge[1040] = char(65);
+    QByteArray offsetPastData = good;
+    offsetPastData[1040 + 8 + 4 + 1] = char(0x70);   // entry 0 offset += 0x7000
+    QByteArray lengthPastFile = good;
+    lengthPastFile[1024 + 4 + 2] = char(0x20);        // directory Length += 2 MiB
+    FixtureSection longSection{id::Lnbs, oneLnb()};
+    longSection.length = 100000;
+
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"short file", good.left(1039)},
+        {"no 0xFD at 1024", badWord},
+        {"directory count above 64", countTooLarge},
+        {"entry offset past the directory data", offsetPastData},
+        {"directory length past the file", lengthPastFile},
+        {"section length past the directory data",
+         FduBuilder().plain(id::Satellites, twoSatellites()).section(longSection).fileSize(200000).build()},
+    };
+    for (const auto& [what, image] : cases) {
+        FduHarness h;
+        ASSERT_TRUE(h.open(FduBuilder().plain(id::Version, QByteArray("OLD", 4)).build(), "old.fdu").ok());
+        const QString oldPath = h.file.FilePath;
+        const fdu::FileResult r = h.open(image);
+        EXPECT_EQ(r.code, fdu::ResultInvalidFormat) << what;
+        EXPECT_EQ(r.text, QStringLiteral("Invalid FDU format")) << what;
+        EXPECT_EQ(h.rows(h.db.SatelliteTable), 0) << what;
+        EXPECT_EQ(h.file.FilePath, oldPath) << what;
+        EXPECT_EQ(h.file.Version, QByteArray("OLD")) << what;
+        EXPECT_EQ(h.file.FileSize, uint32_t(image.size())) << what;
+    }
+}
+
+TEST(Load, BrokenCompressedDataRefusesTheWholeFile)
+{
+    FixtureSection broken{id::Lnbs, oneLnb()};
+    broken.packed = true;
+    broken.stored = QByteArray("\x78\xDA\xFF\xFF\xFF\xFF garbage", 16);
+    FduHarness h;
+    const fdu::FileResult r = h.open(FduBuilder()
+                                         .plain(id::Version, QByteArray("NEW", 4))
+                                         .plain(id::Satellites, twoSatellites())
+                                         .section(broken)
+                                         .build());
+    EXPECT_EQ(r.code, fdu::ResultFileCrashed);
+    EXPECT_EQ(r.text, QStringLiteral("File crashed"));
+    EXPECT_EQ(h.rows(h.db.SatelliteTable), 0) << "no partial load";
+    EXPECT_TRUE(h.file.Version.isEmpty());
+    EXPECT_TRUE(h.file.FilePath.isEmpty());
+}
+
+TEST(Load, MissingFileIsReportedAndChangesNothing)
+{
+    FduHarness h;
+    h.file.FileSize = 777;
+    const fdu::FileResult r = h.openPath(h.path(QStringLiteral("nothing-here.fdu")));
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.shouldShow());
+    EXPECT_TRUE(r.text.startsWith(QStringLiteral("Cannot open file ")));
+    EXPECT_EQ(h.file.FileSize, 777u);
+    EXPECT_FALSE(h.openPath(h.dir.path()).ok()) << "a folder is no file";
+}
+
+TEST(Load, VersionTextEndsAtItsZeroAndMustEndWithin128Bytes)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.open(FduBuilder().plain(id::Version, QByteArray("V1.2\0junk", 10)).build()).ok());
+    EXPECT_EQ(h.file.Version, QByteArray("V1.2"));
+
+    FduHarness noEnd;
+    noEnd.file.Version = "KEPT";
+    ASSERT_TRUE(noEnd.open(FduBuilder().plain(id::Version, QByteArray(200, 'x')).plain(id::Lnbs, oneLnb()).build()).ok());
+    EXPECT_EQ(noEnd.file.Version, QByteArray("KEPT"));
+    EXPECT_EQ(noEnd.rows(noEnd.db.LnbTable), 1);
+}
+
+TEST(Load, FileSizeFollowsTheFileAndResetKeepsTheKeptBlocks)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.open(FduBuilder().plain(id::Version, QByteArray("V", 2)).fileSize(70000).build()).ok());
+    EXPECT_EQ(h.file.FileSize, 70000u);
+    h.file.NameTable.append("x");
+    h.file.TvCount = 3;
+    h.file.FavCount[4] = 2;
+    h.file.Reset();
+    EXPECT_TRUE(h.file.NameTable.isEmpty());
+    EXPECT_EQ(h.file.TvCount, 0u);
+    EXPECT_EQ(h.file.FavCount[4], 0u);
+    EXPECT_EQ(h.file.Version, QByteArray("V"));
+    EXPECT_EQ(h.file.FileSize, 70000u);
+}
