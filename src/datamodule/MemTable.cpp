@@ -124,7 +124,7 @@ void MemTable::post()
             t.visibleById.resize(id + 1, 0);
         }
         t.rows[id] = row;
-        d->indexCode(id, *row);
+        d->indexRow(id, *row);
         if (!t.sortFields.isEmpty())
             t.stored.push_back(id);
         const int pos = t.visibleCount;
@@ -141,9 +141,9 @@ void MemTable::post()
 
     if (id >= t.rows.size() || !t.rows[id])
         return;   // the row was removed while it was being edited
-    d->unindexCode(id, *t.rows[id]);
+    d->unindexRow(id, *t.rows[id]);
     t.rows[id] = row;
-    d->indexCode(id, *row);
+    d->indexRow(id, *row);
     if (visible && t.visibleById[id]) {
         const int pos = d->visiblePos(id);
         d->notify([&](TableObserver* o) { o->rowChanged(pos); });
@@ -200,7 +200,7 @@ void MemTable::deleteRecord()
     const RowId next = wasCurrent ? d->neighbourAfterRemoval(victim, &movedBack) : t.cur;
     d->setVisible(victim, false);
     const int slot = t.slotOf[victim];
-    d->unindexCode(victim, *t.rows[victim]);
+    d->unindexRow(victim, *t.rows[victim]);
     t.alive.add(slot, -1);
     --t.aliveCount;
     t.order[slot] = NoRow;

@@ -349,6 +349,7 @@ void MemTable::Impl::compactIfNeeded()
 void MemTable::Impl::resetData()
 {
     buf.reset();
+    equalityIndexes.clear();
     d = TableData();
     d.rows.resize(1);
     d.slotOf.resize(1, -1);
@@ -392,14 +393,20 @@ void MemTable::Impl::setVisible(RowId id, bool isVisible)
     }
 }
 
-void MemTable::Impl::indexCode(RowId id, const TableRow& row)
+void MemTable::Impl::indexRow(RowId id, const TableRow& row)
 {
     if (const auto code = codeOf(row))
         d.codeIndex.emplace(*code, id);
+    for (auto& [field, index] : equalityIndexes)
+        if (const int s = slotOfField[field]; row.isSet(s))
+            index.add(row.cells[s], id);
 }
 
-void MemTable::Impl::unindexCode(RowId id, const TableRow& row)
+void MemTable::Impl::unindexRow(RowId id, const TableRow& row)
 {
+    for (auto& [field, index] : equalityIndexes)
+        if (const int s = slotOfField[field]; row.isSet(s))
+            index.remove(row.cells[s], id);
     const auto code = codeOf(row);
     if (!code)
         return;
@@ -410,6 +417,67 @@ void MemTable::Impl::unindexCode(RowId id, const TableRow& row)
             return;
         }
     }
+}
+
+EqualityIndex& MemTable::Impl::equalityIndex(int field)
+{
+    const auto it = equalityIndexes.find(field);
+    if (it != equalityIndexes.end())
+        return it->second;
+    EqualityIndex& index = equalityIndexes[field];
+    const int s = slotOfField[field];
+    for (RowId id : d.order)
+        if (id != NoRow && d.rows[id]->isSet(s))
+            index.add(d.rows[id]->cells[s], id);
+    return index;
+}
+
+void MemTable::Impl::applyFilter()
+{
+    if (!applyFilterThroughIndex()) {
+        for (RowId id : d.order)
+            if (id != NoRow)
+                d.visibleById[id] = passes(*d.rows[id]);
+        rebuildCounts();
+    }
+}
+
+bool MemTable::Impl::applyFilterThroughIndex()
+{
+    const int few = int(d.order.size()) / 4;
+    if (d.visibleCount > few)
+        return false;
+    const RowFilter::Condition* eq = nullptr;
+    for (const RowFilter::Condition& c : d.filter.conditions()) {
+        if (c.op == RowFilter::Op::Eq && defs[c.field].kind != FieldKind::Float && c.number == std::floor(c.number)) {
+            eq = &c;
+            break;
+        }
+    }
+    if (!eq)
+        return false;
+    const auto* candidates = equalityIndex(eq->field).find(qint64(eq->number));
+    if (candidates && int(candidates->size()) > few)
+        return false;
+    std::vector<RowId> shown;
+    shown.reserve(d.visibleCount);
+    for (int pos = 0; pos < d.visibleCount; ++pos)
+        shown.push_back(visibleAt(pos));
+    for (RowId id : shown) {
+        d.visibleById[id] = 0;
+        d.visible.add(d.slotOf[id], -1);
+    }
+    d.visibleCount = 0;
+    if (!candidates)
+        return true;
+    for (RowId id : *candidates) {
+        if (passes(*d.rows[id])) {
+            d.visibleById[id] = 1;
+            d.visible.add(d.slotOf[id], 1);
+            ++d.visibleCount;
+        }
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- cursor and views

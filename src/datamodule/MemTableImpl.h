@@ -1,11 +1,13 @@
 #pragma once
 // Private inside of MemTable, shared by the files that implement it.
 
+#include "EqualityIndex.h"
 #include "Fenwick.h"
 #include "MemTable.h"
 #include "RowFilter.h"
 #include "TableRow.h"
 
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -70,6 +72,9 @@ struct MemTable::Impl {
     };
     CalcFrame* calc = nullptr;
 
+    // Built on first use by an equality filter, then kept in step; not part of snapshots.
+    std::map<int, EqualityIndex> equalityIndexes;
+
     int disableDepth = 0;
     std::vector<TableObserver*> observers;
 
@@ -98,8 +103,13 @@ struct MemTable::Impl {
     void resetData();
     RowId neighbourAfterRemoval(RowId id, bool* movedBack) const;
     void setVisible(RowId id, bool isVisible);      // with observer notices
-    void indexCode(RowId id, const TableRow& row);
-    void unindexCode(RowId id, const TableRow& row);
+    void indexRow(RowId id, const TableRow& row);
+    void unindexRow(RowId id, const TableRow& row);
+    EqualityIndex& equalityIndex(int field);
+    // Re-evaluates visibility after a filter change: through an equality index when
+    // the old and the new visible rows are few, else over all rows.
+    void applyFilter();
+    bool applyFilterThroughIndex();
 
     // ---- cursor and views
     void requireActive() const;

@@ -66,10 +66,7 @@ void MemTable::setFilter(const QString& text)
     if (!d->filtered)
         return;
     d->beginReset();
-    for (RowId id : t.order)
-        if (id != NoRow)
-            t.visibleById[id] = d->passes(*t.rows[id]);
-    d->rebuildCounts();
+    d->applyFilter();
     t.cur = d->visibleAt(0);
     t.bof = true;
     t.eof = t.cur == NoRow;
@@ -208,6 +205,7 @@ void MemTable::restore(const std::shared_ptr<const Snapshot>& s)
         throw TableError("The snapshot does not belong to table " + d->name.toStdString());
     d->beginReset();
     d->buf.reset();
+    d->equalityIndexes.clear();
     const RowId nextRowId = std::max(d->d.nextRowId, s->data.nextRowId);   // row ids are never reused
     d->d = s->data;
     d->d.nextRowId = nextRowId;
