@@ -21,7 +21,8 @@ TDM_7xx::TDM_7xx(QObject* parent)
       PositionerMode("PositionerMode", lookupListFields(10), false),
       DiSEqC_10Mode("DiSEqC_10Mode", lookupListFields(10), false),
       DiSEqC_11Mode("DiSEqC_11Mode", lookupListFields(10), false),
-      TypLNBMode("TypLNBMode", lookupListFields(10), false),
+      // 15, not 10: "Legacy Twin 1" and its kin would be cut to one indistinguishable "Legacy Twi".
+      TypLNBMode("TypLNBMode", lookupListFields(15), false),
       AlarmMode("AlarmMode", lookupListFields(15), false),
       AlarmType("AlarmType", lookupListFields(10), false),
       SatelliteTable_DataSource("SatelliteTable_DataSource", &SatelliteTable, this),
