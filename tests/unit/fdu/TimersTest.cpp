@@ -1,0 +1,177 @@
+// The timer section and the two blocks carried through unchanged.
+#include "CFdu.h"
+#include "FduBuilder.h"
+#include "FduFormat.h"
+#include "FduHarness.h"
+#include "FduRecords.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+using namespace fdutest;
+namespace id = fdu::format::Id;
+
+namespace {
+
+// Five TV services (SvcId 1..5) and two radio services (SvcId 11, 12), then the timers.
+FduBuilder withServices(const QList<TimerFields>& timers)
+{
+    QList<QByteArray> tv, radio, records;
+    for (uint16_t i = 1; i <= 5; ++i)
+        tv.append(serviceRecord({.svcId = i}));
+    radio.append(serviceRecord({.svcId = 11}));
+    radio.append(serviceRecord({.svcId = 12}));
+    for (const TimerFields& t : timers)
+        records.append(timerRecord(t));
+    return std::move(FduBuilder()
+                         .plain(id::TvServices, recordData(5, tv))
+                         .plain(id::RadioServices, recordData(2, radio))
+                         .plain(id::Timers, recordData(uint16_t(records.size()), records)));
+}
+
+QByteArray timerAt(const QByteArray& section, int k)
+{
+    return section.mid(16 + 20 * k, 20);
+}
+
+int svcIdOfTimer(FduHarness& h)
+{
+    return h.db.ServiceTable.locateCode(h.db.AlarmTable["SvcIdx"].asInteger()) ? h.db.ServiceTable["SvcId"].asInteger() : -1;
+}
+
+} // namespace
+
+TEST(Timers, RecordsBecomeTimers)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.open(withServices({{.startHour = 22, .startMinute = 30, .endHour = 1, .endMinute = 15, .serviceNumber = 4, .mode = 0x10, .days = 0x22},
+                                     {.startDay = 0},
+                                     {.startHour = 20, .endHour = 20, .startDay = 31456, .serviceNumber = 1, .mode = 0x21},
+                                     {.startHour = 24},
+                                     {.endMinute = 60}})
+                           .build())
+                    .ok());
+    dm::MemTable& t = h.db.AlarmTable;
+    ASSERT_EQ(h.rows(t), 2) << "an unused record and two impossible clocks are skipped";
+    t.first();
+    EXPECT_EQ(t["STime"].asTime(), QTime(22, 30));
+    EXPECT_EQ(t["ETime"].asTime(), QTime(1, 15));
+    EXPECT_EQ(t["LongTime"].asTime(), QTime(2, 45));
+    EXPECT_EQ(t["SDate"].asDate(), QDate(2000, 1, 1));
+    EXPECT_EQ(t["alarmMode"].asInteger(), 1);
+    EXPECT_EQ(t["alarmSvcType"].asInteger(), 1);
+    EXPECT_EQ(t["alarmDays"].asInteger(), 0x22);
+    EXPECT_EQ(svcIdOfTimer(h), 5) << "service number 4 is the TV service with N 5";
+    t.next();
+    EXPECT_EQ(t["LongTime"].asTime(), QTime(0, 0)) << "equal times are 24 hours";
+    EXPECT_EQ(t["ETime"].asTime(), QTime(20, 0));
+    EXPECT_EQ(t["SDate"].asDate(), QDate(1945, 1, 1));
+    EXPECT_EQ(t["alarmMode"].asInteger(), 2);
+    EXPECT_EQ(t["alarmSvcType"].asInteger(), 0);
+    EXPECT_EQ(svcIdOfTimer(h), 12);
+}
+
+TEST(Timers, ATimerWhoseServiceIsMissingKeepsNoService)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.open(withServices({{.serviceNumber = 9}}).build()).ok());
+    h.db.AlarmTable.first();
+    EXPECT_EQ(h.db.AlarmTable["SvcIdx"].asInteger(), -1);
+    EXPECT_EQ(fdu::ByteView(savedSection(h.save(), id::Timers)).u16(0), 0) << "and is not written";
+}
+
+TEST(Timers, WritingFollowsTheServicesNewPositions)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.open(withServices({{.startHour = 22, .startMinute = 30, .endHour = 1, .endMinute = 15, .serviceNumber = 4, .mode = 0x20},
+                                     {.startHour = 20, .endHour = 20, .serviceNumber = 0, .mode = 0x01, .type = 0, .days = 0xFE}})
+                           .build())
+                    .ok());
+    ASSERT_TRUE(h.db.ServiceTable.moveRecord(5, 1));   // SvcId 5 becomes the first TV service
+    h.db.AlarmTable.last();
+    h.db.AlarmTable.edit();
+    h.db.AlarmTable["alarmMode"].setAsInteger(0);
+    h.db.AlarmTable.post();
+
+    const QByteArray timers = savedSection(h.save(), id::Timers);
+    ASSERT_EQ(fdu::ByteView(timers).u16(0), 2);
+    const fdu::ByteView first(timerAt(timers, 0));
+    EXPECT_EQ(first.u16(2), 51544);
+    EXPECT_EQ(first.u16(6), 51545) << "an overnight timer ends the next day";
+    EXPECT_EQ(first.u16(8), 0x00FF);
+    EXPECT_EQ(first.u16(10), 0) << "service number follows the move";
+    EXPECT_EQ(first.u8(16), 0x20);
+    EXPECT_EQ(first.u8(19), 1);
+    const fdu::ByteView second(timerAt(timers, 1));
+    EXPECT_EQ(second.u16(6), second.u16(2)) << "equal times do not end the next day";
+    EXPECT_EQ(second.u8(16), 0x01) << "mode Off is written; low nibble from the radio service";
+    EXPECT_EQ(second.u8(17), 0);
+    EXPECT_EQ(second.u8(18), 0xFE);
+}
+
+TEST(Timers, DatesTheDayNumberCannotHoldRefuseTheSave)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.open(withServices({{}}).fileSize(65536).build()).ok());
+    const QString out = h.path(QStringLiteral("timer.fdu"));
+    writeFile(h.dir.path(), QStringLiteral("timer.fdu"), "old");
+    dm::MemTable& t = h.db.AlarmTable;
+    t.first();
+    t.edit();
+    t["SDate"].setAsDate(QDate(2040, 1, 1));
+    t.post();
+    const fdu::FileResult r = h.saveAs(QStringLiteral("timer.fdu"));
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.text.contains(QStringLiteral("2040-01-01"))) << r.text.toStdString();
+    EXPECT_EQ(readFile(out), QByteArray("old"));
+
+    t.edit();
+    t["SDate"].setAsDate(QDate(2038, 4, 22));
+    t.post();
+    EXPECT_TRUE(h.saveAs(QStringLiteral("timer.fdu")).ok());
+}
+
+TEST(Timers, MoreThan64TimersAllLoad)
+{
+    QList<TimerFields> many(70, TimerFields{});
+    FduHarness h;
+    ASSERT_TRUE(h.open(withServices(many).build()).ok());
+    EXPECT_EQ(h.rows(h.db.AlarmTable), 70);
+}
+
+TEST(StoredBlocks, ComeBackByteForByte)
+{
+    fdu::ByteBuffer stored(16 + 1836 + 3);
+    stored.put16(0, 1836);
+    for (int i = 0; i < 1836; ++i)
+        stored.put8(16 + i, uint8_t(i * 7 + 1));
+    QList<QByteArray> records;
+    for (int r = 0; r < 25; ++r)
+        records.append(QByteArray(124, char('a' + r)));
+    FduHarness h;
+    ASSERT_TRUE(h.open(FduBuilder()
+                           .plain(id::StoredBlock, stored.bytes())
+                           .plain(id::BlockRecords, recordData(25, records))
+                           .build())
+                    .ok());
+    EXPECT_EQ(h.file.BlockCount, 20u);
+    const QByteArray saved = h.save();
+    EXPECT_EQ(savedSection(saved, id::StoredBlock), stored.bytes());
+    EXPECT_EQ(savedSection(saved, id::BlockRecords), recordData(20, records.mid(0, 20)));
+}
+
+TEST(StoredBlocks, AWrongLengthOrShortSectionKeepsTheBlockOfBefore)
+{
+    fdu::ByteBuffer wrong(16 + 100);
+    wrong.put16(0, 100);
+    fdu::ByteBuffer truncated(16 + 1000);
+    truncated.put16(0, 1836);
+    for (const QByteArray& section : {wrong.bytes(), truncated.bytes()}) {
+        FduHarness h;
+        h.file.StoredBlock.fill(0x55);
+        ASSERT_TRUE(h.open(FduBuilder().plain(id::StoredBlock, section).build()).ok());
+        EXPECT_EQ(h.file.StoredBlock[1835], 0x55);
+    }
+}
