@@ -1,0 +1,186 @@
+// fdutool run as a program: exit codes, messages and the demo list.
+#include "FduBuilder.h"
+#include "FduFormat.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace fdutest;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun fdutool(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(CE_FDUTOOL), args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QJsonObject dumpOf(const QString& path)
+{
+    const ToolRun r = fdutool({QStringLiteral("dump"), path});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return QJsonDocument::fromJson(r.out.toUtf8()).object();
+}
+
+QString demo()
+{
+    return QStringLiteral(CE_DEMO_FDU);
+}
+
+} // namespace
+
+TEST(Fdutool, UsageAndHelp)
+{
+    const struct {
+        QStringList args;
+        int exitCode;
+        bool helpOnStdout;
+    } cases[] = {
+        {{}, 2, false},
+        {{"--help"}, 0, true},
+        {{"frobnicate"}, 2, false},
+        {{"info"}, 2, false},
+        {{"save-as", "only-one"}, 2, false},
+        {{"info", "--help"}, 0, true},
+        {{"dump", "--help"}, 0, true},
+        {{"save-as", "--help"}, 0, true},
+        {{"build", "--help"}, 0, true},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = fdutool(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_TRUE((c.helpOnStdout ? r.out : r.err).contains(QStringLiteral("Usage: fdutool")))
+            << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(Fdutool, RefusedAndUnreadableFilesExitWithTheResultText)
+{
+    QTemporaryDir dir;
+    const QString bad = writeFile(dir.path(), QStringLiteral("bad.fdu"), QByteArray(2000, 'x'));
+    for (const char* command : {"info", "dump"}) {
+        const ToolRun r = fdutool({QLatin1String(command), bad});
+        EXPECT_EQ(r.exitCode, 1) << command;
+        EXPECT_EQ(r.err, QStringLiteral("Invalid FDU format\n")) << command;
+    }
+    const ToolRun saveAs = fdutool({QStringLiteral("save-as"), bad, dir.filePath(QStringLiteral("out.fdu"))});
+    EXPECT_EQ(saveAs.exitCode, 1);
+    EXPECT_EQ(saveAs.err, QStringLiteral("Invalid FDU format\n"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.fdu"))));
+
+    const ToolRun missing = fdutool({QStringLiteral("dump"), dir.filePath(QStringLiteral("missing.fdu"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Cannot open file ")));
+}
+
+TEST(Fdutool, InfoListsTheSectionsAndRowCounts)
+{
+    const ToolRun r = fdutool({QStringLiteral("info"), demo()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Length: 1048576 bytes")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("0xFD030100  at ")));
+    EXPECT_EQ(r.out.count(QStringLiteral("packed  stored")), 12);
+    EXPECT_EQ(r.out.count(QStringLiteral("  loaded\n")), 13);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("services      105")));
+}
+
+TEST(Fdutool, DumpOfTheDemoList)
+{
+    const QJsonObject doc = dumpOf(demo());
+    EXPECT_EQ(doc.value(QStringLiteral("fileSize")).toInt(), 1048576);
+    const QJsonArray services = doc.value(QStringLiteral("services")).toArray();
+    EXPECT_EQ(services.size(), 105);
+    bool cyrillic = false;
+    for (const QJsonValue& s : services)
+        cyrillic |= s.toObject().value(QStringLiteral("Name")).toString() == QStringLiteral("Первый канал");
+    EXPECT_TRUE(cyrillic);
+    const QJsonObject first = services.first().toObject();
+    EXPECT_TRUE(first.value(QStringLiteral("IsAc3")).isBool());
+    EXPECT_EQ(doc.value(QStringLiteral("satellites")).toArray().size(), 6);
+    EXPECT_EQ(doc.value(QStringLiteral("timers")).toArray().first().toObject().value(QStringLiteral("STime")).toString().size(), 8);
+    EXPECT_EQ(QByteArray::fromBase64(doc.value(QStringLiteral("storedBlock")).toString().toLatin1()).size(), 1836);
+}
+
+TEST(Fdutool, BuildDumpBuildGivesTheSameBytes)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.fdu"));
+    const QString json = dir.filePath(QStringLiteral("dump.json"));
+    const QString second = dir.filePath(QStringLiteral("second.fdu"));
+    ASSERT_EQ(fdutool({QStringLiteral("build"), QStringLiteral(CE_DEMO_JSON), first}).exitCode, 0);
+    const ToolRun dump = fdutool({QStringLiteral("dump"), first});
+    ASSERT_EQ(dump.exitCode, 0);
+    writeFile(dir.path(), QStringLiteral("dump.json"), dump.out.toUtf8());
+    ASSERT_EQ(fdutool({QStringLiteral("build"), json, second}).exitCode, 0);
+    EXPECT_EQ(readFile(first), readFile(second));
+}
+
+TEST(Fdutool, SaveAsOfTheDemoLosesNothing)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("copy.fdu"));
+    const ToolRun r = fdutool({QStringLiteral("save-as"), demo(), out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(dumpOf(out), dumpOf(demo()));
+    EXPECT_EQ(readFile(out).size(), readFile(demo()).size());
+}
+
+TEST(Fdutool, BuildRefusesAMalformedDocumentNamingThePlace)
+{
+    QTemporaryDir dir;
+    const struct {
+        QByteArray json;
+        QString message;
+    } cases[] = {
+        {R"({"services":[{},{},{},{"Name":5}]})", "services[3].Name: expected a string"},
+        {R"({"services":[{"Name":"日本"}]})", "services[0].Name: \"日\" has no Windows-1251 form"},
+        {R"({"satellites":[{"Name":"0123456789012345678901234567890123"}]})", "satellites[0].Name: longer than 32 characters"},
+        {R"({"timers":[{"STime":"25:00"}]})", "timers[0].STime: expected a time HH:MM:SS"},
+        {R"({"lnbs":[{"LnbPower":1}]})", "lnbs[0].LnbPower: expected true or false"},
+        {R"({"lnbs":[{"Freq":1.5}]})", "lnbs[0].Freq: expected an integer"},
+        {R"({"groups":[{"Colour":"red"}]})", "groups[0].Colour: unknown field"},
+        {R"({"storedBlock":"AAAA"})", "storedBlock: expected 1836 bytes in base64"},
+        {R"({"services":{}})", "services: expected an array"},
+        {"[1, 2]", "expected a JSON object at the top"},
+        {"{\n\"version\": ", "line 2: "},
+    };
+    for (const auto& c : cases) {
+        const QString json = writeFile(dir.path(), QStringLiteral("bad.json"), c.json);
+        const QString out = dir.filePath(QStringLiteral("out.fdu"));
+        const ToolRun r = fdutool({QStringLiteral("build"), json, out});
+        EXPECT_EQ(r.exitCode, 1) << c.json.constData();
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+TEST(Fdutool, BuildFillsMissingFieldsWithTheDefaultsOfANewRow)
+{
+    QTemporaryDir dir;
+    const QString json = writeFile(dir.path(), QStringLiteral("min.json"),
+                                   R"({"version":"min","fileSize":65536,"satellites":[{"Name":"Astra"}],
+                                       "services":[{"TypCh":1,"SvcId":77}]})");
+    const QString out = dir.filePath(QStringLiteral("min.fdu"));
+    ASSERT_EQ(fdutool({QStringLiteral("build"), json, out}).exitCode, 0);
+    EXPECT_EQ(readFile(out).size(), 65536);
+    const QJsonObject doc = dumpOf(out);
+    const QJsonObject sat = doc.value(QStringLiteral("satellites")).toArray().first().toObject();
+    EXPECT_EQ(sat.value(QStringLiteral("Lnb_Index")).toInt(), 255);
+    const QJsonObject svc = doc.value(QStringLiteral("services")).toArray().first().toObject();
+    EXPECT_EQ(svc.value(QStringLiteral("Name")).toString(), QStringLiteral("New Channel"));
+    EXPECT_EQ(svc.value(QStringLiteral("SvcId")).toInt(), 77);
+    EXPECT_EQ(doc.value(QStringLiteral("version")).toString(), QStringLiteral("min"));
+}
