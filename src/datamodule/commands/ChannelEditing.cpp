@@ -1,6 +1,7 @@
 #include "ChannelEditing.h"
 
 #include "ControlsDetached.h"
+#include "CurrentRow.h"
 #include "RecordMoves.h"
 
 namespace dm::ops {
@@ -51,7 +52,7 @@ void ChannelEditing::DeleteTransponder()
     if (transponders.isEmpty())
         return;
     const int code = transponders.field("Code").asInteger();
-    ControlsDetached detached(db_);
+    const ControlsDetached detached(db_);
     db_.DeleteServicesWhere(codeFilter("TpIdx=", transponders));
     if (transponders.locateCode(code))
         transponders.deleteRecord();
@@ -68,7 +69,7 @@ void ChannelEditing::DeleteSatellite()
         return;
     const int code = satellites.field("Code").asInteger();
     const QString filter = codeFilter("SatIdx=", satellites);
-    ControlsDetached detached(db_);
+    const ControlsDetached detached(db_);
     db_.DeleteTranspondersWhere(filter);
     db_.DeleteServicesWhere(filter);
     if (satellites.locateCode(code))
@@ -84,35 +85,29 @@ void ChannelEditing::DeleteSatellite()
 
 void ChannelEditing::DeleteSatelliteChannels()
 {
-    if (db_.SatelliteTable.isEmpty())
+    deleteChannelsOf(db_.SatelliteTable, "SatIdx=");
+}
+
+void ChannelEditing::DeleteTransponderChannels()
+{
+    deleteChannelsOf(db_.TrTable, "TpIdx=");
+}
+
+void ChannelEditing::deleteChannelsOf(MemTable& owner, const char* serviceField)
+{
+    if (owner.isEmpty())
         return;
-    ControlsDetached detached(db_);
-    db_.DeleteServicesWhere(codeFilter("SatIdx=", db_.SatelliteTable));
+    const ControlsDetached detached(db_);
+    db_.DeleteServicesWhere(codeFilter(serviceField, owner));
     // With "Фильтр" on, the channel grids keep showing the (now empty) selection
     // until the user picks another satellite or transponder.
     if (!view_.filterChecked())
         view_.PageControl1Change();
 }
 
-void ChannelEditing::DeleteTransponderChannels()
-{
-    if (db_.TrTable.isEmpty())
-        return;
-    ControlsDetached detached(db_);
-    db_.DeleteServicesWhere(codeFilter("TpIdx=", db_.TrTable));
-    if (!view_.filterChecked())
-        view_.PageControl1Change();
-}
-
 void ChannelEditing::ClearLnb()
 {
-    MemTable& satellites = db_.SatelliteTable;
-    // An edit on an empty table would insert a new satellite instead.
-    if (satellites.isEmpty())
-        return;
-    satellites.edit();
-    satellites.field("Lnb_Index").setAsInteger(NoLnb);
-    satellites.post();
+    SetCurrentInteger(db_.SatelliteTable, "Lnb_Index", NoLnb);
 }
 
 void ChannelEditing::MoveSatelliteTo(const QString& text)

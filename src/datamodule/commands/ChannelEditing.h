@@ -40,6 +40,8 @@ public:
     void MoveChannelTo(const QString& text);
 
 private:
+    void deleteChannelsOf(MemTable& owner, const char* serviceField);
+
     TDM_7xx& db_;
     EditorView& view_;
 };

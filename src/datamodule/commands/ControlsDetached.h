@@ -1,25 +1,14 @@
 #pragma once
+#include "Bracket.h"
 #include "TDM_7xx.h"
 
 namespace dm::ops {
 
-// Keeps the grids off the tables while bulk work runs, and attaches them again even
-// when the work ends with an error, so the window never stays blank.
-class ControlsDetached {
+// The grids off all tables while bulk work runs, so they repaint once at the end.
+class ControlsDetached : public Bracket {
 public:
-    explicit ControlsDetached(TDM_7xx& db) : db_(db) { db_.DetachControls(); }
-    ~ControlsDetached()
-    {
-        try {
-            db_.AttachControls();
-        } catch (...) {
-        }
-    }
-    ControlsDetached(const ControlsDetached&) = delete;
-    ControlsDetached& operator=(const ControlsDetached&) = delete;
-
-private:
-    TDM_7xx& db_;
+    explicit ControlsDetached(TDM_7xx& db)
+        : Bracket([&db] { db.DetachControls(); }, [&db] { db.AttachControls(); }) {}
 };
 
 } // namespace dm::ops

@@ -1,25 +1,14 @@
 #pragma once
+#include "Bracket.h"
 #include "MemTable.h"
 
 namespace dm::ops {
 
-// One table's views stay still while rows are walked and rewritten; enabled again
-// even when the work ends with an error.
-class ControlsDisabled {
+// One table's views still while its rows are walked and rewritten.
+class ControlsDisabled : public Bracket {
 public:
-    explicit ControlsDisabled(MemTable& table) : table_(table) { table_.disableControls(); }
-    ~ControlsDisabled()
-    {
-        try {
-            table_.enableControls();
-        } catch (...) {
-        }
-    }
-    ControlsDisabled(const ControlsDisabled&) = delete;
-    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
-
-private:
-    MemTable& table_;
+    explicit ControlsDisabled(MemTable& table)
+        : Bracket([&table] { table.disableControls(); }, [&table] { table.enableControls(); }) {}
 };
 
 } // namespace dm::ops

@@ -3,6 +3,7 @@
 #include "ControlsDetached.h"
 #include "ControlsDisabled.h"
 #include "Cp1251.h"
+#include "CurrentRow.h"
 #include "RecordMoves.h"
 
 namespace dm::ops {
@@ -31,9 +32,7 @@ uint32_t maskOf(MemTable& services)
 
 void setMask(MemTable& services, uint32_t mask)
 {
-    services.edit();
-    services.field("FavIdx").setAsInteger(static_cast<int>(mask & MaskBits));
-    services.post();
+    SetCurrentInteger(services, "FavIdx", static_cast<int>(mask & MaskBits));
 }
 
 } // namespace
@@ -95,7 +94,7 @@ void FavouriteEditing::RemoveFavourite()
         favourites.deleteRecord();
         return;
     }
-    ControlsDisabled still(groups);
+    const ControlsDisabled still(groups);
     const Bookmark shown = groups.bookmark();
     groups.locateCode(groupCode);
     favourites.deleteRecord();
@@ -181,14 +180,11 @@ void FavouriteEditing::DropFavourite(const FavouriteDrag& start)
 void FavouriteEditing::renumberShownFavourites()
 {
     MemTable& favourites = db_.FavTable;
-    ControlsDisabled still(favourites);
+    const ControlsDisabled still(favourites);
     const Bookmark current = favourites.bookmark();
     int n = 1;
-    for (favourites.first(); !favourites.eof(); favourites.next()) {
-        favourites.edit();
-        favourites.field("N").setAsInteger(n++);
-        favourites.post();
-    }
+    for (favourites.first(); !favourites.eof(); favourites.next())
+        SetCurrentInteger(favourites, "N", n++);
     if (current != NoRow)
         favourites.gotoBookmark(current);
 }
@@ -201,7 +197,7 @@ void FavouriteEditing::ReleaseGroup(int listDownRecNo)
         return;
     MoveDraggedRecord(groups, listDownRecNo);
     const Bookmark chosen = groups.bookmark();
-    ControlsDetached detached(db_);
+    const ControlsDetached detached(db_);
     clearAllMasks();
     setMaskBitsFromFavourites();
     groups.gotoBookmark(chosen);
@@ -235,9 +231,7 @@ void FavouriteEditing::setMaskBitsFromFavourites()
             if (services.locateCode(favourites.field("Service_Code").asInteger()))
                 setMask(services, maskOf(services) | bit);
         }
-        groups.edit();
-        groups.field("N").setAsInteger(position + 1);
-        groups.post();
+        SetCurrentInteger(groups, "N", position + 1);
     }
 }
 

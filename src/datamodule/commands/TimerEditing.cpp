@@ -1,5 +1,7 @@
 #include "TimerEditing.h"
 
+#include "CurrentRow.h"
+
 namespace dm::ops {
 
 namespace {
@@ -19,13 +21,7 @@ void TimerEditing::AddTimer()
 
 void TimerEditing::SwitchOffTimer()
 {
-    MemTable& timers = db_.AlarmTable;
-    // An edit on an empty table would create a new timer instead.
-    if (timers.isEmpty())
-        return;
-    timers.edit();
-    timers.field("alarmMode").setAsInteger(ModeOff);
-    timers.post();
+    SetCurrentInteger(db_.AlarmTable, "alarmMode", ModeOff);
 }
 
 void TimerEditing::WeekdayBoxClicked(int weekday, bool checked)
@@ -37,9 +33,7 @@ void TimerEditing::WeekdayBoxClicked(int weekday, bool checked)
     const int stored = timers.field("alarmDays").asInteger();
     if (((stored & bit) != 0) == checked)
         return;
-    timers.edit();
-    timers.field("alarmDays").setAsInteger((checked ? stored | bit : stored & ~bit) & DaysBits);
-    timers.post();
+    SetCurrentInteger(timers, "alarmDays", (checked ? stored | bit : stored & ~bit) & DaysBits);
 }
 
 int TimerEditing::WeekdayOfBox(const QString& objectName)

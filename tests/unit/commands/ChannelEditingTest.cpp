@@ -56,8 +56,7 @@ TEST_F(ChannelEditingTest, DeleteSatelliteTakesItsTranspondersChannelsAndFavouri
     db.TrTable.setFilter("");
     EXPECT_EQ(column(db.TrTable, "Code"), std::to_string(hotbirdTp));
     EXPECT_EQ(allServices(), "B1 X");
-    db.FavTable.setFilter("");
-    EXPECT_EQ(column(db.FavTable, "SeviceName"), "B1");
+    EXPECT_EQ(allFavourites(), "B1");
 }
 
 TEST_F(ChannelEditingTest, DeleteSatelliteWithoutFilterPutsTheTabFilterBack)
@@ -102,8 +101,7 @@ TEST_F(ChannelEditingTest, DeleteTransponderTakesExactlyItsChannels)
     db.TrTable.setFilter("");
     EXPECT_EQ(column(db.TrTable, "Freq"), "12000 10700");
     EXPECT_EQ(allServices(), "A3 B1");
-    db.FavTable.setFilter("");
-    EXPECT_EQ(column(db.FavTable, "SeviceName"), "B1");
+    EXPECT_EQ(allFavourites(), "B1");
 }
 
 TEST_F(ChannelEditingTest, DeleteTransponderWithoutFilterShowsTheTab)
@@ -160,8 +158,7 @@ TEST_F(ChannelEditingTest, DeleteChannelTakesItsFavourites)
     db.ServiceTable.first();   // A1 on the TV tab
     editing.DeleteChannel();
     EXPECT_EQ(allServices(), "A2 A3 B1 X");
-    db.FavTable.setFilter("");
-    EXPECT_EQ(column(db.FavTable, "SeviceName"), "B1");
+    EXPECT_EQ(allFavourites(), "B1");
 }
 
 TEST_F(ChannelEditingTest, DeleteChannelWithNoChannelShownIsRefused)

@@ -76,6 +76,12 @@ std::string CommandTest::allServices()
     return names(db.ServiceTable);
 }
 
+std::string CommandTest::allFavourites()
+{
+    db.FavTable.setFilter("");
+    return column(db.FavTable, "SeviceName");
+}
+
 int CommandTest::valueOf(dm::MemTable& table, int code, const char* field)
 {
     const int index = table.fieldIndex(field);

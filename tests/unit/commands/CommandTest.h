@@ -36,6 +36,8 @@ protected:
     static std::string names(dm::MemTable& table) { return column(table, "Name"); }
     // Every service, the filter dropped first.
     std::string allServices();
+    // The service names of every favourite, the filter dropped first.
+    std::string allFavourites();
     int valueOf(dm::MemTable& table, int code, const char* field);
     std::string currentName(dm::MemTable& table);
 

@@ -77,8 +77,7 @@ TEST_F(FavouriteEditingTest, MenuWithoutAServiceOffersNothing)
         EXPECT_FALSE(item.enabled) << item.caption.toStdString();
     editing.AddToGroup(g3);
     EXPECT_EQ(db.ServiceTable.totalCount(), 6);
-    db.FavTable.setFilter("");
-    EXPECT_EQ(db.FavTable.totalCount(), 6);
+    EXPECT_EQ(allFavourites(), "T1 T2 T2 T3 R1 T4");
 }
 
 TEST_F(FavouriteEditingTest, AddingSetsOneBitAndNumbersByTheGroupCounter)
@@ -106,8 +105,7 @@ TEST_F(FavouriteEditingTest, AddingToAGroupThatHoldsTheServiceDoesNothing)
     db.ServiceTable.post();
 
     editing.AddToGroup(g1);
-    db.FavTable.setFilter("");
-    EXPECT_EQ(db.FavTable.totalCount(), 6);
+    EXPECT_EQ(allFavourites(), "T1 T2 T2 T3 R1 T4");
     EXPECT_EQ(counters[g1], 4u);
     EXPECT_EQ(mask(t1), 0x10001);
 
