@@ -223,6 +223,8 @@ bool TableModel::isColumnEditable(int column) const
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (!isRowValid(index.row()) || !isColumnEditable(index.column()))
         return f;
