@@ -11,6 +11,7 @@
 #include "platform/RemovableDrives.h"
 
 #include "Cp1251.h"
+#include "FileCommands.h"
 #include "TDM_7xx.h"
 
 #include <QMenu>
@@ -22,12 +23,6 @@ constexpr int ChannelsTvTab = 0;
 fdu::FileResult failureOf(const QString& text)
 {
     return {fdu::ResultFileCrashed, text};
-}
-
-bool isPending(const dm::MemTable& table, bool insertCounts)
-{
-    const auto state = table.state();
-    return state == dm::MemTable::State::Edit || (insertCounts && state == dm::MemTable::State::Insert);
 }
 }
 
@@ -57,12 +52,8 @@ void TfrmMain::OpenFile(const QString& path)
     fdu::FileResult result;
     {
         ModificationTracker::Pause loading(tracker_);
-        dm_.ClearFilters();
-        dm_.DetachControls();
-        dm_.EmptyTables();
         try {
-            fdu_.Reset();
-            result = fdu_.Load(path);
+            result = fdu::openFile(fdu_, dm_, path);
         } catch (...) {
             result = failureOf(currentExceptionText());
         }
@@ -70,7 +61,6 @@ void TfrmMain::OpenFile(const QString& path)
             dm_.restore(previousTables);
             fdu_ = previousFile;
         }
-        dm_.AttachControls();
     }
 
     if (result.ok()) {
@@ -100,33 +90,21 @@ void TfrmMain::showResult(const fdu::FileResult& result)
 
 bool TfrmMain::SaveItemClick()
 {
-    for (dm::MemTable* table : {&dm_.SatelliteTable, &dm_.TrTable, &dm_.ServiceTable, &dm_.FavTable, &dm_.AlarmTable})
-        if (isPending(*table, true))
-            table->post();
-    for (dm::MemTable* table : {&dm_.LnbTable, &dm_.GroupFavTable})
-        if (isPending(*table, false))
-            table->post();
-
     TBXToolbar3->FilterItem->setChecked(false);
     {
         const QSignalBlocker quiet(PageControl1);
         PageControl1->setCurrentIndex(ChannelsTvTab);
     }
-
     fdu::FileResult result;
     {
         ModificationTracker::Pause saving(tracker_);
-        dm_.ClearFilters();
-        dm_.DetachControls();
         try {
-            fdu_.Reset();
-            result = fdu_.Save(fdu_.FilePath);
+            result = fdu::saveFile(fdu_, dm_);
         } catch (...) {
             result = failureOf(currentExceptionText());
         }
-        PageControl1Change();
-        dm_.AttachControls();
     }
+    PageControl1Change();
 
     if (result.ok())
         tracker_.markSaved();

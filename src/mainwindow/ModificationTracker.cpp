@@ -2,8 +2,6 @@
 
 #include "TDM_7xx.h"
 
-#include <functional>
-
 namespace {
 // Runs `extra` after whatever rule the data module put on the event.
 void chain(std::function<void(dm::MemTable&)>& event, std::function<void()> extra)
@@ -21,8 +19,17 @@ ModificationTracker::ModificationTracker(dm::TDM_7xx& dm)
     : dm_(dm)
 {
     for (dm::MemTable* table : dm_.dataTables()) {
+        saved_.push_back({table, table->beforePost, table->beforeDelete});
         chain(table->beforePost, [this] { noteChange(); });
         chain(table->beforeDelete, [this] { noteChange(); });
+    }
+}
+
+ModificationTracker::~ModificationTracker()
+{
+    for (SavedEvents& events : saved_) {
+        events.table->beforePost = std::move(events.beforePost);
+        events.table->beforeDelete = std::move(events.beforeDelete);
     }
 }
 

@@ -3,11 +3,21 @@
 // post or delete on a data table after the load counts, and so does a row still
 // being edited. Moves and sorts do not post, so their commands call markModified.
 
-namespace dm { class TDM_7xx; }
+#include <functional>
+#include <vector>
+
+namespace dm {
+class MemTable;
+class TDM_7xx;
+}
 
 class ModificationTracker {
 public:
     explicit ModificationTracker(dm::TDM_7xx& dm);
+    // Puts the data module's own events back: the module may outlive the window.
+    ~ModificationTracker();
+    ModificationTracker(const ModificationTracker&) = delete;
+    ModificationTracker& operator=(const ModificationTracker&) = delete;
 
     bool isModified() const;
     void markModified() { modified_ = true; }
@@ -28,7 +38,14 @@ public:
 private:
     void noteChange();
 
+    struct SavedEvents {
+        dm::MemTable* table;
+        std::function<void(dm::MemTable&)> beforePost;
+        std::function<void(dm::MemTable&)> beforeDelete;
+    };
+
     dm::TDM_7xx& dm_;
+    std::vector<SavedEvents> saved_;
     bool modified_ = false;
     bool paused_ = false;
 };

@@ -1,0 +1,81 @@
+#pragma once
+// Drives the real main window with fakes around it: dialogs that answer from a
+// queue and record what they showed, a fixed drive list, a file association
+// that only counts, no tray, a fixed date, and every file in a temporary dir.
+
+#include "MainWindowEnvironment.h"
+#include "TfrmMain.h"
+#include "WindowDialogs.h"
+#include "platform/FileAssociation.h"
+#include "platform/FixedRemovableDrives.h"
+
+#include "TDM_7xx.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <memory>
+
+class RecordingDialogs : public WindowDialogs {
+public:
+    std::deque<QString> openAnswers;
+    std::deque<QString> saveAnswers;
+    std::deque<SaveChoice> saveChangesAnswers;
+    QStringList messages;
+    QStringList errors;
+    int saveChangesQuestions = 0;
+    int aboutBoxes = 0;
+
+    QString askOpenPath(QWidget*) override { return next(openAnswers); }
+    QString askSavePath(QWidget*) override { return next(saveAnswers); }
+    void showMessage(QWidget*, const QString& text) override { messages << text; }
+    void showError(QWidget*, const QString& text) override { errors << text; }
+    SaveChoice askSaveChanges(QWidget*) override;
+    void showAbout(QWidget*, const QString&, const QString&) override { ++aboutBoxes; }
+
+private:
+    static QString next(std::deque<QString>& answers);
+};
+
+class CountingFileAssociation : public platform::FileAssociation {
+public:
+    bool registerFileType(const QString& executablePath) override;
+    int calls = 0;
+    QString lastExecutable;
+    bool succeed = false;
+};
+
+class MainWindowHarness {
+public:
+    MainWindowHarness();
+    ~MainWindowHarness();
+
+    // A new program run: a fresh data module and window on the same directory.
+    TfrmMain& start(const QStringList& arguments = {});
+    // Closes the window as the user would (settings are written) and ends the run.
+    void stop();
+    TfrmMain& window() { return *window_; }
+    dm::TDM_7xx& dm() { return *dm_; }
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString iniPath() const { return path(QStringLiteral("Quorvan.ini")); }
+    // Writes a channel list from JSON (fdutool build); the path of the file.
+    QString buildFdu(const QString& name, const QByteArray& json) const;
+    // A copy of the demo list in the temporary directory.
+    QString demoCopy(const QString& name = QStringLiteral("demo.fdu")) const;
+
+    std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
+    std::shared_ptr<platform::FixedRemovableDrives> drives = std::make_shared<platform::FixedRemovableDrives>();
+    std::shared_ptr<CountingFileAssociation> association = std::make_shared<CountingFileAssociation>();
+    QDate today = QDate(2008, 12, 14);
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<dm::TDM_7xx> dm_;
+    std::unique_ptr<TfrmMain> window_;
+};
+
+// The test program's application object (offscreen, home and XDG dirs in a
+// temporary directory so nothing touches the user's real files).
+void ensureGuiApplication();

@@ -1,0 +1,243 @@
+// What each grid shows under the tab, "Фильтр", satellite, transponder and
+// favourites filters, and which rows are drawn bold.
+#include "GridReading.h"
+#include "MainWindowHarness.h"
+#include "SmallChannelList.h"
+
+#include "ChannelPage.h"
+#include "FavouritesPage.h"
+#include "MainStatusBar.h"
+#include "MainToolbar.h"
+#include "SpinEditItem.h"
+
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum Tab { Tv = 0, Radio = 1, Favourites = 2, Timers = 3 };
+
+class WindowNavigation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        harness.start({harness.buildFdu(QStringLiteral("small.fdu"), smallChannelListJson())});
+        ASSERT_TRUE(w().isFileOpen()) << harness.dialogs->messages.join(QLatin1Char('\n')).toStdString();
+    }
+    TfrmMain& w() { return harness.window(); }
+    dm::TDM_7xx& db() { return harness.dm(); }
+    grid::DBGridEh* tvGrid() { return w().TabSheet3->grid; }
+    grid::DBGridEh* radioGrid() { return w().TabSheet4->grid; }
+    QString serviceFilter() { return db().ServiceTable.filter(); }
+    void setFilterChecked(bool on)
+    {
+        if (w().filterChecked() != on)
+            w().TBXToolbar3->FilterItem->trigger();
+    }
+    void showTab(int tab) { w().PageControl1->setCurrentIndex(tab); }
+    int satelliteRow(int code) { return w().SatDBGrid->tableModel()->rowOf(rowIdOf(db().SatelliteTable, code)); }
+    int transponderRow(int code) { return w().TpDBGrid->tableModel()->rowOf(rowIdOf(db().TrTable, code)); }
+    static dm::RowId rowIdOf(dm::MemTable& table, int code)
+    {
+        const dm::Bookmark here = table.bookmark();
+        dm::RowId id = table.locateCode(code) ? table.currentRow() : dm::NoRow;
+        table.gotoBookmark(here);
+        return id;
+    }
+
+    MainWindowHarness harness;
+};
+
+// The file keeps TV services before radio services.
+const QStringList AllTv = {"Первый", "Amos Two", "Hotbird TV", "Astra TV"};
+const QStringList AllRadio = {"Amos Radio", "Hotbird Radio"};
+
+TEST_F(WindowNavigation, AfterOpeningTheTvTabShowsEveryTvChannel)
+{
+    EXPECT_EQ(w().PageControl1->currentIndex(), Tv);
+    EXPECT_EQ(shownTexts(tvGrid()), AllTv);
+    EXPECT_EQ(shownTexts(w().SatDBGrid).size(), 4);
+    EXPECT_EQ(shownTexts(w().TpDBGrid, "Freq"), QStringList({"11000", "11100", "12000", "12100"}));
+}
+
+TEST_F(WindowNavigation, WithFilterUncheckedSelectingChangesNoFilter)
+{
+    pressRow(w().SatDBGrid, satelliteRow(3));
+    pressRow(w().TpDBGrid, transponderRow(2));
+    QTest::keyClick(w().SatDBGrid, Qt::Key_Down);
+    EXPECT_EQ(shownTexts(tvGrid()), AllTv);
+    EXPECT_EQ(db().TrTable.recordCount(), 4);
+}
+
+TEST_F(WindowNavigation, FilterOnTheTvTabNarrowsToSatelliteThenTransponder)
+{
+    setFilterChecked(true);
+    pressRow(w().SatDBGrid, satelliteRow(3));
+    EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=3"));
+    EXPECT_EQ(shownTexts(w().TpDBGrid, "Freq"), QStringList({"11000", "11100"}));
+    EXPECT_EQ(db().TrTable["Code"].asInteger(), 0) << "the first transponder of the satellite is current";
+    EXPECT_EQ(serviceFilter(), QStringLiteral("SatIdx=3 and TypCh = 1"));
+    EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Первый", "Amos Two"}));
+
+    pressRow(w().TpDBGrid, transponderRow(1));
+    EXPECT_EQ(serviceFilter(), QStringLiteral("TpIdx=1 and TypCh = 1"));
+    EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Amos Two"}));
+}
+
+TEST_F(WindowNavigation, FilterOnTheRadioTabUsesTheRadioTexts)
+{
+    showTab(Radio);
+    EXPECT_EQ(shownTexts(radioGrid()), AllRadio);
+    setFilterChecked(true);
+    pressRow(w().SatDBGrid, satelliteRow(1));
+    EXPECT_EQ(serviceFilter(), QStringLiteral("SatIdx=1 and TypCh = 0"));
+    EXPECT_EQ(shownTexts(radioGrid()), QStringList({"Hotbird Radio"}));
+}
+
+TEST_F(WindowNavigation, KeyReleaseInTheSatelliteGridRefilters)
+{
+    setFilterChecked(true);
+    pressRow(w().SatDBGrid, satelliteRow(0));
+    ASSERT_EQ(db().SatelliteTable["Code"].asInteger(), 0);
+    QTest::keyClick(w().SatDBGrid, Qt::Key_Down);
+    EXPECT_EQ(db().SatelliteTable["Code"].asInteger(), 1);
+    EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=1"));
+    EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Hotbird TV"}));
+}
+
+// On the favourites and timer tabs the satellite still restricts the
+// transponders, while the channel filter follows the tab's own rule.
+TEST_F(WindowNavigation, SatelliteAndTransponderSelectionOnTheOtherTabs)
+{
+    struct Case {
+        int tab;
+        QString serviceFilterBefore;
+        QString afterSatellite;
+        QString afterTransponder;
+    };
+    const Case cases[] = {
+        {Favourites, QString(), QString(), QString()},
+        {Timers, QStringLiteral("TypCh=0"), QStringLiteral("TypCh=0"), QStringLiteral("TypCh=0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        setFilterChecked(true);
+        showTab(c.tab);
+        db().ServiceTable.setFilter(c.serviceFilterBefore);
+        pressRow(w().SatDBGrid, satelliteRow(3));
+        EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=3"));
+        EXPECT_EQ(serviceFilter(), c.afterSatellite);
+        pressRow(w().TpDBGrid, transponderRow(1));
+        EXPECT_EQ(serviceFilter(), c.afterTransponder);
+        setFilterChecked(false);
+    }
+}
+
+TEST_F(WindowNavigation, ChangingTabWithFilterOnShowsAllChannelsOfTheNewTab)
+{
+    setFilterChecked(true);
+    pressRow(w().SatDBGrid, satelliteRow(3));
+    showTab(Radio);
+    EXPECT_EQ(shownTexts(radioGrid()), AllRadio);
+    EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=3")) << "the transponder grid stays restricted";
+}
+
+TEST_F(WindowNavigation, UncheckingFilterLeavesTvAndRadioTogetherUntilTheTabChanges)
+{
+    setFilterChecked(true);
+    pressRow(w().SatDBGrid, satelliteRow(3));
+    setFilterChecked(false);
+    EXPECT_EQ(serviceFilter(), QString());
+    EXPECT_EQ(db().TrTable.filter(), QString());
+    EXPECT_EQ(shownTexts(tvGrid()).size(), 6);
+    showTab(Radio);
+    showTab(Tv);
+    EXPECT_EQ(shownTexts(tvGrid()), AllTv);
+}
+
+TEST_F(WindowNavigation, AnyMouseButtonRunsThePressHandler)
+{
+    setFilterChecked(true);
+    pressRow(w().SatDBGrid, satelliteRow(1), Qt::RightButton);
+    EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=1"));
+    EXPECT_EQ(w().ListDownRecNo, db().SatelliteTable.recNo());
+}
+
+TEST_F(WindowNavigation, PressesRememberTheRecordNumbers)
+{
+    pressRow(w().SatDBGrid, 2);
+    EXPECT_EQ(w().ListDownRecNo, 3);
+    pressRow(w().TpDBGrid, 1);
+    EXPECT_EQ(w().ListDownRecNo, 2);
+    // The file holds TV services before radio ones; the radio grid hides the four
+    // TV services, so its first row is place 5.
+    showTab(Radio);
+    pressRow(radioGrid(), 0);
+    EXPECT_EQ(w().SvcDownRecNo, 5);
+}
+
+TEST_F(WindowNavigation, FavouritesShowTheCurrentGroupByKind)
+{
+    showTab(Favourites);
+    FavouritesPage* page = w().TabSheet6;
+    EXPECT_EQ(shownTexts(page->DBGridEh6).mid(0, 2), QStringList({"Новости", "Музыка"}));
+    pressRow(page->DBGridEh6, 0);
+    EXPECT_EQ(db().FavTable.filter(), QStringLiteral("GroupFav_Code=0 and TypCh=1"));
+    EXPECT_EQ(shownTexts(page->DBGridEh9, "SeviceName"), QStringList({"Первый", "Hotbird TV"}));
+
+    pressRow(page->DBGridEh6, 1);
+    page->glPageControl2->setCurrentIndex(1);
+    EXPECT_EQ(db().FavTable.filter(), QStringLiteral("GroupFav_Code=1 and TypCh=0"));
+    EXPECT_EQ(shownTexts(page->DBGridEh7, "SeviceName"), QStringList({"Amos Radio"}));
+}
+
+TEST_F(WindowNavigation, BoldRowsFollowTheirFlags)
+{
+    // Satellites in file order: Lnb_Index 0, 67, 255, 66.
+    EXPECT_TRUE(drawnBold(w().SatDBGrid, satelliteRow(0)));
+    EXPECT_FALSE(drawnBold(w().SatDBGrid, satelliteRow(1)));
+    EXPECT_FALSE(drawnBold(w().SatDBGrid, satelliteRow(2)));
+    EXPECT_TRUE(drawnBold(w().SatDBGrid, satelliteRow(3)));
+    // TV grid: Первый and Hotbird TV belong to a group.
+    const QList<bool> expected = {true, false, true, false};
+    for (int row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(drawnBold(tvGrid(), row), expected[row]) << row;
+    for (int row = 0; row < 2; ++row) {
+        dm::MemTable::RowScope scope(db().LnbTable, db().LnbTable.visibleRowAt(row));
+        EXPECT_EQ(drawnBold(w().LNBDBGrid, row), db().LnbTable["Used"].asBoolean()) << row;
+    }
+}
+
+TEST_F(WindowNavigation, TableRulesWriteTheStatusBarAndSpinEdits)
+{
+    // After a load the value panels show what the rules gave the last rows appended.
+    EXPECT_EQ(w().TBXStatusBar1->panelText(1), QStringLiteral("4"));
+    EXPECT_EQ(w().TBXStatusBar1->panelText(3), QStringLiteral("4"));
+    EXPECT_EQ(w().TBXStatusBar1->panelText(5), QStringLiteral("5"));
+    pressRow(w().SatDBGrid, 2);
+    EXPECT_EQ(w().TBXSpinEditItem3->text(), QStringLiteral("3"));
+    pressRow(w().TpDBGrid, 3);
+    EXPECT_EQ(w().TBXSpinEditItem4->text(), QStringLiteral("4"));
+}
+
+class EmptyWindowNavigation : public ::testing::Test {
+protected:
+    MainWindowHarness harness;
+};
+
+TEST_F(EmptyWindowNavigation, CheckingFilterWithNoSatelliteChangesNothing)
+{
+    TfrmMain& w = harness.start();
+    harness.dm().ServiceTable.setFilter(QStringLiteral("TypCh=1"));
+    w.TBXToolbar3->FilterItem->setEnabled(true);
+    w.TBXToolbar3->FilterItem->trigger();
+    EXPECT_TRUE(w.filterChecked());
+    EXPECT_EQ(harness.dm().ServiceTable.filter(), QStringLiteral("TypCh=1"));
+    EXPECT_EQ(harness.dm().TrTable.filter(), QString());
+    w.FilterByTransponder();
+    EXPECT_EQ(harness.dm().ServiceTable.filter(), QStringLiteral("TypCh=1"));
+    EXPECT_TRUE(harness.dialogs->errors.isEmpty());
+}
+
+} // namespace
