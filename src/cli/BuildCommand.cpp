@@ -2,9 +2,7 @@
 
 #include "JsonBuild.h"
 
-#include "CFdu.h"
-#include "FileCommands.h"
-#include "TDM_7xx.h"
+#include "OpenedFile.h"
 
 #include <QFile>
 
@@ -27,19 +25,14 @@ int BuildCommand::run(const QStringList& args, QTextStream&, QTextStream& err)
         err << "Cannot open file " << args[0] << '\n';
         return ExitFailed;
     }
-    dm::TDM_7xx db;
-    fdu::CFdu file(db);
+    OpenedFile f;
     QString error;
-    if (!JsonBuild::build(input.readAll(), file, db, error)) {
+    if (!JsonBuild::build(input.readAll(), f.file, f.db, error)) {
         err << args[0] << ": " << error << '\n';
         return ExitFailed;
     }
-    const fdu::FileResult result = fdu::saveFileAs(file, db, args[1]);
-    if (!result.ok()) {
-        err << result.text << '\n';
-        return ExitFailed;
-    }
-    return ExitOk;
+    const fdu::FileResult result = fdu::saveFileAs(f.file, f.db, args[1]);
+    return result.ok() ? int(ExitOk) : reportFailure(err, result);
 }
 
 } // namespace cli

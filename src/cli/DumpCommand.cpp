@@ -2,9 +2,7 @@
 
 #include "JsonDump.h"
 
-#include "CFdu.h"
-#include "FileCommands.h"
-#include "TDM_7xx.h"
+#include "OpenedFile.h"
 
 namespace cli {
 
@@ -19,14 +17,11 @@ ToolCommand DumpCommand::command()
 
 int DumpCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    dm::TDM_7xx db;
-    fdu::CFdu file(db);
-    const fdu::FileResult result = fdu::openFile(file, db, args[0]);
-    if (!result.ok()) {
-        err << result.text << '\n';
-        return ExitFailed;
-    }
-    out << QString::fromUtf8(JsonDump::dump(file, db));
+    OpenedFile f;
+    const fdu::FileResult result = f.open(args[0]);
+    if (!result.ok())
+        return reportFailure(err, result);
+    out << QString::fromUtf8(JsonDump::dump(f.file, f.db));
     return ExitOk;
 }
 

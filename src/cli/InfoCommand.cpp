@@ -2,10 +2,9 @@
 
 #include "JsonTables.h"
 
-#include "CFdu.h"
+#include "OpenedFile.h"
+
 #include "Cp1251.h"
-#include "FileCommands.h"
-#include "TDM_7xx.h"
 
 namespace cli {
 
@@ -30,9 +29,9 @@ ToolCommand InfoCommand::command()
 
 int InfoCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    dm::TDM_7xx db;
-    fdu::CFdu file(db);
-    const fdu::FileResult result = fdu::openFile(file, db, args[0]);
+    OpenedFile f;
+    const fdu::FileResult result = f.open(args[0]);
+    const fdu::CFdu& file = f.file;
     out << "File: " << args[0] << '\n';
     if (result.code != fdu::ResultNoFile)
         out << "Length: " << file.FileSize << " bytes\n";
@@ -47,11 +46,10 @@ int InfoCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     }
     if (!result.ok()) {
         out.flush();
-        err << result.text << '\n';
-        return ExitFailed;
+        return reportFailure(err, result);
     }
     out << "Rows:\n";
-    for (const JsonTable& t : jsonTables(db))
+    for (const JsonTable& t : jsonTables(f.db))
         out << "  " << QString::fromLatin1(t.key).leftJustified(14) << t.table.totalCount() << '\n';
     return ExitOk;
 }

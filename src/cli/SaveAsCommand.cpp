@@ -1,8 +1,6 @@
 #include "SaveAsCommand.h"
 
-#include "CFdu.h"
-#include "FileCommands.h"
-#include "TDM_7xx.h"
+#include "OpenedFile.h"
 
 namespace cli {
 
@@ -17,16 +15,11 @@ ToolCommand SaveAsCommand::command()
 
 int SaveAsCommand::run(const QStringList& args, QTextStream&, QTextStream& err)
 {
-    dm::TDM_7xx db;
-    fdu::CFdu file(db);
-    fdu::FileResult result = fdu::openFile(file, db, args[0]);
+    OpenedFile f;
+    fdu::FileResult result = f.open(args[0]);
     if (result.ok())
-        result = fdu::saveFileAs(file, db, args[1]);
-    if (!result.ok()) {
-        err << result.text << '\n';
-        return ExitFailed;
-    }
-    return ExitOk;
+        result = fdu::saveFileAs(f.file, f.db, args[1]);
+    return result.ok() ? int(ExitOk) : reportFailure(err, result);
 }
 
 } // namespace cli

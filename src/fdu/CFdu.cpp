@@ -1,6 +1,7 @@
 #include "CFdu.h"
 
 #include "FduFormat.h"
+#include "RecordSection.h"
 
 namespace fdu {
 
@@ -64,6 +65,12 @@ bool CFdu::refuse(const QString& why)
 {
     refusal_ = why;
     return false;
+}
+
+bool CFdu::checkedCount(const SectionView& section, uint32_t size, uint32_t& count)
+{
+    count = records::count(section);
+    return records::holds(section, count, size) || refuse(records::countRefusal(count));
 }
 
 } // namespace fdu

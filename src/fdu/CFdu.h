@@ -136,6 +136,8 @@ private:
     enum class LoadFault { None, Container, BrokenStream };
 
     bool refuse(const QString& why);          // records why a reader refused its section
+    // The section's Count, when its data holds that many records of `size` bytes.
+    bool checkedCount(const SectionView& section, uint32_t size, uint32_t& count);
     void noteSection(const SectionView& section, uint64_t offset, const QString& status);
     bool parseChecked(const SectionView& section);
     bool dispatch(const SectionView& section);

@@ -72,12 +72,7 @@ SectionOut CFdu::WriteFavGroups()
         std::memcpy(slot.data(), encoded.constData(), size_t(encoded.size()));
         slot[size_t(encoded.size())] = 0;
     }
-    SectionOut out;
-    out.Id = Id::FavGroups;
-    out.data.put16(Count, uint16_t(GroupBlockSize));
-    out.data.putBytes(Records, reinterpret_cast<const char*>(GroupNames.data()), GroupBlockSize);
-    out.data.ensure(Records + GroupBlockSize + BlockTrailer);
-    return out;
+    return records::fixedBlock(Id::FavGroups, GroupNames.data()->data(), GroupBlockSize);
 }
 
 } // namespace fdu

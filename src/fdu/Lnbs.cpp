@@ -40,9 +40,9 @@ RecordLayout lnbLayout(dm::MemTable& table)
 
 bool CFdu::ReadLnbs(const SectionView& section)
 {
-    const uint32_t count = records::count(section);
-    if (!records::holds(section, count, LnbRecordSize))
-        return refuse(records::countRefusal(count));
+    uint32_t count = 0;
+    if (!checkedCount(section, LnbRecordSize, count))
+        return false;
     dm::MemTable& table = dm_->LnbTable;
     const RecordLayout layout = lnbLayout(table);
     const uint32_t n = qMin(count, MaxLnbs);

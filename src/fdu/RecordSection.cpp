@@ -40,6 +40,16 @@ qsizetype recordOffset(uint32_t index, uint32_t size)
     return qsizetype(Records) + qsizetype(index) * size;
 }
 
+SectionOut fixedBlock(uint32_t id, const uint8_t* block, uint32_t length)
+{
+    SectionOut out;
+    out.Id = id;
+    out.data.put16(Count, uint16_t(length));
+    out.data.putBytes(Records, reinterpret_cast<const char*>(block), length);
+    out.data.ensure(Records + length + BlockTrailer);
+    return out;
+}
+
 std::vector<dm::RowId> rowsInOrder(const dm::MemTable& table)
 {
     std::vector<dm::RowId> rows;

@@ -21,6 +21,8 @@ QString countRefusal(uint32_t count);
 // A writer's section with its Count and room for `n` records of `size` bytes.
 SectionOut start(uint32_t id, uint32_t n, uint32_t size);
 qsizetype recordOffset(uint32_t index, uint32_t size);
+// A section holding one fixed block: Count = its length, the block, three zero bytes.
+SectionOut fixedBlock(uint32_t id, const uint8_t* block, uint32_t length);
 
 // The rows the table's filter lets through, in its current order, taken before
 // a writer edits them, so renumbering cannot change the walk.

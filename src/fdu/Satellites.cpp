@@ -45,9 +45,9 @@ int16_t usalsTenths(double degrees)
 
 bool CFdu::ReadSatellites(const SectionView& section)
 {
-    const uint32_t count = records::count(section);
-    if (!records::holds(section, count, SatelliteRecordSize))
-        return refuse(records::countRefusal(count));
+    uint32_t count = 0;
+    if (!checkedCount(section, SatelliteRecordSize, count))
+        return false;
     dm::MemTable& table = dm_->SatelliteTable;
     const RecordLayout layout = satelliteLayout(table);
     const uint32_t n = qMin(count, MaxSatellites);

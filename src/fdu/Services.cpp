@@ -91,9 +91,9 @@ QByteArray CFdu::CaSystemName(uint32_t caSystemId)
 
 bool CFdu::ReadServices(const SectionView& section)
 {
-    const uint32_t count = records::count(section);
-    if (!records::holds(section, count, ServiceRecordSize))
-        return refuse(records::countRefusal(count));
+    uint32_t count = 0;
+    if (!checkedCount(section, ServiceRecordSize, count))
+        return false;
     const bool tv = section.Id == Id::TvServices;
     dm::MemTable& services = dm_->ServiceTable;
     dm::MemTable& transponders = dm_->TrTable;

@@ -24,19 +24,14 @@ bool CFdu::ReadStoredBlock(const SectionView& section)
 
 SectionOut CFdu::WriteStoredBlock()
 {
-    SectionOut out;
-    out.Id = Id::StoredBlock;
-    out.data.put16(Count, uint16_t(StoredBlockSize));
-    out.data.putBytes(Records, reinterpret_cast<const char*>(StoredBlock.data()), StoredBlockSize);
-    out.data.ensure(Records + StoredBlockSize + BlockTrailer);
-    return out;
+    return records::fixedBlock(Id::StoredBlock, StoredBlock.data(), StoredBlockSize);
 }
 
 bool CFdu::ReadBlockRecords(const SectionView& section)
 {
-    const uint32_t count = records::count(section);
-    if (!records::holds(section, count, BlockRecordSize))
-        return refuse(records::countRefusal(count));
+    uint32_t count = 0;
+    if (!checkedCount(section, BlockRecordSize, count))
+        return false;
     const uint32_t n = qMin(count, MaxBlockRecords);
     for (uint32_t i = 0; i < n; ++i)
         std::memcpy(BlockRecords[i].data(), records::record(section, i, BlockRecordSize).data(), BlockRecordSize);

@@ -53,9 +53,9 @@ qint64 serviceKey(int typCh, int n)
 
 bool CFdu::ReadTimers(const SectionView& section)
 {
-    const uint32_t count = records::count(section);
-    if (!records::holds(section, count, TimerRecordSize))
-        return refuse(records::countRefusal(count));
+    uint32_t count = 0;
+    if (!checkedCount(section, TimerRecordSize, count))
+        return false;
 
     // The first service of each (type, N), looked up once instead of filtering per timer.
     dm::MemTable& services = dm_->ServiceTable;

@@ -38,9 +38,9 @@ RecordLayout transponderLayout(dm::MemTable& table)
 
 bool CFdu::ReadTransponders(const SectionView& section)
 {
-    const uint32_t count = records::count(section);
-    if (!records::holds(section, count, TransponderRecordSize))
-        return refuse(records::countRefusal(count));
+    uint32_t count = 0;
+    if (!checkedCount(section, TransponderRecordSize, count))
+        return false;
     dm::MemTable& table = dm_->TrTable;
     const RecordLayout layout = transponderLayout(table);
     const uint32_t n = qMin(count, MaxTransponders);
