@@ -1,7 +1,9 @@
 #include "ToolCommand.h"
 
 #include "BuildCommand.h"
+#include "CheckCommand.h"
 #include "DumpCommand.h"
+#include "ExportCommand.h"
 #include "InfoCommand.h"
 #include "SaveAsCommand.h"
 
@@ -14,6 +16,8 @@ const std::vector<ToolCommand>& toolCommands()
         DumpCommand::command(),
         SaveAsCommand::command(),
         BuildCommand::command(),
+        CheckCommand::command(),
+        ExportCommand::command(),
     };
     return commands;
 }

@@ -161,6 +161,11 @@ public:
     QString sortFields() const;
     bool sortDescending() const;
     bool isSorted() const;
+    // Every row in the current order, the filter ignored (read them with a RowScope).
+    std::vector<RowId> allRows() const;
+    // Bulk reorder in one pass: `rows` must name every row of the table exactly once.
+    // Only while no sort is in force; returns false and changes nothing otherwise.
+    bool setRowOrder(const std::vector<RowId>& rows);
 
     void refresh();              // posts a pending row; re-evaluates filter visibility; one reset to views
 

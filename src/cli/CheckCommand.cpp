@@ -1,0 +1,32 @@
+#include "CheckCommand.h"
+
+#include "FileListChecks.h"
+#include "OpenedFile.h"
+
+namespace cli {
+
+ToolCommand CheckCommand::command()
+{
+    return {"check", "list the problems of a channel list",
+            QStringLiteral("Usage: fdutool check FILE\n"
+                           "Prints the problems the editor's check finds in the channel list, one per\n"
+                           "line: references to missing transponders, satellites or LNBs, channels that\n"
+                           "are neither TV nor radio, duplicate channels, keys and row counts the file\n"
+                           "cannot carry, names the receiver cannot show, a list that no longer fits.\n"
+                           "Exit status: 0 no problems; 1 problems found, or the file is refused.\n"),
+            1, &CheckCommand::run};
+}
+
+int CheckCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    OpenedFile f;
+    const fdu::FileResult result = f.open(args[0]);
+    if (!result.ok())
+        return reportFailure(err, result);
+    const std::vector<dm::ops::ListFinding> findings = fdu::checkList(f.file, f.db);
+    for (const dm::ops::ListFinding& finding : findings)
+        out << finding.message << '\n';
+    return findings.empty() ? int(ExitOk) : int(ExitFailed);
+}
+
+} // namespace cli

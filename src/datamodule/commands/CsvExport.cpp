@@ -1,0 +1,144 @@
+#include "CsvExport.h"
+
+#include "Cp1251.h"
+
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+namespace dm::ops {
+
+namespace {
+
+constexpr int TypChRadio = 0;
+constexpr int TypChTv = 1;
+constexpr int GroupBits = 16;
+
+struct Transponder {
+    int freq = 0;
+    int polar = 0;
+    int sr = 0;
+};
+
+QString field(const QString& value)
+{
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r'))
+        && !value.contains(QLatin1Char('\n')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+void appendLine(QByteArray& out, const QStringList& values)
+{
+    QStringList fields;
+    for (const QString& v : values)
+        fields << field(v);
+    out += fields.join(QLatin1Char(',')).toUtf8();
+    out += "\r\n";
+}
+
+// Code -> Name of a table or look-up list, first row wins.
+std::unordered_map<int, QString> namesByCode(MemTable& table)
+{
+    std::unordered_map<int, QString> names;
+    const Field code = table.field("Code"), name = table.field("Name");
+    for (const RowId row : table.allRows()) {
+        MemTable::RowScope scope(table, row);
+        names.try_emplace(code.asInteger(), Cp1251::toUnicode(name.asString()));
+    }
+    return names;
+}
+
+std::unordered_map<int, Transponder> transpondersByCode(MemTable& table)
+{
+    std::unordered_map<int, Transponder> transponders;
+    const Field code = table.field("Code"), freq = table.field("Freq"), polar = table.field("Polar"),
+                sr = table.field("Sr");
+    for (const RowId row : table.allRows()) {
+        MemTable::RowScope scope(table, row);
+        transponders.try_emplace(code.asInteger(), Transponder{freq.asInteger(), polar.asInteger(), sr.asInteger()});
+    }
+    return transponders;
+}
+
+// Group names by the mask bit they own (bit N - 1).
+std::array<std::optional<QString>, GroupBits> groupsByBit(MemTable& table)
+{
+    std::array<std::optional<QString>, GroupBits> groups;
+    const Field n = table.field("N"), name = table.field("Name");
+    for (const RowId row : table.allRows()) {
+        MemTable::RowScope scope(table, row);
+        const int bit = n.asInteger() - 1;
+        if (bit >= 0 && bit < GroupBits && !groups[size_t(bit)])
+            groups[size_t(bit)] = Cp1251::toUnicode(name.asString());
+    }
+    return groups;
+}
+
+template <class Map>
+const typename Map::mapped_type* lookup(const Map& map, int key)
+{
+    const auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+QByteArray CsvExport::Export(TDM_7xx& db)
+{
+    const auto satellites = namesByCode(db.SatelliteTable);
+    const auto transponders = transpondersByCode(db.TrTable);
+    const auto polarNames = namesByCode(db.PolarName);
+    const auto kindNames = namesByCode(db.ChMode);
+    const auto groups = groupsByBit(db.GroupFavTable);
+
+    QByteArray out;
+    appendLine(out, {QStringLiteral("N"), QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Satellite"),
+                     QStringLiteral("Frequency"), QStringLiteral("Polarisation"), QStringLiteral("Symbol rate"),
+                     QStringLiteral("SvcId"), QStringLiteral("Favourite groups"), QStringLiteral("Flags")});
+
+    MemTable& t = db.ServiceTable;
+    const Field name = t.field("Name"), typCh = t.field("TypCh"), sat = t.field("SatIdx"), tp = t.field("TpIdx"),
+                svcId = t.field("SvcId"), favIdx = t.field("FavIdx");
+    const std::pair<Field, QString> flags[] = {{t.field("IsSkip"), QStringLiteral("Skip")},
+                                               {t.field("IsLock"), QStringLiteral("Lock")},
+                                               {t.field("IsCas"), QStringLiteral("Cas")},
+                                               {t.field("IsAc3"), QStringLiteral("Ac3")}};
+    int numbers[2] = {0, 0};
+    for (const RowId row : t.allRows()) {
+        MemTable::RowScope scope(t, row);
+        const int type = typCh.isNull() ? -1 : typCh.asInteger();
+        const bool typed = type == TypChTv || type == TypChRadio;
+        const Transponder* transponder = lookup(transponders, tp.asInteger());
+        const QString* satellite = lookup(satellites, sat.asInteger());
+        const QString* polar = transponder ? lookup(polarNames, transponder->polar) : nullptr;
+        const QString* kind = typed ? lookup(kindNames, type) : nullptr;
+
+        QStringList memberOf;
+        for (int bit = 0; bit < GroupBits; ++bit)
+            if ((quint32(favIdx.asInteger()) >> bit & 1u) && groups[size_t(bit)])
+                memberOf << *groups[size_t(bit)];
+        QStringList flagNames;
+        for (const auto& [flag, caption] : flags)
+            if (flag.asBoolean())
+                flagNames << caption;
+
+        appendLine(out, {typed ? QString::number(++numbers[type]) : QString(),
+                         Cp1251::toUnicode(name.asString()),
+                         kind ? *kind : QString(),
+                         satellite ? *satellite : QString(),
+                         transponder ? QString::number(transponder->freq) : QString(),
+                         polar ? *polar : QString(),
+                         transponder ? QString::number(transponder->sr) : QString(),
+                         QString::number(svcId.asInteger()),
+                         memberOf.join(QStringLiteral("; ")),
+                         flagNames.join(QStringLiteral("; "))});
+    }
+    return out;
+}
+
+} // namespace dm::ops

@@ -1,0 +1,295 @@
+// Each check walks its table once, reading the rows in place through row scopes,
+// with hash sets of the keys its references point at: linear in the rows.
+#include "ListChecks.h"
+
+#include "Cp1251.h"
+
+#include <QLocale>
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace dm::ops {
+
+namespace {
+
+constexpr int NoLnb = 255;
+constexpr int TypChRadio = 0;
+constexpr int TypChTv = 1;
+const QString SatelliteWord = QStringLiteral("satellite");
+const QString SatelliteWordRu = QStringLiteral("спутника");
+
+using Keys = std::unordered_set<int>;
+
+Keys codesOf(MemTable& table)
+{
+    Keys keys;
+    keys.reserve(size_t(table.totalCount()));
+    const Field code = table.field("Code");
+    for (const RowId row : table.allRows()) {
+        MemTable::RowScope scope(table, row);
+        keys.insert(code.asInteger());
+    }
+    return keys;
+}
+
+QString text(const QByteArray& bytes) { return Cp1251::toUnicode(bytes); }
+QString number(qint64 n) { return QLocale(QLocale::English).toString(n); }
+
+struct Label {
+    QString en;
+    QString ru;
+};
+
+Label satelliteLabel(const QByteArray& name)
+{
+    return {QStringLiteral("Satellite \"%1\"").arg(text(name)), QStringLiteral("Спутник «%1»").arg(text(name))};
+}
+
+Label transponderLabel(int freq, int polar)
+{
+    const QString id = QString::number(freq) + (polar == 1 ? QStringLiteral(" H") : polar == 0 ? QStringLiteral(" V") : QString());
+    return {QStringLiteral("Transponder %1").arg(id), QStringLiteral("Транспондер %1").arg(id)};
+}
+
+Label channelLabel(const QByteArray& name, const Field& typCh)
+{
+    const QString n = text(name);
+    if (!typCh.isNull() && typCh.asInteger() == TypChTv)
+        return {QStringLiteral("TV channel \"%1\"").arg(n), QStringLiteral("ТВ-канал «%1»").arg(n)};
+    if (!typCh.isNull() && typCh.asInteger() == TypChRadio)
+        return {QStringLiteral("Radio channel \"%1\"").arg(n), QStringLiteral("Радиоканал «%1»").arg(n)};
+    return {QStringLiteral("Channel \"%1\"").arg(n), QStringLiteral("Канал «%1»").arg(n)};
+}
+
+ListFinding finding(FindingKind kind, const MemTable& table, int code, const Label& about, const QString& en,
+                    const QString& ru)
+{
+    return {kind, table.name(), code, about.en + QStringLiteral(": ") + en, about.ru + QStringLiteral(": ") + ru};
+}
+
+// The first row the receiver's file does not load back, when there is one.
+void checkRowCount(std::vector<ListFinding>& out, MemTable& table, const std::vector<RowId>& rows, int limit,
+                   const QString& what, const QString& whatRu)
+{
+    if (limit <= 0 || rows.size() <= size_t(limit))
+        return;
+    MemTable::RowScope scope(table, rows[size_t(limit)]);
+    out.push_back({FindingKind::BeyondReader, table.name(), table.field("Code").asInteger(),
+                   QStringLiteral("%1 %2: the receiver's file loads back the first %3 only")
+                       .arg(number(qint64(rows.size())), what, number(limit)),
+                   QStringLiteral("%1: %2, файл приёмника загружает только первые %3")
+                       .arg(whatRu, number(qint64(rows.size())), number(limit))});
+}
+
+// A key the save's renumbering maps have no entry for.
+void checkKey(std::vector<ListFinding>& out, const MemTable& table, int code, const Label& about, int limit)
+{
+    if (limit <= 0 || (code >= 0 && code < limit))
+        return;
+    out.push_back(finding(FindingKind::KeyBeyondFile, table, code, about,
+                          QStringLiteral("its key %1 is too large: the file renumbers keys below %2 only, so the list cannot be saved")
+                              .arg(code)
+                              .arg(limit),
+                          QStringLiteral("ключ %1 слишком велик (допустимо меньше %2), список не сохранить").arg(code).arg(limit)));
+}
+
+// A reference to a row that is not there.
+void checkReference(std::vector<ListFinding>& out, FindingKind kind, const MemTable& table, int code,
+                    const Label& about, const Keys& keys, int key, const QString& what, const QString& whatRu)
+{
+    if (keys.contains(key))
+        return;
+    out.push_back(finding(kind, table, code, about, QStringLiteral("%1 %2 does not exist").arg(what).arg(key),
+                          QStringLiteral("нет %1 %2").arg(whatRu).arg(key)));
+}
+
+QString characterList(const QByteArray& bad)
+{
+    QStringList shown;
+    for (const char b : bad) {
+        const QChar c = Cp1251::toUnicode(static_cast<unsigned char>(b));
+        shown << (c.isPrint() && !c.isSpace() ? QStringLiteral("\"%1\"").arg(c)
+                                              : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    return shown.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+std::vector<ListFinding> ListChecks::CheckAll()
+{
+    std::vector<ListFinding> out;
+    for (auto check : {&ListChecks::CheckLnbs, &ListChecks::CheckSatellites, &ListChecks::CheckTransponders,
+                       &ListChecks::CheckServices, &ListChecks::CheckGroups, &ListChecks::CheckFit}) {
+        std::vector<ListFinding> found = (this->*check)();
+        out.insert(out.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    }
+    return out;
+}
+
+std::vector<ListFinding> ListChecks::CheckLnbs()
+{
+    std::vector<ListFinding> out;
+    if (input_.limits)
+        checkRowCount(out, db_.LnbTable, db_.LnbTable.allRows(), input_.limits->lnbsRead, QStringLiteral("LNBs"),
+                      QStringLiteral("LNB"));
+    return out;
+}
+
+std::vector<ListFinding> ListChecks::CheckSatellites()
+{
+    std::vector<ListFinding> out;
+    MemTable& t = db_.SatelliteTable;
+    const Keys lnbs = codesOf(db_.LnbTable);
+    const int keyLimit = input_.limits ? input_.limits->satelliteKeys : 0;
+    const Field code = t.field("Code"), name = t.field("Name"), lnb = t.field("Lnb_Index");
+    const std::vector<RowId> rows = t.allRows();
+    for (const RowId row : rows) {
+        MemTable::RowScope scope(t, row);
+        const Label about = satelliteLabel(name.asString());
+        const int c = code.asInteger();
+        if (lnb.asInteger() != NoLnb)
+            checkReference(out, FindingKind::MissingLnb, t, c, about, lnbs, lnb.asInteger(), QStringLiteral("LNB"),
+                           QStringLiteral("LNB"));
+        checkKey(out, t, c, about, keyLimit);
+        checkName(out, t.name(), c, about.en, about.ru, name.asString());
+    }
+    if (input_.limits)
+        checkRowCount(out, t, rows, input_.limits->satellitesRead, QStringLiteral("satellites"),
+                      QStringLiteral("спутников"));
+    return out;
+}
+
+std::vector<ListFinding> ListChecks::CheckTransponders()
+{
+    std::vector<ListFinding> out;
+    MemTable& t = db_.TrTable;
+    const Keys satellites = codesOf(db_.SatelliteTable);
+    const int keyLimit = input_.limits ? input_.limits->transponderKeys : 0;
+    const Field code = t.field("Code"), freq = t.field("Freq"), polar = t.field("Polar"), sat = t.field("SatIdx"),
+                netName = t.field("NetName");
+    const std::vector<RowId> rows = t.allRows();
+    for (const RowId row : rows) {
+        MemTable::RowScope scope(t, row);
+        const Label about = transponderLabel(freq.asInteger(), polar.asInteger());
+        const int c = code.asInteger();
+        checkReference(out, FindingKind::MissingSatellite, t, c, about, satellites, sat.asInteger(), SatelliteWord,
+                       SatelliteWordRu);
+        if (freq.asInteger() == 0)
+            out.push_back(finding(FindingKind::NoFrequency, t, c, about,
+                                  QStringLiteral("a transponder without frequency is dropped when the file is read again"),
+                                  QStringLiteral("без частоты, пропадёт при следующем чтении файла")));
+        checkKey(out, t, c, about, keyLimit);
+        checkName(out, t.name(), c, about.en + QStringLiteral(" network name"), about.ru, netName.asString());
+    }
+    if (input_.limits)
+        checkRowCount(out, t, rows, input_.limits->transpondersRead, QStringLiteral("transponders"),
+                      QStringLiteral("транспондеров"));
+    return out;
+}
+
+std::vector<ListFinding> ListChecks::CheckServices()
+{
+    std::vector<ListFinding> out;
+    MemTable& t = db_.ServiceTable;
+    const Keys transponders = codesOf(db_.TrTable);
+    const Keys satellites = codesOf(db_.SatelliteTable);
+    const Field code = t.field("Code"), name = t.field("Name"), typCh = t.field("TypCh"), tp = t.field("TpIdx"),
+                sat = t.field("SatIdx"), svcId = t.field("SvcId"), codePage = t.field("CodePage");
+    // (transponder, SvcId) -> name of the first channel with them
+    std::unordered_map<quint64, QByteArray> firstOnTransponder;
+    firstOnTransponder.reserve(size_t(t.totalCount()));
+    int perType[2] = {0, 0};
+    const FileLimits* limits = input_.limits ? &*input_.limits : nullptr;
+
+    for (const RowId row : t.allRows()) {
+        MemTable::RowScope scope(t, row);
+        const QByteArray n = name.asString();
+        const Label about = channelLabel(n, typCh);
+        const int c = code.asInteger();
+        const bool typed = !typCh.isNull() && (typCh.asInteger() == TypChTv || typCh.asInteger() == TypChRadio);
+        if (!typed)
+            out.push_back(finding(FindingKind::NoType, t, c, about,
+                                  QStringLiteral("neither TV nor radio, so it is left out of the file"),
+                                  QStringLiteral("не ТВ и не радио, в файл не попадёт")));
+        checkReference(out, FindingKind::MissingTransponder, t, c, about, transponders, tp.asInteger(),
+                       QStringLiteral("transponder"), QStringLiteral("транспондера"));
+        checkReference(out, FindingKind::MissingSatellite, t, c, about, satellites, sat.asInteger(), SatelliteWord,
+                       SatelliteWordRu);
+        const quint64 key = (quint64(quint32(tp.asInteger())) << 32) | quint32(svcId.asInteger());
+        const auto [first, inserted] = firstOnTransponder.try_emplace(key, n);
+        if (!inserted)
+            out.push_back(finding(FindingKind::DuplicateService, t, c, about,
+                                  QStringLiteral("SvcId %1 is already on this transponder as \"%2\"")
+                                      .arg(svcId.asInteger())
+                                      .arg(text(first->second)),
+                                  QStringLiteral("SvcId %1 уже есть на этом транспондере («%2»)")
+                                      .arg(svcId.asInteger())
+                                      .arg(text(first->second))));
+        checkName(out, t.name(), c, about.en, about.ru, n);
+        if (!limits)
+            continue;
+        const int prefix = codePage.asInteger() > 0 ? 1 : 0;
+        if (limits->nameBytesRead > 0 && prefix + n.size() > limits->nameBytesRead)
+            out.push_back(finding(FindingKind::NameCut, t, c, about,
+                                  QStringLiteral("with its code-page byte the name is longer than %1 characters and "
+                                                 "comes back without its last character")
+                                      .arg(limits->nameBytesRead),
+                                  QStringLiteral("с байтом кодовой страницы имя длиннее %1 символов и будет обрезано")
+                                      .arg(limits->nameBytesRead)));
+        if (typed && ++perType[typCh.asInteger()] == limits->servicesPerType + 1)
+            out.push_back(finding(FindingKind::BeyondReader, t, c, about,
+                                  QStringLiteral("the file holds %1 channels of one kind at most")
+                                      .arg(number(limits->servicesPerType)),
+                                  QStringLiteral("файл вмещает не больше %1 каналов одного типа")
+                                      .arg(number(limits->servicesPerType))));
+    }
+    return out;
+}
+
+std::vector<ListFinding> ListChecks::CheckGroups()
+{
+    std::vector<ListFinding> out;
+    MemTable& t = db_.GroupFavTable;
+    const Field code = t.field("Code"), name = t.field("Name");
+    for (const RowId row : t.allRows()) {
+        MemTable::RowScope scope(t, row);
+        const QString n = text(name.asString());
+        checkName(out, t.name(), code.asInteger(), QStringLiteral("Favourite group \"%1\"").arg(n),
+                  QStringLiteral("Группа «%1»").arg(n), name.asString());
+    }
+    return out;
+}
+
+std::vector<ListFinding> ListChecks::CheckFit()
+{
+    if (!input_.saveFit || input_.saveFit->imageBytes <= input_.saveFit->fileBytes)
+        return {};
+    const SaveFit& fit = *input_.saveFit;
+    const qint64 over = fit.imageBytes - fit.fileBytes;
+    return {{FindingKind::ListTooLarge, {}, -1,
+             QStringLiteral("The channel list no longer fits the receiver's file: %1 of %2 bytes, %3 bytes over")
+                 .arg(number(fit.imageBytes), number(fit.fileBytes), number(over)),
+             QStringLiteral("Список не помещается в файл приёмника: %1 из %2 байт, лишних %3")
+                 .arg(number(fit.imageBytes), number(fit.fileBytes), number(over))}};
+}
+
+void ListChecks::checkName(std::vector<ListFinding>& out, const QByteArray& table, int code, const QString& label,
+                           const QString& labelRu, const QByteArray& name)
+{
+    if (!input_.showableBytes)
+        return;
+    QByteArray bad;
+    for (const char b : name)
+        if (!input_.showableBytes->test(static_cast<unsigned char>(b)) && !bad.contains(b))
+            bad.append(b);
+    if (bad.isEmpty())
+        return;
+    const QString chars = characterList(bad);
+    out.push_back({FindingKind::UnshowableName, table, code,
+                   QStringLiteral("%1: the receiver cannot show %2").arg(label, chars),
+                   QStringLiteral("%1: приёмник не покажет %2").arg(labelRu, chars)});
+}
+
+} // namespace dm::ops

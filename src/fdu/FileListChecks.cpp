@@ -1,0 +1,37 @@
+#include "FileListChecks.h"
+
+#include "CFdu.h"
+#include "FduFormat.h"
+#include "ReceiverCharset.h"
+#include "SaveSizeEstimate.h"
+
+#include <limits>
+
+namespace fdu {
+
+using namespace format;
+
+dm::ops::FileLimits fileLimits()
+{
+    dm::ops::FileLimits limits;
+    limits.lnbsRead = int(MaxLnbs);
+    limits.satellitesRead = int(MaxSatellites);
+    limits.transpondersRead = int(MaxTransponders);
+    limits.satelliteKeys = SatIndexMapSize;
+    limits.transponderKeys = TpIndexMapSize;
+    limits.servicesPerType = std::numeric_limits<uint16_t>::max();   // the sections' Count is 16 bits
+    limits.nameBytesRead = NameFieldWidth;
+    return limits;
+}
+
+dm::ops::ListCheckInput listCheckInput(const CFdu& file, const dm::TDM_7xx& db)
+{
+    return {fileLimits(), receiverShowableBytes(), estimateSaveFit(file, db)};
+}
+
+std::vector<dm::ops::ListFinding> checkList(const CFdu& file, dm::TDM_7xx& db)
+{
+    return dm::ops::ListChecks(db, listCheckInput(file, db)).CheckAll();
+}
+
+} // namespace fdu

@@ -1,0 +1,136 @@
+// `fdutool check` and `fdutool export` run as programs on the demo list and on a
+// small list built with planted problems.
+#include "FduBuilder.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+ToolRun fdutool(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(CE_FDUTOOL), args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QString demo = QStringLiteral(CE_DEMO_FDU);
+
+// Three problems that survive a save and reload: an LNB index naming no LNB,
+// a satellite name with Ё, a second channel with the same SvcId on the transponder.
+const char* plantedJson = R"({
+  "version": "T1", "fileSize": 65536,
+  "lnbs": [{"Code": 0}],
+  "satellites": [{"Code": 0, "Name": "Astra", "Lnb_Index": 9},
+                 {"Code": 1, "Name": "Ёлка", "Lnb_Index": 0}],
+  "transponders": [{"Code": 0, "Freq": 11494, "Sr": 27500, "SatIdx": 0, "Polar": 1}],
+  "services": [{"Code": 0, "TypCh": 1, "Name": "Das Erste", "SvcId": 101, "TpIdx": 0, "SatIdx": 0},
+               {"Code": 1, "TypCh": 1, "Name": "Copy", "SvcId": 101, "TpIdx": 0, "SatIdx": 0},
+               {"Code": 2, "TypCh": 0, "Name": "Радио, 1", "SvcId": 102, "TpIdx": 0, "SatIdx": 0}]
+})";
+
+class FdutoolCheckExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString json = fdutest::writeFile(dir.path(), QStringLiteral("planted.json"), plantedJson);
+        planted = dir.filePath(QStringLiteral("planted.fdu"));
+        const ToolRun build = fdutool({QStringLiteral("build"), json, planted});
+        ASSERT_EQ(build.exitCode, 0) << build.err.toStdString();
+        refused = fdutest::writeFile(dir.path(), QStringLiteral("bad.fdu"), QByteArray(2000, 'x'));
+    }
+
+    QTemporaryDir dir;
+    QString planted;
+    QString refused;
+};
+
+} // namespace
+
+TEST_F(FdutoolCheckExport, CheckPrintsEachProblemOnALineAndExitsOne)
+{
+    const ToolRun r = fdutool({QStringLiteral("check"), planted});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(r.out).toStdString(),
+              "Satellite \"Astra\": LNB 9 does not exist\n"
+              "Satellite \"Ёлка\": the receiver cannot show \"Ё\"\n"
+              "TV channel \"Copy\": SvcId 101 is already on this transponder as \"Das Erste\"\n");
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+}
+
+TEST_F(FdutoolCheckExport, CheckOfTheDemoListFindsNothing)
+{
+    const ToolRun r = fdutool({QStringLiteral("check"), demo});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+TEST_F(FdutoolCheckExport, RefusedFilesAndWrongUsage)
+{
+    const QString out = dir.filePath(QStringLiteral("never.csv"));
+    const struct {
+        QStringList args;
+        int exitCode;
+        const char* err;
+    } cases[] = {
+        {{"check", refused}, 1, "Invalid FDU format\n"},
+        {{"export", refused, "--csv", out}, 1, "Invalid FDU format\n"},
+        {{"check"}, 2, "Usage: fdutool check FILE"},
+        {{"check", demo, "extra"}, 2, "Usage: fdutool check FILE"},
+        {{"export", demo, "--csv"}, 2, "Usage: fdutool export FILE --csv OUT"},
+        {{"export", demo, "--tsv", out}, 2, "Usage: fdutool export FILE --csv OUT"},
+        {{"export", demo, "--csv", dir.filePath(QStringLiteral("no/such/dir/x.csv"))}, 1, "Cannot write file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ToolRun r = fdutool(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.err))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(FdutoolCheckExport, ExportWritesTheSameCsvToAFileAndToStandardOutput)
+{
+    const QString out = dir.filePath(QStringLiteral("list.csv"));
+    const ToolRun toFile = fdutool({QStringLiteral("export"), planted, QStringLiteral("--csv"), out});
+    ASSERT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
+    const ToolRun toStdout = fdutool({QStringLiteral("export"), planted, QStringLiteral("--csv"), QStringLiteral("-")});
+    ASSERT_EQ(toStdout.exitCode, 0) << toStdout.err.toStdString();
+
+    const QByteArray csv = fdutest::readFile(out);
+    EXPECT_EQ(csv, toStdout.out);
+    EXPECT_EQ(QString::fromUtf8(csv).toStdString(),
+              "N,Name,Type,Satellite,Frequency,Polarisation,Symbol rate,SvcId,Favourite groups,Flags\r\n"
+              "1,Das Erste,TV,Astra,11494,H,27500,101,,\r\n"
+              "2,Copy,TV,Astra,11494,H,27500,101,,\r\n"
+              "1,\"Радио, 1\",Radio,Astra,11494,H,27500,102,,\r\n");
+}
+
+TEST_F(FdutoolCheckExport, ExportOfTheDemoListHasARowPerChannel)
+{
+    const ToolRun dump = fdutool({QStringLiteral("dump"), demo});
+    ASSERT_EQ(dump.exitCode, 0);
+    const int channels = int(QJsonDocument::fromJson(dump.out).object().value(QStringLiteral("services")).toArray().size());
+    ASSERT_GT(channels, 0);
+
+    const ToolRun r = fdutool({QStringLiteral("export"), demo, QStringLiteral("--csv"), QStringLiteral("-")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("N,Name,Type,"));
+    EXPECT_TRUE(r.out.endsWith("\r\n"));
+    EXPECT_EQ(int(r.out.count("\r\n")), channels + 1);   // demo names hold no line breaks
+}

@@ -1,0 +1,305 @@
+// The list checks: each problem planted in a clean list, the checks' manners
+// (filters and cursors left alone) and the fit of a save.
+#include "ListBuilder.h"
+
+#include "FduHarness.h"
+#include "FileListChecks.h"
+#include "IndexMaps.h"
+#include "ReceiverCharset.h"
+#include "SaveSizeEstimate.h"
+#include "commands/ListChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+using dm::ops::FindingKind;
+using dm::ops::ListChecks;
+using dm::ops::ListFinding;
+
+namespace {
+
+// An LNB, a satellite, a transponder, a TV and a radio channel: nothing to find.
+struct CleanList {
+    CleanList()
+    {
+        lnb = b.lnb();
+        astra = b.satellite("Astra", lnb);
+        tp = b.transponder(astra, 11494);
+        tv = b.channel("Das Erste", ListBuilder::Tv, tp, 101);
+        radio = b.channel("Radio Eins", ListBuilder::Radio, tp, 102);
+    }
+
+    std::vector<ListFinding> check()
+    {
+        return ListChecks(db, {fdu::fileLimits(), fdu::receiverShowableBytes(), std::nullopt}).CheckAll();
+    }
+
+    int appendWithCode(dm::MemTable& table, int code)
+    {
+        table.append();
+        table["Code"].setAsInteger(code);
+        table.post();
+        return code;
+    }
+
+    int addSatellites(int n)
+    {
+        int last = -1;
+        for (int i = 0; i < n; ++i)
+            last = b.satellite("Sat " + QByteArray::number(i), lnb);
+        return last;
+    }
+
+    dm::TDM_7xx db;
+    ListBuilder b{db};
+    int lnb = 0, astra = 0, tp = 0, tv = 0, radio = 0;
+};
+
+std::string describe(const std::vector<ListFinding>& findings)
+{
+    std::string s;
+    for (const ListFinding& f : findings)
+        s += f.table.toStdString() + " " + std::to_string(f.code) + ": " + f.message.toStdString() + "\n";
+    return s;
+}
+
+} // namespace
+
+TEST(ListChecks, CleanListHasNoFindings)
+{
+    CleanList list;
+    EXPECT_TRUE(list.check().empty()) << describe(list.check());
+}
+
+TEST(ListChecks, EachPlantedProblemIsFoundOnceAtItsRow)
+{
+    using Plant = std::function<int(CleanList&)>;   // returns the Code of the row at fault
+    const struct {
+        const char* what;
+        Plant plant;
+        FindingKind kind;
+        QByteArray table;
+        const char* messagePart;
+    } cases[] = {
+        {"channel on a missing transponder",
+         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.tv, "TpIdx", 77); return l.tv; },
+         FindingKind::MissingTransponder, "ServiceTable", "TV channel \"Das Erste\": transponder 77 does not exist"},
+        {"channel on a missing satellite",
+         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.radio, "SatIdx", 9); return l.radio; },
+         FindingKind::MissingSatellite, "ServiceTable", "Radio channel \"Radio Eins\": satellite 9 does not exist"},
+        {"transponder on a missing satellite",
+         [](CleanList& l) { return l.b.transponder(9, 12000); },
+         FindingKind::MissingSatellite, "TrTable", "Transponder 12000 V: satellite 9 does not exist"},
+        {"satellite with a missing LNB",
+         [](CleanList& l) { return l.b.satellite("Hot Bird", 4); },
+         FindingKind::MissingLnb, "SatelliteTable", "LNB 4 does not exist"},
+        {"channel whose type was never set",
+         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.tv, "TypCh", QVariant()); return l.tv; },
+         FindingKind::NoType, "ServiceTable", "neither TV nor radio"},
+        {"channel of type 2",
+         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.radio, "TypCh", 2); return l.radio; },
+         FindingKind::NoType, "ServiceTable", "left out of the file"},
+        {"second channel with a SvcId on the same transponder",
+         [](CleanList& l) { return l.b.channel("Copy", ListBuilder::Tv, l.tp, 101); },
+         FindingKind::DuplicateService, "ServiceTable", "SvcId 101 is already on this transponder as \"Das Erste\""},
+        {"transponder without frequency",
+         [](CleanList& l) { return l.b.transponder(l.astra, 0); },
+         FindingKind::NoFrequency, "TrTable", "dropped when the file is read again"},
+        {"satellite key the maps cannot hold",
+         [](CleanList& l) { return l.appendWithCode(l.db.SatelliteTable, 1250); },
+         FindingKind::KeyBeyondFile, "SatelliteTable", "key 1250 is too large"},
+        {"transponder key the maps cannot hold",
+         [](CleanList& l) {
+             const int code = l.appendWithCode(l.db.TrTable, 9000);
+             l.b.set(l.db.TrTable, code, "Freq", 10700);
+             return code;
+         },
+         FindingKind::KeyBeyondFile, "TrTable", "key 9000 is too large"},
+        {"251 satellites", [](CleanList& l) { l.addSatellites(249); return l.b.satellite("One too many", l.lnb); },
+         FindingKind::BeyondReader, "SatelliteTable", "251 satellites: the receiver's file loads back the first 250 only"},
+        {"68 LNBs",
+         [](CleanList& l) {
+             for (int i = 0; i < 66; ++i)
+                 l.b.lnb();
+             return l.b.lnb();
+         },
+         FindingKind::BeyondReader, "LnbTable", "68 LNBs"},
+        {"8001 transponders",
+         [](CleanList& l) {
+             for (int i = 0; i < 7999; ++i)
+                 l.b.transponder(l.astra, 10000 + i);
+             return l.b.transponder(l.astra, 9999);
+         },
+         FindingKind::BeyondReader, "TrTable", "8,001 transponders"},
+        {"satellite name with Ё",
+         [](CleanList& l) { return l.b.satellite("\xA8lka", l.lnb); },
+         FindingKind::UnshowableName, "SatelliteTable", "the receiver cannot show \"\u0401\""},
+        {"channel name with ё and a degree sign",
+         [](CleanList& l) { return l.b.channel("\xB8\xB8 12\xB0", ListBuilder::Tv, l.tp, 7); },
+         FindingKind::UnshowableName, "ServiceTable", "cannot show \"\u0451\", \"\u00B0\""},
+        {"network name with an emphasis byte the reader drops",
+         [](CleanList& l) { l.b.set(l.db.TrTable, l.tp, "NetName", QByteArray("ORF\x86")); return l.tp; },
+         FindingKind::UnshowableName, "TrTable", "network name: the receiver cannot show \"\u2020\""},
+        {"group name with a tab",
+         [](CleanList& l) { return l.b.group("Kino\tHD"); },
+         FindingKind::UnshowableName, "GroupFavTable", "Favourite group \"Kino\tHD\": the receiver cannot show U+0009"},
+        {"32-character name behind a code-page byte",
+         [](CleanList& l) {
+             l.b.set(l.db.ServiceTable, l.tv, "Name", QByteArray(32, 'x'));
+             l.b.set(l.db.ServiceTable, l.tv, "CodePage", 5);
+             return l.tv;
+         },
+         FindingKind::NameCut, "ServiceTable", "comes back without its last character"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CleanList list;
+        const int code = c.plant(list);
+        const std::vector<ListFinding> found = list.check();
+        ASSERT_EQ(found.size(), 1u) << describe(found);
+        EXPECT_EQ(found[0].kind, c.kind);
+        EXPECT_EQ(found[0].table, c.table);
+        EXPECT_EQ(found[0].code, code);
+        EXPECT_TRUE(found[0].message.contains(QString::fromUtf8(c.messagePart))) << found[0].message.toStdString();
+        EXPECT_FALSE(found[0].messageRu.isEmpty());
+    }
+}
+
+TEST(ListChecks, WhatLooksOddButIsFine)
+{
+    const struct {
+        const char* what;
+        std::function<void(CleanList&)> plant;
+    } cases[] = {
+        {"satellite without LNB (255)", [](CleanList& l) { l.b.satellite("Free", 255); }},
+        {"same SvcId on another transponder",
+         [](CleanList& l) { l.b.channel("Elsewhere", ListBuilder::Tv, l.b.transponder(l.astra, 12000), 101); }},
+        {"same SvcId twice across TV and radio on another transponder",
+         [](CleanList& l) { l.b.channel("Radio", ListBuilder::Radio, l.b.transponder(l.astra, 12100), 102); }},
+        {"Cyrillic with Є І Ї є і ї and a no-break space",
+         [](CleanList& l) { l.b.channel("\xCF\xE5\xF0\xE2\xFB\xE9\xA0\xAA\xB2\xAF\xBA\xB3\xBF", ListBuilder::Tv, l.tp, 9); }},
+        {"32-character name without code page",
+         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.tv, "Name", QByteArray(32, 'x')); }},
+        {"31-character name behind a code-page byte",
+         [](CleanList& l) {
+             l.b.set(l.db.ServiceTable, l.tv, "Name", QByteArray(31, 'x'));
+             l.b.set(l.db.ServiceTable, l.tv, "CodePage", 5);
+         }},
+        {"exactly 250 satellites", [](CleanList& l) { l.addSatellites(249); }},
+        {"satellite key 1249", [](CleanList& l) { l.appendWithCode(l.db.SatelliteTable, 1249); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CleanList list;
+        c.plant(list);
+        const std::vector<ListFinding> found = list.check();
+        EXPECT_TRUE(found.empty()) << describe(found);
+    }
+}
+
+TEST(ListChecks, LookPastFiltersAndLeaveFiltersAndCursorsAlone)
+{
+    CleanList list;
+    list.b.set(list.db.ServiceTable, list.tv, "TpIdx", 77);
+    dm::MemTable& services = list.db.ServiceTable;
+    services.setFilter("TypCh=0");
+    ASSERT_EQ(services["Code"].asInteger(), list.radio);
+
+    const std::vector<ListFinding> found = list.check();
+
+    ASSERT_EQ(found.size(), 1u) << describe(found);
+    EXPECT_EQ(found[0].code, list.tv);
+    EXPECT_EQ(services.filter(), QStringLiteral("TypCh=0"));
+    EXPECT_EQ(services["Code"].asInteger(), list.radio);
+    EXPECT_EQ(services.recordCount(), 1);
+}
+
+TEST(ListChecks, PerTableChecksFindOnlyTheirOwnTable)
+{
+    CleanList list;
+    list.b.transponder(9, 12000);                                  // transponder on a missing satellite
+    list.b.set(list.db.ServiceTable, list.tv, "TpIdx", 77);        // channel on a missing transponder
+    ListChecks checks(list.db, {fdu::fileLimits(), fdu::receiverShowableBytes(), std::nullopt});
+    EXPECT_EQ(checks.CheckTransponders().size(), 1u);
+    EXPECT_EQ(checks.CheckServices().size(), 1u);
+    EXPECT_TRUE(checks.CheckSatellites().empty());
+    EXPECT_TRUE(checks.CheckLnbs().empty());
+    EXPECT_TRUE(checks.CheckGroups().empty());
+    EXPECT_EQ(checks.CheckAll().size(), 2u);
+}
+
+TEST(ListChecks, ReceiverShowsCyrillicAndAsciiButNotTheBytesItReadsAsOtherLetters)
+{
+    const std::bitset<256> showable = fdu::receiverShowableBytes();
+    for (int b = 0x20; b < 0x7F; ++b)
+        EXPECT_TRUE(showable[size_t(b)]) << b;
+    for (int b = 0xC0; b <= 0xFF; ++b)
+        EXPECT_TRUE(showable[size_t(b)]) << b;   // А..я
+    for (int b : {0xAA, 0xB2, 0xAF, 0xBA, 0xB3, 0xBF, 0xA0})
+        EXPECT_TRUE(showable[size_t(b)]) << b;   // Є І Ї є і ї, no-break space
+    // Ё ё: not translated, read as Ј and И; ° ¤ §: become letters; † ‡: dropped; controls
+    for (int b : {0xA8, 0xB8, 0xB0, 0xA4, 0xA7, 0x86, 0x87, 0x00, 0x01, 0x09, 0x7F, 0x98})
+        EXPECT_FALSE(showable[size_t(b)]) << b;
+}
+
+// The fit is measured by the save driver itself, on copies: the estimate is the
+// length a save needs, byte for byte, and the open list does not notice.
+class SaveFitTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(h.openPath(QStringLiteral(CE_DEMO_FDU)).ok()); }
+    fdutest::FduHarness h;
+};
+
+TEST_F(SaveFitTest, DemoListIsClean)
+{
+    const std::vector<ListFinding> found = fdu::checkList(h.file, h.db);
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+TEST_F(SaveFitTest, EstimateIsExactlyWhatTheSaveNeeds)
+{
+    const dm::ops::SaveFit fit = fdu::estimateSaveFit(h.file, h.db);
+    ASSERT_GT(fit.imageBytes, 0);
+    EXPECT_EQ(fit.fileBytes, qint64(h.file.FileSize));
+
+    h.file.FileSize = uint32_t(fit.imageBytes - 1);
+    const std::vector<ListFinding> found = fdu::checkList(h.file, h.db);
+    ASSERT_EQ(found.size(), 1u) << describe(found);
+    EXPECT_EQ(found[0].kind, FindingKind::ListTooLarge);
+    EXPECT_EQ(found[0].code, -1);
+    EXPECT_TRUE(found[0].message.endsWith(QStringLiteral(", 1 bytes over"))) << found[0].message.toStdString();
+    EXPECT_FALSE(h.saveAs(QStringLiteral("short.fdu")).ok());
+
+    h.file.FileSize = uint32_t(fit.imageBytes);
+    EXPECT_TRUE(fdu::checkList(h.file, h.db).empty());
+    EXPECT_TRUE(h.saveAs(QStringLiteral("exact.fdu")).ok());
+}
+
+TEST_F(SaveFitTest, EstimateLeavesTablesFileObjectAndMapsAlone)
+{
+    dm::MemTable& services = h.db.ServiceTable;
+    services.setFilter("TypCh=1");
+    services.last();
+    ASSERT_TRUE(services.moveRecord(services.recNo(), 1));   // a save would renumber N
+    services.setFilter("TypCh=0");
+    services.next();
+    const int current = services["Code"].asInteger();
+    const QString n = ListBuilder::column(services, "N");
+    const QString nameIndex = ListBuilder::column(services, "NameIndex");
+    const auto satMap = fdu::SatIndexMap;
+    const auto tpMap = fdu::TpIndexMap;
+    const auto groupNames = h.file.GroupNames;
+
+    fdu::estimateSaveFit(h.file, h.db);
+
+    EXPECT_EQ(ListBuilder::column(services, "N"), n);
+    EXPECT_EQ(ListBuilder::column(services, "NameIndex"), nameIndex);
+    EXPECT_EQ(services.filter(), QStringLiteral("TypCh=0"));
+    EXPECT_EQ(services["Code"].asInteger(), current);
+    EXPECT_TRUE(h.file.ServiceNames.isEmpty());
+    EXPECT_EQ(h.file.GroupNames, groupNames);
+    EXPECT_EQ(std::memcmp(&satMap, &fdu::SatIndexMap, sizeof satMap), 0);
+    EXPECT_EQ(std::memcmp(&tpMap, &fdu::TpIndexMap, sizeof tpMap), 0);
+}
