@@ -170,6 +170,8 @@ void TfrmMain::TBXItem3Click()
     splitDockWidget(TBXDockablePanel4, TBXDockablePanel1, Qt::Vertical);
     for (DockablePanel* panel : {TBXDockablePanel4, TBXDockablePanel2, TBXDockablePanel1})
         panel->show();
+    resizeDocks({TBXDockablePanel4, TBXDockablePanel2}, {300, 340}, Qt::Horizontal);
+    resizeDocks({TBXDockablePanel4, TBXDockablePanel1}, {260, 200}, Qt::Vertical);
 }
 
 void TfrmMain::TBXItem9Click()

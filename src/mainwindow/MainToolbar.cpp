@@ -9,6 +9,7 @@ QAction* makeItem(QWidget* owner, const QString& name, const QString& caption, c
 {
     auto* action = new QAction(caption, owner);
     action->setObjectName(name);
+    action->setIconText(caption);   // keeps a trailing "..." on the toolbar
     action->setToolTip(hint.isEmpty() ? caption : hint);
     action->setStatusTip(hint);
     return action;

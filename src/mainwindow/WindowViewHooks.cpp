@@ -4,6 +4,8 @@
 #include "SpinEditItem.h"
 #include "grid/DBCheckBoxEh.h"
 
+#include <QWidget>
+
 void WindowViewHooks::setStatusPanelText(int panel, const QString& text)
 {
     if (c_.statusBar)
@@ -18,9 +20,10 @@ void WindowViewHooks::setSpinEditText(int which, const QString& text)
 
 bool WindowViewHooks::weekdayPanelVisible() const
 {
-    // isHidden, not isVisible: the panel keeps the boxes in step while another
+    // Visible to its page, not on screen: the boxes keep in step while another
     // tab is on top, so they are right when the timers tab comes back.
-    return c_.weekdayPanel && !c_.weekdayPanel->isHidden();
+    QWidget* panel = c_.weekdayPanel;
+    return panel && panel->parentWidget() && panel->isVisibleTo(panel->parentWidget());
 }
 
 void WindowViewHooks::setWeekdayBoxChecked(int box, bool checked)

@@ -1,0 +1,101 @@
+// The table rules reach the window's controls: spin edits without their change
+// handlers, and the weekday boxes only while their panel is shown.
+#include "MainWindowHarness.h"
+#include "SmallChannelList.h"
+
+#include "ChannelPage.h"
+#include "SpinEditItem.h"
+#include "TimersPage.h"
+#include "grid/DBCheckBoxEh.h"
+
+#include <QDockWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<bool> weekdayStates(TfrmMain& w)
+{
+    QList<bool> states;
+    for (grid::DBCheckBoxEh* box : w.TabSheet5->weekdayBoxes)
+        states << box->isChecked();
+    return states;
+}
+
+const QList<bool> MondayAndFriday = {true, false, false, false, true, false, false};
+const QList<bool> NoDay = {false, false, false, false, false, false, false};
+
+class WindowViewHooks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        harness.start({harness.buildFdu(QStringLiteral("small.fdu"), smallChannelListJson())});
+        ASSERT_TRUE(harness.window().isFileOpen());
+    }
+    MainWindowHarness harness;
+};
+
+TEST_F(WindowViewHooks, WeekdayBoxesFollowTheTimerWhileThePanelIsShownEvenOnAnotherTab)
+{
+    TfrmMain& w = harness.window();
+    dm::MemTable& timers = harness.dm().AlarmTable;
+    ASSERT_NE(w.PageControl1->currentWidget(), w.TabSheet5);
+    timers.first();
+    EXPECT_EQ(weekdayStates(w), MondayAndFriday);
+    timers.next();
+    EXPECT_EQ(weekdayStates(w), NoDay);
+    timers.first();
+    EXPECT_EQ(timers["alarmDays"].asInteger(), 34) << "setting the boxes writes nothing";
+
+    w.TabSheet5->TBXDockablePanel3->hide();
+    timers.first();
+    EXPECT_EQ(weekdayStates(w), MondayAndFriday) << "left as they were";
+    timers.next();
+    EXPECT_EQ(weekdayStates(w), MondayAndFriday);
+}
+
+TEST_F(WindowViewHooks, ScrollingSetsSpinEditsWithoutRunningTheirHandlers)
+{
+    TfrmMain& w = harness.window();
+    QSignalSpy tv(w.TabSheet3->spinEdit, &SpinEditItem::userChanged);
+    QSignalSpy satellite(w.TBXSpinEditItem3, &SpinEditItem::userChanged);
+    dm::MemTable& services = harness.dm().ServiceTable;
+    services.last();
+    const QString n = QString::number(services["N"].asInteger());
+    EXPECT_EQ(w.TabSheet3->spinEdit->text(), n);
+    EXPECT_EQ(w.TabSheet4->spinEdit->text(), n);
+    harness.dm().SatelliteTable.last();
+    EXPECT_EQ(w.TBXSpinEditItem3->text(), QStringLiteral("4"));
+    EXPECT_EQ(tv.count(), 0);
+    EXPECT_EQ(satellite.count(), 0);
+}
+
+TEST(SpinEditItem, RunsItsHandlerForTypingAndArrowKeysOnly)
+{
+    ensureGuiApplication();
+    SpinEditItem spin(QStringLiteral("TBXSpinEditItem9"));
+    spin.setRange(1, 3000);
+    spin.show();
+    QSignalSpy changes(&spin, &SpinEditItem::userChanged);
+
+    spin.setTextQuietly(QStringLiteral("5"));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(spin.text(), QStringLiteral("5"));
+
+    spin.selectAll();
+    QTest::keyClicks(&spin, QStringLiteral("12"));
+    ASSERT_EQ(changes.count(), 2) << "one run per keystroke";
+    EXPECT_EQ(changes.at(0).at(0).toString(), QStringLiteral("1"));
+    EXPECT_EQ(changes.at(1).at(0).toString(), QStringLiteral("12"));
+
+    QTest::keyClick(&spin, Qt::Key_Up);
+    ASSERT_EQ(changes.count(), 3);
+    EXPECT_EQ(changes.at(2).at(0).toString(), QStringLiteral("13"));
+
+    spin.stepBy(1);   // what a click on a spin button does
+    EXPECT_EQ(changes.count(), 3);
+}
+
+} // namespace
