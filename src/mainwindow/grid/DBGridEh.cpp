@@ -30,6 +30,8 @@ QStringList fieldNamesOf(const TableModel& model)
 DBGridEh::DBGridEh(QWidget* parent)
     : QTableView(parent), model_(new TableModel(this)), header_(new SortHeaderView(markers_, this))
 {
+    qRegisterMetaType<QMouseEvent*>();
+    qRegisterMetaType<QKeyEvent*>();
     setHorizontalHeader(header_);
     setModel(model_);
     setItemDelegate(new GridItemDelegate(this));
