@@ -1,6 +1,7 @@
 #include "FileListChecks.h"
 
 #include "CFdu.h"
+#include "ChannelNameRoundTrip.h"
 #include "FduFormat.h"
 #include "ReceiverCharset.h"
 #include "SaveSizeEstimate.h"
@@ -20,13 +21,12 @@ dm::ops::FileLimits fileLimits()
     limits.satelliteKeys = SatIndexMapSize;
     limits.transponderKeys = TpIndexMapSize;
     limits.servicesPerType = std::numeric_limits<uint16_t>::max();   // the sections' Count is 16 bits
-    limits.nameBytesRead = NameFieldWidth;
     return limits;
 }
 
 dm::ops::ListCheckInput listCheckInput(const CFdu& file, const dm::TDM_7xx& db)
 {
-    return {fileLimits(), receiverShowableBytes(), estimateSaveFit(file, db)};
+    return {fileLimits(), receiverShowableBytes(), estimateSaveFit(file, db), &channelNameAfterReload};
 }
 
 std::vector<dm::ops::ListFinding> checkList(const CFdu& file, dm::TDM_7xx& db)

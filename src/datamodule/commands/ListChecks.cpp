@@ -228,17 +228,14 @@ std::vector<ListFinding> ListChecks::CheckServices()
                                       .arg(svcId.asInteger())
                                       .arg(text(first->second))));
         checkName(out, t.name(), c, about.en, about.ru, n);
-        if (!limits)
-            continue;
-        const int prefix = codePage.asInteger() > 0 ? 1 : 0;
-        if (limits->nameBytesRead > 0 && prefix + n.size() > limits->nameBytesRead)
-            out.push_back(finding(FindingKind::NameCut, t, c, about,
-                                  QStringLiteral("with its code-page byte the name is longer than %1 characters and "
-                                                 "comes back without its last character")
-                                      .arg(limits->nameBytesRead),
-                                  QStringLiteral("с байтом кодовой страницы имя длиннее %1 символов и будет обрезано")
-                                      .arg(limits->nameBytesRead)));
-        if (typed && ++perType[typCh.asInteger()] == limits->servicesPerType + 1)
+        if (input_.channelNameAfterReload) {
+            const QByteArray after = input_.channelNameAfterReload(codePage.asInteger(), n, svcId.asInteger());
+            if (after != n)
+                out.push_back(finding(FindingKind::NameChanged, t, c, about,
+                                      QStringLiteral("after a save the name reads \"%1\"").arg(text(after)),
+                                      QStringLiteral("после сохранения имя станет «%1»").arg(text(after))));
+        }
+        if (limits && typed && ++perType[typCh.asInteger()] == limits->servicesPerType + 1)
             out.push_back(finding(FindingKind::BeyondReader, t, c, about,
                                   QStringLiteral("the file holds %1 channels of one kind at most")
                                       .arg(number(limits->servicesPerType)),

@@ -3,6 +3,7 @@
 #include "TDM_7xx.h"
 
 #include <bitset>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,7 +23,6 @@ struct FileLimits {
     int satelliteKeys = 0;      // a save renumbers keys below these only
     int transponderKeys = 0;
     int servicesPerType = 0;    // the sections count their records in 16 bits
-    int nameBytesRead = 0;      // bytes of a channel name (code-page byte included) read back
 };
 
 // What the checks need from the file layer; a check whose input is missing is skipped.
@@ -32,6 +32,8 @@ struct ListCheckInput {
     // round trip; without it names are not looked at.
     std::optional<std::bitset<256>> showableBytes;
     std::optional<SaveFit> saveFit;
+    // The name a channel has after a save and reload, the codec aside.
+    std::function<QByteArray(int codePage, const QByteArray& name, int svcId)> channelNameAfterReload;
 };
 
 // Looks for what would break or be lost on the receiver: references to rows that

@@ -15,7 +15,7 @@ enum class FindingKind {
     BeyondReader,         // more rows than the receiver's file loads back
     ListTooLarge,         // the saved list would not fit the file's length
     UnshowableName,       // characters the receiver shows differently or loses
-    NameCut,              // a name longer than its field in the file
+    NameChanged,          // a channel name that comes back otherwise after a save (cut, blank)
 };
 
 // One problem of the open list, and the row it is about, so the window can jump there.

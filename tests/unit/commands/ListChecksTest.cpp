@@ -3,6 +3,7 @@
 #include "ListBuilder.h"
 
 #include "FduHarness.h"
+#include "ChannelNameRoundTrip.h"
 #include "FileListChecks.h"
 #include "IndexMaps.h"
 #include "ReceiverCharset.h"
@@ -33,7 +34,12 @@ struct CleanList {
 
     std::vector<ListFinding> check()
     {
-        return ListChecks(db, {fdu::fileLimits(), fdu::receiverShowableBytes(), std::nullopt}).CheckAll();
+        return ListChecks(db, input()).CheckAll();
+    }
+
+    static dm::ops::ListCheckInput input()
+    {
+        return {fdu::fileLimits(), fdu::receiverShowableBytes(), std::nullopt, &fdu::channelNameAfterReload};
     }
 
     int appendWithCode(dm::MemTable& table, int code)
@@ -151,7 +157,13 @@ TEST(ListChecks, EachPlantedProblemIsFoundOnceAtItsRow)
              l.b.set(l.db.ServiceTable, l.tv, "CodePage", 5);
              return l.tv;
          },
-         FindingKind::NameCut, "ServiceTable", "comes back without its last character"},
+         FindingKind::NameChanged, "ServiceTable", "after a save the name reads \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\""},
+        {"blank name",
+         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.radio, "Name", QByteArray("   ")); return l.radio; },
+         FindingKind::NameChanged, "ServiceTable", "after a save the name reads \"SVC_102\""},
+        {"name behind a code page above 9",
+         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.radio, "CodePage", 16); return l.radio; },
+         FindingKind::NameChanged, "ServiceTable", "after a save the name reads \"\x10Radio Eins\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,7 +233,7 @@ TEST(ListChecks, PerTableChecksFindOnlyTheirOwnTable)
     CleanList list;
     list.b.transponder(9, 12000);                                  // transponder on a missing satellite
     list.b.set(list.db.ServiceTable, list.tv, "TpIdx", 77);        // channel on a missing transponder
-    ListChecks checks(list.db, {fdu::fileLimits(), fdu::receiverShowableBytes(), std::nullopt});
+    ListChecks checks(list.db, CleanList::input());
     EXPECT_EQ(checks.CheckTransponders().size(), 1u);
     EXPECT_EQ(checks.CheckServices().size(), 1u);
     EXPECT_TRUE(checks.CheckSatellites().empty());
@@ -302,4 +314,43 @@ TEST_F(SaveFitTest, EstimateLeavesTablesFileObjectAndMapsAlone)
     EXPECT_EQ(h.file.GroupNames, groupNames);
     EXPECT_EQ(std::memcmp(&satMap, &fdu::SatIndexMap, sizeof satMap), 0);
     EXPECT_EQ(std::memcmp(&tpMap, &fdu::TpIndexMap, sizeof tpMap), 0);
+}
+
+// The check's idea of a channel name after a save must be what the file layer does.
+TEST(ChannelNameAfterReload, MatchesARealSaveAndReload)
+{
+    const struct {
+        int codePage;
+        QByteArray name;
+    } cases[] = {
+        {0, "Plain"},
+        {5, "With code page"},
+        {5, QByteArray(31, 'a')},
+        {5, QByteArray(32, 'b')},
+        {0, QByteArray(32, 'c')},
+        {0, "   "},
+        {0, ""},
+        {3, ""},
+        {16, "Above nine"},
+        {0, "\x03Selector inside"},
+        {0, "  Blanks kept  "},
+    };
+    fdutest::FduHarness h;
+    h.file.FileSize = 65536;
+    ListBuilder b(h.db);
+    const int tp = b.transponder(b.satellite("Astra", 255), 11494);
+    QStringList expected;
+    int svcId = 100;
+    for (const auto& c : cases) {
+        const int code = b.channel(c.name, ListBuilder::Tv, tp, ++svcId);
+        b.set(h.db.ServiceTable, code, "CodePage", c.codePage);
+        expected << QString::fromLatin1(fdu::channelNameAfterReload(c.codePage, c.name, svcId));
+    }
+    ASSERT_FALSE(h.reopen().isEmpty());
+    QStringList reloaded;
+    for (const dm::RowId row : h.db.ServiceTable.allRows()) {
+        dm::MemTable::RowScope scope(h.db.ServiceTable, row);
+        reloaded << QString::fromLatin1(h.db.ServiceTable["Name"].asString());
+    }
+    EXPECT_EQ(reloaded, expected);
 }
