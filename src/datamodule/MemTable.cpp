@@ -71,7 +71,7 @@ MemTable::State MemTable::state() const { return d->state; }
 void MemTable::append()
 {
     d->requireBrowseOrPost();
-    RowPtr row(new TableRow(d->slotCount));
+    RowPtr row(TableRow::create(d->slotCount));
     row->id = d->d.nextRowId++;
     if (d->autoIncField >= 0)
         d->storeInto(*row, d->autoIncField, d->d.nextCode);
@@ -91,7 +91,7 @@ void MemTable::edit()
         append();
         return;
     }
-    d->buf = RowPtr(new TableRow(*d->d.rows[d->d.cur]));
+    d->buf = RowPtr(d->d.rows[d->d.cur]->clone());
     d->state = State::Edit;
 }
 
@@ -307,9 +307,9 @@ bool MemTable::locate(const QByteArray& fieldName, const QVariant& value)
     } else {
         QVariant wanted = value;
         if (d->defs[fi].kind == FieldKind::Text && wanted.typeId() == QMetaType::QString) {
-            TableRow probe(d->slotCount);
-            d->storeInto(probe, fi, wanted);
-            wanted = d->storedValue(probe, fi);
+            const RowPtr probe(TableRow::create(d->slotCount));
+            d->storeInto(*probe, fi, wanted);
+            wanted = d->storedValue(*probe, fi);
         }
         for (int pos = 0; pos < t.visibleCount && found == NoRow; ++pos) {
             const RowId id = d->visibleAt(pos);

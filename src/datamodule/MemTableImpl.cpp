@@ -40,7 +40,7 @@ MemTable::Impl::Impl(MemTable& owner, QByteArray tableName, std::vector<FieldDef
     }
     if (slotCount > MaxStoredFields)
         throw TableError("Too many fields in table " + name.toStdString());
-    emptyRow = RowPtr(new TableRow(slotCount));
+    emptyRow = RowPtr(TableRow::create(slotCount));
 }
 
 // ---------------------------------------------------------------- reading
@@ -334,16 +334,21 @@ void MemTable::Impl::rebuildCounts()
     d.visibleCount = visibleCount;
 }
 
+void MemTable::Impl::renumberSlots()
+{
+    for (size_t i = 0; i < d.order.size(); ++i)
+        d.slotOf[d.order[i]] = int(i);
+    d.dead = 0;
+    rebuildCounts();
+}
+
 void MemTable::Impl::compactIfNeeded()
 {
     if (d.dead < 32 || d.dead * 2 < int(d.order.size()))
         return;
     std::erase(d.order, NoRow);
-    for (size_t i = 0; i < d.order.size(); ++i)
-        d.slotOf[d.order[i]] = int(i);
     std::erase_if(d.stored, [this](RowId id) { return !d.rows[id]; });
-    d.dead = 0;
-    rebuildCounts();
+    renumberSlots();
 }
 
 void MemTable::Impl::resetData()
@@ -434,12 +439,16 @@ EqualityIndex& MemTable::Impl::equalityIndex(int field)
 
 void MemTable::Impl::applyFilter()
 {
-    if (!applyFilterThroughIndex()) {
-        for (RowId id : d.order)
-            if (id != NoRow)
-                d.visibleById[id] = passes(*d.rows[id]);
-        rebuildCounts();
-    }
+    if (!applyFilterThroughIndex())
+        reevaluateAll();
+}
+
+void MemTable::Impl::reevaluateAll()
+{
+    for (RowId id : d.order)
+        if (id != NoRow)
+            d.visibleById[id] = passes(*d.rows[id]);
+    rebuildCounts();
 }
 
 bool MemTable::Impl::applyFilterThroughIndex()
@@ -502,6 +511,19 @@ void MemTable::Impl::setCurrent(RowId id)
     d.cur = id;
     const int pos = visiblePos(id);
     notify([&](TableObserver* o) { o->currentChanged(pos); });
+}
+
+void MemTable::Impl::moveToFirstVisible()
+{
+    d.cur = visibleAt(0);
+    d.bof = true;
+    d.eof = d.cur == NoRow;
+}
+
+void MemTable::Impl::keepCurrentOrFirstVisible()
+{
+    if (visiblePos(d.cur) < 0)
+        moveToFirstVisible();
 }
 
 void MemTable::Impl::scrolled()

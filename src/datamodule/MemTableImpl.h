@@ -99,6 +99,7 @@ struct MemTable::Impl {
     int visiblePos(RowId id) const;                 // -1 when hidden or gone
     void appendSlot(RowId id, bool isVisible);
     void rebuildCounts();
+    void renumberSlots();                           // after `order` was rebuilt without deleted rows
     void compactIfNeeded();
     void resetData();
     RowId neighbourAfterRemoval(RowId id, bool* movedBack) const;
@@ -110,6 +111,11 @@ struct MemTable::Impl {
     // the old and the new visible rows are few, else over all rows.
     void applyFilter();
     bool applyFilterThroughIndex();
+    void reevaluateAll();
+
+    // ---- cursor placement inside a reset (the reset tells the views)
+    void moveToFirstVisible();
+    void keepCurrentOrFirstVisible();
 
     // ---- cursor and views
     void requireActive() const;

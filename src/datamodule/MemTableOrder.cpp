@@ -67,9 +67,7 @@ void MemTable::setFilter(const QString& text)
         return;
     d->beginReset();
     d->applyFilter();
-    t.cur = d->visibleAt(0);
-    t.bof = true;
-    t.eof = t.cur == NoRow;
+    d->moveToFirstVisible();
     d->endReset();
     d->scrolled();
 }
@@ -79,17 +77,9 @@ QString MemTable::filter() const { return d->d.filterText; }
 void MemTable::refresh()
 {
     d->requireBrowseOrPost();
-    TableData& t = d->d;
     d->beginReset();
-    for (RowId id : t.order)
-        if (id != NoRow)
-            t.visibleById[id] = d->passes(*t.rows[id]);
-    d->rebuildCounts();
-    if (d->visiblePos(t.cur) < 0) {
-        t.cur = d->visibleAt(0);
-        t.bof = true;
-        t.eof = t.cur == NoRow;
-    }
+    d->reevaluateAll();
+    d->keepCurrentOrFirstVisible();
     d->endReset();
 }
 
@@ -103,16 +93,13 @@ bool MemTable::moveRecord(int from, int to)
         return false;
     d->beginReset();
     std::erase(t.order, NoRow);
-    t.dead = 0;
     const int src = from - 1;
     const int dst = to - 1;   // the moved row goes directly before the row now at `dst`
     if (src < dst)
         std::rotate(t.order.begin() + src, t.order.begin() + src + 1, t.order.begin() + dst);
     else
         std::rotate(t.order.begin() + dst, t.order.begin() + src, t.order.begin() + src + 1);
-    for (size_t i = 0; i < t.order.size(); ++i)
-        t.slotOf[t.order[i]] = int(i);
-    d->rebuildCounts();
+    d->renumberSlots();
     d->endReset();
     return true;
 }
@@ -165,15 +152,8 @@ void MemTable::sortOn(const QString& fieldList, bool descending)
             t.order.push_back(base[i]);
         t.stored = std::move(base);
     }
-    t.dead = 0;
-    for (size_t i = 0; i < t.order.size(); ++i)
-        t.slotOf[t.order[i]] = int(i);
-    d->rebuildCounts();
-    if (d->visiblePos(t.cur) < 0) {
-        t.cur = d->visibleAt(0);
-        t.bof = true;
-        t.eof = t.cur == NoRow;
-    }
+    d->renumberSlots();
+    d->keepCurrentOrFirstVisible();
     d->endReset();
     d->scrolled();
 }

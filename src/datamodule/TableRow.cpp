@@ -1,6 +1,29 @@
 #include "TableRow.h"
 
+#include <cstring>
+#include <new>
+
 namespace dm {
+
+TableRow* TableRow::create(int cellCount)
+{
+    void* block = ::operator new(sizeof(TableRow) + sizeof(qint64) * size_t(cellCount));
+    TableRow* row = new (block) TableRow;
+    row->cellCount = cellCount;
+    row->cells = reinterpret_cast<qint64*>(row + 1);
+    std::memset(row->cells, 0, sizeof(qint64) * size_t(cellCount));
+    return row;
+}
+
+TableRow* TableRow::clone() const
+{
+    TableRow* row = create(cellCount);
+    row->id = id;
+    row->setMask = setMask;
+    row->text = text;
+    std::memcpy(row->cells, cells, sizeof(qint64) * size_t(cellCount));
+    return row;
+}
 
 QByteArray TableRow::textAt(int slot) const
 {

@@ -1,8 +1,9 @@
 #pragma once
-// One stored row of a MemTable: an 8-byte slot per stored field, a bit per field
-// that says whether it is set, and the row's text values packed in one byte pool.
-// Posted rows are immutable and shared between a table and its snapshots; an edit
-// works on a copy that replaces the shared row when posted.
+// One stored row of a MemTable: an 8-byte cell per stored field (in the same
+// allocation as the row), a bit per field that says whether it is set, and the
+// row's text values packed in one byte pool. Posted rows are immutable and shared
+// between a table and its snapshots; an edit works on a copy that replaces the
+// shared row when posted.
 
 #include "MemTable.h"
 
@@ -14,20 +15,27 @@ namespace dm {
 
 struct TableRow : QSharedData {
     RowId id = NoRow;
-    quint64 setMask = 0;            // bit s: stored slot s holds a value
-    QByteArray text;                // text values, each located by its slot (offset << 32 | length)
-    std::vector<qint64> cells;
+    int cellCount = 0;
+    quint64 setMask = 0;            // bit s: cell s holds a value
+    QByteArray text;                // text values, each located by its cell (offset << 32 | length)
+    qint64* cells;                  // cellCount cells, right behind the row
 
-    explicit TableRow(int slotCount) : cells(slotCount, 0) {}
+    static TableRow* create(int cellCount);
+    TableRow* clone() const;
+    static void operator delete(void* p) { ::operator delete(p); }
 
-    bool isSet(int slot) const { return setMask & (quint64(1) << slot); }
-    void markSet(int slot) { setMask |= quint64(1) << slot; }
-    void markUnset(int slot) { setMask &= ~(quint64(1) << slot); cells[slot] = 0; }
+    bool isSet(int cell) const { return setMask & (quint64(1) << cell); }
+    void markSet(int cell) { setMask |= quint64(1) << cell; }
+    void markUnset(int cell) { setMask &= ~(quint64(1) << cell); cells[cell] = 0; }
 
-    QByteArray textAt(int slot) const;
-    // Rebuilds the pool so edits leave no dead bytes behind; `textSlots` lists
-    // every text slot of the table.
-    void setText(int slot, const QByteArray& value, const std::vector<int>& textSlots);
+    QByteArray textAt(int cell) const;
+    // Rebuilds the pool so edits leave no dead bytes behind; `textCells` lists
+    // every text cell of the table.
+    void setText(int cell, const QByteArray& value, const std::vector<int>& textCells);
+
+private:
+    TableRow() = default;
+    TableRow(const TableRow&) = delete;
 };
 
 using RowPtr = QExplicitlySharedDataPointer<TableRow>;
