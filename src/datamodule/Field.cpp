@@ -90,47 +90,7 @@ QDate Field::asDate() const
 void Field::setAsInteger(int v) { table_->d->write(index_, v); }
 void Field::setAsFloat(double v) { table_->d->write(index_, v); }
 void Field::setAsBoolean(bool v) { table_->d->write(index_, v); }
-void Field::setAsString(const QByteArray& v)
-{
-    const FieldKind k = def().kind;
-    if (k == FieldKind::Text || (k == FieldKind::Calculated && def().calcKind == FieldKind::Text)) {
-        table_->d->write(index_, v);
-        return;
-    }
-    // Text into a number, flag or time field: parse it the way the grid editors do.
-    QVariant parsed;
-    bool ok = false;
-    const QString s = QString::fromLatin1(v).trimmed();
-    switch (k) {
-    case FieldKind::Boolean:
-        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s == QLatin1String("1"))
-            parsed = true, ok = true;
-        else if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || s == QLatin1String("0"))
-            parsed = false, ok = true;
-        break;
-    case FieldKind::Float: parsed = s.toDouble(&ok); break;
-    case FieldKind::Time: {
-        const QTime t = QTime::fromString(s, s.count(u':') == 2 ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
-        ok = t.isValid();
-        parsed = t;
-        break;
-    }
-    case FieldKind::Date: {
-        const QDate dt = QDate::fromString(s, QStringLiteral("dd.MM.yyyy"));
-        ok = dt.isValid();
-        parsed = dt;
-        break;
-    }
-    default: parsed = s.toInt(&ok); break;
-    }
-    if (s.isEmpty()) {
-        clear();
-        return;
-    }
-    if (!ok)
-        throw TableError("'" + v.toStdString() + "' is not a valid value for field " + def().name.toStdString());
-    table_->d->write(index_, parsed);
-}
+void Field::setAsString(const QByteArray& v) { table_->d->write(index_, v); }
 void Field::setAsTime(const QTime& v) { table_->d->write(index_, v); }
 void Field::setAsDate(const QDate& v) { table_->d->write(index_, v); }
 void Field::setValue(const QVariant& v) { table_->d->write(index_, v); }

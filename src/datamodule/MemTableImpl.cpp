@@ -1,6 +1,7 @@
 #include "MemTableImpl.h"
 
 #include "Cp1251.h"
+#include "FieldText.h"
 
 #include <algorithm>
 #include <bit>
@@ -172,10 +173,14 @@ QVariant MemTable::Impl::lookupValue(const QByteArray& keyName, const QVariant& 
 
 // ---------------------------------------------------------------- writing
 
-void MemTable::Impl::storeInto(TableRow& row, int field, const QVariant& value) const
+void MemTable::Impl::storeInto(TableRow& row, int field, const QVariant& given) const
 {
     const int s = slotOfField[field];
     const FieldDef& f = defs[field];
+    const bool isText = given.typeId() == QMetaType::QString || given.typeId() == QMetaType::QByteArray;
+    const QVariant value = isText && f.kind != FieldKind::Text
+        ? parseFieldText(f, given.typeId() == QMetaType::QString ? given.toString() : QString::fromLatin1(given.toByteArray()))
+        : given;
     if (!value.isValid() || value.isNull()) {
         if (f.kind == FieldKind::Text)
             row.setText(s, QByteArray(), textSlots);

@@ -155,6 +155,24 @@ TEST(Fields, TextIsWindows1251CutToTheFieldSize)
     EXPECT_TRUE(t["Name"].isNull());
 }
 
+TEST(Fields, TextIntoOtherKindsIsParsedOrRefused)
+{
+    MemTable t("T", fields(), false);
+    t.append();
+    t["N"].setValue(QStringLiteral(" 12 "));
+    EXPECT_EQ(t["N"].asInteger(), 12);
+    EXPECT_THROW(t["N"].setValue(QStringLiteral("12a")), TableError);
+    EXPECT_THROW(t["N"].setAsString("1.5"), TableError);
+    EXPECT_EQ(t["N"].asInteger(), 12);
+    t["Flag"].setAsString("True");
+    EXPECT_TRUE(t["Flag"].asBoolean());
+    EXPECT_EQ(t["Flag"].asString(), "True");
+    t["Price"].setAsString("2.5");
+    EXPECT_EQ(t["Price"].asFloat(), 2.5);
+    t["N"].setAsString("");
+    EXPECT_TRUE(t["N"].isNull());
+}
+
 TEST(Fields, TimeKeepsOnlyTheTimeOfDay)
 {
     FieldDef time;
@@ -166,6 +184,9 @@ TEST(Fields, TimeKeepsOnlyTheTimeOfDay)
     EXPECT_EQ(t["At"].asTime(), QTime(18, 0));
     t["At"].setValue(QDateTime(QDate(2024, 1, 2), QTime(7, 30)));
     EXPECT_EQ(t["At"].asTime(), QTime(7, 30));
+    t["At"].setAsString("23:05");
+    EXPECT_EQ(t["At"].asString(), "23:05:00");
+    EXPECT_THROW(t["At"].setAsString("25:00"), TableError);
 }
 
 TEST(Fields, CalculatedValuesAreComputedForTheReadRowAndNeverStale)
