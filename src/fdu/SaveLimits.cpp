@@ -38,7 +38,12 @@ QString serviceCountProblem(dm::MemTable& table)
     int tv = 0, radio = 0;
     for (const dm::RowId row : records::rowsInOrder(table)) {
         dm::MemTable::RowScope scope(table, row);
-        (table["TypCh"].asInteger() == 1 ? tv : radio) += 1;
+        const int typCh = table["TypCh"].asInteger();
+        if (typCh != 0 && typCh != 1)   // it would go into neither service section
+            return QStringLiteral("Channel \"%1\" is neither TV nor radio (type %2)")
+                .arg(dm::Cp1251::toUnicode(table["Name"].asString()))
+                .arg(typCh);
+        (typCh == 1 ? tv : radio) += 1;
     }
     if (tv > MaxCount || radio > MaxCount)
         return QStringLiteral("Too many channels: %1 TV and %2 radio, the file holds %3 of each at most")

@@ -176,7 +176,7 @@ TEST(Load, BrokenCompressedDataRefusesTheWholeFile)
 {
     FixtureSection broken{id::Lnbs, oneLnb()};
     broken.packed = true;
-    broken.stored = QByteArray("\x78\xDA\xFF\xFF\xFF\xFF garbage", 16);
+    broken.stored = QByteArray("\x78\xDA\xFF\xFF\xFF\xFF garbage");
     FduHarness h;
     const fdu::FileResult r = h.open(FduBuilder()
                                          .plain(id::Version, QByteArray("NEW", 4))

@@ -121,6 +121,18 @@ TEST(Save, KeysBeyondTheRenumberingMapsAreRefused)
     }
 }
 
+TEST(Save, AChannelOfNeitherTypeIsRefusedRatherThanDropped)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.open(smallFile()).ok());
+    h.db.ServiceTable.append();
+    h.db.ServiceTable["TypCh"].setAsInteger(2);
+    h.db.ServiceTable.post();
+    const fdu::FileResult r = h.saveAs(QStringLiteral("typ.fdu"));
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.text, QStringLiteral("Channel \"New Channel\" is neither TV nor radio (type 2)"));
+}
+
 TEST(Save, ATargetThatCannotBeCreatedIsReported)
 {
     FduHarness h;

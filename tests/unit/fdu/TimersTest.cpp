@@ -97,14 +97,16 @@ TEST(Timers, WritingFollowsTheServicesNewPositions)
 
     const QByteArray timers = savedSection(h.save(), id::Timers);
     ASSERT_EQ(fdu::ByteView(timers).u16(0), 2);
-    const fdu::ByteView first(timerAt(timers, 0));
+    const QByteArray firstRecord = timerAt(timers, 0);
+    const fdu::ByteView first(firstRecord);
     EXPECT_EQ(first.u16(2), 51544);
     EXPECT_EQ(first.u16(6), 51545) << "an overnight timer ends the next day";
     EXPECT_EQ(first.u16(8), 0x00FF);
     EXPECT_EQ(first.u16(10), 0) << "service number follows the move";
     EXPECT_EQ(first.u8(16), 0x20);
     EXPECT_EQ(first.u8(19), 1);
-    const fdu::ByteView second(timerAt(timers, 1));
+    const QByteArray secondRecord = timerAt(timers, 1);
+    const fdu::ByteView second(secondRecord);
     EXPECT_EQ(second.u16(6), second.u16(2)) << "equal times do not end the next day";
     EXPECT_EQ(second.u8(16), 0x01) << "mode Off is written; low nibble from the radio service";
     EXPECT_EQ(second.u8(17), 0);
