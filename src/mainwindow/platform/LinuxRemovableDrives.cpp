@@ -57,6 +57,7 @@ QList<LinuxRemovableDrives::Mount> LinuxRemovableDrives::parseMountInfo(const QB
             continue;
         Mount m;
         m.mountPoint = decodeOctalEscapes(fields[4]);
+        m.fsType = decodeOctalEscapes(fields[dash + 1]);
         m.source = decodeOctalEscapes(fields[dash + 2]);
         if (!m.mountPoint.startsWith(u'/'))
             continue;
@@ -94,7 +95,8 @@ QStringList LinuxRemovableDrives::roots() const
 {
     QStringList roots;
     for (const Mount& m : parseMountInfo(readSmallFile(mountInfoPath_, MaxMountInfoSize))) {
-        if (!m.source.startsWith(QStringLiteral("/dev/")))
+        if (!m.source.startsWith(QStringLiteral("/dev/")) || m.fsType == QLatin1String("iso9660")
+            || m.fsType == QLatin1String("udf"))
             continue;
         // /dev/disk/by-... links name the device only through their target.
         const QFileInfo source(m.source);

@@ -7,7 +7,8 @@
 namespace platform {
 
 // Mount points of block devices whose disk reports itself removable in
-// /sys/block/<disk>/removable; a partition counts as its parent disk.
+// /sys/block/<disk>/removable; a partition counts as its parent disk. Optical
+// discs report removable too but cannot take a file, so their file systems are left out.
 class LinuxRemovableDrives : public RemovableDrives {
 public:
     explicit LinuxRemovableDrives(QString mountInfoPath = QStringLiteral("/proc/self/mountinfo"),
@@ -18,6 +19,7 @@ public:
     struct Mount {
         QString source;       // e.g. /dev/sdb1
         QString mountPoint;
+        QString fsType;
     };
     // Parses mountinfo text; octal escapes such as \040 are decoded.
     static QList<Mount> parseMountInfo(const QByteArray& text);
