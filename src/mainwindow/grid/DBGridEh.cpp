@@ -3,6 +3,7 @@
 #include "ColumnLayoutIni.h"
 #include "GridItemDelegate.h"
 #include "SortHeaderView.h"
+#include "TableEdit.h"
 #include "TableModel.h"
 
 #include <QHeaderView>
@@ -237,8 +238,7 @@ bool DBGridEh::handleOperationKey(QKeyEvent* event)
             t->post();
         }
     } catch (const std::exception& e) {
-        if (t->state() == dm::MemTable::State::Insert || t->state() == dm::MemTable::State::Edit)
-            t->cancel();
+        TableEdit::cancelPending(*t);
         emit errorOccurred(QString::fromUtf8(e.what()));
     }
     return true;

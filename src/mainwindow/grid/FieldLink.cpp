@@ -1,5 +1,7 @@
 #include "FieldLink.h"
 
+#include "TableEdit.h"
+
 namespace grid {
 
 FieldLink::FieldLink(QObject* parent)
@@ -37,19 +39,12 @@ bool FieldLink::write(const QVariant& value)
 {
     if (!hasValue())
         return false;
-    dm::MemTable* t = table();
-    try {
-        t->edit();
-        t->field(fieldName_).setValue(value);
-        t->post();
+    QString error;
+    if (TableEdit::postValue(*table(), table()->fieldIndex(fieldName_), value, &error))
         return true;
-    } catch (const std::exception& e) {
-        if (t->state() == dm::MemTable::State::Edit || t->state() == dm::MemTable::State::Insert)
-            t->cancel();
-        emit errorOccurred(QString::fromUtf8(e.what()));
-        emit changed();
-        return false;
-    }
+    emit errorOccurred(error);
+    emit changed();
+    return false;
 }
 
 void FieldLink::endInsertRow() { emit changed(); }

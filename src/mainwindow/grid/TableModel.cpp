@@ -1,6 +1,7 @@
 #include "TableModel.h"
 
 #include "FieldFormat.h"
+#include "TableEdit.h"
 
 namespace grid {
 namespace {
@@ -275,16 +276,15 @@ bool TableModel::writeField(int row, int fieldIndex, const QVariant& value)
     try {
         if (t->currentRow() != id && !t->gotoVisiblePos(row))
             return false;
-        t->edit();
-        t->field(fieldIndex).setValue(value);
-        t->post();
-        return true;
     } catch (const std::exception& e) {
-        if (t->state() == dm::MemTable::State::Edit || t->state() == dm::MemTable::State::Insert)
-            t->cancel();
         emit errorOccurred(QString::fromUtf8(e.what()));
         return false;
     }
+    QString error;
+    if (TableEdit::postValue(*t, fieldIndex, value, &error))
+        return true;
+    emit errorOccurred(error);
+    return false;
 }
 
 // ---- table notifications

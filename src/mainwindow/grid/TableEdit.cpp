@@ -1,0 +1,26 @@
+#include "TableEdit.h"
+
+namespace grid::TableEdit {
+
+bool postValue(dm::MemTable& table, int fieldIndex, const QVariant& value, QString* error)
+{
+    try {
+        table.edit();
+        table.field(fieldIndex).setValue(value);
+        table.post();
+        return true;
+    } catch (const std::exception& e) {
+        cancelPending(table);
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+void cancelPending(dm::MemTable& table)
+{
+    if (table.state() == dm::MemTable::State::Insert || table.state() == dm::MemTable::State::Edit)
+        table.cancel();
+}
+
+} // namespace grid::TableEdit
