@@ -70,7 +70,18 @@ void TfrmMain::OpenFile(const QString& path)
     }
     enableFileCommands();
     PageControl1Change();
+    showCurrentRows();
     showResult(result);
+}
+
+void TfrmMain::showCurrentRows()
+{
+    // The loader appends and posts without scrolling, so the controls that follow
+    // the current row (weekday boxes, spin edits) would still show the defaults
+    // of the last row appended.
+    for (dm::MemTable* table : dm_.dataTables())
+        if (table->afterScroll && !table->isEmpty())
+            table->afterScroll(*table);
 }
 
 void TfrmMain::enableFileCommands()

@@ -138,6 +138,7 @@ private:
     void storePanelPositions();
     // FileCommands.cpp
     void enableFileCommands();
+    void showCurrentRows();
     void showResult(const fdu::FileResult& result);
     // Navigation.cpp
     void installBoldRows();

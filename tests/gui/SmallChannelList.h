@@ -7,7 +7,7 @@
 //   0 TV "Первый" 0 3 1, 1 TV "Amos Two" 1 3 0, 2 radio "Amos Radio" 0 3 2,
 //   3 TV "Hotbird TV" 2 1 1, 4 radio "Hotbird Radio" 2 1 0, 5 TV "Astra TV" 3 0 0.
 // Groups (Code Name): 0 "Новости" (bit 0), 1 "Музыка" (bit 1).
-// Timers (Code alarmDays): 0 34 (Monday and Friday), 1 0.
+// Timers (Code alarmDays): 0 0, 1 34 (Monday and Friday).
 
 #include <QByteArray>
 
@@ -45,9 +45,9 @@ inline QByteArray smallChannelListJson(const char* version = "T1 small")
   ],
   "timers": [
     {"Code": 0, "STime": "21:00:00", "LongTime": "01:00:00", "ETime": "22:00:00", "SDate": "2025-01-13",
-     "alarmDays": 34, "alarmType": 1, "alarmSvcType": 1, "alarmMode": 3, "SvcIdx": 0},
+     "alarmDays": 0, "alarmType": 1, "alarmSvcType": 1, "alarmMode": 3, "SvcIdx": 0},
     {"Code": 1, "STime": "07:00:00", "LongTime": "00:30:00", "ETime": "07:30:00", "SDate": "2025-01-14",
-     "alarmDays": 0, "alarmType": 1, "alarmSvcType": 1, "alarmMode": 1, "SvcIdx": 3}
+     "alarmDays": 34, "alarmType": 1, "alarmSvcType": 1, "alarmMode": 1, "SvcIdx": 3}
   ]
 })";
 }

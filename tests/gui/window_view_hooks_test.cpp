@@ -42,18 +42,17 @@ TEST_F(WindowViewHooks, WeekdayBoxesFollowTheTimerWhileThePanelIsShownEvenOnAnot
     TfrmMain& w = harness.window();
     dm::MemTable& timers = harness.dm().AlarmTable;
     ASSERT_NE(w.PageControl1->currentWidget(), w.TabSheet5);
+    ASSERT_EQ(timers["Code"].asInteger(), 1) << "the last timer read is current after the load";
+    EXPECT_EQ(weekdayStates(w), MondayAndFriday) << "after a load the boxes show the current timer";
     timers.first();
-    EXPECT_EQ(weekdayStates(w), MondayAndFriday);
-    timers.next();
     EXPECT_EQ(weekdayStates(w), NoDay);
-    timers.first();
+    timers.next();
+    EXPECT_EQ(weekdayStates(w), MondayAndFriday);
     EXPECT_EQ(timers["alarmDays"].asInteger(), 34) << "setting the boxes writes nothing";
 
     w.TabSheet5->TBXDockablePanel3->hide();
     timers.first();
     EXPECT_EQ(weekdayStates(w), MondayAndFriday) << "left as they were";
-    timers.next();
-    EXPECT_EQ(weekdayStates(w), MondayAndFriday);
 }
 
 TEST_F(WindowViewHooks, ScrollingSetsSpinEditsWithoutRunningTheirHandlers)
