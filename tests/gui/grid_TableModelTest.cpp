@@ -222,3 +222,32 @@ TEST_F(TableModelTest, ReadOnlyModelRefusesEdits)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TableModelLifetimeTest, ADestroyedSourceLeavesTheModelEmptyAndDeaf)
+{
+    GridTestTables t;
+    TableModel model;
+    auto* source = new dm::DataSource("Temporary", &t.table);
+    model.setDataSource(source);
+    ASSERT_EQ(model.rowCount(), 4);
+    delete source;
+    EXPECT_EQ(model.dataSource(), nullptr);
+    EXPECT_EQ(model.rowCount(), 0);
+    t.addRow(5, "After", false, 0);   // the table no longer reaches the model
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(TableModelLifetimeTest, AModelGoneBeforeItsTableIsForgotten)
+{
+    GridTestTables t;
+    {
+        TableModel model;
+        model.setDataSource(&t.source);
+    }
+    t.addRow(5, "After", false, 0);   // would reach a dead observer otherwise
+    EXPECT_EQ(t.table.visibleCount(), 5);
+}
+
+} // namespace
