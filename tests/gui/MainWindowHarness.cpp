@@ -75,7 +75,8 @@ TfrmMain& MainWindowHarness::start(const QStringList& arguments)
     env.dialogs = dialogs;
     env.drives = drives;
     env.fileAssociation = association;
-    env.trayAvailable = [] { return false; };
+    const bool tray = trayAvailable;
+    env.trayAvailable = [tray] { return tray; };
     const QDate date = today;
     env.today = [date] { return date; };
     window_ = std::make_unique<TfrmMain>(*dm_, std::move(env));

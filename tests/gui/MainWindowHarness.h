@@ -69,6 +69,7 @@ public:
     std::shared_ptr<platform::FixedRemovableDrives> drives = std::make_shared<platform::FixedRemovableDrives>();
     std::shared_ptr<CountingFileAssociation> association = std::make_shared<CountingFileAssociation>();
     QDate today = QDate(2008, 12, 14);
+    bool trayAvailable = false;
 
 private:
     QTemporaryDir dir_;

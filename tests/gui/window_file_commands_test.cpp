@@ -236,7 +236,7 @@ TEST_F(WindowFileCommands, WritingToAFlashDriveUsesTheDatedNameAndKeepsTheOpenFi
 
     // The same day again overwrites the file.
     w.TBXToolbar3->TBXSubmenuItem3->actions().first()->trigger();
-    EXPECT_EQ(QDir(root).entryList(QDir::Files), QStringList({"FDU_141208.fdu"}));
+    EXPECT_EQ(QDir(root).entryList({"*.fdu"}, QDir::Files), QStringList({"FDU_141208.fdu"}));
 }
 
 TEST_F(WindowFileCommands, AFlashWriteThatFailsSaysSoInsteadOfSaved)

@@ -165,4 +165,19 @@ TEST_F(WindowLayout, WithoutATrayMinimisingKeepsTheWindowReachable)
     EXPECT_FALSE(w.isMinimized());
 }
 
+TEST(WindowTray, WithATrayMinimisingHidesTheWindowUntilTrayOpen)
+{
+    MainWindowHarness harness;
+    harness.trayAvailable = true;
+    TfrmMain& w = harness.start();
+    w.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isHidden());
+    w.findChild<QAction*>("TBXItem8")->trigger();
+    EXPECT_FALSE(w.isHidden());
+    EXPECT_FALSE(w.isMinimized());
+    w.findChild<QAction*>("TBXItem10")->trigger();
+    EXPECT_FALSE(w.isVisible());
+}
+
 } // namespace
