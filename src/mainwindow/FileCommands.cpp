@@ -1,7 +1,6 @@
 // TfrmMain: open, save, save as and writing to a flash drive.
 #include "TfrmMain.h"
 
-#include "DockablePanel.h"
 #include "ChannelPage.h"
 #include "GuardedCall.h"
 #include "MainToolbar.h"
@@ -37,17 +36,15 @@ void TfrmMain::TBXItem1Click()
 
 void TfrmMain::OpenFile(const QString& path)
 {
-    // A file the loader refuses must not cost the user the list already open.
-    const auto previousTables = dm_.snapshot();
-    const fdu::CFdu previousFile = fdu_;
-
     {
         const QSignalBlocker quiet(PageControl1);
         PageControl1->setCurrentIndex(ChannelsTvTab);
     }
     TBXToolbar3->FilterItem->setChecked(false);
-    for (grid::DBGridEh* g : {SatDBGrid, TpDBGrid, TabSheet3->grid, TabSheet4->grid})
-        g->clearSortMarkers();
+    dm_.ClearFilters();
+    // A file the loader refuses must not cost the user the list already open.
+    const auto previousTables = dm_.snapshot();
+    const fdu::CFdu previousFile = fdu_;
 
     fdu::FileResult result;
     {
@@ -66,6 +63,8 @@ void TfrmMain::OpenFile(const QString& path)
     if (result.ok()) {
         fileOpen_ = true;
         tracker_.markSaved();
+        for (grid::DBGridEh* g : {SatDBGrid, TpDBGrid, TabSheet3->grid, TabSheet4->grid})
+            g->clearSortMarkers();
         setWindowTitle(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
     }
     enableFileCommands();

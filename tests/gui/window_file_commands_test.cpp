@@ -102,6 +102,10 @@ TEST_F(WindowFileCommands, ARefusedOpenKeepsTheListThatWasOpen)
     TfrmMain& w = harness.start({good});
     const QString title = w.windowTitle();
     const QString bad = garbage();
+    w.TBXToolbar3->FilterItem->trigger();
+    harness.dm().SatelliteTable.last();
+    w.FilterBySatellite();
+    ASSERT_FALSE(harness.dm().TrTable.filter().isEmpty());
 
     w.OpenFile(bad);
 
@@ -113,6 +117,8 @@ TEST_F(WindowFileCommands, ARefusedOpenKeepsTheListThatWasOpen)
     EXPECT_EQ(tvChannels(), QStringList({"Первый", "Amos Two", "Hotbird TV", "Astra TV"}));
     EXPECT_EQ(harness.dm().SatelliteTable.totalCount(), 4);
     EXPECT_EQ(harness.dm().FavTable.totalCount(), 3);
+    EXPECT_FALSE(w.filterChecked());
+    EXPECT_EQ(harness.dm().TrTable.filter(), QString()) << "no satellite filter left behind an unchecked toggle";
 
     // The kept list still saves to its own file.
     ASSERT_TRUE(w.SaveItemClick());
