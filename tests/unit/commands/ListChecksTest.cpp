@@ -354,3 +354,20 @@ TEST(ChannelNameAfterReload, MatchesARealSaveAndReload)
     }
     EXPECT_EQ(reloaded, expected);
 }
+
+TEST_F(SaveFitTest, KeysTheSaveRefusesAreReportedAndTheFitStillMeasured)
+{
+    ListBuilder b(h.db);
+    h.db.SatelliteTable.append();
+    h.db.SatelliteTable["Code"].setAsInteger(1300);
+    h.db.SatelliteTable.post();
+    const int tp = b.transponder(1300, 12345);
+    b.channel("On the new satellite", ListBuilder::Tv, tp, 4242);
+
+    const std::vector<ListFinding> found = fdu::checkList(h.file, h.db);
+
+    ASSERT_EQ(found.size(), 1u) << describe(found);
+    EXPECT_EQ(found[0].kind, FindingKind::KeyBeyondFile);
+    EXPECT_EQ(found[0].code, 1300);
+    EXPECT_GT(fdu::estimateSaveFit(h.file, h.db).imageBytes, 0);
+}
