@@ -96,7 +96,7 @@ void TfrmMain::FormClose()
     storage_->saveWindowPlacement(*this);
     for (const QString& entry : platform::FormStorage::storedProperties()) {
         const QString panelName = entry.section(QLatin1Char('.'), 0, 0);
-        const auto* panel = findChild<QDockWidget*>(panelName);
+        auto* panel = findChild<QDockWidget*>(panelName);
         if (panel)
             storage_->setProperty(entry, PanelProperties::value(*this, *panel, entry.section(QLatin1Char('.'), 1)));
     }

@@ -3,13 +3,15 @@
 #include <QDockWidget>
 #include <QMainWindow>
 
+#include <algorithm>
+
 namespace {
 
-QString dockName(const QMainWindow& window, const QDockWidget& panel)
+QString dockName(QMainWindow& window, QDockWidget& panel)
 {
     if (panel.isFloating())
         return {};
-    switch (window.dockWidgetArea(const_cast<QDockWidget*>(&panel))) {
+    switch (window.dockWidgetArea(&panel)) {
     case Qt::TopDockWidgetArea:
         return QStringLiteral("TBXMultiDock1");
     case Qt::BottomDockWidgetArea:
@@ -19,8 +21,8 @@ QString dockName(const QMainWindow& window, const QDockWidget& panel)
     case Qt::LeftDockWidgetArea: {
         // The left side has two columns; the outer one is TBXMultiDock3.
         int outer = panel.x();
-        for (const QDockWidget* other : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
-            if (!other->isFloating() && window.dockWidgetArea(const_cast<QDockWidget*>(other)) == Qt::LeftDockWidgetArea)
+        for (QDockWidget* other : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+            if (!other->isFloating() && window.dockWidgetArea(other) == Qt::LeftDockWidgetArea)
                 outer = std::min(outer, other->x());
         return panel.x() == outer ? QStringLiteral("TBXMultiDock3") : QStringLiteral("TBXMultiDock4");
     }
@@ -33,10 +35,10 @@ QString dockName(const QMainWindow& window, const QDockWidget& panel)
 
 namespace PanelProperties {
 
-QVariant value(const QMainWindow& window, const QDockWidget& panel, const QString& property)
+QVariant value(QMainWindow& window, QDockWidget& panel, const QString& property)
 {
-    const bool horizontalDock = window.dockWidgetArea(const_cast<QDockWidget*>(&panel)) == Qt::TopDockWidgetArea
-        || window.dockWidgetArea(const_cast<QDockWidget*>(&panel)) == Qt::BottomDockWidgetArea;
+    const Qt::DockWidgetArea area = window.dockWidgetArea(&panel);
+    const bool horizontalDock = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
     if (property == QLatin1String("CurrentDock"))
         return dockName(window, panel);
     if (property == QLatin1String("Visible"))

@@ -8,5 +8,5 @@ class QMainWindow;
 // this window's docks express them. The docks themselves come back through the
 // main window's saved state; these entries describe each panel by name.
 namespace PanelProperties {
-QVariant value(const QMainWindow& window, const QDockWidget& panel, const QString& property);
+QVariant value(QMainWindow& window, QDockWidget& panel, const QString& property);
 }
