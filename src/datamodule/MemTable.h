@@ -134,7 +134,8 @@ public:
     int recordCount() const;     // visible rows; a row being inserted is not counted
     int totalCount() const;      // all rows, the filter ignored
     // 1-based place of the current row in the current order, counting rows the
-    // filter hides; 0 when there is no current row.
+    // filter hides; 0 when there is no current row. While a row is being inserted:
+    // the place it will take at the end, totalCount() + 1.
     int recNo() const;
 
     // Exact match; posts a pending row first; the found row becomes current (it must
