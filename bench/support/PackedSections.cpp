@@ -1,0 +1,79 @@
+#include "PackedSections.h"
+
+#include "FduFormat.h"
+#include "Section.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace bench {
+
+using namespace fdu::format;
+
+namespace {
+
+QByteArray inflated(const fdu::SectionView& section)
+{
+    QByteArray plain(qsizetype(section.Crc), '\0');   // a packed section keeps its plain length there
+    uLongf length = uLongf(plain.size());
+    if (uncompress(reinterpret_cast<Bytef*>(plain.data()), &length, section.data.data(), uLong(section.data.size()))
+            != Z_OK
+        || length != uLongf(plain.size()))
+        throw std::runtime_error("broken packed section in the benchmark image");
+    return plain;
+}
+
+void collect(const fdu::SectionView& section, std::vector<PackedSection>& out)
+{
+    QByteArray plain;
+    fdu::ByteView data = section.data;
+    if (section.Packed == PackedZlib) {
+        plain = inflated(section);
+        out.push_back({section.data.toByteArray(), plain});
+        data = fdu::ByteView(plain);
+    }
+    if (section.Id != Id::Directory)
+        return;
+    const uint32_t count = data.u16(DirCount);
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t offset = data.u32(DirEntries + DirEntrySize * i + EntryOffset);
+        fdu::SectionView child;
+        if (offset != EntryUnused && fdu::SectionView::at(data, offset, child))
+            collect(child, out);
+    }
+}
+
+} // namespace
+
+std::vector<PackedSection> packedSections(const QByteArray& image)
+{
+    std::vector<PackedSection> out;
+    fdu::SectionView first;
+    if (!fdu::SectionView::at(fdu::ByteView(image), FirstSectionOffset, first))
+        throw std::runtime_error("no section at 1024 in the benchmark image");
+    collect(first, out);
+    return out;
+}
+
+void inflateAll(const std::vector<PackedSection>& sections, QByteArray& scratch)
+{
+    for (const PackedSection& s : sections) {
+        scratch.resize(s.plain.size());
+        uLongf length = uLongf(scratch.size());
+        uncompress(reinterpret_cast<Bytef*>(scratch.data()), &length,
+                   reinterpret_cast<const Bytef*>(s.packed.constData()), uLong(s.packed.size()));
+    }
+}
+
+void deflateAll(const std::vector<PackedSection>& sections, QByteArray& scratch)
+{
+    for (const PackedSection& s : sections) {
+        uLongf length = compressBound(uLong(s.plain.size()));
+        scratch.resize(qsizetype(length));
+        compress2(reinterpret_cast<Bytef*>(scratch.data()), &length,
+                  reinterpret_cast<const Bytef*>(s.plain.constData()), uLong(s.plain.size()), CompressionLevel);
+    }
+}
+
+} // namespace bench
