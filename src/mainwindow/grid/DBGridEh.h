@@ -8,6 +8,8 @@
 
 #include <QFlags>
 #include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QTableView>
 
@@ -116,6 +118,7 @@ private:
     void applyAutoSort(int clickedColumn);
     void applyInitialWidths();
     void fitColumns();
+    bool isFixedWidth(int column) const;
     void updateEditTriggers();
     bool makeRowCurrent(int row);
     bool handleSearchKey(QKeyEvent* event);
