@@ -1,12 +1,10 @@
 // TfrmMain: open, save, save as and writing to a flash drive.
 #include "TfrmMain.h"
 
-#include "ChannelPage.h"
 #include "GuardedCall.h"
 #include "MainToolbar.h"
 #include "WindowDialogs.h"
 #include "WindowTitle.h"
-#include "grid/DBGridEh.h"
 #include "platform/RemovableDrives.h"
 
 #include "Cp1251.h"
@@ -63,8 +61,7 @@ void TfrmMain::OpenFile(const QString& path)
     if (result.ok()) {
         fileOpen_ = true;
         tracker_.markSaved();
-        for (grid::DBGridEh* g : {SatDBGrid, TpDBGrid, TabSheet3->grid, TabSheet4->grid})
-            g->clearSortMarkers();
+        clearColumnSorts();
         setWindowTitle(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
     }
     enableFileCommands();

@@ -4,10 +4,12 @@
 
 #include "ChannelPage.h"
 #include "DockablePanel.h"
+#include "EditingMenus.h"
 #include "FavouritesPage.h"
 #include "MainStatusBar.h"
 #include "MainToolbar.h"
 #include "SpinEditItem.h"
+#include "TimerGridDelegate.h"
 #include "TimersPage.h"
 #include "WindowTitle.h"
 #include "grid/DBCheckBoxEh.h"
@@ -80,6 +82,7 @@ void TfrmMain::buildLayout()
 
     buildDockPanels();
     buildPages();
+    buildPopupMenus();
 
     TBXStatusBar1 = new MainStatusBar(this);
     setStatusBar(TBXStatusBar1);
@@ -143,6 +146,18 @@ void TfrmMain::buildPages()
     PageControl1->setCurrentIndex(2);
     PageControl1->setEnabled(false);
     setCentralWidget(PageControl1);
+}
+
+void TfrmMain::buildPopupMenus()
+{
+    menus = new EditingMenus(this);
+    EditingMenus::attach(menus->SatPopupMenu, SatDBGrid);
+    EditingMenus::attach(menus->TpPopupMenu, TpDBGrid);
+    EditingMenus::attach(menus->SVCPopupMenu, TabSheet3->grid);
+    EditingMenus::attach(menus->SVCPopupMenu, TabSheet4->grid);
+    EditingMenus::attach(menus->FavPopupMenu, TabSheet6->DBGridEh9);
+    EditingMenus::attach(menus->FavPopupMenu, TabSheet6->DBGridEh7);
+    EditingMenus::attach(menus->AlarmPopupMenu, TabSheet5->DBGridEh1);
 }
 
 void TfrmMain::buildTrayMenu()
@@ -209,6 +224,7 @@ void TfrmMain::configureGrids()
     grid::DBGridEh* timers = TabSheet5->DBGridEh1;
     configure(timers, Ops(Update | Delete | Append));
     timers->setTitleButtons(true);
+    timers->setItemDelegate(new TimerGridDelegate(timers));
     timers->setColumns({{"alarmModeName", {}, 50, false},
                         {"SDate", {}, 50, false},
                         {"STime", {}, 50, false},
@@ -216,5 +232,5 @@ void TfrmMain::configureGrids()
                         {"ETime", {}, 54, true},
                         {"alarmDaysName", {}, 47, false},
                         {"SvcName", {}, 31, false},
-                        {"alarmType", {}, 20, false}});
+                        {"alarmType", {}, 20, false, true}});
 }

@@ -9,11 +9,13 @@ SpinEditItem::SpinEditItem(const QString& objectName, QWidget* parent)
     setObjectName(objectName);
     setRange(0, 999999);
     setAccelerated(true);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &SpinEditItem::userChanged);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &SpinEditItem::notifyUser);
 }
 
 void SpinEditItem::setTextQuietly(const QString& text)
 {
+    if (notifying_)
+        return;
     const QSignalBlocker blockSpin(this);
     const QSignalBlocker blockEditor(lineEdit());
     bool ok = false;
@@ -35,5 +37,13 @@ void SpinEditItem::keyPressEvent(QKeyEvent* event)
     stepBy(key == Qt::Key_Up ? 1 : -1);
     event->accept();
     if (text() != before)
-        emit userChanged(text());
+        notifyUser(text());
+}
+
+void SpinEditItem::notifyUser(const QString& text)
+{
+    const bool outer = notifying_;
+    notifying_ = true;
+    emit userChanged(text);
+    notifying_ = outer;
 }

@@ -8,6 +8,9 @@ class SpinEditItem : public QSpinBox {
     Q_OBJECT
 public:
     explicit SpinEditItem(const QString& objectName, QWidget* parent = nullptr);
+    // Ignored while the box's own change handler runs: the text the user is typing
+    // stays, so the next digit extends it even when a rule shows another number
+    // for the row that was just moved.
     void setTextQuietly(const QString& text);
 
 signals:
@@ -15,4 +18,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void notifyUser(const QString& text);
+    bool notifying_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include "ChannelPage.h"
 #include "DockablePanel.h"
+#include "EditingMenus.h"
 #include "FavouritesPage.h"
+#include "GridTitleSort.h"
 #include "GuardedCall.h"
 #include "MainToolbar.h"
 #include "SpinEditItem.h"
@@ -60,33 +62,30 @@ void TfrmMain::guarded(const std::function<void()>& handler)
 
 void TfrmMain::wireHandlers()
 {
-    auto on = [this](QAction* action, void (TfrmMain::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-    };
-    on(TBXToolbar3->TBXItem1, &TfrmMain::TBXItem1Click);
+    connectHandler(TBXToolbar3->TBXItem1, &QAction::triggered, &TfrmMain::TBXItem1Click);
     connect(TBXToolbar3->SaveItem, &QAction::triggered, this, [this] { guarded([this] { SaveItemClick(); }); });
-    on(TBXToolbar3->SaveAsItem, &TfrmMain::SaveAsItemClick);
-    connect(TBXToolbar3->TBXSubmenuItem3, &QMenu::aboutToShow, this,
-            [this] { guarded([this] { TBXSubmenuItem3Popup(); }); });
-    on(TBXToolbar3->FilterItem, &TfrmMain::FilterItemClick);
-    on(TBXToolbar3->TBXItem3, &TfrmMain::TBXItem3Click);
-    on(TBXToolbar3->TBXItem9, &TfrmMain::TBXItem9Click);
+    connectHandler(TBXToolbar3->SaveAsItem, &QAction::triggered, &TfrmMain::SaveAsItemClick);
+    connectHandler(TBXToolbar3->TBXSubmenuItem3, &QMenu::aboutToShow, &TfrmMain::TBXSubmenuItem3Popup);
+    connectHandler(TBXToolbar3->FilterItem, &QAction::triggered, &TfrmMain::FilterItemClick);
+    connectHandler(TBXToolbar3->TBXItem3, &QAction::triggered, &TfrmMain::TBXItem3Click);
+    connectHandler(TBXToolbar3->TBXItem9, &QAction::triggered, &TfrmMain::TBXItem9Click);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { guarded([this] { PageControl1Change(); }); });
-    connect(TabSheet6->glPageControl2, &QTabWidget::currentChanged, this,
-            [this] { guarded([this] { FilterFavourites(); }); });
+    connectHandler(PageControl1, &QTabWidget::currentChanged, &TfrmMain::PageControl1Change);
+    connectHandler(TabSheet6->glPageControl2, &QTabWidget::currentChanged, &TfrmMain::FilterFavourites);
 
-    auto onGrid = [this](grid::DBGridEh* g, auto signal, void (TfrmMain::*handler)()) {
-        connect(g, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-    };
-    onGrid(SatDBGrid, &grid::DBGridEh::mouseDown, &TfrmMain::SatDBGridMouseDown);
-    onGrid(SatDBGrid, &grid::DBGridEh::keyUp, &TfrmMain::FilterBySatellite);
-    onGrid(TpDBGrid, &grid::DBGridEh::mouseDown, &TfrmMain::TpDBGridMouseDown);
-    onGrid(TpDBGrid, &grid::DBGridEh::keyUp, &TfrmMain::FilterByTransponder);
-    onGrid(TabSheet3->grid, &grid::DBGridEh::mouseDown, &TfrmMain::SVC_TVGridEhMouseDown);
-    onGrid(TabSheet4->grid, &grid::DBGridEh::mouseDown, &TfrmMain::SVC_TVGridEhMouseDown);
-    onGrid(TabSheet6->DBGridEh6, &grid::DBGridEh::mouseDown, &TfrmMain::DBGridEh6MouseDown);
-    onGrid(TabSheet6->DBGridEh6, &grid::DBGridEh::keyUp, &TfrmMain::FilterFavourites);
+    connectHandler(SatDBGrid, &grid::DBGridEh::mouseDown, &TfrmMain::SatDBGridMouseDown);
+    connectHandler(SatDBGrid, &grid::DBGridEh::keyUp, &TfrmMain::FilterBySatellite);
+    connectHandler(TpDBGrid, &grid::DBGridEh::mouseDown, &TfrmMain::TpDBGridMouseDown);
+    connectHandler(TpDBGrid, &grid::DBGridEh::keyUp, &TfrmMain::FilterByTransponder);
+    connectHandler(TabSheet3->grid, &grid::DBGridEh::mouseDown, &TfrmMain::SVC_TVGridEhMouseDown);
+    connectHandler(TabSheet4->grid, &grid::DBGridEh::mouseDown, &TfrmMain::SVC_TVGridEhMouseDown);
+    connectHandler(TabSheet6->DBGridEh6, &grid::DBGridEh::mouseDown, &TfrmMain::DBGridEh6MouseDown);
+    connectHandler(TabSheet6->DBGridEh6, &grid::DBGridEh::keyUp, &TfrmMain::FilterFavourites);
+
+    wireEditingCommands();
+    wireFavouritesCommands();
+    wireTimersCommands();
+    wireColumnSorting();
 }
 
 void TfrmMain::reportControlErrors()

@@ -6,28 +6,43 @@
 //   Lifecycle.cpp         create, show and close, settings, tray, "По умолчанию", "?"
 //   FileCommands.cpp      open, save, save as, write to a flash drive
 //   Navigation.cpp        tab, satellite, transponder and favourites filters, bold rows
+//   EditingCommands.cpp   add, delete, move satellites, transponders and channels; "Clear LNB"
+//   FavouritesCommands.cpp  the group submenu, remove, Up, Down, drags of favourites and groups
+//   TimersCommands.cpp    add and switch off timers, the weekday boxes, the timer grid's editors
+//   ColumnSortingCommands.cpp  title clicks that sort the satellite, transponder and channel tables
 
 #include "MainWindowEnvironment.h"
 #include "ModificationTracker.h"
 
 #include "CFdu.h"
+#include "commands/EditorView.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QMenu;
 class QTabWidget;
 class ChannelPage;
 class DockablePanel;
+class EditingMenus;
+class GridTitleSort;
 class FavouritesPage;
 class MainStatusBar;
 class MainToolbar;
 class SpinEditItem;
 class TimersPage;
 class WindowViewHooks;
-namespace dm { class TDM_7xx; }
+namespace dm {
+class TDM_7xx;
+namespace ops {
+class ChannelEditing;
+class FavouriteEditing;
+class TimerEditing;
+}
+}
 namespace grid {
 class DBGridEh;
 class DBLookupComboboxEh;
@@ -37,7 +52,7 @@ class FormStorage;
 class TrayIcon;
 }
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public dm::ops::EditorView {
     Q_OBJECT
 public:
     TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent = nullptr);
@@ -70,17 +85,53 @@ public:
     // (or the save failed) and the caller must not go on.
     bool confirmDiscardChanges();
 
-    // ---- navigation
-    void PageControl1Change();
+    // ---- navigation (the view the editing commands put their filters back through)
+    void PageControl1Change() override;
     void FilterItemClick();
-    void FilterBySatellite();
-    void FilterByTransponder();
-    void FilterFavourites();
+    void FilterBySatellite() override;
+    void FilterByTransponder() override;
+    void FilterFavourites() override;
     void SatDBGridMouseDown();
     void TpDBGridMouseDown();
     void SVC_TVGridEhMouseDown();
     void DBGridEh6MouseDown();
-    bool filterChecked() const;
+    bool filterChecked() const override;
+    int tabIndex() const override { return currentTab(); }
+
+    // ---- editing satellites, transponders and channels
+    void TBXItem16Click();       // "Добавить спутник"
+    void TBXItem7Click();        // "Добавить транспондер"
+    void TBXItem12Click();       // "Добавить канал"
+    void TBXItem2Click();        // "Удалить канал"
+    void TBXItem5Click();        // "Удалить транспондер"
+    void TBXItem17Click();       // "Удалить спутник"
+    void TBXItem4Click();        // "Удалить каналы" of the satellite
+    void TBXItem19Click();       // "Удалить каналы" of the transponder
+    void TBXItem18Click();       // "Clear LNB"
+    void TBXSpinEditItem1Change(const QString& text);   // both channel spin edits
+    void TBXSpinEditItem3Change(const QString& text);   // satellite
+    void TBXSpinEditItem4Change(const QString& text);   // transponder
+    // Mouse release in the satellite or transponder grid: the drag move of its table.
+    void TpDBGridMouseUp(grid::DBGridEh* sender);
+    void SVC_TVGridEhMouseUp();
+
+    // ---- favourites
+    void TBXSubmenuItem2Popup();
+    void GrFavItemClick(int groupCode);
+    void TBXItem6Click();        // "Удалить фаворит"
+    void UPItemClick();
+    void DownItemClick();
+    void DBGridEh9MouseDown();
+    void DBGridEh9MouseUp();
+    void DBGridEh6MouseUp();
+
+    // ---- timers
+    void TBXItem20Click();       // "Добавить таймер"
+    void TBXItem21Click();       // "Удалить таймер"
+    void DBCheckBoxEh_1Click(const QObject* box, bool checked);
+
+    // ---- column sorting
+    void TpDBGridTitleClick(grid::DBGridEh* sender, int column);
 
     // Record numbers remembered at the last mouse press (drag moves).
     int ListDownRecNo = 0;
@@ -107,6 +158,7 @@ public:
     ChannelPage* TabSheet4 = nullptr;             // "Радио Каналы"
     FavouritesPage* TabSheet6 = nullptr;          // "Фавориты"
     TimersPage* TabSheet5 = nullptr;              // "Таймеры событий"
+    EditingMenus* menus = nullptr;                // the grids' popup menus
     MainStatusBar* TBXStatusBar1 = nullptr;
     QMenu* TBXPopupMenu1 = nullptr;               // tray menu
 
@@ -120,11 +172,18 @@ private:
     void buildLayout();
     void buildDockPanels();
     void buildPages();
+    void buildPopupMenus();
     void buildTrayMenu();
     void bindControls();
     void configureGrids();
     // TfrmMain.cpp
     void wireHandlers();
+    // Runs `handler` through `guarded` whenever `sender` emits `signal`.
+    template <class Sender, class Signal>
+    void connectHandler(Sender* sender, Signal signal, void (TfrmMain::*handler)())
+    {
+        connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    }
     // Every handler runs through here: an error ends the command with a message.
     void guarded(const std::function<void()>& handler);
     // Shows the message of a control that refused a value.
@@ -143,6 +202,18 @@ private:
     // Navigation.cpp
     void installBoldRows();
     int currentTab() const;
+    // EditingCommands.cpp
+    void wireEditingCommands();
+    dm::ops::ChannelEditing channelEditing();
+    // FavouritesCommands.cpp
+    void wireFavouritesCommands();
+    dm::ops::FavouriteEditing favouriteEditing();
+    void reorderingFavourites(const std::function<void()>& work);
+    // TimersCommands.cpp
+    void wireTimersCommands();
+    // ColumnSortingCommands.cpp
+    void wireColumnSorting();
+    void clearColumnSorts();
 
     dm::TDM_7xx& dm_;
     MainWindowEnvironment env_;
@@ -151,6 +222,7 @@ private:
     std::unique_ptr<WindowViewHooks> hooks_;
     std::unique_ptr<platform::FormStorage> storage_;
     std::unique_ptr<platform::TrayIcon> tray_;
+    std::vector<std::unique_ptr<GridTitleSort>> titleSorts_;
     bool fileOpen_ = false;
     bool shown_ = false;
 };

@@ -34,9 +34,3 @@ TimersPage::TimersPage(QWidget* parent)
     TBXDockablePanel3->setMinimumWidth(59);
     addDockWidget(Qt::RightDockWidgetArea, TBXDockablePanel3);
 }
-
-int TimersPage::weekdayOf(const QObject* box)
-{
-    const QString name = box ? box->objectName() : QString();
-    return name.isEmpty() ? 0 : name.back().digitValue();
-}

@@ -18,7 +18,4 @@ public:
     grid::DBGridEh* DBGridEh1;
     QDockWidget* TBXDockablePanel3;
     std::array<grid::DBCheckBoxEh*, 7> weekdayBoxes;   // DBCheckBoxEh_1 (Monday) .. DBCheckBoxEh_7
-
-    // The weekday (1 Monday .. 7 Sunday) a box stands for: the digit ending its name.
-    static int weekdayOf(const QObject* box);
 };

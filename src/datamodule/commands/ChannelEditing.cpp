@@ -110,30 +110,30 @@ void ChannelEditing::ClearLnb()
     SetCurrentInteger(db_.SatelliteTable, "Lnb_Index", NoLnb);
 }
 
-void ChannelEditing::MoveSatelliteTo(const QString& text)
+bool ChannelEditing::MoveSatelliteTo(const QString& text)
 {
     if (text.isEmpty())
-        return;
+        return false;
     db_.hooks().setSpinEditText(SatelliteSpin, text);
-    MoveToTypedPosition(db_.SatelliteTable, text);
+    return MoveToTypedPosition(db_.SatelliteTable, text);
 }
 
-void ChannelEditing::MoveTransponderTo(const QString& text)
+bool ChannelEditing::MoveTransponderTo(const QString& text)
 {
     if (text.isEmpty())
-        return;
+        return false;
     db_.hooks().setSpinEditText(TransponderSpin, text);
-    MoveToTypedPosition(db_.TrTable, text);
+    return MoveToTypedPosition(db_.TrTable, text);
 }
 
-void ChannelEditing::MoveChannelTo(const QString& text)
+bool ChannelEditing::MoveChannelTo(const QString& text)
 {
     if (text.isEmpty())
-        return;
+        return false;
     // The TV and radio tabs show the same number.
     db_.hooks().setSpinEditText(ChannelSpinTv, text);
     db_.hooks().setSpinEditText(ChannelSpinRadio, text);
-    MoveToTypedPosition(db_.ServiceTable, text);
+    return MoveToTypedPosition(db_.ServiceTable, text);
 }
 
 } // namespace dm::ops

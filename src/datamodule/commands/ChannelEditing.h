@@ -35,9 +35,10 @@ public:
     // The three number spin edits; `text` is the spin edit's new text. The number
     // is written back into the spin edit (both channel spin edits for a channel),
     // then the row moves. See MoveToTypedPosition for empty and non-numeric text.
-    void MoveSatelliteTo(const QString& text);
-    void MoveTransponderTo(const QString& text);
-    void MoveChannelTo(const QString& text);
+    // Returns whether the order changed.
+    bool MoveSatelliteTo(const QString& text);
+    bool MoveTransponderTo(const QString& text);
+    bool MoveChannelTo(const QString& text);
 
 private:
     void deleteChannelsOf(MemTable& owner, const char* serviceField);

@@ -106,6 +106,9 @@ void DBGridEh::applyInitialWidths()
     for (int c = 0; c < model_->columnCount(); ++c) {
         const int pixels = model_->widthInPixelsOf(c);
         designWidths_[c] = pixels > 0 ? pixels : model_->widthInCharsOf(c) * charWidth + CellPadding;
+        header_->setSectionResizeMode(c, isFixedWidth(c) ? QHeaderView::Fixed : QHeaderView::Interactive);
+        if (isFixedWidth(c) && designWidths_[c] < header_->minimumSectionSize())
+            header_->setMinimumSectionSize(designWidths_[c]);
         setColumnWidth(c, designWidths_[c]);
     }
     fitting_ = false;
@@ -315,15 +318,19 @@ void DBGridEh::fitColumns()
 {
     if (!fitColumns_ || fitting_ || designWidths_.empty())
         return;
-    const int available = viewport()->width();
+    int available = viewport()->width();
     long long total = 0;
     int lastShown = -1;
     for (int v = 0; v < header_->count(); ++v) {
         const int c = header_->logicalIndex(v);
-        if (!isColumnHidden(c)) {
-            total += qMax(designWidths_[c], 1);
-            lastShown = c;
+        if (isColumnHidden(c))
+            continue;
+        if (isFixedWidth(c)) {
+            available -= designWidths_[c];
+            continue;
         }
+        total += qMax(designWidths_[c], 1);
+        lastShown = c;
     }
     if (total <= 0 || available <= 0)
         return;
@@ -333,6 +340,10 @@ void DBGridEh::fitColumns()
         const int c = header_->logicalIndex(v);
         if (isColumnHidden(c))
             continue;
+        if (isFixedWidth(c)) {
+            setColumnWidth(c, designWidths_[c]);
+            continue;
+        }
         const int width = c == lastShown ? qMax(available - used, MinFittedWidth)
                                          : qMax(int(qMax(designWidths_[c], 1) * available / total),
                                                 MinFittedWidth);
@@ -340,6 +351,12 @@ void DBGridEh::fitColumns()
         used += width;
     }
     fitting_ = false;
+}
+
+bool DBGridEh::isFixedWidth(int column) const
+{
+    const GridColumn* c = model_->column(column);
+    return c && c->fixedWidth && c->width > 0;
 }
 
 void DBGridEh::onSectionResized(int logicalIndex, int, int newSize)

@@ -13,6 +13,7 @@ struct GridColumn {
     QString title;          // empty: the field's label (or its name)
     int width = 0;          // pixels; 0: the field's display width in characters
     bool readOnly = false;
+    bool fixedWidth = false;   // keeps `width` when the grid fits its columns; not resizable
 };
 
 } // namespace grid

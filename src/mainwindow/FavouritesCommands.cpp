@@ -1,0 +1,129 @@
+// TfrmMain: favourite groups and their members. The file keeps only each
+// service's group mask and the order of the services, so the favourite editing
+// operations move services along with their favourites and rebuild the masks
+// when the groups are reordered.
+#include "TfrmMain.h"
+
+#include "ChannelPage.h"
+#include "EditingMenus.h"
+#include "FavouritesPage.h"
+#include "grid/DBGridEh.h"
+
+#include "TDM_7xx.h"
+#include "commands/FavouriteEditing.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// What reordering favourites or groups can change in the file: the order and the
+// masks of the services and the order of the groups. The favourite rows themselves
+// are not stored (a load rebuilds them from the masks).
+std::vector<int> storedOrderAndMasks(dm::TDM_7xx& db)
+{
+    std::vector<int> values;
+    for (dm::MemTable* table : {&db.GroupFavTable, &db.ServiceTable}) {
+        const dm::Field code = table->field("Code");
+        const dm::Field value = table->field(table == &db.ServiceTable ? "FavIdx" : "N");
+        for (const dm::RowId row : table->allRows()) {
+            dm::MemTable::RowScope scope(*table, row);
+            values.push_back(code.asInteger());
+            values.push_back(value.asInteger());
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+dm::ops::FavouriteEditing TfrmMain::favouriteEditing()
+{
+    return dm::ops::FavouriteEditing(dm_, *this, fdu_.FavCount);
+}
+
+void TfrmMain::wireFavouritesCommands()
+{
+    connectHandler(menus->TBXSubmenuItem2, &QMenu::aboutToShow, &TfrmMain::TBXSubmenuItem2Popup);
+    connectHandler(menus->TBXItem6, &QAction::triggered, &TfrmMain::TBXItem6Click);
+    for (QAction* up : {TabSheet6->UPItem, TabSheet6->TBXItem13})
+        connectHandler(up, &QAction::triggered, &TfrmMain::UPItemClick);
+    for (QAction* down : {TabSheet6->DownItem, TabSheet6->TBXItem14})
+        connectHandler(down, &QAction::triggered, &TfrmMain::DownItemClick);
+    for (grid::DBGridEh* favourites : {TabSheet6->DBGridEh9, TabSheet6->DBGridEh7}) {
+        connectHandler(favourites, &grid::DBGridEh::mouseDown, &TfrmMain::DBGridEh9MouseDown);
+        connectHandler(favourites, &grid::DBGridEh::mouseUp, &TfrmMain::DBGridEh9MouseUp);
+    }
+    connectHandler(TabSheet6->DBGridEh6, &grid::DBGridEh::mouseUp, &TfrmMain::DBGridEh6MouseUp);
+}
+
+void TfrmMain::TBXSubmenuItem2Popup()
+{
+    QMenu* submenu = menus->TBXSubmenuItem2;
+    submenu->clear();
+    for (const dm::ops::FavGroupItem& group : favouriteEditing().GroupMenuItems()) {
+        QAction* item = submenu->addAction(group.caption);
+        item->setObjectName(QStringLiteral("GrFavItem%1").arg(group.groupCode));
+        item->setData(group.groupCode);
+        item->setEnabled(group.enabled);
+        const int code = group.groupCode;
+        connect(item, &QAction::triggered, this, [this, code] { guarded([&] { GrFavItemClick(code); }); });
+    }
+}
+
+void TfrmMain::GrFavItemClick(int groupCode)
+{
+    favouriteEditing().AddToGroup(groupCode);
+}
+
+void TfrmMain::TBXItem6Click()
+{
+    favouriteEditing().RemoveFavourite();
+}
+
+void TfrmMain::UPItemClick()
+{
+    reorderingFavourites([this] { favouriteEditing().MoveFavouriteUp(); });
+}
+
+void TfrmMain::DownItemClick()
+{
+    reorderingFavourites([this] { favouriteEditing().MoveFavouriteDown(); });
+}
+
+void TfrmMain::DBGridEh9MouseDown()
+{
+    const dm::ops::FavouriteDrag start = favouriteEditing().PressFavourite();
+    FavDownRecNo = start.favRecNo;
+    SvcDownRecNo = start.svcRecNo;
+}
+
+void TfrmMain::DBGridEh9MouseUp()
+{
+    reorderingFavourites([this] { favouriteEditing().DropFavourite({FavDownRecNo, SvcDownRecNo}); });
+}
+
+void TfrmMain::DBGridEh6MouseUp()
+{
+    reorderingFavourites([this] { favouriteEditing().ReleaseGroup(ListDownRecNo); });
+}
+
+// The reorders renumber favourites and rebuild masks even when nothing moves (a
+// plain click in the group grid, Up on the first favourite); only a change the
+// file keeps counts as unsaved.
+void TfrmMain::reorderingFavourites(const std::function<void()>& work)
+{
+    const std::vector<int> before = storedOrderAndMasks(dm_);
+    auto noteChange = [&] {
+        if (storedOrderAndMasks(dm_) != before)
+            markModified();
+    };
+    try {
+        const ModificationTracker::Pause renumbering(tracker_);
+        work();
+    } catch (...) {
+        noteChange();
+        throw;
+    }
+    noteChange();
+}

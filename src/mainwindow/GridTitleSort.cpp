@@ -1,0 +1,67 @@
+#include "GridTitleSort.h"
+
+#include "grid/DBGridEh.h"
+#include "grid/TableModel.h"
+
+namespace {
+
+grid::SortMarker gridMarker(dm::ops::SortMarker marker)
+{
+    switch (marker) {
+    case dm::ops::SortMarker::Up:
+        return grid::SortMarker::Up;
+    case dm::ops::SortMarker::Down:
+        return grid::SortMarker::Down;
+    case dm::ops::SortMarker::None:
+        break;
+    }
+    return grid::SortMarker::None;
+}
+
+} // namespace
+
+dm::ops::ColumnSorting& GridTitleSort::sorting()
+{
+    // The grid's columns come from its table; when they change, the old markers
+    // mean nothing any more (the grid drops them too).
+    std::vector<QByteArray> keys;
+    for (int c = 0; c < grid_->tableModel()->columnCount(); ++c)
+        keys.push_back(grid_->sortFieldOf(c));
+    if (!sorting_ || keys != keys_) {
+        keys_ = keys;
+        sorting_.emplace(keys);
+    }
+    return *sorting_;
+}
+
+bool GridTitleSort::titleClick(int column)
+{
+    dm::MemTable* table = grid_->table();
+    if (!table)
+        return false;
+    dm::ops::ColumnSorting& s = sorting();
+    const dm::ops::ColumnSorting before = s;
+    try {
+        s.TitleClick(column, *table);
+    } catch (...) {
+        s = before;
+        throw;
+    }
+    showMarkers();
+    return true;
+}
+
+void GridTitleSort::clear()
+{
+    if (sorting_)
+        sorting_->clear();
+    grid_->clearSortMarkers();
+}
+
+void GridTitleSort::showMarkers()
+{
+    // Set again in marking order, so the grid numbers the columns as they sort.
+    grid_->clearSortMarkers();
+    for (int column : sorting_->markedColumns())
+        grid_->setSortMarker(column, gridMarker(sorting_->marker(column)));
+}

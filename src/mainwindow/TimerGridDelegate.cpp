@@ -1,0 +1,230 @@
+#include "TimerGridDelegate.h"
+
+#include "grid/DBGridEh.h"
+#include "grid/FieldFormat.h"
+#include "grid/TableModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimeEdit>
+
+namespace {
+
+const QByteArray ServiceField = "SvcName";
+const QByteArray TypeField = "alarmType";
+const QByteArray TypeNameField = "alarmTypeName";
+const QByteArray EndField = "ETime";
+constexpr int PictureSize = 14;
+
+const dm::FieldDef* fieldDefIn(const dm::MemTable& table, const QByteArray& name)
+{
+    const int index = table.fieldIndex(name);
+    return index >= 0 ? &table.fieldDefs()[size_t(index)] : nullptr;
+}
+
+QString timeFormat(const dm::FieldDef& def)
+{
+    return grid::FieldFormat::timeShowsSeconds(def) ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm");
+}
+
+const QString DateFormat = QStringLiteral("dd.MM.yyyy");
+
+// A list of rows with titled columns, the key of each row in the data of the
+// column the closed box shows.
+QComboBox* tableDropDown(QWidget* parent, const dm::MemTable& list, const QList<QByteArray>& fields,
+                         const QByteArray& shownField, int width)
+{
+    auto* box = new QComboBox(parent);
+    auto* items = new QStandardItemModel(box);
+    QStringList titles;
+    QList<const dm::FieldDef*> defs;
+    for (const QByteArray& f : fields) {
+        defs << fieldDefIn(list, f);
+        titles << (defs.last() ? defs.last()->title() : QString::fromLatin1(f));
+    }
+    items->setHorizontalHeaderLabels(titles);
+    const int codeIndex = list.fieldIndex("Code");
+    const int shown = int(fields.indexOf(shownField));
+    for (int pos = 0; pos < list.visibleCount(); ++pos) {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < fields.size(); ++c) {
+            const int fi = list.fieldIndex(fields[c]);
+            row << new QStandardItem(defs[c] ? grid::FieldFormat::toText(*defs[c], list.valueAt(pos, fi)) : QString());
+        }
+        row[shown]->setData(list.valueAt(pos, codeIndex), Qt::UserRole);
+        items->appendRow(row);
+    }
+    auto* view = new QTableView(box);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setMinimumWidth(width);
+    box->setModel(items);
+    box->setView(view);
+    box->setModelColumn(shown);
+    return box;
+}
+
+} // namespace
+
+TimerGridDelegate::TimerGridDelegate(grid::DBGridEh* grid) : grid::GridItemDelegate(grid), grid_(grid) {}
+
+const QList<QByteArray>& TimerGridDelegate::serviceColumns()
+{
+    static const QList<QByteArray> columns = {"N", "Name", "SatName", "TpName"};
+    return columns;
+}
+
+QPixmap TimerGridDelegate::typePicture(int type)
+{
+    if (type != 0 && type != 1)
+        return {};
+    QPixmap picture(PictureSize, PictureSize);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    if (type == 0) {   // watch: a play triangle
+        p.setBrush(QColor(0x2e, 0x8b, 0x57));
+        const QPointF triangle[] = {{3, 2}, {12, 7}, {3, 12}};
+        p.drawPolygon(triangle, 3);
+    } else {           // record: a red dot
+        p.setBrush(QColor(0xd0, 0x20, 0x20));
+        p.drawEllipse(QRectF(2, 2, 10, 10));
+    }
+    return picture;
+}
+
+QByteArray TimerGridDelegate::fieldOf(const QModelIndex& index) const
+{
+    return grid_->tableModel()->fieldNameOf(index.column());
+}
+
+void TimerGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    grid::GridItemDelegate::initStyleOption(option, index);
+    if (fieldOf(index) == EndField)
+        option->backgroundBrush = option->palette.brush(QPalette::Midlight);
+}
+
+void TimerGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (fieldOf(index) != TypeField) {
+        grid::GridItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    cell.text.clear();
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    const QVariant value = grid_->tableModel()->valueAt(index.row(), index.column());
+    const QPixmap picture = value.isValid() ? typePicture(value.toInt()) : QPixmap();
+    if (!picture.isNull())
+        style->drawItemPixmap(painter, option.rect, Qt::AlignCenter, picture);
+}
+
+QWidget* TimerGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const
+{
+    const dm::FieldDef* def = grid_->tableModel()->fieldDefOf(index.column());
+    if (!def)
+        return grid::GridItemDelegate::createEditor(parent, option, index);
+    if (def->kind == dm::FieldKind::Time) {
+        auto* edit = new QTimeEdit(parent);
+        edit->setDisplayFormat(timeFormat(*def));
+        return edit;
+    }
+    if (def->kind == dm::FieldKind::Date) {
+        auto* edit = new QDateEdit(parent);
+        edit->setDisplayFormat(DateFormat);
+        edit->setCalendarPopup(true);
+        return edit;
+    }
+    if (def->name == ServiceField && def->lookupTable)
+        return tableDropDown(parent, *def->lookupTable, serviceColumns(), "Name", ServiceListWidth);
+    if (def->name == TypeField)
+        return typeList(parent);
+    return grid::GridItemDelegate::createEditor(parent, option, index);
+}
+
+QWidget* TimerGridDelegate::typeList(QWidget* parent) const
+{
+    auto* box = new QComboBox(parent);
+    const dm::MemTable* table = grid_->table();
+    const dm::FieldDef* names = table ? fieldDefIn(*table, TypeNameField) : nullptr;
+    if (!names || !names->lookupTable)
+        return box;
+    const dm::MemTable& list = *names->lookupTable;
+    const int code = list.fieldIndex("Code");
+    const int name = list.fieldIndex("Name");
+    for (int pos = 0; pos < list.visibleCount(); ++pos) {
+        const int type = list.valueAt(pos, code).toInt();
+        box->addItem(QIcon(typePicture(type)),
+                     grid::FieldFormat::toText(list.fieldDefs()[size_t(name)], list.valueAt(pos, name)), type);
+    }
+    return box;
+}
+
+void TimerGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const QVariant value = grid_->tableModel()->valueAt(index.row(), index.column());
+    if (auto* time = qobject_cast<QTimeEdit*>(editor)) {
+        time->setTime(value.toTime());
+        return;
+    }
+    if (auto* date = qobject_cast<QDateEdit*>(editor)) {
+        date->setDate(value.toDate().isValid() ? value.toDate() : QDate::currentDate());
+        return;
+    }
+    if (fieldOf(index) == TypeField) {
+        auto* box = static_cast<QComboBox*>(editor);
+        box->setCurrentIndex(box->findData(value.toInt()));
+        return;
+    }
+    if (fieldOf(index) == ServiceField) {
+        auto* box = static_cast<QComboBox*>(editor);
+        dm::MemTable* table = grid_->table();
+        const int keyIndex = table ? table->fieldIndex("SvcIdx") : -1;
+        const QVariant key = keyIndex >= 0 ? table->valueAt(index.row(), keyIndex) : QVariant();
+        box->setCurrentIndex(box->findData(key, Qt::UserRole));
+        return;
+    }
+    grid::GridItemDelegate::setEditorData(editor, index);
+}
+
+void TimerGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const dm::FieldDef* def = grid_->tableModel()->fieldDefOf(index.column());
+    const QVariant stored = grid_->tableModel()->valueAt(index.row(), index.column());
+    if (auto* time = qobject_cast<QTimeEdit*>(editor)) {
+        // Written only when it differs as shown: the seconds the editor hides stay.
+        const QString format = def ? timeFormat(*def) : QStringLiteral("HH:mm:ss");
+        if (time->time().toString(format) != stored.toTime().toString(format))
+            model->setData(index, time->time());
+        return;
+    }
+    if (auto* date = qobject_cast<QDateEdit*>(editor)) {
+        if (date->date() != stored.toDate())
+            model->setData(index, date->date());
+        return;
+    }
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (box && fieldOf(index) == TypeField) {
+        if (box->currentIndex() >= 0 && box->currentData() != stored)
+            model->setData(index, box->currentData().toInt());
+        return;
+    }
+    if (box && fieldOf(index) == ServiceField) {
+        if (box->currentIndex() >= 0)
+            grid_->tableModel()->setLookupKey(index.row(), index.column(), box->currentData(Qt::UserRole));
+        return;
+    }
+    grid::GridItemDelegate::setModelData(editor, model, index);
+}

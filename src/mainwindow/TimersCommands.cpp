@@ -1,0 +1,36 @@
+// TfrmMain: the timers tab. Adding a timer, switching one off and the seven
+// weekday boxes, through the timer editing operations.
+#include "TfrmMain.h"
+
+#include "EditingMenus.h"
+#include "TimersPage.h"
+#include "grid/DBCheckBoxEh.h"
+
+#include "TDM_7xx.h"
+#include "commands/TimerEditing.h"
+
+#include <QAction>
+
+void TfrmMain::wireTimersCommands()
+{
+    connectHandler(menus->TBXItem20, &QAction::triggered, &TfrmMain::TBXItem20Click);
+    connectHandler(menus->TBXItem21, &QAction::triggered, &TfrmMain::TBXItem21Click);
+    for (grid::DBCheckBoxEh* box : TabSheet5->weekdayBoxes)
+        connect(box, &grid::DBCheckBoxEh::clickHandler, this,
+                [this, box](bool checked) { guarded([&] { DBCheckBoxEh_1Click(box, checked); }); });
+}
+
+void TfrmMain::TBXItem20Click()
+{
+    dm::ops::TimerEditing(dm_).AddTimer();
+}
+
+void TfrmMain::TBXItem21Click()
+{
+    dm::ops::TimerEditing(dm_).SwitchOffTimer();
+}
+
+void TfrmMain::DBCheckBoxEh_1Click(const QObject* box, bool checked)
+{
+    dm::ops::TimerEditing(dm_).WeekdayBoxClicked(dm::ops::TimerEditing::WeekdayOfBox(box->objectName()), checked);
+}

@@ -1,0 +1,153 @@
+// Reordering satellites, transponders and channels by dragging rows and by
+// typing a position into the number spin edits. Positions count the whole table:
+// on the channel tabs TV and radio channels together.
+#include "editing_Fixture.h"
+
+namespace editing {
+namespace {
+
+const QStringList Satellites = {"Astra", "Hotbird", "Sirius", "Amos", "Thor"};
+
+struct DragCase {
+    const char* what;
+    int from;
+    int to;
+    QStringList expected;
+};
+
+class DragSatellite : public EditingTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(DragSatellite, LandsBeforeTheDropRowGoingUpAndAfterItGoingDown)
+{
+    const DragCase& c = GetParam();
+    dragRow(w().SatDBGrid, c.from, c.to);
+    EXPECT_EQ(tableOrder(db().SatelliteTable), c.expected);
+    EXPECT_EQ(w().isModified(), c.expected != Satellites);
+    EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DragSatellite,
+    ::testing::Values(DragCase{"third onto first", 2, 0, {"Sirius", "Astra", "Hotbird", "Amos", "Thor"}},
+                      DragCase{"first onto third", 0, 2, {"Hotbird", "Sirius", "Astra", "Amos", "Thor"}},
+                      DragCase{"onto the next row", 1, 2, {"Astra", "Sirius", "Hotbird", "Amos", "Thor"}},
+                      // The move has no target after the last row of the table.
+                      DragCase{"onto the last row", 1, 4, Satellites},
+                      DragCase{"plain click", 3, 3, Satellites}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(EditingTest, DraggingATransponderReordersTheTransponders)
+{
+    dragRow(w().TpDBGrid, 3, 0);
+    EXPECT_EQ(tableOrder(db().TrTable, "Freq"), QStringList({"12100", "11000", "11100", "12000", "10800"}));
+}
+
+TEST_F(EditingTest, DraggingAChannelCountsTheWholeServiceTable)
+{
+    // Down onto the last TV channel: radio channels follow it, so there is a target.
+    dragRow(tvGrid(), 0, 9);
+    QStringList expected = TvInFileOrder;
+    expected.move(0, 9);
+    EXPECT_EQ(shownTexts(tvGrid()), expected);
+
+    dragRow(tvGrid(), rowShowing(tvGrid(), QStringLiteral("Astra 1")), 0);
+    expected.move(expected.indexOf(QStringLiteral("Astra 1")), 0);
+    EXPECT_EQ(shownTexts(tvGrid()), expected);
+    EXPECT_EQ(tableOrder(db().ServiceTable), expected + RadioInFileOrder);
+}
+
+TEST_F(EditingTest, DroppingOnTheLastRadioChannelChangesNothing)
+{
+    showTab(Radio);
+    dragRow(radioGrid(), 0, 2);   // "Astra Radio" is the last row of the whole table
+    EXPECT_EQ(shownTexts(radioGrid()), RadioInFileOrder);
+    dragRow(radioGrid(), 2, 0);
+    EXPECT_EQ(shownTexts(radioGrid()), QStringList({"Astra Radio", "Amos Radio", "Hotbird Radio"}));
+}
+
+// ---- typed positions
+
+TEST_F(EditingTest, TypingASatellitePositionMovesItThere)
+{
+    pick(w().SatDBGrid, QStringLiteral("Thor"));
+    EXPECT_EQ(spinText(w().TBXSpinEditItem3), QStringLiteral("5"));
+    typeInto(w().TBXSpinEditItem3, QStringLiteral("2"));
+    EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Thor", "Hotbird", "Sirius", "Amos"}));
+    EXPECT_EQ(current(db().SatelliteTable), QStringLiteral("Thor")) << "the moved satellite stays current";
+    EXPECT_TRUE(w().isModified());
+}
+
+TEST_F(EditingTest, ArrowKeysInTheSpinEditStepTheTransponderByOne)
+{
+    pick(w().TpDBGrid, QStringLiteral("12000"), "Freq");
+    SpinEditItem* spin = w().TBXSpinEditItem4;
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(tableOrder(db().TrTable, "Freq"), QStringList({"11000", "12000", "11100", "12100", "10800"}));
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(tableOrder(db().TrTable, "Freq").first(), QStringLiteral("12000"));
+    EXPECT_EQ(spinText(spin), QStringLiteral("1"));
+}
+
+TEST_F(EditingTest, TypingOnTheRadioTabCountsTheTvChannelsBeforeIt)
+{
+    showTab(Radio);
+    pick(radioGrid(), QStringLiteral("Astra Radio"));
+    SpinEditItem* spin = w().TabSheet4->spinEdit;
+    EXPECT_EQ(spinText(spin), QStringLiteral("3")) << "the spin edit shows the channel's number";
+    typeInto(spin, QStringLiteral("3"));
+    // Position 3 of the whole table, among the TV channels: the first radio channel.
+    EXPECT_EQ(tableOrder(db().ServiceTable).at(2), QStringLiteral("Astra Radio"));
+    EXPECT_EQ(shownTexts(radioGrid()), QStringList({"Astra Radio", "Amos Radio", "Hotbird Radio"}));
+    EXPECT_EQ(spinText(w().TabSheet3->spinEdit), QStringLiteral("3")) << "the TV tab shows the number too";
+}
+
+TEST_F(EditingTest, TypingTwoDigitsMovesTwiceAndEndsAtTheWholeNumber)
+{
+    pick(tvGrid(), QStringLiteral("Amos 2"));
+    SpinEditItem* spin = w().TabSheet3->spinEdit;
+    typeInto(spin, QStringLiteral("12"));
+    EXPECT_EQ(tableOrder(db().ServiceTable).at(11), QStringLiteral("Amos 2"));
+    EXPECT_EQ(spinText(spin), QStringLiteral("12")) << "what the user typed stays while typing";
+    EXPECT_EQ(current(db().ServiceTable), QStringLiteral("Amos 2"));
+}
+
+TEST_F(EditingTest, PositionsOutsideTheTableMoveNothing)
+{
+    pick(w().SatDBGrid, QStringLiteral("Hotbird"));
+    SpinEditItem* spin = w().TBXSpinEditItem3;
+    // 5, the number of satellites, has no place to go before: the move needs a row after it.
+    for (const char* text : {"0", "5", "6", "99"}) {
+        SCOPED_TRACE(text);
+        typeInto(spin, QString::fromLatin1(text));
+        EXPECT_EQ(tableOrder(db().SatelliteTable), Satellites);
+    }
+    spin->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClick(spin, Qt::Key_Backspace);   // empty text
+    EXPECT_EQ(tableOrder(db().SatelliteTable), Satellites);
+    EXPECT_FALSE(w().isModified());
+    EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+}
+
+TEST_F(EditingTest, ANumberSetByTheRulesMovesNothing)
+{
+    pick(tvGrid(), QStringLiteral("Thor 1"));
+    pick(tvGrid(), QStringLiteral("Amos 1"));
+    EXPECT_EQ(spinText(w().TabSheet3->spinEdit), QStringLiteral("1"));
+    EXPECT_EQ(tableOrder(db().ServiceTable), TvInFileOrder + RadioInFileOrder);
+    EXPECT_FALSE(w().isModified());
+}
+
+TEST_F(EditingTest, AfterAMoveClosingAsksToSave)
+{
+    dragRow(w().SatDBGrid, 2, 0);
+    harness.dialogs->saveChangesAnswers.push_back(WindowDialogs::SaveChoice::Cancel);
+    EXPECT_FALSE(w().close());
+    EXPECT_EQ(harness.dialogs->saveChangesQuestions, 1);
+}
+
+} // namespace
+} // namespace editing

@@ -1,0 +1,146 @@
+// Column sorting by title clicks: the three-click cycle, sorts over several
+// columns with one direction, the shared channel table, moves refused while a
+// sort is in force, and the sorted order written to the file.
+#include "editing_Fixture.h"
+
+#include <QHeaderView>
+
+namespace editing {
+namespace {
+
+using grid::SortMarker;
+
+class SortingTest : public EditingTest {
+protected:
+    void clickTitle(grid::DBGridEh* g, const QByteArray& field)
+    {
+        QHeaderView* titles = g->horizontalHeader();
+        const int c = g->columnOfField(field);
+        ASSERT_GE(c, 0) << field.constData();
+        const QPoint centre(titles->sectionViewportPosition(c) + titles->sectionSize(c) / 2, titles->height() / 2);
+        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, centre);
+    }
+    SortMarker marker(grid::DBGridEh* g, const QByteArray& field) { return g->sortMarker(g->columnOfField(field)); }
+};
+
+TEST_F(SortingTest, ThreeClicksSortUpThenDownThenBackToTheStoredOrder)
+{
+    const QStringList stored = {"Astra", "Hotbird", "Sirius", "Amos", "Thor"};
+    struct Step {
+        SortMarker marker;
+        QStringList shown;
+    };
+    const Step steps[] = {{SortMarker::Up, {"Amos", "Astra", "Hotbird", "Sirius", "Thor"}},
+                          {SortMarker::Down, {"Thor", "Sirius", "Hotbird", "Astra", "Amos"}},
+                          {SortMarker::None, stored}};
+    for (const Step& step : steps) {
+        clickTitle(w().SatDBGrid, "Name");
+        EXPECT_EQ(marker(w().SatDBGrid, "Name"), step.marker);
+        EXPECT_EQ(shownTexts(w().SatDBGrid), step.shown);
+    }
+    EXPECT_FALSE(db().SatelliteTable.isSorted());
+    EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+}
+
+TEST_F(SortingTest, TwoColumnsSortInMarkingOrderWithOneDirection)
+{
+    grid::DBGridEh* g = w().TpDBGrid;
+    clickTitle(g, "Sr");
+    clickTitle(g, "Freq");
+    EXPECT_EQ(db().TrTable.sortFields(), QStringLiteral("Sr;Freq"));
+    EXPECT_EQ(shownTexts(g, "Freq"), QStringList({"11100", "12100", "11000", "12000", "10800"}));
+    EXPECT_EQ(g->sortMarkedColumns(), QList<int>({g->columnOfField("Sr"), g->columnOfField("Freq")}));
+
+    clickTitle(g, "Freq");   // down: every marked column turns down
+    EXPECT_EQ(marker(g, "Sr"), SortMarker::Down);
+    EXPECT_EQ(marker(g, "Freq"), SortMarker::Down);
+    EXPECT_EQ(shownTexts(g, "Freq"), QStringList({"10800", "12000", "11000", "12100", "11100"}));
+
+    clickTitle(g, "Freq");   // unmarked: the sort stays descending by the other column
+    EXPECT_EQ(marker(g, "Freq"), SortMarker::None);
+    EXPECT_EQ(marker(g, "Sr"), SortMarker::Down);
+    EXPECT_EQ(db().TrTable.sortFields(), QStringLiteral("Sr"));
+    EXPECT_TRUE(db().TrTable.sortDescending());
+}
+
+TEST_F(SortingTest, ThePolarisationColumnSortsByTheStoredCode)
+{
+    clickTitle(w().TpDBGrid, "Polar_Lookup");
+    EXPECT_EQ(db().TrTable.sortFields(), QStringLiteral("Polar"));
+    EXPECT_EQ(shownTexts(w().TpDBGrid, "Polar_Lookup"), QStringList({"V", "V", "H", "H", "H"}));
+}
+
+TEST_F(SortingTest, TheChannelGridsShareOneSort)
+{
+    clickTitle(tvGrid(), "Name");
+    clickTitle(tvGrid(), "Name");
+    showTab(Radio);
+    EXPECT_EQ(shownTexts(radioGrid()), QStringList({"Hotbird Radio", "Astra Radio", "Amos Radio"}));
+    EXPECT_EQ(marker(radioGrid(), "Name"), SortMarker::None) << "the other grid shows no marker";
+
+    clickTitle(radioGrid(), "SvcId");
+    EXPECT_EQ(db().ServiceTable.sortFields(), QStringLiteral("SvcId")) << "replaced by the columns marked here";
+    EXPECT_FALSE(db().ServiceTable.sortDescending());
+}
+
+TEST_F(SortingTest, WithFilterTheSatellitesChannelsShowSortedAndTheCurrentOneStays)
+{
+    setFilterChecked(true);
+    pick(w().SatDBGrid, QStringLiteral("Astra"));
+    pick(tvGrid(), QStringLiteral("Astra 2"));
+    clickTitle(tvGrid(), "Name");
+    clickTitle(tvGrid(), "Name");
+    EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Astra 3", "Astra 2", "Astra 1"}));
+    EXPECT_EQ(current(db().ServiceTable), QStringLiteral("Astra 2"));
+}
+
+TEST_F(SortingTest, MovesChangeNothingWhileSorted)
+{
+    clickTitle(w().SatDBGrid, "Name");
+    const QStringList sorted = tableOrder(db().SatelliteTable);
+    dragRow(w().SatDBGrid, 4, 0);
+    pick(w().SatDBGrid, QStringLiteral("Thor"));
+    typeInto(w().TBXSpinEditItem3, QStringLiteral("1"));
+    EXPECT_EQ(tableOrder(db().SatelliteTable), sorted);
+
+    clickTitle(tvGrid(), "Name");
+    dragRow(tvGrid(), 5, 0);
+    EXPECT_EQ(shownTexts(tvGrid()).first(), QStringLiteral("Amos 1"));
+    EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+}
+
+TEST_F(SortingTest, SavingWritesTheSortedOrderAndKeepsTheSort)
+{
+    clickTitle(w().SatDBGrid, "Name");
+    clickTitle(tvGrid(), "Name");
+    EXPECT_TRUE(w().isModified()) << "a sort changes the order of the file";
+    ASSERT_TRUE(w().SaveItemClick());
+    EXPECT_TRUE(db().SatelliteTable.isSorted());
+    EXPECT_EQ(marker(w().SatDBGrid, "Name"), SortMarker::Up);
+
+    const QJsonObject dump = fdutoolDump(filePath);
+    EXPECT_EQ(dumpedColumn(dump, "satellites", "Name"), QStringList({"Amos", "Astra", "Hotbird", "Sirius", "Thor"}));
+    QStringList tvSorted = TvInFileOrder;
+    tvSorted.sort();
+    EXPECT_EQ(dumpedColumn(dump, "services", "Name", isTv), tvSorted);
+
+    // Opening a file drops the sorts and their markers.
+    w().OpenFile(filePath);
+    EXPECT_FALSE(db().SatelliteTable.isSorted());
+    EXPECT_EQ(w().SatDBGrid->sortMarkedColumns(), QList<int>());
+    clickTitle(w().SatDBGrid, "Name");
+    EXPECT_EQ(marker(w().SatDBGrid, "Name"), SortMarker::Up) << "the cycle starts again";
+}
+
+TEST_F(SortingTest, TheFavouritesGridsMarkAndSortThemselves)
+{
+    showTab(Favourites);
+    pick(groupGrid(), QStringLiteral("Новости"));
+    clickTitle(tvFavourites(), "SeviceName");
+    clickTitle(tvFavourites(), "SeviceName");
+    EXPECT_EQ(marker(tvFavourites(), "SeviceName"), SortMarker::Down);
+    EXPECT_EQ(shownTexts(tvFavourites(), "SeviceName"), QStringList({"Hotbird 1", "Amos 1"}));
+}
+
+} // namespace
+} // namespace editing
