@@ -4,6 +4,7 @@
 // state of the open file and put it back when a newer load is refused.
 
 #include "ByteView.h"
+#include "OriginalBackup.h"
 #include "Section.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace dm { class TDM_7xx; class MemTable; }
@@ -56,7 +58,7 @@ public:
     explicit CFdu(dm::TDM_7xx& dm);
     virtual ~CFdu();
     CFdu(const CFdu&) = default;
-    CFdu& operator=(const CFdu&);   // copies file state, keeps the database reference
+    CFdu& operator=(const CFdu&);   // copies file state, keeps the database reference and the backups made
 
     // The members below are the file's state (see the section readers and writers).
     uint32_t FileSize = 0;
@@ -81,10 +83,16 @@ public:
     // shows result.text when result.shouldShow(). A file that cannot be loaded as a
     // whole leaves the tables empty.
     FileResult Load(const QString& path);
+    // Load from an image already in memory: FileSize follows the image, FilePath is kept.
+    FileResult LoadImage(const QByteArray& image);
     // Builds the image from the tables and writes it to `path` (FileSize bytes),
-    // through a temporary file and a rename. Refuses, with a message saying what
-    // does not fit, instead of writing a truncated or corrupt file.
+    // through a temporary file and a rename; the first save over an existing file
+    // in this run keeps that file as PATH.bak. Refuses, with a message saying what
+    // does not fit or cannot be written, instead of writing a truncated or corrupt
+    // file; a refused save changes nothing on disk.
     FileResult Save(const QString& path);
+    // Save without the file: `image` receives the FileSize bytes Save would write.
+    FileResult SaveImage(QByteArray& image);
 
     static QString ResultText(int code);
 
@@ -141,7 +149,11 @@ private:
     void noteSection(const SectionView& section, uint64_t offset, const QString& status);
     bool parseChecked(const SectionView& section);
     bool dispatch(const SectionView& section);
+    CFdu beginLoad();
+    FileResult parseImage(const QByteArray& image, const CFdu& before);
     FileResult refuseLoad(const CFdu& before, int code);
+    FileResult undoneOnFailure(const std::function<FileResult()>& save);
+    FileResult buildFile(QByteArray& file);
     FileResult writeFile(const QString& path, const QByteArray& image);
 
     dm::TDM_7xx* dm_;
@@ -156,6 +168,9 @@ private:
     std::vector<bool> tpSlotLoaded_;
     std::vector<bool> satWritten_;
     std::vector<bool> tpWritten_;
+    // Files this object has already kept a backup of; belongs to the run, not
+    // to the open file, so assigning file state keeps it.
+    OriginalBackup backups_;
 };
 
 } // namespace fdu

@@ -20,17 +20,37 @@ using namespace format;
 
 FileResult CFdu::Load(const QString& path)
 {
-    LoadReport.clear();
-    fault_ = LoadFault::None;
-    depth_ = 0;
-    tpSlotLoaded_.assign(TpIndexMapSize, false);
-    const CFdu before(*this);
-
+    const CFdu before = beginLoad();
     QByteArray image;
     FileResult read = ReadImage(path, image);
     if (!read.ok())
         return read;
+    return parseImage(image, before);
+}
 
+FileResult CFdu::LoadImage(const QByteArray& image)
+{
+    const CFdu before = beginLoad();
+    FileSize = uint32_t(qMin<qsizetype>(image.size(), UINT32_MAX));
+    const int code = CheckImage(ByteView(image));
+    if (code != ResultOk)
+        return {code, ResultText(code)};
+    return parseImage(image, before);
+}
+
+// Clears what belongs to one load and returns the state to go back to when the
+// file is refused.
+CFdu CFdu::beginLoad()
+{
+    LoadReport.clear();
+    fault_ = LoadFault::None;
+    depth_ = 0;
+    tpSlotLoaded_.assign(TpIndexMapSize, false);
+    return *this;
+}
+
+FileResult CFdu::parseImage(const QByteArray& image, const CFdu& before)
+{
     bool taken = false;
     try {
         SectionView first;

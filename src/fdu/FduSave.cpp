@@ -4,13 +4,13 @@
 #include "CFdu.h"
 
 #include "FduFormat.h"
+#include "SectionPacker.h"
 
 #include "TDM_7xx.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
-
-#include <zlib.h>
 
 #include <functional>
 #include <new>
@@ -28,19 +28,6 @@ uint32_t alignUp(uint64_t value)
     return uint32_t((value + SectionAlignment - 1) / SectionAlignment * SectionAlignment);
 }
 
-QByteArray deflateSection(const QByteArray& plain)
-{
-    uLongf length = compressBound(uLong(plain.size()));
-    QByteArray packed(qsizetype(length), '\0');
-    const int rc = compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
-                             reinterpret_cast<const Bytef*>(plain.constData()), uLong(plain.size()),
-                             CompressionLevel);
-    if (rc != Z_OK)
-        throw std::bad_alloc();
-    packed.truncate(qsizetype(length));
-    return packed;
-}
-
 QString byteCount(qint64 n)
 {
     return QLocale(QLocale::English).toString(n);
@@ -50,46 +37,73 @@ QString byteCount(qint64 n)
 
 FileResult CFdu::Save(const QString& path)
 {
+    return undoneOnFailure([&] {
+        QByteArray image;
+        const FileResult built = buildFile(image);
+        return built.ok() ? writeFile(path, image) : built;
+    });
+}
+
+FileResult CFdu::SaveImage(QByteArray& image)
+{
+    return undoneOnFailure([&] { return buildFile(image); });
+}
+
+// The writers renumber rows and fill GroupNames; a refused save undoes that.
+FileResult CFdu::undoneOnFailure(const std::function<FileResult()>& save)
+{
+    const CFdu before(*this);
+    const auto tablesBefore = dm_->snapshot();
+    const FileResult result = save();
+    if (!result.ok()) {
+        *this = before;
+        dm_->restore(tablesBefore);
+    }
+    return result;
+}
+
+FileResult CFdu::buildFile(QByteArray& file)
+{
     const QString problem = CheckSaveLimits();
     if (!problem.isEmpty())
         return {ResultCreateFailed, problem};
-
-    // The writers renumber rows and fill GroupNames; a refused save undoes that.
-    const CFdu before(*this);
-    const auto tablesBefore = dm_->snapshot();
-    auto undo = [&] {
-        *this = before;
-        dm_->restore(tablesBefore);
-    };
-
     ByteBuffer image;
     try {
         BuildImage(image);
-        if (uint64_t(image.size()) > FileSize) {
-            undo();
+        if (uint64_t(image.size()) > FileSize)
             return {ResultCreateFailed,
                     QStringLiteral("The channel list no longer fits the receiver's file: %1 of %2 bytes")
                         .arg(byteCount(image.size()), byteCount(FileSize))};
-        }
         image.ensure(qsizetype(FileSize));
     } catch (const std::bad_alloc&) {
-        undo();
         return {ResultNoMemory, ResultText(ResultNoMemory)};
     }
-    const FileResult written = writeFile(path, image.bytes());
-    if (!written.ok())
-        undo();
-    return written;
+    file = image.bytes();
+    return {ResultOk, ResultText(ResultOk)};
 }
 
 // Through a temporary file beside the target and a rename: a failure on the
-// way leaves the old file as it was.
+// way leaves the old file as it was. The first save over a file in this run
+// keeps the file as it was beside it before the rename replaces it.
 FileResult CFdu::writeFile(const QString& path, const QByteArray& image)
 {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return {ResultCreateFailed, QStringLiteral("Cannot create file %1: not a regular file").arg(path)};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {ResultCreateFailed, QStringLiteral("Cannot create file %1").arg(path)};
-    if (file.write(image) != image.size() || !file.commit())
+        return {ResultCreateFailed, QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString())};
+    if (file.write(image) != image.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return {ResultCreateFailed, QStringLiteral("Cannot write file %1: %2").arg(path, why)};
+    }
+    const QString backupProblem = backups_.keep(path);
+    if (!backupProblem.isEmpty()) {
+        file.cancelWriting();
+        return {ResultCreateFailed, backupProblem};
+    }
+    if (!file.commit())
         return {ResultCreateFailed, QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString())};
     return {ResultOk, ResultText(ResultOk)};
 }
@@ -116,10 +130,11 @@ uint32_t CFdu::BuildImage(ByteBuffer& image)
         [this] { return WriteBlockRecords(); },
     };
 
+    SectionPacker packer;
     uint32_t running = DirSections;
     for (uint32_t k = 0; k < SavedSectionCount; ++k) {
         const SectionOut section = writers[k]();
-        const QByteArray packed = deflateSection(section.data.bytes());
+        const QByteArray packed = packer.pack(section.data.bytes());
         const qsizetype entry = dir + DirEntries + qsizetype(DirEntrySize) * k;
         const qsizetype at = dir + running;
         image.put32(entry + EntryId, section.Id);

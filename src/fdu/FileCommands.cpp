@@ -23,24 +23,46 @@ void postPendingEdits(dm::TDM_7xx& db)
         postIfEditing(*table, false);
 }
 
-} // namespace
-
-FileResult openFile(CFdu& file, dm::TDM_7xx& db, const QString& path)
+template <class Load>
+FileResult opened(CFdu& file, dm::TDM_7xx& db, Load load)
 {
     db.ClearFilters();
     dm::ops::ControlsDetached detached(db);
     db.EmptyTables();
     file.Reset();
-    return file.Load(path);
+    return load();
 }
 
-FileResult saveFile(CFdu& file, dm::TDM_7xx& db)
+template <class Save>
+FileResult saved(CFdu& file, dm::TDM_7xx& db, Save save)
 {
     postPendingEdits(db);
     db.ClearFilters();
     dm::ops::ControlsDetached detached(db);
     file.Reset();
-    return file.Save(file.FilePath);
+    return save();
+}
+
+} // namespace
+
+FileResult openFile(CFdu& file, dm::TDM_7xx& db, const QString& path)
+{
+    return opened(file, db, [&] { return file.Load(path); });
+}
+
+FileResult openFileImage(CFdu& file, dm::TDM_7xx& db, const QByteArray& image)
+{
+    return opened(file, db, [&] { return file.LoadImage(image); });
+}
+
+FileResult saveFile(CFdu& file, dm::TDM_7xx& db)
+{
+    return saved(file, db, [&] { return file.Save(file.FilePath); });
+}
+
+FileResult saveFileImage(CFdu& file, dm::TDM_7xx& db, QByteArray& image)
+{
+    return saved(file, db, [&] { return file.SaveImage(image); });
 }
 
 FileResult saveFileAs(CFdu& file, dm::TDM_7xx& db, const QString& path)

@@ -12,6 +12,9 @@ namespace fdu {
 FileResult openFile(CFdu& file, dm::TDM_7xx& db, const QString& path);
 // Post pending edits, clear filters, detach, reset, save to file.FilePath, attach.
 FileResult saveFile(CFdu& file, dm::TDM_7xx& db);
+// The same steps on an image in memory, for callers that have no file on disk.
+FileResult openFileImage(CFdu& file, dm::TDM_7xx& db, const QByteArray& image);
+FileResult saveFileImage(CFdu& file, dm::TDM_7xx& db, QByteArray& image);
 // FilePath := path, then saveFile.
 FileResult saveFileAs(CFdu& file, dm::TDM_7xx& db, const QString& path);
 

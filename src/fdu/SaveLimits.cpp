@@ -38,11 +38,14 @@ QString serviceCountProblem(dm::MemTable& table)
     int tv = 0, radio = 0;
     for (const dm::RowId row : records::rowsInOrder(table)) {
         dm::MemTable::RowScope scope(table, row);
-        const int typCh = table["TypCh"].asInteger();
-        if (typCh != 0 && typCh != 1)   // it would go into neither service section
+        // A type other than 0 or 1, or none at all, would put the channel into
+        // neither service section.
+        const dm::Field type = table["TypCh"];
+        const int typCh = type.asInteger();
+        if (type.isNull() || (typCh != 0 && typCh != 1))
             return QStringLiteral("Channel \"%1\" is neither TV nor radio (type %2)")
-                .arg(dm::Cp1251::toUnicode(table["Name"].asString()))
-                .arg(typCh);
+                .arg(dm::Cp1251::toUnicode(table["Name"].asString()),
+                     type.isNull() ? QStringLiteral("none") : QString::number(typCh));
         (typCh == 1 ? tv : radio) += 1;
     }
     if (tv > MaxCount || radio > MaxCount)

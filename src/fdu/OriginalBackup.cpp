@@ -1,0 +1,48 @@
+#include "OriginalBackup.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace fdu {
+
+QString OriginalBackup::backupPath(const QString& path)
+{
+    return path + QStringLiteral(".bak");
+}
+
+// One entry per file, however the path names it (relative, through a link).
+QString OriginalBackup::key(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+bool OriginalBackup::kept(const QString& path) const
+{
+    return kept_.contains(key(path));
+}
+
+QString OriginalBackup::keep(const QString& path)
+{
+    if (!QFileInfo::exists(path) || kept(path))
+        return {};
+    const QString target = backupPath(path);
+    const auto failed = [&](const QString& why) {
+        return QStringLiteral("Cannot keep a copy of %1 as %2: %3").arg(path, target, why);
+    };
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly))
+        return failed(original.errorString());
+    const QByteArray bytes = original.readAll();
+    if (original.error() != QFileDevice::NoError)
+        return failed(original.errorString());
+    QSaveFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
+        return failed(copy.errorString());
+    kept_.insert(key(path));
+    return {};
+}
+
+} // namespace fdu

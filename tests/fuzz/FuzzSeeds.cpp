@@ -1,0 +1,111 @@
+// Writes the starting corpus of the fuzz targets into DIR/load and DIR/build:
+// channel files from the test fixtures and the demo list (cut to the length
+// their directory needs, so the fuzzer works on short inputs), and JSON
+// documents as `fdutool dump` writes them.
+#include "MidSizeFixture.h"
+
+#include "CFdu.h"
+#include "FduBuilder.h"
+#include "FduFormat.h"
+#include "FduRecords.h"
+#include "FileCommands.h"
+#include "JsonBuild.h"
+#include "JsonDump.h"
+#include "TDM_7xx.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+using namespace fdutest;
+using namespace fdu::format;
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A saved file without the zero bytes after its directory.
+QByteArray withoutPadding(const QByteArray& image)
+{
+    const uint32_t used = FirstSectionOffset + SectionHeaderSize + fdu::ByteView(image).u32(FirstSectionOffset + HeaderLength);
+    return image.left(qsizetype(used));
+}
+
+QByteArray demoFile(QByteArray& json)
+{
+    QFile f(QStringLiteral(CE_DEMO_JSON));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    json = f.readAll();
+    dm::TDM_7xx db;
+    fdu::CFdu file(db);
+    QString error;
+    QByteArray image;
+    if (!cli::JsonBuild::build(json, file, db, error) || !fdu::saveFileImage(file, db, image).ok())
+        return {};
+    return withoutPadding(image);
+}
+
+QByteArray dumpOf(const QByteArray& image, uint32_t fileSize)
+{
+    dm::TDM_7xx db;
+    fdu::CFdu file(db);
+    if (!fdu::openFileImage(file, db, image).ok())
+        return {};
+    file.FileSize = fileSize;
+    return cli::JsonDump::dump(file, db);
+}
+
+QList<QByteArray> smallFiles()
+{
+    return {
+        FduBuilder::single({Id::Satellites, recordData(2, {satelliteRecord("Astra"), satelliteRecord("Hotbird")})}, 2048),
+        FduBuilder()
+            .plain(Id::Version, QByteArray("V1", 3))
+            .unusedEntry()
+            .packed(Id::Transponders2, recordData(2, {transponderRecord(11494, 22000, 0), transponderRecord(0, 0, 0)}))
+            .checked(Id::TvServices, recordData(1, {serviceRecord({.svcId = 7, .favIdx = 3})}))
+            .plain(0xFD0F0000, QByteArray(8, 'x'))
+            .fileSize(8192)
+            .build(),
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds DIR\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(QStringLiteral("load")) || !dir.mkpath(QStringLiteral("build")))
+        return 1;
+
+    QByteArray demoJson;
+    const QByteArray demo = demoFile(demoJson);
+    const QByteArray midSize = robustness::midSizeFile();
+    QList<QByteArray> files = smallFiles();
+    files << midSize << demo;
+    const QList<QByteArray> documents = {
+        demoJson,
+        dumpOf(midSize, 16384),
+        dumpOf(files[1], 8192),
+        QByteArray("{\"version\": \"V\", \"fileSize\": 8192, \"satellites\": [{\"Name\": \"A\"}]}"),
+    };
+
+    bool ok = !demo.isEmpty();
+    for (qsizetype i = 0; i < files.size(); ++i)
+        ok &= write(dir.filePath(QStringLiteral("load/seed%1.fdu").arg(i)), files[i]);
+    for (qsizetype i = 0; i < documents.size(); ++i)
+        ok &= !documents[i].isEmpty() && write(dir.filePath(QStringLiteral("build/seed%1.json").arg(i)), documents[i]);
+    if (!ok)
+        std::fprintf(stderr, "fuzz_seeds: could not write every seed\n");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,24 @@
+// Any bytes through the editor's whole load path: container, every section
+// reader, name decoding and naming of the services. A file that loads is saved
+// and the saved image loaded again.
+#include "FuzzRoundTrip.h"
+
+#include "CFdu.h"
+#include "FileCommands.h"
+#include "TDM_7xx.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    dm::TDM_7xx db;
+    fdu::CFdu file(db);
+    const QByteArray image(reinterpret_cast<const char*>(data), qsizetype(size));
+    const fdu::FileResult result = fdu::openFileImage(file, db, image);
+    if (!result.ok())
+        fuzz::checkRefusal(result, db);
+    else
+        fuzz::checkSavedListComesBack(file, db);
+    return 0;
+}

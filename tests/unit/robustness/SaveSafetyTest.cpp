@@ -1,0 +1,243 @@
+// Saving never loses the original: the first save over a file in a run keeps
+// it as FILE.bak, every write goes through a temporary file and a rename, and
+// a target that cannot be written is refused with a message and nothing on
+// disk changes.
+#include "MidSizeFixture.h"
+
+#include "CFdu.h"
+#include "FileCommands.h"
+#include "OriginalBackup.h"
+#include "TDM_7xx.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace robustness;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Every file under `dir` with its bytes.
+QMap<QString, QByteArray> contents(const QString& dir)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out.insert(path, it.fileInfo().isFile() ? readAll(path) : QByteArray("<dir>"));
+    }
+    return out;
+}
+
+class SaveSafety : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(writeAll(path("list.fdu"), original));
+        ASSERT_TRUE(fdu::openFile(file, db, path("list.fdu")).ok());
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    void renameFirstSatellite(const QByteArray& name)
+    {
+        db.SatelliteTable.first();
+        db.SatelliteTable.edit();
+        db.SatelliteTable["Name"].setAsString(name);
+        db.SatelliteTable.post();
+    }
+
+    static QByteArray firstSatelliteIn(const QString& file)
+    {
+        dm::TDM_7xx other;
+        fdu::CFdu reader(other);
+        if (!fdu::openFile(reader, other, file).ok())
+            return "<refused>";
+        other.SatelliteTable.first();
+        return other.SatelliteTable["Name"].asString();
+    }
+
+    const QByteArray original = midSizeFile();
+    QTemporaryDir dir;
+    dm::TDM_7xx db;
+    fdu::CFdu file{db};
+};
+
+} // namespace
+
+TEST_F(SaveSafety, TheFirstSaveKeepsTheFileAsItWasAndLaterSavesLeaveThatCopyAlone)
+{
+    renameFirstSatellite("One");
+    ASSERT_TRUE(fdu::saveFile(file, db).ok());
+    EXPECT_EQ(readAll(path("list.fdu.bak")), original);
+    EXPECT_EQ(firstSatelliteIn(path("list.fdu")), QByteArray("One"));
+
+    renameFirstSatellite("Two");
+    ASSERT_TRUE(fdu::saveFile(file, db).ok());
+    EXPECT_EQ(readAll(path("list.fdu.bak")), original);
+    EXPECT_EQ(firstSatelliteIn(path("list.fdu")), QByteArray("Two"));
+}
+
+TEST_F(SaveSafety, ANewRunKeepsTheFileAsThatRunFoundIt)
+{
+    renameFirstSatellite("One");
+    ASSERT_TRUE(fdu::saveFile(file, db).ok());
+    const QByteArray firstRun = readAll(path("list.fdu"));
+
+    dm::TDM_7xx nextDb;
+    fdu::CFdu next(nextDb);
+    ASSERT_TRUE(fdu::openFile(next, nextDb, path("list.fdu")).ok());
+    ASSERT_TRUE(fdu::saveFile(next, nextDb).ok());
+    EXPECT_EQ(readAll(path("list.fdu.bak")), firstRun);
+}
+
+TEST_F(SaveSafety, OnlyAFileThatExistsIsKept)
+{
+    ASSERT_TRUE(writeAll(path("other.fdu"), "other bytes"));
+    ASSERT_TRUE(fdu::saveFileAs(file, db, path("new.fdu")).ok());
+    ASSERT_TRUE(fdu::saveFileAs(file, db, path("other.fdu")).ok());
+
+    EXPECT_FALSE(QFile::exists(path("new.fdu.bak")));
+    EXPECT_FALSE(QFile::exists(path("list.fdu.bak"))) << "the opened file was never saved over";
+    EXPECT_EQ(readAll(path("other.fdu.bak")), QByteArray("other bytes"));
+    EXPECT_EQ(readAll(path("list.fdu")), original);
+}
+
+TEST_F(SaveSafety, AFileNamedAnotherWayIsKeptOnlyOnce)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(QFile::link(path("list.fdu"), path("link.fdu")));
+    ASSERT_TRUE(fdu::saveFile(file, db).ok());
+    for (const QString& name : {QStringLiteral("sub/../list.fdu"), QStringLiteral("link.fdu")}) {
+        renameFirstSatellite(name.toLatin1());
+        ASSERT_TRUE(fdu::saveFileAs(file, db, path(name)).ok()) << name.toStdString();
+        EXPECT_EQ(readAll(path("list.fdu.bak")), original) << name.toStdString();
+        EXPECT_FALSE(QFile::exists(path("link.fdu.bak"))) << name.toStdString();
+        EXPECT_EQ(firstSatelliteIn(path("list.fdu")), name.toLatin1());
+    }
+}
+
+TEST_F(SaveSafety, TheFileIsReplacedWholeNotWrittenInPlace)
+{
+    // A second name for the same bytes still sees the old file after the save:
+    // the new file came in by a rename, not by writing into the old one.
+    ASSERT_EQ(::link(QFile::encodeName(path("list.fdu")).constData(), QFile::encodeName(path("hardlink.fdu")).constData()), 0);
+    renameFirstSatellite("New");
+    ASSERT_TRUE(fdu::saveFile(file, db).ok());
+
+    EXPECT_EQ(readAll(path("hardlink.fdu")), original);
+    EXPECT_EQ(firstSatelliteIn(path("list.fdu")), QByteArray("New"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"hardlink.fdu", "list.fdu", "list.fdu.bak"}))
+        << "no temporary file is left behind";
+}
+
+namespace {
+
+// Runs `save` with files limited to `bytes`, as on a disk that fills up.
+fdu::FileResult withFileSizeLimit(rlim_t bytes, const std::function<fdu::FileResult()>& save)
+{
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit limited = before;
+    limited.rlim_cur = bytes;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const fdu::FileResult result = save();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    return result;
+}
+
+struct Unwritable {
+    const char* what;
+    std::function<QString(const QTemporaryDir&)> prepare;   // returns the target; empty: skip
+    bool diskFull = false;
+};
+
+} // namespace
+
+TEST_F(SaveSafety, ATargetThatCannotBeWrittenIsRefusedAndNothingChanges)
+{
+    const Unwritable cases[] = {
+        {"a path under a missing folder", [](const QTemporaryDir& d) { return d.filePath("missing/list.fdu"); }},
+        {"a path that is a folder",
+         [](const QTemporaryDir& d) { return QDir(d.path()).mkdir("folder.fdu") ? d.filePath("folder.fdu") : QString(); }},
+        {"a device", [](const QTemporaryDir&) { return QStringLiteral("/dev/full"); }},
+        {"a read-only folder",
+         [](const QTemporaryDir& d) {
+             // Root writes into any folder whatever its mode.
+             if (geteuid() == 0 || !QDir(d.path()).mkdir("ro"))
+                 return QString();
+             QFile::setPermissions(d.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+             return d.filePath("ro/list.fdu");
+         }},
+        {"the open file on a full disk", [](const QTemporaryDir& d) { return d.filePath("list.fdu"); }, true},
+        {"a new file on a full disk", [](const QTemporaryDir& d) { return d.filePath("new.fdu"); }, true},
+    };
+    for (const Unwritable& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = c.prepare(dir);
+        if (target.isEmpty())
+            continue;
+        renameFirstSatellite("Changed");
+        const auto filesBefore = contents(dir.path());
+        const QStringList devBefore = QDir(QStringLiteral("/dev")).entryList({QStringLiteral("full*")}, QDir::AllEntries | QDir::System);
+        const auto save = [&] { return fdu::saveFileAs(file, db, target); };
+
+        const fdu::FileResult result = c.diskFull ? withFileSizeLimit(1024, save) : save();
+
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.text.contains(target)) << result.text.toStdString();
+        EXPECT_EQ(contents(dir.path()), filesBefore);
+        EXPECT_EQ(QDir(QStringLiteral("/dev")).entryList({QStringLiteral("full*")}, QDir::AllEntries | QDir::System), devBefore);
+        db.SatelliteTable.first();
+        EXPECT_EQ(db.SatelliteTable["Name"].asString(), QByteArray("Changed")) << "the edit is still there to save elsewhere";
+    }
+    QFile::setPermissions(dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(SaveSafety, ABackupThatCannotBeWrittenStopsTheSave)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("list.fdu.bak")));
+    renameFirstSatellite("Changed");
+
+    const fdu::FileResult result = fdu::saveFile(file, db);
+
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.text.startsWith(QStringLiteral("Cannot keep a copy of ") + path("list.fdu"))) << result.text.toStdString();
+    EXPECT_EQ(readAll(path("list.fdu")), original);
+}
+
+TEST_F(SaveSafety, ARefusedListMakesNoBackup)
+{
+    file.FileSize = 2048;   // far too short for the list
+
+    const fdu::FileResult result = fdu::saveFile(file, db);
+
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(QFile::exists(path("list.fdu.bak")));
+    EXPECT_EQ(readAll(path("list.fdu")), original);
+}
