@@ -109,3 +109,22 @@ TEST_F(CheckBoxTest, UnboundBoxRunsItsClickHandlerWhenSetFromCode)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LookupBoxTest, DropDownColumnsShowMoreFieldsAndKeepTheKey)
+{
+    box.setListSource(&t.source, "Code", "N");
+    box.setDropDownColumns({"N", "Name", "KindName"}, 400);
+    box.setDataSource(&t.kindSource);
+    box.setDataField("Code");
+    t.kinds.gotoVisiblePos(2);   // kind code 2 is the row with Code 2, "Gamma", N 3
+    EXPECT_EQ(box.currentText(), "3");
+    EXPECT_EQ(box.model()->columnCount(), 3);
+    EXPECT_EQ(box.model()->headerData(1, Qt::Horizontal).toString(), "Name");
+    EXPECT_EQ(box.model()->index(box.currentIndex(), 1).data().toString(), "Gamma");
+    box.activated(0);
+    EXPECT_EQ(t.kinds["Code"].asInteger(), 0);
+}
+
+} // namespace

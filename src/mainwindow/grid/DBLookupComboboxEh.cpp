@@ -2,11 +2,17 @@
 
 #include "FieldFormat.h"
 
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+
 namespace grid {
 
-DBLookupComboboxEh::DBLookupComboboxEh(QWidget* parent) : QComboBox(parent)
+DBLookupComboboxEh::DBLookupComboboxEh(QWidget* parent)
+    : QComboBox(parent), items_(new QStandardItemModel(this))
 {
     setEditable(false);
+    setModel(items_);
     connect(&link_, &FieldLink::changed, this, &DBLookupComboboxEh::showFieldValue);
     connect(&link_, &FieldLink::errorOccurred, this, &DBLookupComboboxEh::errorOccurred);
     connect(&list_, &TableWatch::changed, this, &DBLookupComboboxEh::rebuildList);
@@ -32,19 +38,50 @@ void DBLookupComboboxEh::setListSource(dm::DataSource* source, const QByteArray&
     rebuildList();
 }
 
+void DBLookupComboboxEh::setDropDownColumns(const QList<QByteArray>& fields, int width)
+{
+    dropDownColumns_ = fields;
+    if (!fields.isEmpty()) {
+        auto* table = new QTableView;
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setStretchLastSection(true);
+        setView(table);
+        if (width > 0)
+            table->setMinimumWidth(width);
+    }
+    rebuildList();
+}
+
+// One row per list entry; the column of the list field carries the key and is
+// the one the closed box shows.
 void DBLookupComboboxEh::rebuildList()
 {
     updating_ = true;
-    clear();
+    QList<QByteArray> fields = dropDownColumns_;
+    if (!fields.contains(listField_))
+        fields.prepend(listField_);
+    items_->clear();
     const dm::MemTable* list = list_.table();
     const int keyIndex = list ? list->fieldIndex(keyField_) : -1;
-    const int textIndex = list ? list->fieldIndex(listField_) : -1;
-    if (keyIndex >= 0 && textIndex >= 0) {
-        const dm::FieldDef& textDef = list->fieldDefs()[textIndex];
-        for (int pos = 0; pos < list->visibleCount(); ++pos)
-            addItem(FieldFormat::toText(textDef, list->valueAt(pos, textIndex)),
-                    list->valueAt(pos, keyIndex).toInt());
+    if (keyIndex >= 0) {
+        QList<int> indexes;
+        QStringList titles;
+        for (const QByteArray& f : fields) {
+            indexes << list->fieldIndex(f);
+            titles << (indexes.last() >= 0 ? list->fieldDefs()[indexes.last()].title() : QString());
+        }
+        items_->setHorizontalHeaderLabels(titles);
+        for (int pos = 0; pos < list->visibleCount(); ++pos) {
+            QList<QStandardItem*> row;
+            for (int fi : indexes)
+                row << new QStandardItem(fi >= 0 ? FieldFormat::toText(list->fieldDefs()[fi], list->valueAt(pos, fi))
+                                                 : QString());
+            row[fields.indexOf(listField_)]->setData(list->valueAt(pos, keyIndex).toInt(), Qt::UserRole);
+            items_->appendRow(row);
+        }
     }
+    setModelColumn(fields.indexOf(listField_));
     updating_ = false;
     showFieldValue();
 }

@@ -3,6 +3,9 @@
 #include "TableWatch.h"
 
 #include <QComboBox>
+#include <QList>
+
+class QStandardItemModel;
 
 namespace grid {
 
@@ -20,6 +23,10 @@ public:
     void setListSource(dm::DataSource* source, const QByteArray& keyField = "Code",
                        const QByteArray& listField = "Name");
 
+    // A drop-down that shows these fields of the list as titled columns (the
+    // list field among them), `width` pixels wide; empty: the list field alone.
+    void setDropDownColumns(const QList<QByteArray>& fields, int width = 0);
+
     dm::DataSource* dataSource() const { return link_.dataSource(); }
     const QByteArray& dataField() const { return link_.fieldName(); }
     // The field's value, or an invalid QVariant while there is no current row.
@@ -35,6 +42,8 @@ private:
 
     FieldLink link_;
     TableWatch list_;
+    QStandardItemModel* items_;
+    QList<QByteArray> dropDownColumns_;
     QByteArray keyField_ = "Code";
     QByteArray listField_ = "Name";
     bool updating_ = false;
