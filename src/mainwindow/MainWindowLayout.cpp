@@ -25,6 +25,7 @@
 
 namespace {
 using Ops = grid::DBGridEh::Operations;
+constexpr int LnbListWidth = 400;
 constexpr auto Update = grid::DBGridEh::AllowUpdate;
 constexpr auto Delete = grid::DBGridEh::AllowDelete;
 constexpr auto Append = grid::DBGridEh::AllowAppend;
@@ -179,6 +180,8 @@ void TfrmMain::bindControls()
     LNBDBGrid->setDataSource(&dm_.LnbTable_DataSource);
     TpDBGrid->setDataSource(&dm_.TrTable_DataSource);
     bindLookup(DBLookupComboboxEh7, dm_.SatelliteTable_DataSource, "Lnb_Index", dm_.LnbTable_DataSource, "N");
+    DBLookupComboboxEh7->setDropDownColumns({"N", "Diseqc10Name", "Diseqc11Name", "Freq", "LowFreq", "HighFreq"},
+                                            LnbListWidth);
     bindLookup(DBLookupComboboxEh5, dm_.LnbTable_DataSource, "Type", dm_.TypLNBMode_DataSource);
     bindLookup(DBLookupComboboxEh6, dm_.LnbTable_DataSource, "Positioner", dm_.PositionerMode_DataSource);
 
@@ -224,7 +227,7 @@ void TfrmMain::configureGrids()
     grid::DBGridEh* timers = TabSheet5->DBGridEh1;
     configure(timers, Ops(Update | Delete | Append));
     timers->setTitleButtons(true);
-    timers->setItemDelegate(new TimerGridDelegate(timers));
+    timers->setItemDelegate(new TimerGridDelegate(timers, &dm_.ServiceTable_DataSource));
     timers->setColumns({{"alarmModeName", {}, 50, false},
                         {"SDate", {}, 50, false},
                         {"STime", {}, 50, false},

@@ -1,16 +1,14 @@
 #include "TimerGridDelegate.h"
 
 #include "grid/DBGridEh.h"
+#include "grid/DBLookupComboboxEh.h"
 #include "grid/FieldFormat.h"
 #include "grid/TableModel.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QHeaderView>
 #include <QPainter>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTimeEdit>
 
 namespace {
@@ -34,45 +32,12 @@ QString timeFormat(const dm::FieldDef& def)
 
 const QString DateFormat = QStringLiteral("dd.MM.yyyy");
 
-// A list of rows with titled columns, the key of each row in the data of the
-// column the closed box shows.
-QComboBox* tableDropDown(QWidget* parent, const dm::MemTable& list, const QList<QByteArray>& fields,
-                         const QByteArray& shownField, int width)
-{
-    auto* box = new QComboBox(parent);
-    auto* items = new QStandardItemModel(box);
-    QStringList titles;
-    QList<const dm::FieldDef*> defs;
-    for (const QByteArray& f : fields) {
-        defs << fieldDefIn(list, f);
-        titles << (defs.last() ? defs.last()->title() : QString::fromLatin1(f));
-    }
-    items->setHorizontalHeaderLabels(titles);
-    const int codeIndex = list.fieldIndex("Code");
-    const int shown = int(fields.indexOf(shownField));
-    for (int pos = 0; pos < list.visibleCount(); ++pos) {
-        QList<QStandardItem*> row;
-        for (int c = 0; c < fields.size(); ++c) {
-            const int fi = list.fieldIndex(fields[c]);
-            row << new QStandardItem(defs[c] ? grid::FieldFormat::toText(*defs[c], list.valueAt(pos, fi)) : QString());
-        }
-        row[shown]->setData(list.valueAt(pos, codeIndex), Qt::UserRole);
-        items->appendRow(row);
-    }
-    auto* view = new QTableView(box);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setMinimumWidth(width);
-    box->setModel(items);
-    box->setView(view);
-    box->setModelColumn(shown);
-    return box;
-}
-
 } // namespace
 
-TimerGridDelegate::TimerGridDelegate(grid::DBGridEh* grid) : grid::GridItemDelegate(grid), grid_(grid) {}
+TimerGridDelegate::TimerGridDelegate(grid::DBGridEh* grid, dm::DataSource* services)
+    : grid::GridItemDelegate(grid), grid_(grid), services_(services)
+{
+}
 
 const QList<QByteArray>& TimerGridDelegate::serviceColumns()
 {
@@ -147,11 +112,22 @@ QWidget* TimerGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
         edit->setCalendarPopup(true);
         return edit;
     }
-    if (def->name == ServiceField && def->lookupTable)
-        return tableDropDown(parent, *def->lookupTable, serviceColumns(), "Name", ServiceListWidth);
+    if (def->name == ServiceField)
+        return serviceList(parent);
     if (def->name == TypeField)
         return typeList(parent);
     return grid::GridItemDelegate::createEditor(parent, option, index);
+}
+
+// The edited timer is the current row, so the box shows and sets its channel.
+QWidget* TimerGridDelegate::serviceList(QWidget* parent) const
+{
+    auto* box = new grid::DBLookupComboboxEh(parent);
+    box->setDataSource(grid_->dataSource());
+    box->setDataField("SvcIdx");
+    box->setListSource(services_);
+    box->setDropDownColumns(serviceColumns(), ServiceListWidth);
+    return box;
 }
 
 QWidget* TimerGridDelegate::typeList(QWidget* parent) const
@@ -188,14 +164,8 @@ void TimerGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
         box->setCurrentIndex(box->findData(value.toInt()));
         return;
     }
-    if (fieldOf(index) == ServiceField) {
-        auto* box = static_cast<QComboBox*>(editor);
-        dm::MemTable* table = grid_->table();
-        const int keyIndex = table ? table->fieldIndex("SvcIdx") : -1;
-        const QVariant key = keyIndex >= 0 ? table->valueAt(index.row(), keyIndex) : QVariant();
-        box->setCurrentIndex(box->findData(key, Qt::UserRole));
-        return;
-    }
+    if (fieldOf(index) == ServiceField)
+        return;   // the box follows the timer's channel itself
     grid::GridItemDelegate::setEditorData(editor, index);
 }
 
@@ -222,8 +192,12 @@ void TimerGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         return;
     }
     if (box && fieldOf(index) == ServiceField) {
-        if (box->currentIndex() >= 0)
-            grid_->tableModel()->setLookupKey(index.row(), index.column(), box->currentData(Qt::UserRole));
+        // A pick from the list is written at once; a choice made otherwise is written here.
+        dm::MemTable* table = grid_->table();
+        const int keyIndex = table ? table->fieldIndex("SvcIdx") : -1;
+        const QVariant key = keyIndex >= 0 ? table->valueAt(index.row(), keyIndex) : QVariant();
+        if (box->currentIndex() >= 0 && box->currentData() != key)
+            grid_->tableModel()->setLookupKey(index.row(), index.column(), box->currentData());
         return;
     }
     grid::GridItemDelegate::setModelData(editor, model, index);

@@ -3,6 +3,8 @@
 
 #include <QPixmap>
 
+namespace dm { class DataSource; }
+
 // The cells of the timer grid: times and dates edited with time and date
 // editors, the channel picked from a list of every service with its number,
 // satellite and transponder, the type drawn as a picture, and the end time,
@@ -10,7 +12,8 @@
 class TimerGridDelegate : public grid::GridItemDelegate {
     Q_OBJECT
 public:
-    explicit TimerGridDelegate(grid::DBGridEh* grid);
+    // `services`: the data source of the service table the channel is picked from.
+    TimerGridDelegate(grid::DBGridEh* grid, dm::DataSource* services);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -34,4 +37,5 @@ private:
     QWidget* typeList(QWidget* parent) const;
 
     grid::DBGridEh* grid_;
+    dm::DataSource* services_;
 };

@@ -281,6 +281,10 @@ TEST_F(EditingTest, TheLnbBoxShowsTheLnbNumberAndSetsItsCode)
     pick(w().SatDBGrid, QStringLiteral("Hotbird"));
     grid::DBLookupComboboxEh* lnb = w().DBLookupComboboxEh7;
     EXPECT_EQ(lnb->currentText(), QStringLiteral("2"));
+    // The drop-down shows each LNB's settings beside its number.
+    EXPECT_EQ(lnb->model()->columnCount(), 6);
+    EXPECT_EQ(lnb->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N"));
+    EXPECT_GE(lnb->view()->minimumWidth(), 400);
     QTest::keyClick(lnb, Qt::Key_Up);
     EXPECT_EQ(db().SatelliteTable["Lnb_Index"].asInteger(), 0);
     EXPECT_TRUE(drawnBold(w().SatDBGrid, rowShowing(w().SatDBGrid, QStringLiteral("Hotbird"))));

@@ -45,6 +45,9 @@ void DBLookupComboboxEh::setDropDownColumns(const QList<QByteArray>& fields, int
         auto* table = new QTableView;
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->verticalHeader()->hide();
+        // One line per entry, so a long list stays a list the eye can run down.
+        table->setWordWrap(false);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
         table->horizontalHeader()->setStretchLastSection(true);
         setView(table);
         if (width > 0)
