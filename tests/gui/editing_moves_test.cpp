@@ -141,6 +141,24 @@ TEST_F(EditingTest, ANumberSetByTheRulesMovesNothing)
     EXPECT_FALSE(w().isModified());
 }
 
+TEST_F(EditingTest, TheFileKeepsTheNewOrderAndNumbersByIt)
+{
+    dragRow(w().SatDBGrid, 2, 0);
+    dragRow(w().TpDBGrid, 4, 0);
+    showTab(Radio);
+    pick(radioGrid(), QStringLiteral("Astra Radio"));
+    typeInto(w().TabSheet4->spinEdit, QStringLiteral("11"));
+
+    ASSERT_TRUE(w().SaveItemClick());
+    const QJsonObject dump = fdutoolDump(filePath);
+    EXPECT_EQ(dumpedColumn(dump, "satellites", "Name"), QStringList({"Sirius", "Astra", "Hotbird", "Amos", "Thor"}));
+    EXPECT_EQ(dumpedColumn(dump, "satellites", "N"), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(dumpedColumn(dump, "transponders", "Freq"), QStringList({"10800", "11000", "11100", "12000", "12100"}));
+    EXPECT_EQ(dumpedColumn(dump, "services", "Name", [](const QJsonObject& s) { return !isTv(s); }),
+              QStringList({"Astra Radio", "Amos Radio", "Hotbird Radio"}));
+    EXPECT_FALSE(w().isModified());
+}
+
 TEST_F(EditingTest, AfterAMoveClosingAsksToSave)
 {
     dragRow(w().SatDBGrid, 2, 0);
