@@ -127,7 +127,7 @@ TEST_F(SortingTest, SavingWritesTheSortedOrderAndKeepsTheSort)
     // Opening a file drops the sorts and their markers.
     w().OpenFile(filePath);
     EXPECT_FALSE(db().SatelliteTable.isSorted());
-    EXPECT_EQ(w().SatDBGrid->sortMarkedColumns(), QList<int>());
+    EXPECT_TRUE(w().SatDBGrid->sortMarkedColumns().isEmpty());
     clickTitle(w().SatDBGrid, "Name");
     EXPECT_EQ(marker(w().SatDBGrid, "Name"), SortMarker::Up) << "the cycle starts again";
 }
