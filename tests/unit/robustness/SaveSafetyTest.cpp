@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,16 @@ TEST_F(SaveSafety, AFileNamedAnotherWayIsKeptOnlyOnce)
         EXPECT_FALSE(QFile::exists(path("link.fdu.bak"))) << name.toStdString();
         EXPECT_EQ(firstSatelliteIn(path("list.fdu")), name.toLatin1());
     }
+}
+
+TEST_F(SaveSafety, FdutoolKeepsTheFileItSavesOver)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(CE_FDUTOOL), {QStringLiteral("save-as"), path("list.fdu"), path("list.fdu")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(readAll(path("list.fdu.bak")), original);
+    EXPECT_NE(readAll(path("list.fdu")), original) << "saved renumbered and packed";
 }
 
 TEST_F(SaveSafety, TheFileIsReplacedWholeNotWrittenInPlace)
