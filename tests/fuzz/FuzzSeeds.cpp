@@ -51,6 +51,22 @@ QByteArray demoFile(QByteArray& json)
     return withoutPadding(image);
 }
 
+// The same sections stored plain without a CRC, so that a changed byte reaches
+// the section readers instead of stopping at a checksum or a broken stream.
+QByteArray unpackedCopy(const QByteArray& image)
+{
+    const fdu::ByteView v(image);
+    const uint64_t dir = FirstSectionOffset + SectionHeaderSize;
+    FduBuilder plain;
+    for (uint32_t k = 0; k < v.u16(dir + DirCount) && k < DirMaxEntries; ++k) {
+        const uint64_t entry = dir + DirEntries + uint64_t(DirEntrySize) * k;
+        if (v.u32(entry + EntryOffset) != EntryUnused)
+            plain.plain(v.u32(entry + EntryId), savedSection(image, v.u32(entry + EntryId)));
+    }
+    const QByteArray padded = plain.build();
+    return withoutPadding(padded);
+}
+
 QByteArray dumpOf(const QByteArray& image, uint32_t fileSize)
 {
     dm::TDM_7xx db;
@@ -92,7 +108,7 @@ int main(int argc, char** argv)
     const QByteArray demo = demoFile(demoJson);
     const QByteArray midSize = robustness::midSizeFile();
     QList<QByteArray> files = smallFiles();
-    files << midSize << demo;
+    files << midSize << demo << unpackedCopy(midSize) << unpackedCopy(demo);
     const QList<QByteArray> documents = {
         demoJson,
         dumpOf(midSize, 16384),
