@@ -134,24 +134,25 @@ std::vector<FieldDef> favFields(const MemTable* services)
     };
 }
 
+// The Russian titles are the window's captions; it shows them translated.
 std::vector<FieldDef> alarmFields(const AlarmLookups& l)
 {
     return {
         B("Code", K::AutoInc).hidden(),
-        B("STime", K::Time).mask(TimeMask).label(QStringLiteral("Время начала")),
-        B("ETime", K::Time).mask(TimeMask).label(QStringLiteral("Время конца")),
-        B("LongTime", K::Time).mask(TimeMask).label(QStringLiteral("Длит.")),
-        B("SDate", K::Date).mask(DateMask).label(QStringLiteral("Дата начала")),
+        B("STime", K::Time).mask(TimeMask).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Время начала"))),
+        B("ETime", K::Time).mask(TimeMask).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Время конца"))),
+        B("LongTime", K::Time).mask(TimeMask).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Длит."))),
+        B("SDate", K::Date).mask(DateMask).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Дата начала"))),
         B("alarmDays", K::Integer).hidden(),
-        B("alarmDaysName", K::Calculated, 50).calculated(K::Text).label(QStringLiteral("Дни недели")),
-        B("alarmType", K::Integer).hidden().label(QStringLiteral("Тип")),
-        B("alarmTypeName", K::Lookup, 10).label(QStringLiteral("Тип")).lookup("alarmType", l.alarmType),
+        B("alarmDaysName", K::Calculated, 50).calculated(K::Text).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Дни недели"))),
+        B("alarmType", K::Integer).hidden().label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Тип"))),
+        B("alarmTypeName", K::Lookup, 10).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Тип"))).lookup("alarmType", l.alarmType),
         B("alarmSvcType", K::Integer).hidden(),
         B("SvcTypeName", K::Lookup, 10).lookup("alarmSvcType", l.channelMode),
-        B("alarmMode", K::Integer).hidden().label(QStringLiteral("Режим")),
-        B("alarmModeName", K::Lookup, 20).label(QStringLiteral("Режим")).lookup("alarmMode", l.alarmMode),
+        B("alarmMode", K::Integer).hidden().label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Режим"))),
+        B("alarmModeName", K::Lookup, 20).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Режим"))).lookup("alarmMode", l.alarmMode),
         B("SvcIdx", K::Integer).hidden(),
-        B("SvcName", K::Lookup, 32).label(QStringLiteral("Канал")).lookup("SvcIdx", l.services),
+        B("SvcName", K::Lookup, 32).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Канал"))).lookup("SvcIdx", l.services),
     };
 }
 

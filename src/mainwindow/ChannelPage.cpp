@@ -1,4 +1,5 @@
 #include "ChannelPage.h"
+#include "Caption.h"
 
 #include "SpinEditItem.h"
 #include "grid/DBCheckBoxEh.h"
@@ -31,7 +32,7 @@ ChannelPage::ChannelPage(const Names& names, QWidget* parent)
 
     auto* firstRow = new QToolBar;
     firstRow->setObjectName(names.page + QStringLiteral("_Toolbar1"));
-    firstRow->addWidget(new QLabel(QStringLiteral(" Номер канала")));
+    firstRow->addWidget(new QLabel(Caption::tr(" Номер канала")));
     firstRow->addWidget(spinEdit);
     firstRow->addSeparator();
     firstRow->addWidget(new QLabel(QStringLiteral("Sound Mode ")));

@@ -1,4 +1,5 @@
 #include "FavouritesPage.h"
+#include "Caption.h"
 
 #include "grid/DBGridEh.h"
 
@@ -57,9 +58,9 @@ FavouritesPage::FavouritesPage(QWidget* parent)
     TBXItem13 = addMoveItem(radioBar, QStringLiteral("TBXItem13"), QString(), QStyle::SP_ArrowUp);
     TBXItem14 = addMoveItem(radioBar, QStringLiteral("TBXItem14"), QString(), QStyle::SP_ArrowDown);
 
-    glPageControl2->addTab(favouritesSheet(QStringLiteral("TabSheet1"), tvBar, DBGridEh9), QStringLiteral("ТВ"));
+    glPageControl2->addTab(favouritesSheet(QStringLiteral("TabSheet1"), tvBar, DBGridEh9), Caption::tr("ТВ"));
     glPageControl2->addTab(favouritesSheet(QStringLiteral("TabSheet2"), radioBar, DBGridEh7),
-                           QStringLiteral("Радио"));
+                           Caption::tr("Радио"));
     glPageControl2->setCurrentIndex(0);
 
     Splitter1->addWidget(DBGridEh6);

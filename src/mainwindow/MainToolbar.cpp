@@ -1,4 +1,5 @@
 #include "MainToolbar.h"
+#include "Caption.h"
 
 #include <QMenu>
 #include <QStyle>
@@ -25,40 +26,40 @@ MainToolbar::MainToolbar(QWidget* parent)
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    TBXItem1 = makeItem(this, QStringLiteral("TBXItem1"), QStringLiteral("Открыть"), QStringLiteral("Open"));
+    TBXItem1 = makeItem(this, QStringLiteral("TBXItem1"), Caption::tr("Открыть"), QStringLiteral("Open"));
     TBXItem1->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     TBXItem1->setShortcut(QKeySequence::Open);
     addAction(TBXItem1);
 
-    SaveItem = makeItem(this, QStringLiteral("SaveItem"), QStringLiteral("Сохранить"), QStringLiteral("Save"));
+    SaveItem = makeItem(this, QStringLiteral("SaveItem"), Caption::tr("Сохранить"), QStringLiteral("Save"));
     SaveItem->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     SaveItem->setShortcut(QKeySequence::Save);
     SaveItem->setEnabled(false);
     addAction(SaveItem);
     addSeparator();
 
-    SaveAsItem = makeItem(this, QStringLiteral("SaveAsItem"), QStringLiteral("Сохранить как..."),
+    SaveAsItem = makeItem(this, QStringLiteral("SaveAsItem"), Caption::tr("Сохранить как..."),
                           QStringLiteral("Save As..."));
     SaveAsItem->setShortcut(QKeySequence::SaveAs);
     SaveAsItem->setEnabled(false);
     addAction(SaveAsItem);
 
-    TBXSubmenuItem3 = new QMenu(QStringLiteral("Записать на флешку"), this);
+    TBXSubmenuItem3 = new QMenu(Caption::tr("Записать на флешку"), this);
     FlashSubmenuItem = addSubmenu(TBXSubmenuItem3, QStringLiteral("TBXSubmenuItem3"), QString());
     FlashSubmenuItem->setIcon(style()->standardIcon(QStyle::SP_DriveFDIcon));
     FlashSubmenuItem->setEnabled(false);
     addSeparator();
 
-    FilterItem = makeItem(this, QStringLiteral("FilterItem"), QStringLiteral("Фильтр"), QStringLiteral("Filter"));
+    FilterItem = makeItem(this, QStringLiteral("FilterItem"), Caption::tr("Фильтр"), QStringLiteral("Filter"));
     FilterItem->setCheckable(true);
     FilterItem->setEnabled(false);
     addAction(FilterItem);
     addSeparator();
 
-    ViewSubmenu = new QMenu(QStringLiteral("Вид"), this);
+    ViewSubmenu = new QMenu(Caption::tr("Вид"), this);
     addSubmenu(ViewSubmenu, QStringLiteral("ViewSubmenu"), QStringLiteral("View"));
     viewSeparator_ = ViewSubmenu->addSeparator();
-    TBXItem3 = makeItem(this, QStringLiteral("TBXItem3"), QStringLiteral("По умолчанию"), QString());
+    TBXItem3 = makeItem(this, QStringLiteral("TBXItem3"), Caption::tr("По умолчанию"), QString());
     ViewSubmenu->addAction(TBXItem3);
     addSeparator();
 

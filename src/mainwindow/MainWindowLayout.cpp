@@ -1,6 +1,7 @@
 // TfrmMain: the controls, where they stand, what they are bound to and how the
 // grids behave.
 #include "TfrmMain.h"
+#include "Caption.h"
 
 #include "ChannelPage.h"
 #include "DockablePanel.h"
@@ -103,7 +104,7 @@ void TfrmMain::buildDockPanels()
     TpDBGrid = TBXDockablePanel2->grid();
 
     QToolBar* satBar = TBXDockablePanel4->toolbar();
-    TBXSpinEditItem3 = addSpinEdit(satBar, QStringLiteral(" Номер "), QStringLiteral("TBXSpinEditItem3"));
+    TBXSpinEditItem3 = addSpinEdit(satBar, Caption::tr(" Номер "), QStringLiteral("TBXSpinEditItem3"));
     DBLookupComboboxEh7 = addLookupBox(satBar, QStringLiteral(" LNB "), QStringLiteral("DBLookupComboboxEh7"));
     TBXItem18 = satBar->addAction(QStringLiteral("Clear LNB"));
     TBXItem18->setObjectName(QStringLiteral("TBXItem18"));
@@ -112,12 +113,12 @@ void TfrmMain::buildDockPanels()
     DBLookupComboboxEh5 = addLookupBox(lnbBar, QStringLiteral(" Typ LNB "), QStringLiteral("DBLookupComboboxEh5"));
     DBLookupComboboxEh6 = addLookupBox(lnbBar, QStringLiteral("Positioner "), QStringLiteral("DBLookupComboboxEh6"));
 
-    TBXSpinEditItem4 = addSpinEdit(TBXDockablePanel2->toolbar(), QStringLiteral(" Номер"),
+    TBXSpinEditItem4 = addSpinEdit(TBXDockablePanel2->toolbar(), Caption::tr(" Номер"),
                                    QStringLiteral("TBXSpinEditItem4"));
 
-    TBXToolbar3->addViewToggle(TBXDockablePanel4->toggleViewAction(), QStringLiteral("Спутники:"));
+    TBXToolbar3->addViewToggle(TBXDockablePanel4->toggleViewAction(), Caption::tr("Спутники:"));
     TBXToolbar3->addViewToggle(TBXDockablePanel1->toggleViewAction(), QStringLiteral("LNB"));
-    TBXToolbar3->addViewToggle(TBXDockablePanel2->toggleViewAction(), QStringLiteral("Транспондеры:"));
+    TBXToolbar3->addViewToggle(TBXDockablePanel2->toggleViewAction(), Caption::tr("Транспондеры:"));
     TBXDockablePanel4->toggleViewAction()->setObjectName(QStringLiteral("SatPanelToggle"));
     TBXDockablePanel1->toggleViewAction()->setObjectName(QStringLiteral("LnbPanelToggle"));
     TBXDockablePanel2->toggleViewAction()->setObjectName(QStringLiteral("TpPanelToggle"));
@@ -139,10 +140,10 @@ void TfrmMain::buildPages()
     TabSheet5 = new TimersPage;
 
     const QSignalBlocker quiet(PageControl1);
-    PageControl1->addTab(TabSheet3, QStringLiteral("ТВ Каналы"));
-    PageControl1->addTab(TabSheet4, QStringLiteral("Радио Каналы"));
-    PageControl1->addTab(TabSheet6, QStringLiteral("Фавориты"));
-    PageControl1->addTab(TabSheet5, QStringLiteral("Таймеры событий"));
+    PageControl1->addTab(TabSheet3, Caption::tr("ТВ Каналы"));
+    PageControl1->addTab(TabSheet4, Caption::tr("Радио Каналы"));
+    PageControl1->addTab(TabSheet6, Caption::tr("Фавориты"));
+    PageControl1->addTab(TabSheet5, Caption::tr("Таймеры событий"));
     // Until a file is open the favourites page is the one shown, greyed out.
     PageControl1->setCurrentIndex(2);
     PageControl1->setEnabled(false);
@@ -165,10 +166,10 @@ void TfrmMain::buildTrayMenu()
 {
     TBXPopupMenu1 = new QMenu(this);
     TBXPopupMenu1->setObjectName(QStringLiteral("TBXPopupMenu1"));
-    QAction* open = TBXPopupMenu1->addAction(QStringLiteral("Открыть"));
+    QAction* open = TBXPopupMenu1->addAction(Caption::tr("Открыть"));
     open->setObjectName(QStringLiteral("TBXItem8"));
     TBXPopupMenu1->addSeparator();
-    QAction* close = TBXPopupMenu1->addAction(QStringLiteral("Закрыть"));
+    QAction* close = TBXPopupMenu1->addAction(Caption::tr("Закрыть"));
     close->setObjectName(QStringLiteral("TBXItem10"));
     connect(open, &QAction::triggered, this, [this] { guarded([this] { TBXItem8Click(); }); });
     connect(close, &QAction::triggered, this, [this] { guarded([this] { TBXItem10Click(); }); });

@@ -1,4 +1,5 @@
 #include "TimersPage.h"
+#include "Caption.h"
 
 #include "grid/DBCheckBoxEh.h"
 #include "grid/DBGridEh.h"
@@ -9,14 +10,14 @@
 TimersPage::TimersPage(QWidget* parent)
     : QMainWindow(parent)
     , DBGridEh1(new grid::DBGridEh)
-    , TBXDockablePanel3(new QDockWidget(QStringLiteral("Дни недели")))
+    , TBXDockablePanel3(new QDockWidget(Caption::tr("Дни недели")))
 {
     setObjectName(QStringLiteral("TabSheet5"));
     setWindowFlags(Qt::Widget);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     setCentralWidget(DBGridEh1);
 
-    static const char* captions[7] = {"Пон.", "Втр.", "Срд.", "Чтв.", "Пят.", "Суб.", "Вск."};
+    static const char* captions[7] = {QT_TRANSLATE_NOOP("Caption", "Пон."), QT_TRANSLATE_NOOP("Caption", "Втр."), QT_TRANSLATE_NOOP("Caption", "Срд."), QT_TRANSLATE_NOOP("Caption", "Чтв."), QT_TRANSLATE_NOOP("Caption", "Пят."), QT_TRANSLATE_NOOP("Caption", "Суб."), QT_TRANSLATE_NOOP("Caption", "Вск.")};
     auto* boxes = new QWidget;
     auto* layout = new QVBoxLayout(boxes);
     layout->setContentsMargins(4, 2, 4, 2);

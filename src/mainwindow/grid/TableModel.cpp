@@ -3,6 +3,8 @@
 #include "FieldFormat.h"
 #include "TableEdit.h"
 
+#include <QCoreApplication>
+
 namespace grid {
 namespace {
 
@@ -204,8 +206,8 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
     const GridColumn* c = column(section);
     if (!c)
         return {};
-    if (role == Qt::DisplayRole)
-        return c->title;
+    if (role == Qt::DisplayRole)   // titles are captions, shown in the window's language
+        return QCoreApplication::translate("Caption", c->title.toUtf8().constData());
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
     return {};
