@@ -18,9 +18,11 @@ const std::vector<FieldDef>& MemTable::fieldDefs() const { return d->defs; }
 
 int MemTable::fieldIndex(const QByteArray& name) const
 {
-    for (int i = 0; i < int(d->defs.size()); ++i)
-        if (d->defs[i].name.compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < int(d->defs.size()); ++i) {
+        const QByteArray& candidate = d->defs[i].name;
+        if (candidate.size() == name.size() && candidate.compare(name, Qt::CaseInsensitive) == 0)
             return i;
+    }
     return -1;
 }
 

@@ -108,7 +108,7 @@ public:
     int fieldIndex(const QByteArray& name) const;   // -1 when unknown
     Field field(const QByteArray& name);            // TableError for an unknown name
     Field field(int index);
-    Field operator[](const char* name) { return field(QByteArray(name)); }
+    Field operator[](const char* name) { return field(QByteArray::fromRawData(name, qstrlen(name))); }
 
     // ---- lifecycle
     void open();                 // empty, unsorted, unfiltered, Code counter at 0
@@ -215,6 +215,7 @@ public:
 
 private:
     friend class Field;
+    friend class TableLoader;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-namespace dm { class TDM_7xx; class MemTable; }
+namespace dm { class TDM_7xx; class MemTable; class TableLoader; }
 
 namespace fdu {
 
@@ -119,7 +119,18 @@ public:
     void AssignServiceNames();
     static QByteArray CaSystemName(uint32_t caSystemId);
     bool ReadFavGroups(const SectionView& section);
-    void AddFavEntries(uint32_t favMask);
+    // The service a favourite entry is made for, as its reader has just stored it.
+    struct FavOwner {
+        int serviceCode;
+        int typCh;
+        int satIdx;
+    };
+    // Where the favourites table stores what an entry gets, resolved once per section.
+    struct FavSlots {
+        int group, service, typCh, n, satName;
+    };
+    static FavSlots favSlots(const dm::TableLoader& favourites);
+    void AddFavEntries(uint32_t favMask, dm::TableLoader& favourites, const FavSlots& places, const FavOwner& owner);
     bool ReadTimers(const SectionView& section);
     bool ReadStoredBlock(const SectionView& section);
     bool ReadBlockRecords(const SectionView& section);

@@ -7,6 +7,7 @@
 #include "RecordSection.h"
 
 #include "TDM_7xx.h"
+#include "TableLoader.h"
 
 #include <cstring>
 
@@ -38,24 +39,30 @@ bool CFdu::ReadFavGroups(const SectionView& section)
     return true;
 }
 
-void CFdu::AddFavEntries(uint32_t favMask)
+CFdu::FavSlots CFdu::favSlots(const dm::TableLoader& favourites)
+{
+    return {favourites.slot("GroupFav_Code"), favourites.slot("Service_Code"), favourites.slot("TypCh"),
+            favourites.slot("N"), favourites.slot("SatName")};
+}
+
+void CFdu::AddFavEntries(uint32_t favMask, dm::TableLoader& favourites, const FavSlots& places, const FavOwner& owner)
 {
     if (favMask == 0)
         return;
-    dm::MemTable& services = dm_->ServiceTable;
-    dm::MemTable& favourites = dm_->FavTable;
-    const int serviceCode = services["Code"].asInteger();
-    const int typCh = services["TypCh"].asInteger();
+    const auto& satNames = dm_->SatNameCache;
+    const bool knownSatellite = owner.satIdx >= 0 && owner.satIdx < int(satNames.size());
     for (uint32_t g = 0; g < GroupCount; ++g) {
         if (!(favMask & (1u << g)))
             continue;
         ++FavCount[g];
-        favourites.append();
-        favourites["GroupFav_Code"].setAsInteger(int(g));
-        favourites["Service_Code"].setAsInteger(serviceCode);
-        favourites["TypCh"].setAsInteger(typCh);
-        favourites["N"].setAsInteger(int(FavCount[g]));
-        favourites.post();
+        favourites.begin();
+        favourites.setInt(places.group, int(g));
+        favourites.setInt(places.service, owner.serviceCode);
+        favourites.setInt(places.typCh, owner.typCh);
+        favourites.setInt(places.n, int(FavCount[g]));
+        // The entry shows the satellite its service shows.
+        favourites.setText(places.satName, knownSatellite ? satNames[size_t(owner.satIdx)] : QByteArray());
+        favourites.commit();
     }
 }
 

@@ -49,17 +49,19 @@ uint8_t toFile(uint8_t c)
 
 QByteArray CFdu::DecodeName(ByteView field, int width)
 {
-    QByteArray text;
-    for (int i = 0; i < width; ++i) {
-        if (!field.contains(uint64_t(i), 1))
-            break;
+    const qsizetype available = qsizetype(qMin<uint64_t>(field.size(), uint64_t(qMax(width, 0))));
+    QByteArray text(available, Qt::Uninitialized);
+    char* out = text.data();
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < available; ++i) {
         const uint8_t b = field.u8(uint64_t(i));
         if (b == 0)
             break;
         if (b == EmphasisOn || b == EmphasisOff)
             continue;
-        text.append(char(toDisplay(b)));
+        out[length++] = char(toDisplay(b));
     }
+    text.truncate(length);
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include "RecordSection.h"
 
 #include "TDM_7xx.h"
+#include "TableLoader.h"
 
 #include <QSet>
 
@@ -61,15 +62,14 @@ bool CFdu::ReadNameTable(const SectionView& section)
         for (uint32_t i = 0; i < count; ++i)
             NameTable.append(DecodeName(data.from(starts[i]), NameFieldWidth));
     } else {
-        dm::MemTable& table = dm_->TrTable;
-        for (const dm::RowId row : records::rowsInOrder(table)) {
-            table.gotoBookmark(row);
-            const int index = table["NameIndex"].asInteger();
+        dm::TableLoader transponders(dm_->TrTable);
+        const int nameIndexSlot = transponders.slot("NameIndex");
+        const int netNameSlot = transponders.slot("NetName");
+        for (const dm::RowId row : transponders.rowsInOrder()) {
+            const int index = transponders.intAt(row, nameIndexSlot);
             if (index < 0 || uint32_t(index) >= count)
                 continue;
-            table.edit();
-            table["NetName"].setAsString(DecodeName(data.from(starts[uint32_t(index)]), NameFieldWidth));
-            table.post();
+            transponders.updateText(row, netNameSlot, DecodeName(data.from(starts[uint32_t(index)]), NameFieldWidth));
         }
     }
     dm_->ServiceTable.setFilter(QString());

@@ -1,6 +1,7 @@
 #include "RecordLayout.h"
 
 #include "MemTable.h"
+#include "TableLoader.h"
 
 namespace fdu {
 
@@ -29,7 +30,8 @@ RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordFiel
     fields_.reserve(fields.size());
     for (const RecordField& f : fields) {
         dm::Field field = table.field(QByteArray(f.field));
-        fields_.push_back({f, field.index(), field.def().kind == dm::FieldKind::Boolean});
+        fields_.push_back({f, field.index(), dm::TableLoader::storageSlot(table, field.index()),
+                           field.def().kind == dm::FieldKind::Boolean});
     }
 }
 
@@ -43,6 +45,12 @@ void RecordLayout::read(ByteView record) const
         else
             field.setAsInteger(int(value));
     }
+}
+
+void RecordLayout::read(ByteView record, dm::TableLoader& loader) const
+{
+    for (const Bound& b : fields_)
+        loader.setInt(b.slot, int((wordAt(record, b.place.offset, b.place.bytes) >> b.place.shift) & maskOf(b.place)));
 }
 
 void RecordLayout::write(ByteBuffer& out, qsizetype recordOffset) const

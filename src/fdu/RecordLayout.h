@@ -10,7 +10,10 @@
 #include <initializer_list>
 #include <vector>
 
-namespace dm { class MemTable; }
+namespace dm {
+class MemTable;
+class TableLoader;
+}
 
 namespace fdu {
 
@@ -28,6 +31,8 @@ public:
 
     // Sets every listed field of the table's active record from `record`.
     void read(ByteView record) const;
+    // Sets the same fields of the row `loader` is building.
+    void read(ByteView record, dm::TableLoader& loader) const;
     // Writes every listed field of the active record, cut to its bits, into the
     // record that starts at `recordOffset` of `out` (bits of a shared word are ORed).
     void write(ByteBuffer& out, qsizetype recordOffset) const;
@@ -36,6 +41,7 @@ private:
     struct Bound {
         RecordField place;
         int index;
+        int slot;
         bool boolean;
     };
     dm::MemTable& table_;

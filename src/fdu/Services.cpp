@@ -8,6 +8,7 @@
 #include "RecordSection.h"
 
 #include "TDM_7xx.h"
+#include "TableLoader.h"
 
 namespace fdu {
 
@@ -74,11 +75,6 @@ bool isBlank(const QByteArray& s)
     return true;
 }
 
-QByteArray defaultName(dm::MemTable& table)
-{
-    return "SVC_" + QByteArray::number(table["SvcId"].asInteger());
-}
-
 } // namespace
 
 QByteArray CFdu::CaSystemName(uint32_t caSystemId)
@@ -95,55 +91,59 @@ bool CFdu::ReadServices(const SectionView& section)
     if (!checkedCount(section, ServiceRecordSize, count))
         return false;
     const bool tv = section.Id == Id::TvServices;
-    dm::MemTable& services = dm_->ServiceTable;
-    dm::MemTable& transponders = dm_->TrTable;
-    const RecordLayout layout = serviceLayout(services);
+    dm::TableLoader services(dm_->ServiceTable);
+    dm::TableLoader transponders(dm_->TrTable);
+    dm::TableLoader favourites(dm_->FavTable);
+    const RecordLayout layout = serviceLayout(dm_->ServiceTable);
+    const int nSlot = services.slot("N");
+    const int caSystemSlot = services.slot("CaSystem");
+    const int typChSlot = services.slot("TypCh");
+    const int satIdxSlot = services.slot("SatIdx");
+    const int usedSlot = transponders.slot("Used");
+    const FavSlots favEntry = favSlots(favourites);
     if (tpSlotLoaded_.size() != size_t(TpIndexMapSize))
         tpSlotLoaded_.assign(TpIndexMapSize, false);
     for (uint32_t i = 0; i < count; ++i) {
         const ByteView record = records::record(section, i, ServiceRecordSize);
-        services.append();
-        services["N"].setAsInteger(int(tv ? ++TvCount : ++RadioCount));
-        layout.read(record);
-        services["CaSystem"].setAsString(CaSystemName(record.u32(CaSystemIdAt)));
-        services["TypCh"].setAsInteger(tv ? TypChTv : TypChRadio);
+        services.begin();
+        const int code = services.code();
+        services.setInt(nSlot, int(tv ? ++TvCount : ++RadioCount));
+        layout.read(record, services);
+        services.setText(caSystemSlot, CaSystemName(record.u32(CaSystemIdAt)));
+        services.setInt(typChSlot, tv ? TypChTv : TypChRadio);
         // A slot this file did not fill has no satellite: the map would hold one
         // left over from an earlier file.
         const uint16_t tpIdx = record.u16(TpIdxAt);
         const bool slotRead = tpIdx < TpIndexMapSize && tpSlotLoaded_[tpIdx];
-        services["SatIdx"].setAsInteger(slotRead ? int(TpIndexMap[tpIdx].SatIdx) : NoSatellite);
-        services.post();
+        const int satIdx = slotRead ? int(TpIndexMap[tpIdx].SatIdx) : NoSatellite;
+        services.setInt(satIdxSlot, satIdx);
+        services.commit();
 
-        if (transponders.locateCode(tpIdx)) {
-            transponders.edit();
-            transponders["Used"].setAsBoolean(true);
-            transponders.post();
-        }
-        AddFavEntries(record.u32(FavIdxAt));
+        if (const dm::RowId tp = transponders.rowOfCode(tpIdx); tp != dm::NoRow)
+            transponders.updateInt(tp, usedSlot, 1);
+        AddFavEntries(record.u32(FavIdxAt), favourites, favEntry, {code, tv ? TypChTv : TypChRadio, satIdx});
     }
     return true;
 }
 
 void CFdu::AssignServiceNames()
 {
-    dm::MemTable& table = dm_->ServiceTable;
-    for (table.first(); !table.eof(); table.next()) {
-        table.edit();
-        const int index = table["NameIndex"].asInteger();
-        if (index < 0 || index >= NameTable.size()) {
-            table["Name"].setAsString(defaultName(table));
+    dm::TableLoader services(dm_->ServiceTable);
+    const int nameIndexSlot = services.slot("NameIndex");
+    const int nameSlot = services.slot("Name");
+    const int codePageSlot = services.slot("CodePage");
+    const int svcIdSlot = services.slot("SvcId");
+    for (const dm::RowId row : services.rowsInOrder()) {
+        const int index = services.intAt(row, nameIndexSlot);
+        const QByteArray* stored = index >= 0 && index < NameTable.size() ? &NameTable[index] : nullptr;
+        if (!stored || isBlank(*stored)) {
+            services.updateText(row, nameSlot, "SVC_" + QByteArray::number(services.intAt(row, svcIdSlot)));
+        } else if (uint8_t(stored->at(0)) <= MaxCodePageSelector) {
+            services.updateInt(row, codePageSlot, uint8_t(stored->at(0)));
+            services.updateText(row, nameSlot, stored->mid(1));
         } else {
-            const QByteArray& stored = NameTable[index];
-            if (isBlank(stored)) {
-                table["Name"].setAsString(defaultName(table));
-            } else if (uint8_t(stored[0]) <= MaxCodePageSelector) {
-                table["CodePage"].setAsInteger(uint8_t(stored[0]));
-                table["Name"].setAsString(stored.mid(1));
-            } else {
-                table["Name"].setAsString(stored);
-            }
+            services.updateText(row, nameSlot, *stored);
         }
-        table.post();
     }
 }
 

@@ -60,11 +60,12 @@ bool CFdu::ReadTimers(const SectionView& section)
     // The first service of each (type, N), looked up once instead of filtering per timer.
     dm::MemTable& services = dm_->ServiceTable;
     QHash<qint64, int> serviceByNumber;
+    const dm::Field typCh = services["TypCh"], n = services["N"], code = services["Code"];
     for (const dm::RowId row : records::rowsInOrder(services)) {
         dm::MemTable::RowScope scope(services, row);
-        const qint64 key = serviceKey(services["TypCh"].asInteger(), services["N"].asInteger());
+        const qint64 key = serviceKey(typCh.asInteger(), n.asInteger());
         if (!serviceByNumber.contains(key))
-            serviceByNumber.insert(key, services["Code"].asInteger());
+            serviceByNumber.insert(key, code.asInteger());
     }
 
     dm::MemTable& table = dm_->AlarmTable;

@@ -9,6 +9,7 @@
 #include "RecordSection.h"
 
 #include "TDM_7xx.h"
+#include "TableLoader.h"
 
 namespace fdu {
 
@@ -41,8 +42,10 @@ bool CFdu::ReadTransponders(const SectionView& section)
     uint32_t count = 0;
     if (!checkedCount(section, TransponderRecordSize, count))
         return false;
-    dm::MemTable& table = dm_->TrTable;
-    const RecordLayout layout = transponderLayout(table);
+    dm::TableLoader rows(dm_->TrTable);
+    const RecordLayout layout = transponderLayout(dm_->TrTable);
+    const int nSlot = rows.slot("N");
+    const int usedSlot = rows.slot("Used");
     const uint32_t n = qMin(count, MaxTransponders);
     if (tpSlotLoaded_.size() != size_t(TpIndexMapSize))
         tpSlotLoaded_.assign(TpIndexMapSize, false);
@@ -50,10 +53,15 @@ bool CFdu::ReadTransponders(const SectionView& section)
         const ByteView record = records::record(section, i, TransponderRecordSize);
         if (record.u16(0) == 0)
             continue;   // empty slot
-        table.append();
-        table["Code"].setAsInteger(int(i));
-        layout.read(record);
-        table.post();
+        rows.begin();
+        rows.setInt(nSlot, rows.code() + 1);   // numbered as appended, before the slot becomes its Code
+        rows.setCode(int(i));
+        layout.read(record, rows);
+        rows.setInt(usedSlot, 0);
+        rows.commit();
+        // The channels' frequency column reads this cache.
+        if (i < dm_->TpFreqCache.size())
+            dm_->TpFreqCache[i] = record.u16(0);
         TpIndexMap[i].SatIdx = record.u16(SatIdxAt);
         tpSlotLoaded_[i] = true;
     }

@@ -1,0 +1,189 @@
+#include "TableLoader.h"
+
+#include "MemTableImpl.h"
+
+namespace dm {
+
+TableLoader::TableLoader(MemTable& table)
+    : table_(table), d_(*table.d)
+{
+    d_.requireBrowseOrPost();
+    fieldOfSlot_.assign(size_t(d_.slotCount), -1);
+    for (size_t f = 0; f < d_.defs.size(); ++f)
+        if (const int s = d_.slotOfField[f]; s >= 0)
+            fieldOfSlot_[size_t(s)] = int(f);
+    d_.beginReset();
+}
+
+TableLoader::~TableLoader()
+{
+    finish();
+}
+
+int TableLoader::slot(const char* fieldName) const
+{
+    const int field = table_.fieldIndex(QByteArray(fieldName));
+    const int s = field < 0 ? -1 : d_.slotOfField[size_t(field)];
+    if (s < 0)
+        throw TableError(std::string("Table ") + d_.name.toStdString() + " stores no field " + fieldName);
+    return s;
+}
+
+int TableLoader::storageSlot(const MemTable& table, int fieldIndex)
+{
+    const auto& slotOf = table.d->slotOfField;
+    return fieldIndex >= 0 && size_t(fieldIndex) < slotOf.size() ? slotOf[size_t(fieldIndex)] : -1;
+}
+
+void TableLoader::begin()
+{
+    building_ = RowPtr(TableRow::create(d_.slotCount));
+    building_->id = d_.d.nextRowId++;
+    if (d_.autoIncField >= 0)
+        store(*building_, d_.slotOfField[size_t(d_.autoIncField)], d_.d.nextCode);
+}
+
+int TableLoader::code() const
+{
+    return d_.codeOf(*building_).value_or(-1);
+}
+
+void TableLoader::setCode(int code)
+{
+    store(*building_, d_.slotOfField[size_t(d_.codeField)], code);
+}
+
+void TableLoader::setInt(int slot, int value)
+{
+    store(*building_, slot, value);
+}
+
+void TableLoader::setText(int slot, const QByteArray& bytes)
+{
+    storeText(*building_, slot, bytes);
+}
+
+RowId TableLoader::commit()
+{
+    TableData& t = d_.d;
+    const RowPtr row = building_;
+    building_.reset();
+    const RowId id = row->id;
+    if (const auto code = d_.codeOf(*row))
+        t.nextCode = std::max(t.nextCode, *code + 1);
+    if (t.rows.size() <= id) {
+        t.rows.resize(id + 1);
+        t.slotOf.resize(id + 1, -1);
+        t.visibleById.resize(id + 1, 0);
+    }
+    t.rows[id] = row;
+    d_.indexRow(id, *row);
+    if (!t.sortFields.isEmpty())
+        t.stored.push_back(id);
+    // Visibility and the counts are settled once, in finish().
+    t.slotOf[id] = int(t.order.size());
+    t.order.push_back(id);
+    ++t.aliveCount;
+    ++committed_;
+    last_ = id;
+    return id;
+}
+
+RowId TableLoader::rowOfCode(int code) const
+{
+    const auto it = d_.d.codeIndex.find(code);
+    return it == d_.d.codeIndex.end() ? NoRow : it->second;
+}
+
+std::vector<RowId> TableLoader::rowsInOrder() const
+{
+    std::vector<RowId> rows;
+    rows.reserve(d_.d.order.size());
+    for (RowId id : d_.d.order)
+        if (id != NoRow)
+            rows.push_back(id);
+    return rows;
+}
+
+int TableLoader::intAt(RowId row, int slot) const
+{
+    const TableRow& r = *d_.d.rows[row];
+    return r.isSet(slot) ? int(r.cells[slot]) : 0;
+}
+
+void TableLoader::updateInt(RowId row, int slot, int value)
+{
+    store(writable(row), slot, value);
+}
+
+void TableLoader::updateText(RowId row, int slot, const QByteArray& bytes)
+{
+    storeText(writable(row), slot, bytes);
+}
+
+TableRow& TableLoader::writable(RowId row)
+{
+    RowPtr& stored = d_.d.rows[row];
+    if (stored->ref.loadRelaxed() > 1)   // shared with a snapshot
+        stored = RowPtr(stored->clone());
+    return *stored;
+}
+
+void TableLoader::store(TableRow& row, int slot, int value) const
+{
+    const FieldDef& f = d_.defs[size_t(fieldOfSlot_[size_t(slot)])];
+    row.cells[slot] = f.kind == FieldKind::Boolean ? (value != 0) : qint64(value);
+    row.markSet(slot);
+}
+
+void TableLoader::storeText(TableRow& row, int slot, const QByteArray& bytes) const
+{
+    const FieldDef& f = d_.defs[size_t(fieldOfSlot_[size_t(slot)])];
+    const QByteArray value = f.size > 0 && bytes.size() > f.size ? bytes.left(f.size) : bytes;
+    if (row.isSet(slot)) {
+        row.setText(slot, value, d_.textSlots);
+        return;
+    }
+    row.markSet(slot);
+    if (row.text.isEmpty()) {
+        row.cells[slot] = qint64(value.size());   // offset 0: the pool is the value, shared
+        row.text = value;
+        return;
+    }
+    // A further value goes at the end of the pool, which is kept at its exact size.
+    QByteArray pool;
+    pool.reserve(row.text.size() + value.size());
+    pool.append(row.text);
+    pool.append(value);
+    row.cells[slot] = qint64((quint64(row.text.size()) << 32) | quint64(value.size()));
+    row.text = pool;
+}
+
+void TableLoader::finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    TableData& t = d_.d;
+    // Values were written in place: indexes built for filters are rebuilt on next use.
+    d_.equalityIndexes.clear();
+    const bool everyRowPasses = !d_.filtered || (t.filter.isEmpty() && !t.textTest);
+    if (!everyRowPasses) {
+        for (RowId id : t.order)
+            if (id != NoRow)
+                t.visibleById[id] = d_.passes(*t.rows[id]);
+        d_.rebuildCounts();
+    } else if (committed_ > 0) {
+        for (size_t i = t.order.size() - size_t(committed_); i < t.order.size(); ++i)
+            t.visibleById[t.order[i]] = 1;
+        d_.rebuildCounts();
+    }
+    if (last_ != NoRow && t.visibleById[last_]) {
+        t.cur = last_;
+        t.eof = t.bof = false;
+    }
+    d_.endReset();
+    d_.scrolled();
+}
+
+} // namespace dm
