@@ -149,6 +149,13 @@ public:
     void setFilter(const QString& text);
     QString filter() const;
     bool passesFilter(RowId row) const;
+    // A second condition on top of the filter text (the find field): only rows whose
+    // text field `fieldName` the test accepts pass. An empty test drops it, and so
+    // does the next setFilter. Applies at once; the current row stays current while
+    // it passes, else the first visible row becomes current. Snapshots keep it.
+    using TextTest = std::function<bool(const QByteArray& text)>;
+    void setTextFilter(const QByteArray& fieldName, TextTest test);
+    bool hasTextFilter() const;
 
     // ---- order
     // Only while no sort is in force, from != to, both 1..totalCount(): takes the row at

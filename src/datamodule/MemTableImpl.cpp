@@ -282,9 +282,11 @@ void MemTable::Impl::write(int field, const QVariant& value)
 
 bool MemTable::Impl::passes(const TableRow& row) const
 {
-    if (!filtered || d.filter.isEmpty())
+    if (!filtered)
         return true;
-    return d.filter.passes([&](int field) { return number(row, field); });
+    if (!d.filter.isEmpty() && !d.filter.passes([&](int field) { return number(row, field); }))
+        return false;
+    return !d.textTest || d.textTest(storedValue(row, d.textFilterField).toByteArray());
 }
 
 RowId MemTable::Impl::visibleAt(int pos) const

@@ -31,6 +31,8 @@ struct TableData {
     int nextCode = 0;
     QString filterText;
     RowFilter filter;
+    int textFilterField = -1;          // with textTest: the find condition on top of `filter`
+    MemTable::TextTest textTest;
     QString sortFields;
     bool descending = false;
     RowId cur = NoRow;

@@ -63,6 +63,10 @@ void MemTable::setFilter(const QString& text)
     TableData& t = d->d;
     t.filterText = text;
     t.filter = std::move(parsed);
+    // A new filter text ends a find: whoever filters next (a bulk delete, a save)
+    // must see every row the text lets through.
+    t.textTest = {};
+    t.textFilterField = -1;
     if (!d->filtered)
         return;
     d->beginReset();

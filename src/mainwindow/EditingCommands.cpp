@@ -1,11 +1,12 @@
 // TfrmMain: add, delete and reorder satellites, transponders and channels, and
 // "Clear LNB". The work is done by the channel editing operations; the handlers
-// only say which and tell the modification tracker about moves, which post nothing.
+// only say which, each as one step of the undo history.
 #include "TfrmMain.h"
 
 #include "ChannelPage.h"
 #include "EditingMenus.h"
 #include "SpinEditItem.h"
+#include "StepCaption.h"
 #include "grid/DBGridEh.h"
 
 #include "TDM_7xx.h"
@@ -49,78 +50,92 @@ void TfrmMain::wireEditingCommands()
     connectHandler(TabSheet4->grid, &grid::DBGridEh::mouseUp, &TfrmMain::SVC_TVGridEhMouseUp);
 }
 
+// The caption names the row before the command changes it.
+QString TfrmMain::currentRowCaption(const QString& verb, dm::MemTable& table)
+{
+    return StepCaption::ofCurrentRow(dm_, verb, table);
+}
+
 void TfrmMain::TBXItem16Click()
 {
-    channelEditing().AddSatellite();
+    undoableStep(QStringLiteral("добавить спутник"), [this] { channelEditing().AddSatellite(); });
 }
 
 void TfrmMain::TBXItem7Click()
 {
-    channelEditing().AddTransponder();
+    undoableStep(QStringLiteral("добавить транспондер"), [this] { channelEditing().AddTransponder(); });
 }
 
 void TfrmMain::TBXItem12Click()
 {
-    channelEditing().AddChannel();
+    undoableStep(QStringLiteral("добавить канал"), [this] { channelEditing().AddChannel(); });
 }
 
 void TfrmMain::TBXItem2Click()
 {
-    channelEditing().DeleteChannel();
+    undoableStep(currentRowCaption(QStringLiteral("удалить"), dm_.ServiceTable),
+                 [this] { channelEditing().DeleteChannel(); });
 }
 
 void TfrmMain::TBXItem5Click()
 {
-    channelEditing().DeleteTransponder();
+    undoableStep(currentRowCaption(QStringLiteral("удалить"), dm_.TrTable),
+                 [this] { channelEditing().DeleteTransponder(); });
 }
 
 void TfrmMain::TBXItem17Click()
 {
-    channelEditing().DeleteSatellite();
+    undoableStep(currentRowCaption(QStringLiteral("удалить"), dm_.SatelliteTable),
+                 [this] { channelEditing().DeleteSatellite(); });
 }
 
 void TfrmMain::TBXItem4Click()
 {
-    channelEditing().DeleteSatelliteChannels();
+    undoableStep(QStringLiteral("удалить каналы спутника ") + StepCaption::rowLabel(dm_.SatelliteTable),
+                 [this] { channelEditing().DeleteSatelliteChannels(); });
 }
 
 void TfrmMain::TBXItem19Click()
 {
-    channelEditing().DeleteTransponderChannels();
+    undoableStep(QStringLiteral("удалить каналы транспондера ") + StepCaption::rowLabel(dm_.TrTable),
+                 [this] { channelEditing().DeleteTransponderChannels(); });
 }
 
 void TfrmMain::TBXItem18Click()
 {
-    channelEditing().ClearLnb();
+    undoableStep(QStringLiteral("Clear LNB ") + StepCaption::rowLabel(dm_.SatelliteTable),
+                 [this] { channelEditing().ClearLnb(); });
 }
 
 void TfrmMain::TBXSpinEditItem1Change(const QString& text)
 {
-    if (channelEditing().MoveChannelTo(text))
-        markModified();
+    undoableStep(currentRowCaption(QStringLiteral("переместить"), dm_.ServiceTable),
+                 [&] { channelEditing().MoveChannelTo(text); });
 }
 
 void TfrmMain::TBXSpinEditItem3Change(const QString& text)
 {
-    if (channelEditing().MoveSatelliteTo(text))
-        markModified();
+    undoableStep(currentRowCaption(QStringLiteral("переместить"), dm_.SatelliteTable),
+                 [&] { channelEditing().MoveSatelliteTo(text); });
 }
 
 void TfrmMain::TBXSpinEditItem4Change(const QString& text)
 {
-    if (channelEditing().MoveTransponderTo(text))
-        markModified();
+    undoableStep(currentRowCaption(QStringLiteral("переместить"), dm_.TrTable),
+                 [&] { channelEditing().MoveTransponderTo(text); });
 }
 
 void TfrmMain::TpDBGridMouseUp(grid::DBGridEh* sender)
 {
     dm::MemTable* table = sender ? sender->table() : nullptr;
-    if (table && dm::ops::MoveDraggedRecord(*table, ListDownRecNo))
-        markModified();
+    if (!table)
+        return;
+    undoableStep(StepCaption::ofRowAt(dm_, QStringLiteral("переместить"), *table, ListDownRecNo),
+                 [&] { dm::ops::MoveDraggedRecord(*table, ListDownRecNo); });
 }
 
 void TfrmMain::SVC_TVGridEhMouseUp()
 {
-    if (dm::ops::MoveDraggedRecord(dm_.ServiceTable, SvcDownRecNo))
-        markModified();
+    undoableStep(StepCaption::ofRowAt(dm_, QStringLiteral("переместить"), dm_.ServiceTable, SvcDownRecNo),
+                 [this] { dm::ops::MoveDraggedRecord(dm_.ServiceTable, SvcDownRecNo); });
 }

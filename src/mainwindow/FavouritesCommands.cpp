@@ -7,8 +7,10 @@
 #include "ChannelPage.h"
 #include "EditingMenus.h"
 #include "FavouritesPage.h"
+#include "StepCaption.h"
 #include "grid/DBGridEh.h"
 
+#include "Cp1251.h"
 #include "TDM_7xx.h"
 #include "commands/FavouriteEditing.h"
 
@@ -73,22 +75,36 @@ void TfrmMain::TBXSubmenuItem2Popup()
 
 void TfrmMain::GrFavItemClick(int groupCode)
 {
-    favouriteEditing().AddToGroup(groupCode);
+    QString caption = StepCaption::ofCurrentRow(dm_, QStringLiteral("добавить"), dm_.ServiceTable);
+    if (dm_.GroupFavTable.locateCode(groupCode))
+        caption += QStringLiteral(" в группу ") + StepCaption::rowLabel(dm_.GroupFavTable);
+    undoableStep(caption, [this, groupCode] { favouriteEditing().AddToGroup(groupCode); });
 }
 
 void TfrmMain::TBXItem6Click()
 {
-    favouriteEditing().RemoveFavourite();
+    undoableStep(QStringLiteral("удалить фаворит ") + favouriteName(),
+                 [this] { favouriteEditing().RemoveFavourite(); });
 }
 
 void TfrmMain::UPItemClick()
 {
-    reorderingFavourites([this] { favouriteEditing().MoveFavouriteUp(); });
+    reorderingFavourites(QStringLiteral("переместить фаворит ") + favouriteName(),
+                         [this] { favouriteEditing().MoveFavouriteUp(); });
 }
 
 void TfrmMain::DownItemClick()
 {
-    reorderingFavourites([this] { favouriteEditing().MoveFavouriteDown(); });
+    reorderingFavourites(QStringLiteral("переместить фаворит ") + favouriteName(),
+                         [this] { favouriteEditing().MoveFavouriteDown(); });
+}
+
+// The service name of the current favourite.
+QString TfrmMain::favouriteName()
+{
+    if (dm_.FavTable.isEmpty())
+        return QString();
+    return dm::Cp1251::toUnicode(dm_.FavTable["SeviceName"].value().toByteArray());
 }
 
 void TfrmMain::DBGridEh9MouseDown()
@@ -100,30 +116,21 @@ void TfrmMain::DBGridEh9MouseDown()
 
 void TfrmMain::DBGridEh9MouseUp()
 {
-    reorderingFavourites([this] { favouriteEditing().DropFavourite({FavDownRecNo, SvcDownRecNo}); });
+    reorderingFavourites(QStringLiteral("переместить фаворит"),
+                         [this] { favouriteEditing().DropFavourite({FavDownRecNo, SvcDownRecNo}); });
 }
 
 void TfrmMain::DBGridEh6MouseUp()
 {
-    reorderingFavourites([this] { favouriteEditing().ReleaseGroup(ListDownRecNo); });
+    reorderingFavourites(QStringLiteral("переставить группы фаворитов"),
+                         [this] { favouriteEditing().ReleaseGroup(ListDownRecNo); });
 }
 
 // The reorders renumber favourites and rebuild masks even when nothing moves (a
 // plain click in the group grid, Up on the first favourite); only a change the
-// file keeps counts as unsaved.
-void TfrmMain::reorderingFavourites(const std::function<void()>& work)
+// file keeps is a step of its own and counts as unsaved.
+void TfrmMain::reorderingFavourites(const QString& caption, const std::function<void()>& work)
 {
     const std::vector<int> before = storedOrderAndMasks(dm_);
-    auto noteChange = [&] {
-        if (storedOrderAndMasks(dm_) != before)
-            markModified();
-    };
-    try {
-        const ModificationTracker::Pause renumbering(tracker_);
-        work();
-    } catch (...) {
-        noteChange();
-        throw;
-    }
-    noteChange();
+    undoableStep(caption, work, [&] { return storedOrderAndMasks(dm_) != before; });
 }

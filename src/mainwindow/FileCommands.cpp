@@ -1,6 +1,7 @@
 // TfrmMain: open, save, save as and writing to a flash drive.
 #include "TfrmMain.h"
 
+#include "FindField.h"
 #include "GuardedCall.h"
 #include "MainToolbar.h"
 #include "WindowDialogs.h"
@@ -39,6 +40,7 @@ void TfrmMain::OpenFile(const QString& path)
         PageControl1->setCurrentIndex(ChannelsTvTab);
     }
     TBXToolbar3->FilterItem->setChecked(false);
+    setFindText(QString());
     dm_.ClearFilters();
     // A file the loader refuses must not cost the user the list already open.
     const auto previousTables = dm_.snapshot();
@@ -60,9 +62,9 @@ void TfrmMain::OpenFile(const QString& path)
 
     if (result.ok()) {
         fileOpen_ = true;
-        tracker_.markSaved();
         clearColumnSorts();
-        setWindowTitle(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
+        startHistory();
+        setTitleBase(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
     }
     enableFileCommands();
     PageControl1Change();
@@ -87,6 +89,8 @@ void TfrmMain::enableFileCommands()
     TBXToolbar3->FlashSubmenuItem->setEnabled(fileOpen_);
     TBXToolbar3->FilterItem->setEnabled(fileOpen_);
     PageControl1->setEnabled(fileOpen_);
+    findField->setEnabled(fileOpen_);
+    updateUndoControls();
 }
 
 void TfrmMain::showResult(const fdu::FileResult& result)
@@ -97,6 +101,9 @@ void TfrmMain::showResult(const fdu::FileResult& result)
 
 bool TfrmMain::SaveItemClick()
 {
+    // A row still being typed becomes a step of its own before the file is written.
+    postPendingRows();
+    flushLooseChange();
     TBXToolbar3->FilterItem->setChecked(false);
     {
         const QSignalBlocker quiet(PageControl1);
@@ -114,7 +121,7 @@ bool TfrmMain::SaveItemClick()
     PageControl1Change();
 
     if (result.ok())
-        tracker_.markSaved();
+        markSavedState();
     else
         env_.dialogs->showMessage(this, result.text);
     return result.ok();
@@ -128,7 +135,7 @@ void TfrmMain::SaveAsItemClick()
     const QString previousPath = fdu_.FilePath;
     fdu_.FilePath = path;
     if (SaveItemClick())
-        setWindowTitle(WindowTitle::forSavedAs(path));
+        setTitleBase(WindowTitle::forSavedAs(path));
     else
         fdu_.FilePath = previousPath;   // the title and later saves keep naming a file that exists
 }
@@ -169,7 +176,7 @@ void TfrmMain::SaveInFleshItemClick(const QString& driveRoot)
 
 bool TfrmMain::confirmDiscardChanges()
 {
-    if (!fileOpen_ || !tracker_.isModified())
+    if (!isModified())
         return true;
     switch (env_.dialogs->askSaveChanges(this)) {
     case WindowDialogs::SaveChoice::Save: {

@@ -30,6 +30,19 @@ MainStatusBar::MainStatusBar(QWidget* parent)
         addWidget(label);
         panels_[i] = label;
     }
+    findMatches_ = new QLabel(this);
+    findMatches_->setObjectName(QStringLiteral("FindMatchesPanel"));
+    addPermanentWidget(findMatches_);
+}
+
+void MainStatusBar::showFindMatches(const QString& text)
+{
+    findMatches_->setText(text);
+}
+
+QString MainStatusBar::findMatches() const
+{
+    return findMatches_->text();
 }
 
 void MainStatusBar::setPanelText(int panel, const QString& text)

@@ -13,7 +13,11 @@ public:
     explicit MainStatusBar(QWidget* parent = nullptr);
     void setPanelText(int panel, const QString& text);
     QString panelText(int panel) const;
+    // How many channels the find field lets through ("" hides the count).
+    void showFindMatches(const QString& text);
+    QString findMatches() const;
 
 private:
     std::array<QLabel*, PanelCount> panels_{};
+    QLabel* findMatches_ = nullptr;
 };

@@ -3,14 +3,15 @@
 #include "TDM_7xx.h"
 
 namespace {
-// Runs `extra` after whatever rule the data module put on the event.
-void chain(std::function<void(dm::MemTable&)>& event, std::function<void()> extra)
+// Runs `extra` before whatever rule the data module put on the event, so the
+// window hears of the change while the table still holds the old row.
+void chain(std::function<void(dm::MemTable&)>& event, std::function<void(dm::MemTable&)> extra)
 {
     auto rule = event;
     event = [rule = std::move(rule), extra = std::move(extra)](dm::MemTable& table) {
+        extra(table);
         if (rule)
             rule(table);
-        extra();
     };
 }
 }
@@ -20,8 +21,8 @@ ModificationTracker::ModificationTracker(dm::TDM_7xx& dm)
 {
     for (dm::MemTable* table : dm_.dataTables()) {
         saved_.push_back({table, table->beforePost, table->beforeDelete});
-        chain(table->beforePost, [this] { noteChange(); });
-        chain(table->beforeDelete, [this] { noteChange(); });
+        chain(table->beforePost, [this](dm::MemTable& t) { noteChange(t, Change::Post); });
+        chain(table->beforeDelete, [this](dm::MemTable& t) { noteChange(t, Change::Delete); });
     }
 }
 
@@ -45,8 +46,8 @@ bool ModificationTracker::isModified() const
     return false;
 }
 
-void ModificationTracker::noteChange()
+void ModificationTracker::noteChange(dm::MemTable& table, Change change)
 {
-    if (!paused_)
-        modified_ = true;
+    if (!paused_ && onChange)
+        onChange(table, change);
 }

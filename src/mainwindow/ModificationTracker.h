@@ -1,7 +1,9 @@
 #pragma once
-// Knows whether the open list has changes that are not in a file yet: every
-// post or delete on a data table after the load counts, and so does a row still
-// being edited. Moves and sorts do not post, so their commands call markModified.
+// Hears every post and delete on the data tables, so the window can record the
+// changes made outside its commands (typing in a grid, a look-up or check box) as
+// steps of their own. It also knows what the history cannot see: a row still being
+// edited, and a sort (the sort's commands call markModified; a sort is a way of
+// viewing the list that the next save nevertheless writes).
 
 #include <functional>
 #include <vector>
@@ -19,9 +21,14 @@ public:
     ModificationTracker(const ModificationTracker&) = delete;
     ModificationTracker& operator=(const ModificationTracker&) = delete;
 
+    // A sort not yet saved, or a row being edited.
     bool isModified() const;
     void markModified() { modified_ = true; }
     void markSaved() { modified_ = false; }
+
+    // Runs before each post or delete on a data table, unless paused.
+    enum class Change { Post, Delete };
+    std::function<void(dm::MemTable& table, Change change)> onChange;
 
     // Loads and saves post rows themselves; those posts are not user changes.
     class Pause {
@@ -36,7 +43,7 @@ public:
     };
 
 private:
-    void noteChange();
+    void noteChange(dm::MemTable& table, Change change);
 
     struct SavedEvents {
         dm::MemTable* table;

@@ -78,6 +78,7 @@ void TfrmMain::PageControl1Change()
     default:
         break;
     }
+    applyFind();
 }
 
 void TfrmMain::FilterItemClick()
@@ -86,6 +87,7 @@ void TfrmMain::FilterItemClick()
         FilterBySatellite();
     else
         dm_.ClearFilters();
+    applyFind();
 }
 
 void TfrmMain::FilterBySatellite()
@@ -101,6 +103,7 @@ void TfrmMain::FilterBySatellite()
         dm_.ServiceTable.setFilter(QString());
     else if (tab == TvTab || tab == RadioTab)
         dm_.ServiceTable.setFilter(QStringLiteral("SatIdx=") + satellite + typeSuffix(tab));
+    applyFind();
     dm_.TrTable.enableControls();
     dm_.ServiceTable.enableControls();
 }
@@ -118,6 +121,7 @@ void TfrmMain::FilterByTransponder()
     dm_.ServiceTable.disableControls();
     if (tab == TvTab || tab == RadioTab)
         dm_.ServiceTable.setFilter(QStringLiteral("TpIdx=") + transponder + typeSuffix(tab));
+    applyFind();
     dm_.ServiceTable.enableControls();
 }
 

@@ -37,6 +37,8 @@ TfrmMain::TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent)
     configureGrids();
     installBoldRows();
     wireHandlers();
+    buildFindField();
+    buildUndoControls();
     reportControlErrors();
 
     WindowViewHooks::Controls controls;

@@ -10,9 +10,12 @@
 //   FavouritesCommands.cpp  the group submenu, remove, Up, Down, drags of favourites and groups
 //   TimersCommands.cpp    add and switch off timers, the weekday boxes, the timer grid's editors
 //   ColumnSortingCommands.cpp  title clicks that sort the satellite, transponder and channel tables
+//   UndoCommands.cpp      the undo history: steps around the commands, undo, redo, the saved state
+//   FindCommands.cpp      the find field above the channel grids
 
 #include "MainWindowEnvironment.h"
 #include "ModificationTracker.h"
+#include "UndoStack.h"
 
 #include "CFdu.h"
 #include "commands/EditorView.h"
@@ -21,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -28,6 +32,7 @@ class QTabWidget;
 class ChannelPage;
 class DockablePanel;
 class EditingMenus;
+class FindField;
 class GridTitleSort;
 class FavouritesPage;
 class MainStatusBar;
@@ -61,10 +66,28 @@ public:
     dm::TDM_7xx& dataModule() { return dm_; }
     fdu::CFdu& fdu() { return fdu_; }
     bool isFileOpen() const { return fileOpen_; }
-    bool isModified() const { return tracker_.isModified(); }
-    // Commands that change the order without posting (moves, sorts) say so here.
-    void markModified() { tracker_.markModified(); }
+    // The list differs from the file last opened or saved (the title shows "*").
+    bool isModified() const;
+    // A sort changes what the next save writes without a step in the history.
+    void markModified();
     QString settingsPath() const;
+
+    // ---- undo history (UndoCommands.cpp)
+    // Runs `change` as one step the user can undo and redo, named `caption` in the
+    // "Правка" menu ("удалить спутник Hot Bird 13E"). A step is kept only when the
+    // list changed. Steps nested in a step belong to it; an exception still records
+    // what changed before it and is passed on.
+    void undoableStep(const QString& caption, const std::function<void()>& change);
+    void UndoItemClick();        // "Отменить", Ctrl+Z
+    void RedoItemClick();        // "Повторить", Ctrl+Y, Ctrl+Shift+Z
+    const UndoStack& undoHistory() const { return undo_; }
+    QAction* UndoItem = nullptr;
+    QAction* RedoItem = nullptr;
+    QMenu* EditSubmenu = nullptr;                 // "Правка"
+
+    // ---- find (FindCommands.cpp)
+    FindField* findField = nullptr;
+    void FindEditChange();
 
     // ---- lifecycle
     void FormShow();
@@ -205,15 +228,38 @@ private:
     // EditingCommands.cpp
     void wireEditingCommands();
     dm::ops::ChannelEditing channelEditing();
+    QString currentRowCaption(const QString& verb, dm::MemTable& table);
     // FavouritesCommands.cpp
     void wireFavouritesCommands();
     dm::ops::FavouriteEditing favouriteEditing();
-    void reorderingFavourites(const std::function<void()>& work);
+    void reorderingFavourites(const QString& caption, const std::function<void()>& work);
+    QString favouriteName();
     // TimersCommands.cpp
     void wireTimersCommands();
     // ColumnSortingCommands.cpp
     void wireColumnSorting();
     void clearColumnSorts();
+    // UndoCommands.cpp
+    void buildUndoControls();
+    void undoableStep(const QString& caption, const std::function<void()>& change,
+                      const std::function<bool()>& worthAStep);
+    void recordStep(const QString& caption, const UndoView& before, const std::function<bool()>& worthAStep);
+    void noteLooseChange(dm::MemTable& table, ModificationTracker::Change change);
+    void flushLooseChange();
+    void postPendingRows();
+    UndoDocument captureDocument() const;
+    UndoView captureView() const;
+    void showState(const UndoDocument& document, const UndoView& view);
+    void startHistory();          // a list was opened
+    void markSavedState();        // the list was written
+    void setTitleBase(const QString& title);
+    void updateUndoControls();
+    // FindCommands.cpp
+    void buildFindField();
+    void applyFind();
+    void updateFindCount();
+    QString findText() const;
+    void setFindText(const QString& text);
 
     dm::TDM_7xx& dm_;
     MainWindowEnvironment env_;
@@ -225,4 +271,14 @@ private:
     std::vector<std::unique_ptr<GridTitleSort>> titleSorts_;
     bool fileOpen_ = false;
     bool shown_ = false;
+
+    UndoStack undo_;
+    int stepDepth_ = 0;
+    bool restoring_ = false;
+    struct LooseChange {
+        QString caption;
+        UndoView before;
+    };
+    std::optional<LooseChange> looseChange_;   // posted outside a command, recorded when the event ends
+    QString titleBase_;
 };

@@ -22,15 +22,17 @@ void TfrmMain::wireTimersCommands()
 
 void TfrmMain::TBXItem20Click()
 {
-    dm::ops::TimerEditing(dm_).AddTimer();
+    undoableStep(QStringLiteral("добавить таймер"), [this] { dm::ops::TimerEditing(dm_).AddTimer(); });
 }
 
 void TfrmMain::TBXItem21Click()
 {
-    dm::ops::TimerEditing(dm_).SwitchOffTimer();
+    undoableStep(QStringLiteral("выключить таймер"), [this] { dm::ops::TimerEditing(dm_).SwitchOffTimer(); });
 }
 
 void TfrmMain::DBCheckBoxEh_1Click(const QObject* box, bool checked)
 {
-    dm::ops::TimerEditing(dm_).WeekdayBoxClicked(dm::ops::TimerEditing::WeekdayOfBox(box->objectName()), checked);
+    const int weekday = dm::ops::TimerEditing::WeekdayOfBox(box->objectName());
+    undoableStep(QStringLiteral("изменить дни таймера"),
+                 [&] { dm::ops::TimerEditing(dm_).WeekdayBoxClicked(weekday, checked); });
 }

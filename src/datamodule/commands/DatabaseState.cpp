@@ -1,0 +1,89 @@
+#include "DatabaseState.h"
+
+#include "MemTableImpl.h"
+
+#include <cstring>
+
+namespace dm::ops {
+namespace {
+
+// The rows of a table in the order the file would get them without a sort.
+std::vector<RowId> storedOrder(const TableData& t)
+{
+    std::vector<RowId> ids;
+    const std::vector<RowId>& source = t.sortFields.isEmpty() ? t.order : t.stored;
+    ids.reserve(source.size());
+    for (const RowId id : source)
+        if (id != NoRow && id < t.rows.size() && t.rows[id])
+            ids.push_back(id);
+    return ids;
+}
+
+bool sameRow(const TableRow& a, const TableRow& b)
+{
+    if (&a == &b)
+        return true;
+    return a.cellCount == b.cellCount && a.setMask == b.setMask && a.text == b.text
+        && std::memcmp(a.cells, b.cells, sizeof(qint64) * size_t(a.cellCount)) == 0;
+}
+
+bool sameTable(const TableData& a, const TableData& b)
+{
+    const std::vector<RowId> orderA = storedOrder(a);
+    if (orderA != storedOrder(b))
+        return false;
+    for (const RowId id : orderA)
+        if (!sameRow(*a.rows[id], *b.rows[id]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<const DatabaseState> DatabaseState::capture(const TDM_7xx& db, const DatabaseState* previous)
+{
+    auto state = std::make_shared<DatabaseState>();
+    const auto tables = const_cast<TDM_7xx&>(db).dataTables();
+    for (size_t i = 0; i < tables.size(); ++i)
+        state->tables_[i] = tables[i]->snapshot();
+    if (previous && *previous->satNames_ == db.SatNameCache)
+        state->satNames_ = previous->satNames_;
+    else
+        state->satNames_ = std::make_shared<const SatNames>(db.SatNameCache);
+    if (previous && *previous->tpFreqs_ == db.TpFreqCache)
+        state->tpFreqs_ = previous->tpFreqs_;
+    else
+        state->tpFreqs_ = std::make_shared<const TpFreqs>(db.TpFreqCache);
+    return state;
+}
+
+void DatabaseState::restoreInto(TDM_7xx& db) const
+{
+    const auto tables = db.dataTables();
+    for (size_t i = 0; i < tables.size(); ++i)
+        tables[i]->restore(tables_[i]);
+    db.SatNameCache = *satNames_;
+    db.TpFreqCache = *tpFreqs_;
+}
+
+bool DatabaseState::sameContent(const DatabaseState& other) const
+{
+    for (size_t i = 0; i < tables_.size(); ++i)
+        if (!sameTable(tables_[i]->data, other.tables_[i]->data))
+            return false;
+    return (satNames_ == other.satNames_ || *satNames_ == *other.satNames_)
+        && (tpFreqs_ == other.tpFreqs_ || *tpFreqs_ == *other.tpFreqs_);
+}
+
+size_t DatabaseState::approximateBytes() const
+{
+    // Per row: its handle, slot, flag, place in the order, two tree counts and a
+    // node of the Code index.
+    constexpr size_t PerRow = sizeof(RowPtr) + sizeof(int) + 1 + sizeof(RowId) + 2 * sizeof(int) + 48;
+    size_t bytes = sizeof(*this);
+    for (const auto& table : tables_)
+        bytes += table->data.rows.size() * PerRow;
+    return bytes;
+}
+
+} // namespace dm::ops

@@ -1,0 +1,41 @@
+#pragma once
+// The whole channel database at one moment, for undo: the seven data tables and
+// the two display caches. Taking one is cheap because the tables share their
+// rows with it until they are written.
+
+#include "TDM_7xx.h"
+
+#include <array>
+#include <memory>
+
+namespace dm::ops {
+
+class DatabaseState {
+public:
+    // `previous`, when given, lends its caches if they have not changed, so a
+    // history of states keeps one copy of them.
+    static std::shared_ptr<const DatabaseState> capture(const TDM_7xx& db,
+                                                        const DatabaseState* previous = nullptr);
+
+    // Puts every table back as captured: rows, order, Code counters, filter texts
+    // and current rows. Sends one reset per table, posts nothing, runs no rule.
+    void restoreInto(TDM_7xx& db) const;
+
+    // Whether both hold the same rows with the same values in the same stored
+    // order, and the same caches. Filter texts, current rows and a sort in force
+    // do not count: they are how the list is viewed, not what the file holds.
+    bool sameContent(const DatabaseState& other) const;
+
+    // A rough count of the bytes this state keeps alive on its own (the row
+    // handles and indexes; the rows themselves are mostly shared).
+    size_t approximateBytes() const;
+
+private:
+    using SatNames = std::array<QByteArray, SatNameCacheSize>;
+    using TpFreqs = std::array<int, TpFreqCacheSize>;
+    std::array<std::shared_ptr<const MemTable::Snapshot>, 7> tables_;
+    std::shared_ptr<const SatNames> satNames_;
+    std::shared_ptr<const TpFreqs> tpFreqs_;
+};
+
+} // namespace dm::ops

@@ -1,0 +1,82 @@
+#include "UndoStack.h"
+
+bool UndoDocument::sameContent(const UndoDocument& other) const
+{
+    if (favCount != other.favCount)
+        return false;
+    if (tables == other.tables)
+        return true;
+    return tables && other.tables && tables->sameContent(*other.tables);
+}
+
+UndoStack::UndoStack(Limits limits)
+    : limits_(limits)
+{
+    states_.emplace_back();
+}
+
+void UndoStack::reset(UndoDocument opened)
+{
+    states_.clear();
+    steps_.clear();
+    states_.push_back(std::move(opened));
+    position_ = 0;
+    clean_ = 0;
+}
+
+void UndoStack::push(const QString& caption, const UndoView& before, UndoDocument after, const UndoView& viewAfter)
+{
+    steps_.resize(size_t(position_));
+    states_.resize(size_t(position_) + 1);
+    if (clean_ > position_)
+        clean_ = -1;
+    steps_.push_back({caption, before, viewAfter});
+    states_.push_back(std::move(after));
+    ++position_;
+    while (stepCount() > limits_.maxSteps || (stepCount() > 1 && bytesKept() > limits_.maxBytes))
+        dropOldest();
+}
+
+void UndoStack::replaceCurrent(UndoDocument document)
+{
+    states_[size_t(position_)] = std::move(document);
+}
+
+void UndoStack::dropOldest()
+{
+    steps_.pop_front();
+    states_.pop_front();
+    --position_;
+    clean_ = clean_ > 0 ? clean_ - 1 : -1;
+}
+
+size_t UndoStack::bytesKept() const
+{
+    size_t bytes = 0;
+    for (const UndoDocument& state : states_)
+        if (state.tables)
+            bytes += state.tables->approximateBytes();
+    return bytes;
+}
+
+QString UndoStack::undoCaption() const
+{
+    return canUndo() ? steps_[size_t(position_) - 1].caption : QString();
+}
+
+QString UndoStack::redoCaption() const
+{
+    return canRedo() ? steps_[size_t(position_)].caption : QString();
+}
+
+UndoStack::Target UndoStack::undo()
+{
+    const Step& step = steps_[size_t(--position_)];
+    return {&states_[size_t(position_)], &step.before};
+}
+
+UndoStack::Target UndoStack::redo()
+{
+    const Step& step = steps_[size_t(position_++)];
+    return {&states_[size_t(position_)], &step.after};
+}
