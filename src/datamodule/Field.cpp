@@ -30,6 +30,15 @@ bool Field::isNull() const { return !value().isValid(); }
 
 int Field::asInteger() const
 {
+    // Stored whole numbers are read straight from the row: this runs for every
+    // cell drawn and every row a command walks.
+    const MemTable::Impl& t = *table_->d;
+    const FieldKind kind = def().kind;
+    if (kind == FieldKind::Integer || kind == FieldKind::AutoInc || kind == FieldKind::Boolean) {
+        const int s = t.slotOfField[size_t(index_)];
+        const TableRow* row = t.activeRow();
+        return row && s >= 0 && row->isSet(s) ? (kind == FieldKind::Boolean ? int(row->cells[s] != 0) : int(row->cells[s])) : 0;
+    }
     const QVariant v = value();
     switch (v.typeId()) {
     case QMetaType::UnknownType: return 0;

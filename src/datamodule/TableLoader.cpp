@@ -2,6 +2,8 @@
 
 #include "MemTableImpl.h"
 
+#include <bit>
+
 namespace dm {
 
 TableLoader::TableLoader(MemTable& table)
@@ -61,6 +63,12 @@ void TableLoader::setInt(int slot, int value)
 void TableLoader::setText(int slot, const QByteArray& bytes)
 {
     storeText(*building_, slot, bytes);
+}
+
+void TableLoader::setFloat(int slot, double value)
+{
+    building_->cells[slot] = std::bit_cast<qint64>(value);
+    building_->markSet(slot);
 }
 
 RowId TableLoader::commit()

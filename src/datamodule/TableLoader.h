@@ -31,6 +31,9 @@ public:
     void setCode(int code);
     void setInt(int slot, int value);        // integer fields; boolean fields store value != 0
     void setText(int slot, const QByteArray& bytes);   // Windows-1251 bytes, cut to the field size
+    void setFloat(int slot, double value);
+    // For callers that already know the field's kind: an integer as it is, a boolean as 0 or 1.
+    void setRaw(int slot, qint64 value) { building_->cells[slot] = value; building_->markSet(slot); }
     RowId commit();
 
     // ---- rows already committed (values given once other sections are read)

@@ -4,21 +4,6 @@
 
 namespace fdu {
 
-uint16_t ByteView::u16(uint64_t offset) const
-{
-    if (!contains(offset, 2))
-        return 0;
-    return uint16_t(data_[offset] | (data_[offset + 1] << 8));
-}
-
-uint32_t ByteView::u32(uint64_t offset) const
-{
-    if (!contains(offset, 4))
-        return 0;
-    return uint32_t(data_[offset]) | uint32_t(data_[offset + 1]) << 8
-         | uint32_t(data_[offset + 2]) << 16 | uint32_t(data_[offset + 3]) << 24;
-}
-
 ByteView ByteView::sub(uint64_t offset, uint64_t length) const
 {
     if (!contains(offset, length))

@@ -28,9 +28,16 @@ public:
     }
 
     uint8_t u8(uint64_t offset) const { return contains(offset, 1) ? data_[offset] : 0; }
-    uint16_t u16(uint64_t offset) const;
+    uint16_t u16(uint64_t offset) const {
+        return contains(offset, 2) ? uint16_t(data_[offset] | (data_[offset + 1] << 8)) : 0;
+    }
     int16_t i16(uint64_t offset) const { return int16_t(u16(offset)); }
-    uint32_t u32(uint64_t offset) const;
+    uint32_t u32(uint64_t offset) const {
+        if (!contains(offset, 4))
+            return 0;
+        return uint32_t(data_[offset]) | uint32_t(data_[offset + 1]) << 8
+             | uint32_t(data_[offset + 2]) << 16 | uint32_t(data_[offset + 3]) << 24;
+    }
 
     ByteView sub(uint64_t offset, uint64_t length) const;
     ByteView from(uint64_t offset) const;

@@ -4,6 +4,8 @@
 // and every other byte passes through, a leading code-page selector included.
 #include "CFdu.h"
 
+#include <array>
+
 namespace fdu {
 
 namespace {
@@ -35,6 +37,18 @@ uint8_t toDisplay(uint8_t b)
     return b;
 }
 
+// toDisplay for every byte, worked out once: names are decoded by the thousand.
+const std::array<uint8_t, 256>& displayTable()
+{
+    static const std::array<uint8_t, 256> table = [] {
+        std::array<uint8_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = toDisplay(uint8_t(b));
+        return t;
+    }();
+    return table;
+}
+
 uint8_t toFile(uint8_t c)
 {
     if (c >= 0xC0)
@@ -51,15 +65,16 @@ QByteArray CFdu::DecodeName(ByteView field, int width)
 {
     const qsizetype available = qsizetype(qMin<uint64_t>(field.size(), uint64_t(qMax(width, 0))));
     QByteArray text(available, Qt::Uninitialized);
+    const std::array<uint8_t, 256>& display = displayTable();
     char* out = text.data();
     qsizetype length = 0;
     for (qsizetype i = 0; i < available; ++i) {
-        const uint8_t b = field.u8(uint64_t(i));
+        const uint8_t b = field.data()[i];   // i < available <= field.size()
         if (b == 0)
             break;
         if (b == EmphasisOn || b == EmphasisOff)
             continue;
-        out[length++] = char(toDisplay(b));
+        out[length++] = char(display[b]);
     }
     text.truncate(length);
     return text;

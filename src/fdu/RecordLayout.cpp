@@ -38,6 +38,8 @@ RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordFiel
 void RecordLayout::read(ByteView record) const
 {
     for (const Bound& b : fields_) {
+        if (b.slot < 0)
+            continue;   // not a stored field: nothing to fill
         const uint32_t value = (wordAt(record, b.place.offset, b.place.bytes) >> b.place.shift) & maskOf(b.place);
         dm::Field field = table_.field(b.index);
         if (b.boolean)
@@ -49,8 +51,12 @@ void RecordLayout::read(ByteView record) const
 
 void RecordLayout::read(ByteView record, dm::TableLoader& loader) const
 {
-    for (const Bound& b : fields_)
-        loader.setInt(b.slot, int((wordAt(record, b.place.offset, b.place.bytes) >> b.place.shift) & maskOf(b.place)));
+    for (const Bound& b : fields_) {
+        if (b.slot < 0)
+            continue;   // not a stored field: nothing to fill
+        const uint32_t value = (wordAt(record, b.place.offset, b.place.bytes) >> b.place.shift) & maskOf(b.place);
+        loader.setRaw(b.slot, b.boolean ? qint64(value != 0) : qint64(int(value)));
+    }
 }
 
 void RecordLayout::write(ByteBuffer& out, qsizetype recordOffset) const

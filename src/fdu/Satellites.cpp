@@ -8,6 +8,7 @@
 #include "RecordSection.h"
 
 #include "TDM_7xx.h"
+#include "TableLoader.h"
 
 #include <cmath>
 #include <limits>
@@ -48,19 +49,28 @@ bool CFdu::ReadSatellites(const SectionView& section)
     uint32_t count = 0;
     if (!checkedCount(section, SatelliteRecordSize, count))
         return false;
-    dm::MemTable& table = dm_->SatelliteTable;
-    const RecordLayout layout = satelliteLayout(table);
-    const uint32_t n = qMin(count, MaxSatellites);
-    for (uint32_t i = 0; i < n; ++i) {
-        const ByteView record = records::record(section, i, SatelliteRecordSize);
-        table.append();
-        table["Code"].setAsInteger(int(i));
-        table["Name"].setAsString(DecodeName(record.sub(NameAt, NameFieldWidth), NameFieldWidth));
-        layout.read(record);
-        table["USALS"].setAsFloat(record.i16(UsalsAt) * 0.1);
-        table.post();
+    {
+        dm::TableLoader rows(dm_->SatelliteTable);
+        const RecordLayout layout = satelliteLayout(dm_->SatelliteTable);
+        const int nSlot = rows.slot("N"), nameSlot = rows.slot("Name"), usalsSlot = rows.slot("USALS");
+        const int nameSize = dm_->SatelliteTable["Name"].def().size;
+        const uint32_t n = qMin(count, MaxSatellites);
+        for (uint32_t i = 0; i < n; ++i) {
+            const ByteView record = records::record(section, i, SatelliteRecordSize);
+            rows.begin();
+            rows.setInt(nSlot, rows.code() + 1);   // numbered as appended, before the slot becomes its Code
+            rows.setCode(int(i));
+            const QByteArray name = DecodeName(record.sub(NameAt, NameFieldWidth), NameFieldWidth);
+            rows.setText(nameSlot, name);
+            layout.read(record, rows);
+            rows.setFloat(usalsSlot, record.i16(UsalsAt) * 0.1);
+            rows.commit();
+            // The satellite column of the other tables reads this cache.
+            if (i < dm_->SatNameCache.size())
+                dm_->SatNameCache[i] = nameSize > 0 ? name.left(nameSize) : name;
+        }
     }
-    table.first();
+    dm_->SatelliteTable.first();
     return true;
 }
 
