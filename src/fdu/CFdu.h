@@ -93,6 +93,9 @@ public:
     FileResult Save(const QString& path);
     // Save without the file: `image` receives the FileSize bytes Save would write.
     FileResult SaveImage(QByteArray& image);
+    // When set, Save reads the written file back from the drive and compares it
+    // byte for byte; a difference is a failed write (removable drives).
+    bool VerifyWrites = false;
 
     static QString ResultText(int code);
 
@@ -150,6 +153,11 @@ public:
     SectionOut WriteBlockRecords();
     // Empty when the tables can be saved; otherwise what stands in the way.
     QString CheckSaveLimits();
+
+protected:
+    // What the drive gives back for `path` once it is written, past the cache
+    // where the system allows it; an empty array when it cannot be read.
+    virtual QByteArray ReadBack(const QString& path) const;
 
 private:
     enum class LoadFault { None, Container, BrokenStream };

@@ -8,12 +8,17 @@
 
 #include "TDM_7xx.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 
 #include <functional>
 #include <new>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#endif
 
 namespace fdu {
 
@@ -105,7 +110,24 @@ FileResult CFdu::writeFile(const QString& path, const QByteArray& image)
     }
     if (!file.commit())
         return {ResultCreateFailed, QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString())};
+    if (VerifyWrites && ReadBack(path) != image)
+        return {ResultCreateFailed,
+                QStringLiteral("Cannot write file %1: it does not read back as it was written; "
+                               "the drive may be faulty or was removed").arg(path)};
     return {ResultOk, ResultText(ResultOk)};
+}
+
+QByteArray CFdu::ReadBack(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+#ifdef Q_OS_UNIX
+    // The pages just written are clean after the commit's sync: dropping them
+    // makes the read below come from the drive itself.
+    ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
+#endif
+    return file.readAll();
 }
 
 uint32_t CFdu::BuildImage(ByteBuffer& image)

@@ -3,6 +3,8 @@
 #include "MemTable.h"
 #include "TableLoader.h"
 
+#include <algorithm>
+
 namespace fdu {
 
 namespace {
@@ -31,16 +33,24 @@ RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordFiel
     for (const RecordField& f : fields) {
         dm::Field field = table.field(QByteArray(f.field));
         fields_.push_back({f, field.index(), dm::TableLoader::storageSlot(table, field.index()),
-                           field.def().kind == dm::FieldKind::Boolean});
+                           field.def().kind == dm::FieldKind::Boolean, maskOf(f)});
+        extent_ = std::max<uint64_t>(extent_, uint64_t(f.offset + f.bytes));
     }
 }
 
 void RecordLayout::read(ByteView record) const
 {
+    const bool whole = record.contains(0, extent_);
+    const uint8_t* p = record.data();
     for (const Bound& b : fields_) {
         if (b.slot < 0)
             continue;   // not a stored field: nothing to fill
-        const uint32_t value = (wordAt(record, b.place.offset, b.place.bytes) >> b.place.shift) & maskOf(b.place);
+        const uint8_t* at = p + b.place.offset;
+        const uint32_t word = !whole ? wordAt(record, b.place.offset, b.place.bytes)
+            : b.place.bytes == 1    ? at[0]
+            : b.place.bytes == 2    ? uint32_t(at[0] | at[1] << 8)
+                                    : uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+        const uint32_t value = (word >> b.place.shift) & b.mask;
         dm::Field field = table_.field(b.index);
         if (b.boolean)
             field.setAsBoolean(value != 0);
@@ -51,10 +61,17 @@ void RecordLayout::read(ByteView record) const
 
 void RecordLayout::read(ByteView record, dm::TableLoader& loader) const
 {
+    const bool whole = record.contains(0, extent_);
+    const uint8_t* p = record.data();
     for (const Bound& b : fields_) {
         if (b.slot < 0)
             continue;   // not a stored field: nothing to fill
-        const uint32_t value = (wordAt(record, b.place.offset, b.place.bytes) >> b.place.shift) & maskOf(b.place);
+        const uint8_t* at = p + b.place.offset;
+        const uint32_t word = !whole ? wordAt(record, b.place.offset, b.place.bytes)
+            : b.place.bytes == 1    ? at[0]
+            : b.place.bytes == 2    ? uint32_t(at[0] | at[1] << 8)
+                                    : uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+        const uint32_t value = (word >> b.place.shift) & b.mask;
         loader.setRaw(b.slot, b.boolean ? qint64(value != 0) : qint64(int(value)));
     }
 }

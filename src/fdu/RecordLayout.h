@@ -43,9 +43,11 @@ private:
         int index;
         int slot;
         bool boolean;
+        uint32_t mask;
     };
     dm::MemTable& table_;
     std::vector<Bound> fields_;
+    uint64_t extent_ = 0;    // bytes a record needs for every field to lie inside it
 };
 
 } // namespace fdu

@@ -162,14 +162,17 @@ void TfrmMain::SaveInFleshItemClick(const QString& driveRoot)
         + QStringLiteral(".fdu");
     const QString openedPath = fdu_.FilePath;
     fdu_.FilePath = target;
+    fdu_.VerifyWrites = true;   // a stick can take the bytes and still keep others
     bool saved = false;
     try {
         saved = SaveItemClick();
     } catch (...) {
         fdu_.FilePath = openedPath;
+        fdu_.VerifyWrites = false;
         throw;
     }
     fdu_.FilePath = openedPath;
+    fdu_.VerifyWrites = false;
     if (saved)
         env_.dialogs->showMessage(this, QStringLiteral("File is saved in ") + target);
 }

@@ -252,3 +252,48 @@ TEST_F(SaveSafety, ARefusedListMakesNoBackup)
     EXPECT_FALSE(QFile::exists(path("list.fdu.bak")));
     EXPECT_EQ(readAll(path("list.fdu")), original);
 }
+
+namespace {
+
+// A drive that keeps what it is given, or flips one byte of it on the way back.
+class DriveThatReadsBack : public fdu::CFdu {
+public:
+    using fdu::CFdu::CFdu;
+    bool flipsAByte = false;
+    mutable int reads = 0;
+
+protected:
+    QByteArray ReadBack(const QString& path) const override
+    {
+        ++reads;
+        QByteArray bytes = fdu::CFdu::ReadBack(path);
+        if (flipsAByte && !bytes.isEmpty())
+            bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x01);
+        return bytes;
+    }
+};
+
+} // namespace
+
+TEST_F(SaveSafety, AVerifiedWriteReadsTheFileBackAndAMismatchIsAFailedWrite)
+{
+    dm::TDM_7xx other;
+    DriveThatReadsBack drive(other);
+    ASSERT_TRUE(fdu::openFile(drive, other, path("list.fdu")).ok());
+    const QString target = path("FDU_161226.fdu");
+
+    drive.FilePath = target;
+    ASSERT_TRUE(fdu::saveFile(drive, other).ok());
+    EXPECT_EQ(drive.reads, 0);   // ordinary saves do not read back
+
+    drive.VerifyWrites = true;
+    const fdu::FileResult honest = fdu::saveFile(drive, other);
+    EXPECT_TRUE(honest.ok()) << honest.text.toStdString();
+    EXPECT_EQ(drive.reads, 1);
+
+    drive.flipsAByte = true;
+    const fdu::FileResult faulty = fdu::saveFile(drive, other);
+    EXPECT_FALSE(faulty.ok());
+    EXPECT_TRUE(faulty.text.contains("does not read back")) << faulty.text.toStdString();
+    EXPECT_TRUE(faulty.text.contains(target));
+}
