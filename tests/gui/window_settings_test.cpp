@@ -6,11 +6,14 @@
 #include "grid/DBGridEh.h"
 #include "platform/FormStorage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -98,3 +101,40 @@ TEST_F(WindowSettings, WindowPlacementComesBack)
 }
 
 } // namespace
+
+// A settings file that is junk, or a path that cannot be read as a file at all:
+// the window starts with its designed layout either way.
+TEST_F(WindowSettings, ADamagedOrUnreadableSettingsFileGivesTheDesignedLayout)
+{
+    const std::function<void(const QString&)> damages[] = {
+        [](const QString& ini) {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[frmMain\nDoc1=perhaps\n[frmMain]\nDoc1_X=12abc\nWidth=-4\nHeight=abc\n"
+                    "TBXDockablePanel1.Floating=sometimes\nTBXDockablePanel2.DockPos=1,2,3\n");
+            f.write(QByteArray("\x00\xff\xfe binary junk =\n[Grids]\nSatDBGrid=\x01\x02", 32));
+        },
+        [](const QString& ini) {
+            ASSERT_TRUE(QFile::remove(ini));
+            ASSERT_TRUE(QDir().mkpath(ini));   // a folder where the file should be
+        },
+    };
+    for (const auto& damage : damages) {
+        TfrmMain& w = harness.start();
+        w.TBXDockablePanel1->setFloating(true);
+        harness.stop();
+        damage(harness.iniPath());
+
+        TfrmMain& again = harness.start();
+        for (QDockWidget* panel : {static_cast<QDockWidget*>(again.TBXDockablePanel4),
+                                   static_cast<QDockWidget*>(again.TBXDockablePanel1),
+                                   static_cast<QDockWidget*>(again.TBXDockablePanel2)}) {
+            EXPECT_FALSE(panel->isFloating());
+            EXPECT_EQ(again.dockWidgetArea(panel), Qt::LeftDockWidgetArea);
+        }
+        EXPECT_GT(again.SatDBGrid->model()->columnCount(), 0);
+        harness.stop();
+        QDir(harness.iniPath()).removeRecursively();
+        QFile::remove(harness.iniPath());
+    }
+}
