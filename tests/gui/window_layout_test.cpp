@@ -65,7 +65,7 @@ TEST_F(WindowLayout, ToolbarItemsStandInOrderWithOnlyOpenEnabled)
     for (QAction* a : w.TBXToolbar3->actions())
         items << (a->isSeparator() ? QStringLiteral("|") : a->text());
     EXPECT_EQ(items, QStringList({"Открыть", "Сохранить", "|", "Сохранить как...", "Записать на флешку", "|",
-                                  "Фильтр", "|", "Вид", "|", "?"}));
+                                  "Отменить", "Повторить", "Правка", "|", "Фильтр", "|", "Вид", "|", "?"}));
     MainToolbar& bar = *w.TBXToolbar3;
     EXPECT_TRUE(bar.TBXItem1->isEnabled());
     EXPECT_FALSE(bar.SaveItem->isEnabled());
