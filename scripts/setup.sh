@@ -11,6 +11,7 @@ REQUIRED_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
+  qt6-tools-dev qt6-l10n-tools poppler-utils
 )
 
 missing_packages() {

@@ -26,7 +26,14 @@ dm::ops::FileLimits fileLimits()
 
 dm::ops::ListCheckInput listCheckInput(const CFdu& file, const dm::TDM_7xx& db)
 {
-    return {fileLimits(), receiverShowableBytes(), estimateSaveFit(file, db), &channelNameAfterReload};
+    dm::ops::ListCheckInput input = listCheckInputWithoutFit();
+    input.saveFit = estimateSaveFit(file, db);
+    return input;
+}
+
+dm::ops::ListCheckInput listCheckInputWithoutFit()
+{
+    return {fileLimits(), receiverShowableBytes(), std::nullopt, &channelNameAfterReload};
 }
 
 std::vector<dm::ops::ListFinding> checkList(const CFdu& file, dm::TDM_7xx& db)

@@ -2,6 +2,7 @@
 // "Clear LNB". The work is done by the channel editing operations; the handlers
 // only say which, each as one step of the undo history.
 #include "TfrmMain.h"
+#include "Caption.h"
 
 #include "ChannelPage.h"
 #include "EditingMenus.h"
@@ -58,46 +59,46 @@ QString TfrmMain::currentRowCaption(const QString& verb, dm::MemTable& table)
 
 void TfrmMain::TBXItem16Click()
 {
-    undoableStep(QStringLiteral("добавить спутник"), [this] { channelEditing().AddSatellite(); });
+    undoableStep(Caption::tr("добавить спутник"), [this] { channelEditing().AddSatellite(); });
 }
 
 void TfrmMain::TBXItem7Click()
 {
-    undoableStep(QStringLiteral("добавить транспондер"), [this] { channelEditing().AddTransponder(); });
+    undoableStep(Caption::tr("добавить транспондер"), [this] { channelEditing().AddTransponder(); });
 }
 
 void TfrmMain::TBXItem12Click()
 {
-    undoableStep(QStringLiteral("добавить канал"), [this] { channelEditing().AddChannel(); });
+    undoableStep(Caption::tr("добавить канал"), [this] { channelEditing().AddChannel(); });
 }
 
 void TfrmMain::TBXItem2Click()
 {
-    undoableStep(currentRowCaption(QStringLiteral("удалить"), dm_.ServiceTable),
+    undoableStep(currentRowCaption(Caption::tr("удалить"), dm_.ServiceTable),
                  [this] { channelEditing().DeleteChannel(); });
 }
 
 void TfrmMain::TBXItem5Click()
 {
-    undoableStep(currentRowCaption(QStringLiteral("удалить"), dm_.TrTable),
+    undoableStep(currentRowCaption(Caption::tr("удалить"), dm_.TrTable),
                  [this] { channelEditing().DeleteTransponder(); });
 }
 
 void TfrmMain::TBXItem17Click()
 {
-    undoableStep(currentRowCaption(QStringLiteral("удалить"), dm_.SatelliteTable),
+    undoableStep(currentRowCaption(Caption::tr("удалить"), dm_.SatelliteTable),
                  [this] { channelEditing().DeleteSatellite(); });
 }
 
 void TfrmMain::TBXItem4Click()
 {
-    undoableStep(QStringLiteral("удалить каналы спутника ") + StepCaption::rowLabel(dm_.SatelliteTable),
+    undoableStep(Caption::tr("удалить каналы спутника ") + StepCaption::rowLabel(dm_.SatelliteTable),
                  [this] { channelEditing().DeleteSatelliteChannels(); });
 }
 
 void TfrmMain::TBXItem19Click()
 {
-    undoableStep(QStringLiteral("удалить каналы транспондера ") + StepCaption::rowLabel(dm_.TrTable),
+    undoableStep(Caption::tr("удалить каналы транспондера ") + StepCaption::rowLabel(dm_.TrTable),
                  [this] { channelEditing().DeleteTransponderChannels(); });
 }
 
@@ -109,19 +110,19 @@ void TfrmMain::TBXItem18Click()
 
 void TfrmMain::TBXSpinEditItem1Change(const QString& text)
 {
-    undoableStep(currentRowCaption(QStringLiteral("переместить"), dm_.ServiceTable),
+    undoableStep(currentRowCaption(Caption::tr("переместить"), dm_.ServiceTable),
                  [&] { channelEditing().MoveChannelTo(text); });
 }
 
 void TfrmMain::TBXSpinEditItem3Change(const QString& text)
 {
-    undoableStep(currentRowCaption(QStringLiteral("переместить"), dm_.SatelliteTable),
+    undoableStep(currentRowCaption(Caption::tr("переместить"), dm_.SatelliteTable),
                  [&] { channelEditing().MoveSatelliteTo(text); });
 }
 
 void TfrmMain::TBXSpinEditItem4Change(const QString& text)
 {
-    undoableStep(currentRowCaption(QStringLiteral("переместить"), dm_.TrTable),
+    undoableStep(currentRowCaption(Caption::tr("переместить"), dm_.TrTable),
                  [&] { channelEditing().MoveTransponderTo(text); });
 }
 
@@ -130,12 +131,12 @@ void TfrmMain::TpDBGridMouseUp(grid::DBGridEh* sender)
     dm::MemTable* table = sender ? sender->table() : nullptr;
     if (!table)
         return;
-    undoableStep(StepCaption::ofRowAt(dm_, QStringLiteral("переместить"), *table, ListDownRecNo),
+    undoableStep(StepCaption::ofRowAt(dm_, Caption::tr("переместить"), *table, ListDownRecNo),
                  [&] { dm::ops::MoveDraggedRecord(*table, ListDownRecNo); });
 }
 
 void TfrmMain::SVC_TVGridEhMouseUp()
 {
-    undoableStep(StepCaption::ofRowAt(dm_, QStringLiteral("переместить"), dm_.ServiceTable, SvcDownRecNo),
+    undoableStep(StepCaption::ofRowAt(dm_, Caption::tr("переместить"), dm_.ServiceTable, SvcDownRecNo),
                  [this] { dm::ops::MoveDraggedRecord(dm_.ServiceTable, SvcDownRecNo); });
 }

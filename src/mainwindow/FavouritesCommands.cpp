@@ -3,6 +3,7 @@
 // operations move services along with their favourites and rebuild the masks
 // when the groups are reordered.
 #include "TfrmMain.h"
+#include "Caption.h"
 
 #include "ChannelPage.h"
 #include "EditingMenus.h"
@@ -75,27 +76,27 @@ void TfrmMain::TBXSubmenuItem2Popup()
 
 void TfrmMain::GrFavItemClick(int groupCode)
 {
-    QString caption = StepCaption::ofCurrentRow(dm_, QStringLiteral("добавить"), dm_.ServiceTable);
+    QString caption = StepCaption::ofCurrentRow(dm_, Caption::tr("добавить"), dm_.ServiceTable);
     if (dm_.GroupFavTable.locateCode(groupCode))
-        caption += QStringLiteral(" в группу ") + StepCaption::rowLabel(dm_.GroupFavTable);
+        caption += Caption::tr(" в группу ") + StepCaption::rowLabel(dm_.GroupFavTable);
     undoableStep(caption, [this, groupCode] { favouriteEditing().AddToGroup(groupCode); });
 }
 
 void TfrmMain::TBXItem6Click()
 {
-    undoableStep(QStringLiteral("удалить фаворит ") + favouriteName(),
+    undoableStep(Caption::tr("удалить фаворит ") + favouriteName(),
                  [this] { favouriteEditing().RemoveFavourite(); });
 }
 
 void TfrmMain::UPItemClick()
 {
-    reorderingFavourites(QStringLiteral("переместить фаворит ") + favouriteName(),
+    reorderingFavourites(Caption::tr("переместить фаворит ") + favouriteName(),
                          [this] { favouriteEditing().MoveFavouriteUp(); });
 }
 
 void TfrmMain::DownItemClick()
 {
-    reorderingFavourites(QStringLiteral("переместить фаворит ") + favouriteName(),
+    reorderingFavourites(Caption::tr("переместить фаворит ") + favouriteName(),
                          [this] { favouriteEditing().MoveFavouriteDown(); });
 }
 
@@ -116,13 +117,13 @@ void TfrmMain::DBGridEh9MouseDown()
 
 void TfrmMain::DBGridEh9MouseUp()
 {
-    reorderingFavourites(QStringLiteral("переместить фаворит"),
+    reorderingFavourites(Caption::tr("переместить фаворит"),
                          [this] { favouriteEditing().DropFavourite({FavDownRecNo, SvcDownRecNo}); });
 }
 
 void TfrmMain::DBGridEh6MouseUp()
 {
-    reorderingFavourites(QStringLiteral("переставить группы фаворитов"),
+    reorderingFavourites(Caption::tr("переставить группы фаворитов"),
                          [this] { favouriteEditing().ReleaseGroup(ListDownRecNo); });
 }
 

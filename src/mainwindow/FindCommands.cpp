@@ -3,6 +3,7 @@
 // new filter text drops the find condition (so bulk deletes and saves see all the
 // rows the filter lets through); the navigation handlers put it back.
 #include "TfrmMain.h"
+#include "Caption.h"
 
 #include "FindField.h"
 #include "MainStatusBar.h"
@@ -69,7 +70,7 @@ void TfrmMain::updateFindCount()
     if (!TBXStatusBar1)
         return;
     if (dm_.ServiceTable.hasTextFilter())
-        TBXStatusBar1->showFindMatches(QStringLiteral("Найдено: %1").arg(dm_.ServiceTable.recordCount()));
+        TBXStatusBar1->showFindMatches(Caption::tr("Найдено: %1").arg(dm_.ServiceTable.recordCount()));
     else
         TBXStatusBar1->showFindMatches(QString());
 }

@@ -1,4 +1,5 @@
 #include "FindField.h"
+#include "Caption.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,9 +13,9 @@ FindField::FindField(QWidget* parent)
     setObjectName(QStringLiteral("FindField"));
     FindEdit->setObjectName(QStringLiteral("FindEdit"));
     FindEdit->setClearButtonEnabled(true);
-    FindEdit->setPlaceholderText(QStringLiteral("Имя канала (Ctrl+F)"));
+    FindEdit->setPlaceholderText(Caption::tr("Имя канала (Ctrl+F)"));
     FindEdit->installEventFilter(this);
-    auto* label = new QLabel(QStringLiteral("Найти: "), this);
+    auto* label = new QLabel(Caption::tr("Найти: "), this);
     label->setBuddy(FindEdit);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);

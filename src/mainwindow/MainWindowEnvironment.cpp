@@ -29,4 +29,6 @@ void MainWindowEnvironment::completeFromApplication()
         fileAssociation = platform::FileAssociation::createDefault();
     if (!today)
         today = [] { return QDate::currentDate(); };
+    if (!systemLocale)
+        systemLocale = [] { return QLocale::system(); };
 }

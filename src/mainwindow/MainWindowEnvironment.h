@@ -5,6 +5,7 @@
 #include "platform/TrayIcon.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +28,10 @@ struct MainWindowEnvironment {
     std::shared_ptr<platform::FileAssociation> fileAssociation;
     platform::TrayIcon::Availability trayAvailable;   // empty: ask the desktop
     std::function<QDate()> today;
+    std::function<QLocale()> systemLocale;   // picks the language when the settings name none
 
     // The running program's own: its command line, the platform's drives and
-    // file association, real dialogs, the system clock.
+    // file association, real dialogs, the system clock and locale.
     static MainWindowEnvironment fromApplication();
     // Fills every empty member with the running program's own.
     void completeFromApplication();

@@ -1,4 +1,5 @@
 #include "StepCaption.h"
+#include "Caption.h"
 
 #include "Cp1251.h"
 #include "TDM_7xx.h"
@@ -25,19 +26,19 @@ QString rowLabel(dm::MemTable& table)
 QString tableNoun(dm::TDM_7xx& db, const dm::MemTable& table)
 {
     if (&table == &db.SatelliteTable)
-        return QStringLiteral("спутник");
+        return Caption::tr("спутник");
     if (&table == &db.LnbTable)
         return QStringLiteral("LNB");
     if (&table == &db.TrTable)
-        return QStringLiteral("транспондер");
+        return Caption::tr("транспондер");
     if (&table == &db.ServiceTable)
-        return QStringLiteral("канал");
+        return Caption::tr("канал");
     if (&table == &db.GroupFavTable)
-        return QStringLiteral("группу фаворитов");
+        return Caption::tr("группу фаворитов");
     if (&table == &db.FavTable)
-        return QStringLiteral("фаворит");
+        return Caption::tr("фаворит");
     if (&table == &db.AlarmTable)
-        return QStringLiteral("таймер");
+        return Caption::tr("таймер");
     return QString();
 }
 
@@ -60,10 +61,10 @@ QString ofRowAt(dm::TDM_7xx& db, const QString& verb, dm::MemTable& table, int r
 QString ofTableChange(dm::TDM_7xx& db, dm::MemTable& table, ModificationTracker::Change change)
 {
     if (change == ModificationTracker::Change::Delete)
-        return ofCurrentRow(db, QStringLiteral("удалить"), table);
+        return ofCurrentRow(db, Caption::tr("удалить"), table);
     if (table.state() == dm::MemTable::State::Insert)
-        return QStringLiteral("добавить ") + tableNoun(db, table);
-    return ofCurrentRow(db, QStringLiteral("изменить"), table);
+        return Caption::tr("добавить ") + tableNoun(db, table);
+    return ofCurrentRow(db, Caption::tr("изменить"), table);
 }
 
 } // namespace StepCaption

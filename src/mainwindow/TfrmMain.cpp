@@ -10,6 +10,7 @@
 #include "SpinEditItem.h"
 #include "TimersPage.h"
 #include "WindowDialogs.h"
+#include "WindowTranslation.h"
 #include "WindowViewHooks.h"
 #include "grid/DBCheckBoxEh.h"
 #include "grid/DBGridEh.h"
@@ -39,6 +40,7 @@ TfrmMain::TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent)
     wireHandlers();
     buildFindField();
     buildUndoControls();
+    buildListTools();
     reportControlErrors();
 
     WindowViewHooks::Controls controls;
@@ -50,6 +52,7 @@ TfrmMain::TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent)
     dm_.setViewHooks(hooks_.get());
 
     FormCreate();
+    applyStartLanguage();
 }
 
 TfrmMain::~TfrmMain()

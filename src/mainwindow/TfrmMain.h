@@ -12,7 +12,13 @@
 //   ColumnSortingCommands.cpp  title clicks that sort the satellite, transponder and channel tables
 //   UndoCommands.cpp      the undo history: steps around the commands, undo, redo, the saved state
 //   FindCommands.cpp      the find field above the channel grids
+//   ListToolsCommands.cpp  builds and wires the "Список" submenu, the problems panel and "Язык"
+//   ProblemsCommands.cpp  the problem count and the jump to a problem's record
+//   ReferenceOrderCommand.cpp  channels in the order of another file
+//   ListOutputCommands.cpp  CSV export, print and PDF
+//   LanguageCommands.cpp  Russian or English captions
 
+#include "LanguageSettings.h"
 #include "MainWindowEnvironment.h"
 #include "ModificationTracker.h"
 #include "UndoStack.h"
@@ -29,6 +35,10 @@
 
 class QMenu;
 class QTabWidget;
+class QToolButton;
+class ListToolsMenu;
+class ProblemsPanel;
+class WindowTranslation;
 class ChannelPage;
 class DockablePanel;
 class EditingMenus;
@@ -156,6 +166,15 @@ public:
     // ---- column sorting
     void TpDBGridTitleClick(grid::DBGridEh* sender, int column);
 
+    // ---- list tools
+    void showFinding(const QByteArray& table, int code);   // double click in the problems panel
+    void ReferenceOrderItemClick();
+    void ExportCsvItemClick();
+    void PrintItemClick();
+    void PdfItemClick();
+    void LanguageItemClick(Language language);   // "Вид" -> "Язык"; stored in the settings file
+    Language language() const;
+
     // Record numbers remembered at the last mouse press (drag moves).
     int ListDownRecNo = 0;
     int SvcDownRecNo = 0;
@@ -184,6 +203,10 @@ public:
     EditingMenus* menus = nullptr;                // the grids' popup menus
     MainStatusBar* TBXStatusBar1 = nullptr;
     QMenu* TBXPopupMenu1 = nullptr;               // tray menu
+    ListToolsMenu* ListToolsSubmenu = nullptr;    // "Список"
+    ProblemsPanel* ProblemsPanel1 = nullptr;      // "Проблемы"
+    QToolButton* ProblemsCount = nullptr;         // the problem count in the status bar
+    QMenu* LanguageSubmenu = nullptr;             // "Язык" in "Вид"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -260,6 +283,12 @@ private:
     void updateFindCount();
     QString findText() const;
     void setFindText(const QString& text);
+    // ListToolsCommands.cpp, ProblemsCommands.cpp, ListOutputCommands.cpp, LanguageCommands.cpp
+    void buildListTools();
+    void showProblemCount();
+    void setLanguage(Language language);
+    void applyStartLanguage();
+    QString printTitle() const;
 
     dm::TDM_7xx& dm_;
     MainWindowEnvironment env_;
@@ -269,6 +298,7 @@ private:
     std::unique_ptr<platform::FormStorage> storage_;
     std::unique_ptr<platform::TrayIcon> tray_;
     std::vector<std::unique_ptr<GridTitleSort>> titleSorts_;
+    std::unique_ptr<WindowTranslation> translation_;
     bool fileOpen_ = false;
     bool shown_ = false;
 

@@ -1,6 +1,7 @@
 // TfrmMain: the timers tab. Adding a timer, switching one off and the seven
 // weekday boxes, through the timer editing operations.
 #include "TfrmMain.h"
+#include "Caption.h"
 
 #include "EditingMenus.h"
 #include "TimersPage.h"
@@ -22,17 +23,17 @@ void TfrmMain::wireTimersCommands()
 
 void TfrmMain::TBXItem20Click()
 {
-    undoableStep(QStringLiteral("добавить таймер"), [this] { dm::ops::TimerEditing(dm_).AddTimer(); });
+    undoableStep(Caption::tr("добавить таймер"), [this] { dm::ops::TimerEditing(dm_).AddTimer(); });
 }
 
 void TfrmMain::TBXItem21Click()
 {
-    undoableStep(QStringLiteral("выключить таймер"), [this] { dm::ops::TimerEditing(dm_).SwitchOffTimer(); });
+    undoableStep(Caption::tr("выключить таймер"), [this] { dm::ops::TimerEditing(dm_).SwitchOffTimer(); });
 }
 
 void TfrmMain::DBCheckBoxEh_1Click(const QObject* box, bool checked)
 {
     const int weekday = dm::ops::TimerEditing::WeekdayOfBox(box->objectName());
-    undoableStep(QStringLiteral("изменить дни таймера"),
+    undoableStep(Caption::tr("изменить дни таймера"),
                  [&] { dm::ops::TimerEditing(dm_).WeekdayBoxClicked(weekday, checked); });
 }

@@ -3,6 +3,7 @@
 // grid cell, a look-up or check box) become a step when the event that made them
 // ends. Undo and redo put a kept state back with the view that went with it.
 #include "TfrmMain.h"
+#include "Caption.h"
 
 #include "FavouritesPage.h"
 #include "FindField.h"
@@ -17,18 +18,18 @@
 
 void TfrmMain::buildUndoControls()
 {
-    UndoItem = new QAction(QStringLiteral("Отменить"), this);
+    UndoItem = new QAction(Caption::tr("Отменить"), this);
     UndoItem->setObjectName(QStringLiteral("UndoItem"));
-    UndoItem->setIconText(QStringLiteral("Отменить"));
+    UndoItem->setIconText(Caption::tr("Отменить"));
     UndoItem->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     UndoItem->setShortcut(QKeySequence::Undo);
-    RedoItem = new QAction(QStringLiteral("Повторить"), this);
+    RedoItem = new QAction(Caption::tr("Повторить"), this);
     RedoItem->setObjectName(QStringLiteral("RedoItem"));
-    RedoItem->setIconText(QStringLiteral("Повторить"));
+    RedoItem->setIconText(Caption::tr("Повторить"));
     RedoItem->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     RedoItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-    EditSubmenu = new QMenu(QStringLiteral("Правка"), this);
+    EditSubmenu = new QMenu(Caption::tr("Правка"), this);
     EditSubmenu->setObjectName(QStringLiteral("EditSubmenu"));
     EditSubmenu->addAction(UndoItem);
     EditSubmenu->addAction(RedoItem);
@@ -243,9 +244,9 @@ void TfrmMain::updateUndoControls()
     const QString redoCaption = undo_.redoCaption();
     UndoItem->setEnabled(fileOpen_ && undo_.canUndo());
     RedoItem->setEnabled(fileOpen_ && undo_.canRedo());
-    UndoItem->setText(undoCaption.isEmpty() ? QStringLiteral("Отменить") : QStringLiteral("Отменить: ") + undoCaption);
-    RedoItem->setText(redoCaption.isEmpty() ? QStringLiteral("Повторить")
-                                            : QStringLiteral("Повторить: ") + redoCaption);
+    UndoItem->setText(undoCaption.isEmpty() ? Caption::tr("Отменить") : Caption::tr("Отменить: ") + undoCaption);
+    RedoItem->setText(redoCaption.isEmpty() ? Caption::tr("Повторить")
+                                            : Caption::tr("Повторить: ") + redoCaption);
     UndoItem->setToolTip(UndoItem->text());
     RedoItem->setToolTip(RedoItem->text());
     if (!titleBase_.isEmpty())

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 const QString FduFilter = QStringLiteral("*.fdu (*.fdu)");
@@ -17,12 +18,23 @@ QString WindowDialogs::askOpenPath(QWidget* parent)
 
 QString WindowDialogs::askSavePath(QWidget* parent)
 {
-    QFileDialog dialog(parent, QString(), QString(), FduFilter);
+    return withFduExtension(askExportPath(parent, FduFilter, QStringLiteral("fdu")));
+}
+
+QString WindowDialogs::askExportPath(QWidget* parent, const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("fdu"));
+    dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return withFduExtension(dialog.selectedFiles().first());
+    return dialog.selectedFiles().first();
+}
+
+bool WindowDialogs::askPrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void WindowDialogs::showMessage(QWidget* parent, const QString& text)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 class WindowDialogs {
@@ -14,6 +15,11 @@ public:
     // Empty when the user cancels.
     virtual QString askOpenPath(QWidget* parent);
     virtual QString askSavePath(QWidget* parent);
+    // A file to write of the kind `filter` names ("*.csv (*.csv)"); a typed name
+    // without an extension gets `suffix`. Empty when the user cancels.
+    virtual QString askExportPath(QWidget* parent, const QString& filter, const QString& suffix);
+    // Lets the user choose and set up a printer; false when cancelled.
+    virtual bool askPrinter(QWidget* parent, QPrinter& printer);
     // The plain message box (load and save results, "File is saved in ...").
     virtual void showMessage(QWidget* parent, const QString& text);
     // An error that ended a command.

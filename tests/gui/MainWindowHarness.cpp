@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,14 @@ WindowDialogs::SaveChoice RecordingDialogs::askSaveChanges(QWidget*)
     const SaveChoice answer = saveChangesAnswers.front();
     saveChangesAnswers.pop_front();
     return answer;
+}
+
+bool RecordingDialogs::askPrinter(QWidget*, QPrinter& printer)
+{
+    ++printerQuestions;
+    if (!printToFile.isEmpty())
+        printer.setOutputFileName(printToFile);
+    return acceptPrinter;
 }
 
 QString RecordingDialogs::next(std::deque<QString>& answers)
@@ -79,6 +88,8 @@ TfrmMain& MainWindowHarness::start(const QStringList& arguments)
     env.trayAvailable = [tray] { return tray; };
     const QDate date = today;
     env.today = [date] { return date; };
+    const QLocale locale = systemLocale;
+    env.systemLocale = [locale] { return locale; };
     window_ = std::make_unique<TfrmMain>(*dm_, std::move(env));
     window_->show();
     return *window_;

@@ -21,6 +21,10 @@ class RecordingDialogs : public WindowDialogs {
 public:
     std::deque<QString> openAnswers;
     std::deque<QString> saveAnswers;
+    std::deque<QString> exportAnswers;
+    bool acceptPrinter = false;
+    int printerQuestions = 0;
+    QString printToFile;   // where an accepted printer prints (a PDF file)
     std::deque<SaveChoice> saveChangesAnswers;
     QStringList messages;
     QStringList errors;
@@ -29,6 +33,8 @@ public:
 
     QString askOpenPath(QWidget*) override { return next(openAnswers); }
     QString askSavePath(QWidget*) override { return next(saveAnswers); }
+    QString askExportPath(QWidget*, const QString&, const QString&) override { return next(exportAnswers); }
+    bool askPrinter(QWidget*, QPrinter& printer) override;
     void showMessage(QWidget*, const QString& text) override { messages << text; }
     void showError(QWidget*, const QString& text) override { errors << text; }
     SaveChoice askSaveChanges(QWidget*) override;
@@ -69,6 +75,8 @@ public:
     std::shared_ptr<platform::FixedRemovableDrives> drives = std::make_shared<platform::FixedRemovableDrives>();
     std::shared_ptr<CountingFileAssociation> association = std::make_shared<CountingFileAssociation>();
     QDate today = QDate(2008, 12, 14);
+    // Not English, so the window starts in its built-in Russian unless the settings say otherwise.
+    QLocale systemLocale = QLocale(QLocale::German, QLocale::Germany);
     bool trayAvailable = false;
 
 private:

@@ -65,7 +65,7 @@ TEST_F(WindowLayout, ToolbarItemsStandInOrderWithOnlyOpenEnabled)
     for (QAction* a : w.TBXToolbar3->actions())
         items << (a->isSeparator() ? QStringLiteral("|") : a->text());
     EXPECT_EQ(items, QStringList({"Открыть", "Сохранить", "|", "Сохранить как...", "Записать на флешку", "|",
-                                  "Отменить", "Повторить", "Правка", "|", "Фильтр", "|", "Вид", "|", "?"}));
+                                  "Отменить", "Повторить", "Правка", "|", "Фильтр", "|", "Список", "|", "Вид", "|", "?"}));
     MainToolbar& bar = *w.TBXToolbar3;
     EXPECT_TRUE(bar.TBXItem1->isEnabled());
     EXPECT_FALSE(bar.SaveItem->isEnabled());
@@ -84,7 +84,7 @@ TEST_F(WindowLayout, ViewMenuTogglesThePanelsAndDefaultBringsThemBack)
     QStringList items;
     for (QAction* a : w.TBXToolbar3->ViewSubmenu->actions())
         items << (a->isSeparator() ? QStringLiteral("|") : a->text());
-    EXPECT_EQ(items, QStringList({"Спутники:", "LNB", "Транспондеры:", "|", "По умолчанию"}));
+    EXPECT_EQ(items, QStringList({"Спутники:", "LNB", "Транспондеры:", "Проблемы", "|", "По умолчанию", "|", "Язык"}));
 
     w.findChild<QAction*>("SatPanelToggle")->trigger();
     EXPECT_TRUE(w.TBXDockablePanel4->isHidden());

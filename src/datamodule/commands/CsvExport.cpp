@@ -88,18 +88,21 @@ const typename Map::mapped_type* lookup(const Map& map, int key)
 
 } // namespace
 
-QByteArray CsvExport::Export(TDM_7xx& db)
+QStringList CsvExport::Header()
+{
+    return {QStringLiteral("N"),         QStringLiteral("Name"),         QStringLiteral("Type"),
+            QStringLiteral("Satellite"), QStringLiteral("Frequency"),    QStringLiteral("Polarisation"),
+            QStringLiteral("Symbol rate"), QStringLiteral("SvcId"),      QStringLiteral("Favourite groups"),
+            QStringLiteral("Flags")};
+}
+
+std::vector<CsvExport::Row> CsvExport::Rows(TDM_7xx& db)
 {
     const auto satellites = namesByCode(db.SatelliteTable);
     const auto transponders = transpondersByCode(db.TrTable);
     const auto polarNames = namesByCode(db.PolarName);
     const auto kindNames = namesByCode(db.ChMode);
     const auto groups = groupsByBit(db.GroupFavTable);
-
-    QByteArray out;
-    appendLine(out, {QStringLiteral("N"), QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Satellite"),
-                     QStringLiteral("Frequency"), QStringLiteral("Polarisation"), QStringLiteral("Symbol rate"),
-                     QStringLiteral("SvcId"), QStringLiteral("Favourite groups"), QStringLiteral("Flags")});
 
     MemTable& t = db.ServiceTable;
     const Field name = t.field("Name"), typCh = t.field("TypCh"), sat = t.field("SatIdx"), tp = t.field("TpIdx"),
@@ -108,6 +111,8 @@ QByteArray CsvExport::Export(TDM_7xx& db)
                                                {t.field("IsLock"), QStringLiteral("Lock")},
                                                {t.field("IsCas"), QStringLiteral("Cas")},
                                                {t.field("IsAc3"), QStringLiteral("Ac3")}};
+    std::vector<Row> rows;
+    rows.reserve(size_t(t.totalCount()));
     int numbers[2] = {0, 0};
     for (const RowId row : t.allRows()) {
         MemTable::RowScope scope(t, row);
@@ -127,7 +132,8 @@ QByteArray CsvExport::Export(TDM_7xx& db)
             if (flag.asBoolean())
                 flagNames << caption;
 
-        appendLine(out, {typed ? QString::number(++numbers[type]) : QString(),
+        rows.push_back({sat.asInteger(),
+                        {typed ? QString::number(++numbers[type]) : QString(),
                          Cp1251::toUnicode(name.asString()),
                          kind ? *kind : QString(),
                          satellite ? *satellite : QString(),
@@ -136,8 +142,17 @@ QByteArray CsvExport::Export(TDM_7xx& db)
                          transponder ? QString::number(transponder->sr) : QString(),
                          QString::number(svcId.asInteger()),
                          memberOf.join(QStringLiteral("; ")),
-                         flagNames.join(QStringLiteral("; "))});
+                         flagNames.join(QStringLiteral("; "))}});
     }
+    return rows;
+}
+
+QByteArray CsvExport::Export(TDM_7xx& db)
+{
+    QByteArray out;
+    appendLine(out, Header());
+    for (const Row& row : Rows(db))
+        appendLine(out, row.fields);
     return out;
 }
 

@@ -2,6 +2,9 @@
 #include "TDM_7xx.h"
 
 #include <QByteArray>
+#include <QStringList>
+
+#include <vector>
 
 namespace dm::ops {
 
@@ -12,6 +15,16 @@ namespace dm::ops {
 // after the next save; a channel that is neither TV nor radio has no number and no type.
 class CsvExport {
 public:
+    // The columns of a row, in file order.
+    enum Column { Number, Name, Type, Satellite, Frequency, Polarisation, SymbolRate, SvcId, Groups, Flags };
+    struct Row {
+        int satelliteCode = 0;   // the channel's SatIdx, for views that group by satellite
+        QStringList fields;      // one text per Column
+    };
+
+    static QStringList Header();
+    // The rows Export writes, without the header.
+    static std::vector<Row> Rows(TDM_7xx& db);
     static QByteArray Export(TDM_7xx& db);
 };
 

@@ -1,6 +1,7 @@
 // `fdutool check` and `fdutool export` run as programs on the demo list and on a
 // small list built with planted problems.
 #include "FduBuilder.h"
+#include "PlantedProblemsList.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -29,18 +30,7 @@ ToolRun fdutool(const QStringList& args)
 
 const QString demo = QStringLiteral(CE_DEMO_FDU);
 
-// Three problems that survive a save and reload: an LNB index naming no LNB,
-// a satellite name with Ё, a second channel with the same SvcId on the transponder.
-const char* plantedJson = R"({
-  "version": "T1", "fileSize": 65536,
-  "lnbs": [{"Code": 0}],
-  "satellites": [{"Code": 0, "Name": "Astra", "Lnb_Index": 9},
-                 {"Code": 1, "Name": "Ёлка", "Lnb_Index": 0}],
-  "transponders": [{"Code": 0, "Freq": 11494, "Sr": 27500, "SatIdx": 0, "Polar": 1}],
-  "services": [{"Code": 0, "TypCh": 1, "Name": "Das Erste", "SvcId": 101, "TpIdx": 0, "SatIdx": 0},
-               {"Code": 1, "TypCh": 1, "Name": "Copy", "SvcId": 101, "TpIdx": 0, "SatIdx": 0},
-               {"Code": 2, "TypCh": 0, "Name": "Радио, 1", "SvcId": 102, "TpIdx": 0, "SatIdx": 0}]
-})";
+const char* plantedJson = plantedProblemsJson();
 
 class FdutoolCheckExport : public ::testing::Test {
 protected:

@@ -1,0 +1,81 @@
+// TfrmMain: the problem count and the way from a problem to its record.
+#include "TfrmMain.h"
+
+#include "Caption.h"
+#include "ChannelPage.h"
+#include "DockablePanel.h"
+#include "FavouritesPage.h"
+#include "MainToolbar.h"
+#include "ProblemsPanel.h"
+#include "grid/DBGridEh.h"
+
+#include "TDM_7xx.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+constexpr int TypChRadio = 0;
+constexpr int TypChTv = 1;
+enum Tab { TvTab = 0, RadioTab = 1, FavouritesTab = 2 };
+}
+
+void TfrmMain::showProblemCount()
+{
+    const int count = int(ProblemsPanel1->findings().size());
+    ProblemsCount->setText(Caption::tr("Проблемы: %1").arg(count));
+    ProblemsCount->setToolTip(Caption::tr("Показать проблемы списка"));
+}
+
+void TfrmMain::showFinding(const QByteArray& table, int code)
+{
+    if (!fileOpen_)
+        return;
+    // The satellite and transponder filters may hide the record.
+    if (filterChecked())
+        TBXToolbar3->FilterItem->trigger();
+
+    auto showTab = [this](int tab) {
+        {
+            const QSignalBlocker quiet(PageControl1);
+            PageControl1->setCurrentIndex(tab);
+        }
+        PageControl1Change();
+    };
+    auto showIn = [](DockablePanel* panel, dm::MemTable& rows, int code) {
+        panel->show();
+        panel->raise();
+        if (rows.locateCode(code))
+            panel->grid()->setFocus();
+    };
+
+    if (table == dm_.SatelliteTable.name())
+        showIn(TBXDockablePanel4, dm_.SatelliteTable, code);
+    else if (table == dm_.LnbTable.name())
+        showIn(TBXDockablePanel1, dm_.LnbTable, code);
+    else if (table == dm_.TrTable.name())
+        showIn(TBXDockablePanel2, dm_.TrTable, code);
+    else if (table == dm_.GroupFavTable.name()) {
+        showTab(FavouritesTab);
+        if (dm_.GroupFavTable.locateCode(code)) {
+            FilterFavourites();
+            TabSheet6->DBGridEh6->setFocus();
+        }
+    } else if (table == dm_.ServiceTable.name()) {
+        dm::MemTable& services = dm_.ServiceTable;
+        services.setFilter(QString());
+        if (!services.locateCode(code))
+            return;
+        const int type = services.field("TypCh").asInteger();
+        ChannelPage* page = type == TypChRadio ? TabSheet4 : TabSheet3;
+        if (type == TypChTv || type == TypChRadio)
+            showTab(type == TypChTv ? TvTab : RadioTab);
+        else {
+            // Neither TV nor radio: no tab filter shows it, so the TV grid shows every channel.
+            const QSignalBlocker quiet(PageControl1);
+            PageControl1->setCurrentIndex(TvTab);
+        }
+        services.locateCode(code);
+        page->grid->setFocus();
+    }
+}

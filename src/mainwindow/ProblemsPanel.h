@@ -1,0 +1,66 @@
+#pragma once
+#include "LanguageSettings.h"
+
+#include "commands/ListFinding.h"
+
+#include <QDockWidget>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QListWidget;
+class QListWidgetItem;
+namespace dm { class TDM_7xx; }
+namespace fdu { class CFdu; }
+
+// The dockable panel "ProblemsPanel": what the receiver would choke on in the open
+// list, one line per problem ("ProblemsList"); a double click (or Return) on a
+// line asks the window to show its record. Hidden while there is nothing to show.
+//
+// It follows the tables: an edit marks the checks that read the edited table, and
+// a burst of edits costs one run of just those checks, QuickDelay after the last
+// one. Whether the list still fits the file costs a whole save in memory, so that
+// check waits for FitDelay of quiet, and a change of filter alone does not start it.
+class ProblemsPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    static constexpr int QuickDelayMs = 300;
+    static constexpr int FitDelayMs = 2000;
+
+    ProblemsPanel(dm::TDM_7xx& db, const fdu::CFdu& file, QWidget* parent = nullptr);
+    ~ProblemsPanel() override;
+
+    const std::vector<dm::ops::ListFinding>& findings() const { return shown_; }
+    QListWidget* list() const { return list_; }
+    // Runs every check now (after a load, and on demand).
+    void checkNow();
+    void setLanguage(Language language);
+
+signals:
+    void countChanged(int count);
+    void findingActivated(const QByteArray& table, int code);
+
+private:
+    // The checks, in the order their findings are listed.
+    enum Check { Lnbs, Satellites, Transponders, Services, Groups, Fit, CheckCount };
+    class TableWatch;
+
+    void markDirty(unsigned checks);
+    void runDirty(unsigned checks);
+    void showFindings();
+    void fillList();
+    void activate(QListWidgetItem* item);
+
+    dm::TDM_7xx& db_;
+    const fdu::CFdu& file_;
+    QListWidget* list_;
+    QTimer quick_;
+    QTimer fit_;
+    unsigned dirty_ = 0;
+    Language language_ = Language::Russian;
+    std::array<std::vector<dm::ops::ListFinding>, CheckCount> found_;
+    std::vector<dm::ops::ListFinding> shown_;
+    std::vector<std::unique_ptr<TableWatch>> watches_;
+};

@@ -1,0 +1,65 @@
+// TfrmMain: the open list's channels in the order of another file.
+#include "TfrmMain.h"
+
+#include "Caption.h"
+#include "ListToolsMenu.h"
+#include "WindowDialogs.h"
+
+#include "CFdu.h"
+#include "FileCommands.h"
+#include "TDM_7xx.h"
+#include "commands/ReferenceOrder.h"
+
+#include <QFileInfo>
+
+namespace {
+QString summaryText(const dm::ops::ReferenceOrderSummary& s, bool favouritesCopied)
+{
+    QString text = Caption::tr("Совпало каналов: %1 (по SvcId и транспондеру: %2, по имени: %3).\n"
+                               "Без пары в этом списке: %4, в образце: %5.")
+                       .arg(s.matchedById + s.matchedByName)
+                       .arg(s.matchedById)
+                       .arg(s.matchedByName)
+                       .arg(s.unmatched)
+                       .arg(s.referenceUnused);
+    if (favouritesCopied) {
+        text += QLatin1Char('\n') + Caption::tr("Группы фаворитов переписаны у %1 каналов.").arg(s.favouritesChanged);
+        if (s.membershipsDropped > 0)
+            text += QLatin1Char('\n')
+                + Caption::tr("Без подходящей группы пропущено членств: %1.").arg(s.membershipsDropped);
+    }
+    if (s.sortDropped)
+        text += QLatin1Char('\n') + Caption::tr("Сортировка по столбцам снята.");
+    return text;
+}
+}
+
+void TfrmMain::ReferenceOrderItemClick()
+{
+    if (!fileOpen_)
+        return;
+    const QString path = env_.dialogs->askOpenPath(this);
+    if (path.isEmpty())
+        return;
+    // The reference lives in a database of its own; the open list is not touched
+    // until it has loaded.
+    dm::TDM_7xx reference;
+    fdu::CFdu referenceFile(reference);
+    const fdu::FileResult loaded = fdu::openFile(referenceFile, reference, path);
+    if (!loaded.ok()) {
+        env_.dialogs->showMessage(this, loaded.text);
+        return;
+    }
+
+    dm::ops::ReferenceOrderOptions options;
+    options.copyFavourites = ListToolsSubmenu->CopyFavouritesItem->isChecked();
+    options.counters = &fdu_.FavCount;
+    dm::ops::ReferenceOrderSummary summary;
+    // One step of the history, whatever it moved.
+    undoableStep(Caption::tr("порядок каналов из файла %1").arg(QFileInfo(path).fileName()), [&] {
+        summary = dm::ops::ReferenceOrder(dm_, reference).Apply(options);
+    });
+    if (summary.sortDropped)
+        clearColumnSorts();
+    env_.dialogs->showMessage(this, summaryText(summary, options.copyFavourites));
+}

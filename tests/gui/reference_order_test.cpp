@@ -1,0 +1,133 @@
+// "Порядок каналов из другого файла": the open list's channels follow a second
+// file, matched by SvcId on a transponder with the same OrgNetId and TsId, then by
+// name; the rest keep their order after them; favourites come along on request.
+#include "editing_Fixture.h"
+
+#include "ListToolsMenu.h"
+
+using namespace editing;
+
+namespace {
+
+// Two transponders told apart by OrgNetId/TsId; TV A..E and radio R.
+QByteArray ownListJson()
+{
+    return R"({
+  "version": "T1 own",
+  "satellites": [{"Code": 0, "Name": "Astra", "Lnb_Index": 255}],
+  "transponders": [
+    {"Code": 0, "Freq": 11000, "Sr": 27500, "SatIdx": 0, "OrgNetId": 1, "TsId": 10},
+    {"Code": 1, "Freq": 12000, "Sr": 27500, "SatIdx": 0, "OrgNetId": 1, "TsId": 20}
+  ],
+  "services": [
+    {"Code": 0, "TypCh": 1, "Name": "A", "SvcId": 1, "TpIdx": 0, "SatIdx": 0},
+    {"Code": 1, "TypCh": 1, "Name": "B", "SvcId": 2, "TpIdx": 0, "SatIdx": 0, "FavIdx": 1},
+    {"Code": 2, "TypCh": 1, "Name": "C", "SvcId": 3, "TpIdx": 1, "SatIdx": 0},
+    {"Code": 3, "TypCh": 1, "Name": "D", "SvcId": 4, "TpIdx": 1, "SatIdx": 0},
+    {"Code": 4, "TypCh": 1, "Name": "E", "SvcId": 5, "TpIdx": 1, "SatIdx": 0},
+    {"Code": 5, "TypCh": 0, "Name": "R", "SvcId": 9, "TpIdx": 0, "SatIdx": 0}
+  ],
+  "groups": [{"Code": 0, "N": 1, "Name": "News"}]
+})";
+}
+
+// The same transponders under other keys and frequencies; D renamed, C with
+// another SvcId (matched by name, case aside), Z nowhere in the own list.
+QByteArray referenceJson()
+{
+    return R"({
+  "version": "T1 reference",
+  "satellites": [{"Code": 0, "Name": "Astra 19.2E", "Lnb_Index": 255}],
+  "transponders": [
+    {"Code": 0, "Freq": 12001, "Sr": 27500, "SatIdx": 0, "OrgNetId": 1, "TsId": 20},
+    {"Code": 1, "Freq": 11001, "Sr": 27500, "SatIdx": 0, "OrgNetId": 1, "TsId": 10}
+  ],
+  "services": [
+    {"Code": 0, "TypCh": 1, "Name": "D renamed", "SvcId": 4, "TpIdx": 0, "SatIdx": 0, "FavIdx": 1},
+    {"Code": 1, "TypCh": 1, "Name": "A", "SvcId": 1, "TpIdx": 1, "SatIdx": 0},
+    {"Code": 2, "TypCh": 1, "Name": " c ", "SvcId": 33, "TpIdx": 0, "SatIdx": 0},
+    {"Code": 3, "TypCh": 0, "Name": "R", "SvcId": 9, "TpIdx": 1, "SatIdx": 0},
+    {"Code": 4, "TypCh": 1, "Name": "Z", "SvcId": 77, "TpIdx": 0, "SatIdx": 0}
+  ],
+  "groups": [{"Code": 0, "N": 1, "Name": "News"}]
+})";
+}
+
+const QStringList OwnOrder = {"A", "B", "C", "D", "E", "R"};
+const QStringList ReferenceOrder = {"D", "A", "C", "R", "B", "E"};
+// The file keeps TV and radio in sections of their own.
+const QStringList ReferenceOrderInFile = {"D", "A", "C", "B", "E", "R"};
+
+class ReferenceOrderWindow : public EditingTest {
+protected:
+    void SetUp() override
+    {
+        open(harness.buildFdu(QStringLiteral("own.fdu"), ownListJson()));
+        reference = harness.buildFdu(QStringLiteral("reference.fdu"), referenceJson());
+        ASSERT_EQ(tableOrder(db().ServiceTable), OwnOrder);
+    }
+    void run(const QString& path, bool copyFavourites)
+    {
+        ListToolsMenu* tools = w().ListToolsSubmenu;
+        tools->CopyFavouritesItem->setChecked(copyFavourites);
+        harness.dialogs->openAnswers.push_back(path);
+        tools->ReferenceOrderItem->trigger();
+    }
+    QString lastMessage() const { return harness.dialogs->messages.value(harness.dialogs->messages.size() - 1); }
+
+    QString reference;
+};
+
+} // namespace
+
+TEST_F(ReferenceOrderWindow, MatchedChannelsFollowTheReferenceAndTheRestKeepTheirOrder)
+{
+    run(reference, false);
+    EXPECT_EQ(tableOrder(db().ServiceTable), ReferenceOrder);
+    EXPECT_TRUE(w().isModified());
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("Совпало каналов: 4 (по SvcId и транспондеру: 3, по имени: 1)")))
+        << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("Без пары в этом списке: 2, в образце: 1")))
+        << lastMessage().toStdString();
+    // Names stay the list's own, favourites too without the option.
+    EXPECT_EQ(serviceMask("D"), 0);
+    EXPECT_EQ(serviceMask("B"), 1);
+    // The TV grid shows the new order under the tab filter.
+    EXPECT_EQ(shownTexts(tvGrid()), (QStringList{"D", "A", "C", "B", "E"}));
+    EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+
+    saveAndReopen();
+    EXPECT_EQ(tableOrder(db().ServiceTable), ReferenceOrderInFile);
+}
+
+TEST_F(ReferenceOrderWindow, FavouritesOfMatchedChannelsComeAlongWhenAsked)
+{
+    run(reference, true);
+    EXPECT_EQ(tableOrder(db().ServiceTable), ReferenceOrder);
+    EXPECT_EQ(serviceMask("D"), 1);   // from the reference
+    EXPECT_EQ(serviceMask("A"), 0);
+    EXPECT_EQ(serviceMask("B"), 1);   // unmatched: keeps its own
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("Группы фаворитов переписаны"))) << lastMessage().toStdString();
+}
+
+TEST_F(ReferenceOrderWindow, ARefusedReferenceLeavesTheListAsItWas)
+{
+    const QString broken = harness.path(QStringLiteral("broken.fdu"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(3000, 'x'));
+    file.close();
+
+    struct Case {
+        QString path;
+        bool messageShown;
+    };
+    for (const Case& c : {Case{broken, true}, Case{harness.path(QStringLiteral("missing.fdu")), true},
+                          Case{QString(), false}}) {
+        const qsizetype before = harness.dialogs->messages.size();
+        run(c.path, true);
+        EXPECT_EQ(tableOrder(db().ServiceTable), OwnOrder) << c.path.toStdString();
+        EXPECT_EQ(harness.dialogs->messages.size() > before, c.messageShown) << c.path.toStdString();
+        EXPECT_FALSE(w().isModified()) << c.path.toStdString();
+    }
+}

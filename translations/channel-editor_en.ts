@@ -1,0 +1,421 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>Caption</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Пол.</source>
+        <translation>Pol.</translation>
+    </message>
+    <message>
+        <source>Симв. скор.</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>Фавориты</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Флаги</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Без спутника</source>
+        <translation>No satellite</translation>
+    </message>
+    <message>
+        <source> Номер канала</source>
+        <translation> Channel number</translation>
+    </message>
+    <message>
+        <source>Добавить спутник</source>
+        <translation>Add satellite</translation>
+    </message>
+    <message>
+        <source>Добавить транспондер</source>
+        <translation>Add transponder</translation>
+    </message>
+    <message>
+        <source>Удалить спутник</source>
+        <translation>Delete satellite</translation>
+    </message>
+    <message>
+        <source>Удалить каналы</source>
+        <translation>Delete channels</translation>
+    </message>
+    <message>
+        <source>Добавить канал</source>
+        <translation>Add channel</translation>
+    </message>
+    <message>
+        <source>Удалить транспондер</source>
+        <translation>Delete transponder</translation>
+    </message>
+    <message>
+        <source>Удалить канал</source>
+        <translation>Delete channel</translation>
+    </message>
+    <message>
+        <source>Добавить в группу фаворитов</source>
+        <translation>Add to favourite group</translation>
+    </message>
+    <message>
+        <source>Удалить фаворит</source>
+        <translation>Remove favourite</translation>
+    </message>
+    <message>
+        <source>Добавить таймер</source>
+        <translation>Add timer</translation>
+    </message>
+    <message>
+        <source>Удалить таймер</source>
+        <translation>Delete timer</translation>
+    </message>
+    <message>
+        <source>ТВ</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Радио</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Cannot write file %1: %2</translation>
+    </message>
+    <message>
+        <source>Печать не удалась.</source>
+        <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Порядок каналов из другого файла...</source>
+        <translation>Channel order from another file...</translation>
+    </message>
+    <message>
+        <source>Вместе с группами фаворитов</source>
+        <translation>With favourite groups</translation>
+    </message>
+    <message>
+        <source>Проверить список</source>
+        <translation>Check the list</translation>
+    </message>
+    <message>
+        <source>Экспорт в CSV...</source>
+        <translation>Export to CSV...</translation>
+    </message>
+    <message>
+        <source>Печать...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Записать на флешку</source>
+        <translation>Write to flash drive</translation>
+    </message>
+    <message>
+        <source>Фильтр</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>Default layout</translation>
+    </message>
+    <message>
+        <source> Номер </source>
+        <translation> Number </translation>
+    </message>
+    <message>
+        <source> Номер</source>
+        <translation> Number</translation>
+    </message>
+    <message>
+        <source>Спутники:</source>
+        <translation>Satellites:</translation>
+    </message>
+    <message>
+        <source>Транспондеры:</source>
+        <translation>Transponders:</translation>
+    </message>
+    <message>
+        <source>ТВ Каналы</source>
+        <translation>TV channels</translation>
+    </message>
+    <message>
+        <source>Радио Каналы</source>
+        <translation>Radio channels</translation>
+    </message>
+    <message>
+        <source>Таймеры событий</source>
+        <translation>Event timers</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Проблемы: %1</source>
+        <translation>Problems: %1</translation>
+    </message>
+    <message>
+        <source>Показать проблемы списка</source>
+        <translation>Show the problems of the list</translation>
+    </message>
+    <message>
+        <source>Проблемы</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>Совпало каналов: %1 (по SvcId и транспондеру: %2, по имени: %3).
+Без пары в этом списке: %4, в образце: %5.</source>
+        <translation>Channels matched: %1 (by SvcId and transponder: %2, by name: %3).
+Without a counterpart in this list: %4, in the reference: %5.</translation>
+    </message>
+    <message>
+        <source>Группы фаворитов переписаны у %1 каналов.</source>
+        <translation>Favourite groups rewritten for %1 channels.</translation>
+    </message>
+    <message>
+        <source>Без подходящей группы пропущено членств: %1.</source>
+        <translation>Memberships dropped for want of a matching group: %1.</translation>
+    </message>
+    <message>
+        <source>Сортировка по столбцам снята.</source>
+        <translation>The column sort has been removed.</translation>
+    </message>
+    <message>
+        <source>Дни недели</source>
+        <translation>Weekdays</translation>
+    </message>
+    <message>
+        <source>Пон.</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>Втр.</source>
+        <translation>Tue.</translation>
+    </message>
+    <message>
+        <source>Срд.</source>
+        <translation>Wed.</translation>
+    </message>
+    <message>
+        <source>Чтв.</source>
+        <translation>Thu.</translation>
+    </message>
+    <message>
+        <source>Пят.</source>
+        <translation>Fri.</translation>
+    </message>
+    <message>
+        <source>Суб.</source>
+        <translation>Sat.</translation>
+    </message>
+    <message>
+        <source>Вск.</source>
+        <translation>Sun.</translation>
+    </message>
+    <message>
+        <source>Время начала</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Время конца</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Длит.</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Дата начала</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Канал</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>добавить спутник</source>
+        <translation>add satellite</translation>
+    </message>
+    <message>
+        <source>добавить транспондер</source>
+        <translation>add transponder</translation>
+    </message>
+    <message>
+        <source>добавить канал</source>
+        <translation>add channel</translation>
+    </message>
+    <message>
+        <source>удалить</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>удалить каналы спутника </source>
+        <translation>delete the channels of satellite </translation>
+    </message>
+    <message>
+        <source>удалить каналы транспондера </source>
+        <translation>delete the channels of transponder </translation>
+    </message>
+    <message>
+        <source>переместить</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>добавить</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source> в группу </source>
+        <translation> to group </translation>
+    </message>
+    <message>
+        <source>удалить фаворит </source>
+        <translation>remove favourite </translation>
+    </message>
+    <message>
+        <source>переместить фаворит </source>
+        <translation>move favourite </translation>
+    </message>
+    <message>
+        <source>переместить фаворит</source>
+        <translation>move favourite</translation>
+    </message>
+    <message>
+        <source>переставить группы фаворитов</source>
+        <translation>reorder favourite groups</translation>
+    </message>
+    <message>
+        <source>Найдено: %1</source>
+        <translation>Found: %1</translation>
+    </message>
+    <message>
+        <source>Имя канала (Ctrl+F)</source>
+        <translation>Channel name (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Найти: </source>
+        <translation>Find: </translation>
+    </message>
+    <message>
+        <source>порядок каналов из файла %1</source>
+        <translation>channel order from file %1</translation>
+    </message>
+    <message>
+        <source>спутник</source>
+        <translation>satellite</translation>
+    </message>
+    <message>
+        <source>транспондер</source>
+        <translation>transponder</translation>
+    </message>
+    <message>
+        <source>канал</source>
+        <translation>channel</translation>
+    </message>
+    <message>
+        <source>группу фаворитов</source>
+        <translation>favourite group</translation>
+    </message>
+    <message>
+        <source>фаворит</source>
+        <translation>favourite</translation>
+    </message>
+    <message>
+        <source>таймер</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>добавить </source>
+        <translation>add </translation>
+    </message>
+    <message>
+        <source>изменить</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>добавить таймер</source>
+        <translation>add timer</translation>
+    </message>
+    <message>
+        <source>выключить таймер</source>
+        <translation>switch off timer</translation>
+    </message>
+    <message>
+        <source>изменить дни таймера</source>
+        <translation>change the timer's days</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Отменить: </source>
+        <translation>Undo: </translation>
+    </message>
+    <message>
+        <source>Повторить: </source>
+        <translation>Redo: </translation>
+    </message>
+</context>
+</TS>
