@@ -217,6 +217,8 @@ public:
     std::function<void(MemTable&)> beforePost;
     std::function<void(MemTable&)> beforeDelete;
     std::function<void(MemTable&)> afterScroll;
+    // After a file's rows were loaded in one go (see TableLoader), with the last of them current.
+    std::function<void(MemTable&)> afterLoad;
     std::function<void(MemTable&)> onCalcFields;   // sets the calculated fields of the active record
     void setOnChange(const QByteArray& fieldName, std::function<void(Field)> handler);
 

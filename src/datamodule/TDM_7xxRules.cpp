@@ -35,6 +35,9 @@ void TDM_7xx::installRules()
         if (inCache(SatNameCache, code))
             SatNameCache[code] = t["Name"].asString();
     };
+    // Loaded rows skip the new-row rule; the status bar still shows what it would
+    // have given the last of them.
+    SatelliteTable.afterLoad = [this](MemTable& t) { hooks().setStatusPanelText(1, decimal(t["N"].asInteger())); };
     SatelliteTable.afterScroll = [this](MemTable& t) { hooks().setSpinEditText(3, decimal(t.recNo())); };
 
     LnbTable.afterInsert = [](MemTable& t) { t["N"].setAsInteger(t["Code"].asInteger() + 1); };
@@ -58,6 +61,7 @@ void TDM_7xx::installRules()
         const int sat = t["SatIdx"].asInteger();
         t["SatName"].setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
     };
+    TrTable.afterLoad = [this](MemTable& t) { hooks().setStatusPanelText(3, decimal(t["N"].asInteger())); };
     TrTable.afterScroll = [this](MemTable& t) { hooks().setSpinEditText(4, decimal(t.recNo())); };
 
     ServiceTable.afterInsert = [this](MemTable& t) {
@@ -87,6 +91,7 @@ void TDM_7xx::installRules()
         while (!FavTable.eof())
             FavTable.deleteRecord();
     };
+    ServiceTable.afterLoad = [this](MemTable& t) { hooks().setStatusPanelText(5, decimal(t.recordCount() - 1)); };
     ServiceTable.afterScroll = [this](MemTable& t) {
         const QString n = decimal(t["N"].asInteger());
         hooks().setSpinEditText(1, n);

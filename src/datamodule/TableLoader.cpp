@@ -192,6 +192,8 @@ void TableLoader::finish()
     }
     d_.endReset();
     d_.scrolled();
+    if (committed_ > 0 && table_.afterLoad)
+        table_.afterLoad(table_);
 }
 
 } // namespace dm

@@ -97,6 +97,20 @@ TEST(TableLoader, ViewsHearOneResetAndTheCursorEndsOnTheLastRow)
     t.removeObserver(&views);
 }
 
+TEST(TableLoader, AfterLoadRunsOnceWithTheLastRowCurrentAndNotForUpdatesAlone)
+{
+    MemTable t("T", sampleFields(), false);
+    t.open();
+    std::vector<int> seen;
+    t.afterLoad = [&](MemTable& m) { seen.push_back(m["Code"].asInteger()); };
+    loadRows(t);
+    {
+        TableLoader rows(t);
+        rows.updateInt(rows.rowOfCode(0), rows.slot("N"), 3);
+    }
+    EXPECT_EQ(seen, std::vector<int>{10});
+}
+
 TEST(TableLoader, RefusesAFieldItDoesNotStore)
 {
     MemTable t("T", sampleFields(), false);
