@@ -49,6 +49,7 @@ void TfrmMain::wireEditingCommands()
         connect(list, &grid::DBGridEh::mouseUp, this, [this, list] { guarded([&] { TpDBGridMouseUp(list); }); });
     connectHandler(TabSheet3->grid, &grid::DBGridEh::mouseUp, &TfrmMain::SVC_TVGridEhMouseUp);
     connectHandler(TabSheet4->grid, &grid::DBGridEh::mouseUp, &TfrmMain::SVC_TVGridEhMouseUp);
+    wireSelectionCommands();
 }
 
 // The caption names the row before the command changes it.
@@ -74,18 +75,24 @@ void TfrmMain::TBXItem12Click()
 
 void TfrmMain::TBXItem2Click()
 {
+    if (deleteChosenRows(channelGrid()))
+        return;
     undoableStep(currentRowCaption(Caption::tr("удалить"), dm_.ServiceTable),
                  [this] { channelEditing().DeleteChannel(); });
 }
 
 void TfrmMain::TBXItem5Click()
 {
+    if (deleteChosenRows(TpDBGrid))
+        return;
     undoableStep(currentRowCaption(Caption::tr("удалить"), dm_.TrTable),
                  [this] { channelEditing().DeleteTransponder(); });
 }
 
 void TfrmMain::TBXItem17Click()
 {
+    if (deleteChosenRows(SatDBGrid))
+        return;
     undoableStep(currentRowCaption(Caption::tr("удалить"), dm_.SatelliteTable),
                  [this] { channelEditing().DeleteSatellite(); });
 }
@@ -129,7 +136,7 @@ void TfrmMain::TBXSpinEditItem4Change(const QString& text)
 void TfrmMain::TpDBGridMouseUp(grid::DBGridEh* sender)
 {
     dm::MemTable* table = sender ? sender->table() : nullptr;
-    if (!table)
+    if (!table || dropChosenRows(sender, ListDownRecNo))
         return;
     undoableStep(StepCaption::ofRowAt(dm_, Caption::tr("переместить"), *table, ListDownRecNo),
                  [&] { dm::ops::MoveDraggedRecord(*table, ListDownRecNo); });
@@ -137,6 +144,9 @@ void TfrmMain::TpDBGridMouseUp(grid::DBGridEh* sender)
 
 void TfrmMain::SVC_TVGridEhMouseUp()
 {
+    for (grid::DBGridEh* channels : {TabSheet3->grid, TabSheet4->grid})
+        if (dropChosenRows(channels, SvcDownRecNo))
+            return;
     undoableStep(StepCaption::ofRowAt(dm_, Caption::tr("переместить"), dm_.ServiceTable, SvcDownRecNo),
                  [this] { dm::ops::MoveDraggedRecord(dm_.ServiceTable, SvcDownRecNo); });
 }

@@ -64,11 +64,13 @@ void TfrmMain::TBXSubmenuItem2Popup()
 {
     QMenu* submenu = menus->TBXSubmenuItem2;
     submenu->clear();
+    // With several channels chosen every group may take some of them.
+    const bool severalChosen = chosenCodes(channelGrid()).size() > 1;
     for (const dm::ops::FavGroupItem& group : favouriteEditing().GroupMenuItems()) {
         QAction* item = submenu->addAction(group.caption);
         item->setObjectName(QStringLiteral("GrFavItem%1").arg(group.groupCode));
         item->setData(group.groupCode);
-        item->setEnabled(group.enabled);
+        item->setEnabled(group.enabled || severalChosen);
         const int code = group.groupCode;
         connect(item, &QAction::triggered, this, [this, code] { guarded([&] { GrFavItemClick(code); }); });
     }
@@ -76,6 +78,8 @@ void TfrmMain::TBXSubmenuItem2Popup()
 
 void TfrmMain::GrFavItemClick(int groupCode)
 {
+    if (addChosenChannelsToGroup(groupCode))
+        return;
     QString caption = StepCaption::ofCurrentRow(dm_, Caption::tr("добавить"), dm_.ServiceTable);
     if (dm_.GroupFavTable.locateCode(groupCode))
         caption += Caption::tr(" в группу ") + StepCaption::rowLabel(dm_.GroupFavTable);

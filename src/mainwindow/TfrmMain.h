@@ -12,6 +12,7 @@
 //   ColumnSortingCommands.cpp  title clicks that sort the satellite, transponder and channel tables
 //   UndoCommands.cpp      the undo history: steps around the commands, undo, redo, the saved state
 //   FindCommands.cpp      the find field above the channel grids
+//   SelectionCommands.cpp  delete, move, group and flag several chosen rows at once
 //   ListToolsCommands.cpp  builds and wires the "Список" submenu, the problems panel and "Язык"
 //   ProblemsCommands.cpp  the problem count and the jump to a problem's record
 //   ReferenceOrderCommand.cpp  channels in the order of another file
@@ -277,6 +278,15 @@ private:
     void markSavedState();        // the list was written
     void setTitleBase(const QString& title);
     void updateUndoControls();
+    // SelectionCommands.cpp
+    void wireSelectionCommands();
+    grid::DBGridEh* channelGrid() const;          // the channel grid of the tab shown
+    std::vector<int> chosenCodes(grid::DBGridEh* g);
+    bool deleteChosenRows(grid::DBGridEh* g);     // false: fewer than two rows chosen
+    void moveChosenRows(grid::DBGridEh* g, int direction);
+    bool dropChosenRows(grid::DBGridEh* g, int downRecNo);
+    bool addChosenChannelsToGroup(int groupCode);
+    void channelFlagClicked(ChannelPage* page, const QByteArray& field, bool checked);
     // FindCommands.cpp
     void buildFindField();
     void applyFind();

@@ -7,10 +7,13 @@
 #include "TableModel.h"
 
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace grid {
 namespace {
@@ -129,8 +132,9 @@ void DBGridEh::onTableCurrentChanged(int row)
         if (column < 0)
             column = header_->logicalIndex(0);
         const QModelIndex index = model_->index(row, qMax(column, 0));
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                     | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(index, keepSelection_ ? QItemSelectionModel::NoUpdate
+                                                                : QItemSelectionModel::ClearAndSelect
+                                                                      | QItemSelectionModel::Rows);
         scrollTo(index);
     }
     syncing_ = false;
@@ -168,8 +172,15 @@ bool DBGridEh::makeRowCurrent(int row)
 void DBGridEh::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
+    const bool choosing = multiSelect() && (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    draggingSelection_ = multiSelect() && index.isValid() && !choosing
+                         && selectionModel()->isRowSelected(index.row(), QModelIndex())
+                         && selectionModel()->selectedRows().size() > 1;
+    // Shift and Ctrl clicks change the choice themselves; a press on a chosen row keeps it for a drag.
+    keepSelection_ = choosing || draggingSelection_;
     if (index.isValid())
         makeRowCurrent(index.row());
+    keepSelection_ = false;
     QTableView::mousePressEvent(event);
     emit mouseDown(event);
 }
@@ -178,16 +189,75 @@ void DBGridEh::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() != Qt::NoButton && state() != QAbstractItemView::EditingState) {
         const QModelIndex index = indexAt(event->position().toPoint());
+        keepSelection_ = draggingSelection_;
         if (index.isValid())
             makeRowCurrent(index.row());
+        keepSelection_ = false;
+        // Holding the button drags rows here; it does not sweep out a choice.
+        if (multiSelect())
+            return;
     }
     QTableView::mouseMoveEvent(event);
 }
 
 void DBGridEh::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (draggingSelection_) {
+        // The drop keeps the choice; the release does not narrow it to the drop row.
+        emit mouseUp(event);
+        draggingSelection_ = false;
+        return;
+    }
     QTableView::mouseReleaseEvent(event);
     emit mouseUp(event);
+}
+
+// ---- several rows chosen together
+
+void DBGridEh::setMultiSelect(bool on)
+{
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool DBGridEh::multiSelect() const
+{
+    return selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+std::vector<dm::RowId> DBGridEh::selectedRowIds() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    std::vector<dm::RowId> ids;
+    ids.reserve(size_t(rows.size()));
+    for (const int row : rows)
+        if (const dm::RowId id = model_->rowIdAt(row); id != dm::NoRow)
+            ids.push_back(id);
+    return ids;
+}
+
+void DBGridEh::selectRowIds(const std::vector<dm::RowId>& rows)
+{
+    dm::MemTable* t = table();
+    if (!t)
+        return;
+    std::vector<int> positions;
+    for (const dm::RowId id : rows)
+        if (const int pos = t->visiblePosOf(id); pos >= 0)
+            positions.push_back(pos);
+    std::sort(positions.begin(), positions.end());
+    QItemSelection choice;
+    const int lastColumn = qMax(model_->columnCount() - 1, 0);
+    for (size_t i = 0; i < positions.size();) {
+        size_t j = i;
+        while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1)
+            ++j;
+        choice.select(model_->index(positions[i], 0), model_->index(positions[j], lastColumn));
+        i = j + 1;
+    }
+    selectionModel()->select(choice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 bool DBGridEh::eventFilter(QObject* watched, QEvent* event)
@@ -205,7 +275,7 @@ bool DBGridEh::eventFilter(QObject* watched, QEvent* event)
 void DBGridEh::keyPressEvent(QKeyEvent* event)
 {
     if (state() != QAbstractItemView::EditingState) {
-        if (handleOperationKey(event) || handleSearchKey(event))
+        if (handleBlockMoveKey(event) || handleOperationKey(event) || handleSearchKey(event))
             return;
         search_.reset();
     }
@@ -216,6 +286,15 @@ void DBGridEh::keyReleaseEvent(QKeyEvent* event)
 {
     QTableView::keyReleaseEvent(event);
     emit keyUp(event);
+}
+
+bool DBGridEh::handleBlockMoveKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (!multiSelect() || mods != Qt::ControlModifier || (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down))
+        return false;
+    emit blockMoveKey(event->key() == Qt::Key_Up ? -1 : 1);
+    return true;
 }
 
 bool DBGridEh::handleOperationKey(QKeyEvent* event)

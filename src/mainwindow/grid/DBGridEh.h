@@ -88,6 +88,17 @@ public:
     void saveColumnsLayout(QSettings& settings, const QString& section) const;
     void restoreColumnsLayout(QSettings& settings, const QString& section);
 
+    // ---- several rows chosen together (Shift and Ctrl clicks, Ctrl+A)
+    // The current row stays the table's cursor; a plain click or a move of the
+    // cursor by code chooses that one row again.
+    void setMultiSelect(bool on);
+    bool multiSelect() const;
+    std::vector<dm::RowId> selectedRowIds() const;   // in the order shown
+    void selectRowIds(const std::vector<dm::RowId>& rows);
+    // From a plain press on a row of a choice of several rows until the release has
+    // been reported: the press grabbed the whole choice to drag it.
+    bool draggingSelection() const { return draggingSelection_; }
+
     // ---- bookmarks
     dm::Bookmark saveBookmark() const;
     bool restoreBookmark(dm::Bookmark bookmark);
@@ -98,6 +109,8 @@ signals:
     void mouseUp(QMouseEvent* event);
     void keyUp(QKeyEvent* event);
     void titleClick(int column, const QByteArray& fieldName);
+    // Ctrl+Up (-1) or Ctrl+Down (+1) with several rows allowed to be chosen.
+    void blockMoveKey(int direction);
     void errorOccurred(const QString& message);
 
 protected:
@@ -123,6 +136,7 @@ private:
     bool makeRowCurrent(int row);
     bool handleSearchKey(QKeyEvent* event);
     bool handleOperationKey(QKeyEvent* event);
+    bool handleBlockMoveKey(QKeyEvent* event);
 
     TableModel* model_;
     SortHeaderView* header_;
@@ -137,6 +151,8 @@ private:
     bool multiMarking_ = false;
     bool autoMarking_ = false;
     bool syncing_ = false;
+    bool keepSelection_ = false;       // the cursor moves without changing the choice
+    bool draggingSelection_ = false;
     bool fitting_ = false;
     std::vector<int> designWidths_;   // per model column, before fitting to the width
     QStringList columnNames_;         // fields of the columns the widths were set for

@@ -1,0 +1,174 @@
+// TfrmMain: commands on several rows chosen together in the satellite, transponder
+// and channel grids (Shift and Ctrl clicks, Ctrl+A). With one row chosen the
+// single-row commands run as they always did; with several, the delete commands
+// take all of them, a drag or Ctrl+Up/Ctrl+Down moves them as one block, the group
+// submenu adds all of them and a flag box sets its flag on all of them. Each is one
+// step of the undo history.
+#include "TfrmMain.h"
+
+#include "ChannelPage.h"
+#include "EditingMenus.h"
+#include "grid/DBCheckBoxEh.h"
+#include "grid/DBGridEh.h"
+
+#include "Cp1251.h"
+#include "TDM_7xx.h"
+#include "commands/SelectionEditing.h"
+
+#include <QMenu>
+
+namespace {
+
+QString plural(const char* what, size_t count)
+{
+    return QString::fromUtf8(what) + QStringLiteral(" (%1)").arg(count);
+}
+
+// "выбранные спутники" and the like, for the captions of the steps.
+QString chosenRowsOf(dm::TDM_7xx& db, const dm::MemTable* table)
+{
+    if (table == &db.SatelliteTable)
+        return QStringLiteral("выбранные спутники");
+    if (table == &db.TrTable)
+        return QStringLiteral("выбранные транспондеры");
+    return QStringLiteral("выбранные каналы");
+}
+
+} // namespace
+
+void TfrmMain::wireSelectionCommands()
+{
+    for (grid::DBGridEh* g : {SatDBGrid, TpDBGrid, TabSheet3->grid, TabSheet4->grid}) {
+        g->setMultiSelect(true);
+        connect(g, &grid::DBGridEh::blockMoveKey, this,
+                [this, g](int direction) { guarded([&] { moveChosenRows(g, direction); }); });
+    }
+    for (ChannelPage* page : {TabSheet3, TabSheet4})
+        for (size_t i = 0; i < page->flags.size(); ++i)
+            connect(page->flags[i], &grid::DBCheckBoxEh::clickHandler, this, [this, page, i](bool checked) {
+                guarded([&] { channelFlagClicked(page, ChannelPage::flagFields()[i], checked); });
+            });
+}
+
+grid::DBGridEh* TfrmMain::channelGrid() const
+{
+    return currentTab() == dm::ops::RadioTab ? TabSheet4->grid : TabSheet3->grid;
+}
+
+std::vector<int> TfrmMain::chosenCodes(grid::DBGridEh* g)
+{
+    std::vector<int> codes;
+    dm::MemTable* table = g->table();
+    if (!table)
+        return codes;
+    const dm::Field code = table->field("Code");
+    for (const dm::RowId row : g->selectedRowIds()) {
+        const dm::MemTable::RowScope scope(*table, row);
+        codes.push_back(code.asInteger());
+    }
+    return codes;
+}
+
+bool TfrmMain::deleteChosenRows(grid::DBGridEh* g)
+{
+    const std::vector<int> codes = chosenCodes(g);
+    if (codes.size() < 2)
+        return false;
+    dm::MemTable* table = g->table();
+    undoableStep(QStringLiteral("удалить ") + plural(qPrintable(chosenRowsOf(dm_, table)), codes.size()), [&] {
+        dm::ops::SelectionEditing editing(dm_, *this);
+        if (table == &dm_.SatelliteTable)
+            editing.DeleteSatellites(codes);
+        else if (table == &dm_.TrTable)
+            editing.DeleteTransponders(codes);
+        else
+            editing.DeleteChannels(codes);
+    });
+    return true;
+}
+
+// Ctrl+Up or Ctrl+Down: the chosen rows, or the current one, step over the row shown
+// next to them and stay chosen, so the keys can be pressed again.
+void TfrmMain::moveChosenRows(grid::DBGridEh* g, int direction)
+{
+    dm::MemTable* table = g->table();
+    if (!table || table->isEmpty())
+        return;
+    std::vector<dm::RowId> rows = g->selectedRowIds();
+    if (rows.empty())
+        rows.push_back(table->currentRow());
+    std::vector<int> codes;
+    for (const dm::RowId row : rows) {
+        const dm::MemTable::RowScope scope(*table, row);
+        codes.push_back(table->field("Code").asInteger());
+    }
+    undoableStep(QStringLiteral("переместить ") + plural(qPrintable(chosenRowsOf(dm_, table)), codes.size()),
+                 [&] { dm::ops::SelectionEditing::MoveBlock(*table, codes, direction); });
+    g->selectRowIds(rows);
+}
+
+// A drag that started on a row of several chosen ones moves all of them: directly
+// before the drop row when dragged up, directly after it when dragged down.
+bool TfrmMain::dropChosenRows(grid::DBGridEh* g, int downRecNo)
+{
+    if (!g->draggingSelection())
+        return false;
+    dm::MemTable* table = g->table();
+    const int dropRecNo = table->recNo();
+    if (dropRecNo == downRecNo || table->isEmpty())
+        return true;
+    const std::vector<dm::RowId> rows = g->selectedRowIds();
+    const std::vector<int> codes = chosenCodes(g);
+    const int target = table->field("Code").asInteger();
+    undoableStep(QStringLiteral("переместить ") + plural(qPrintable(chosenRowsOf(dm_, table)), codes.size()), [&] {
+        dm::ops::SelectionEditing::MoveBlockNextTo(*table, codes, target, dropRecNo > downRecNo);
+    });
+    g->selectRowIds(rows);
+    return true;
+}
+
+bool TfrmMain::addChosenChannelsToGroup(int groupCode)
+{
+    grid::DBGridEh* channels = channelGrid();
+    const std::vector<dm::RowId> rows = channels->selectedRowIds();
+    const std::vector<int> codes = chosenCodes(channels);
+    if (codes.size() < 2)
+        return false;
+    QString group;
+    if (dm_.GroupFavTable.locateCode(groupCode))
+        group = dm::Cp1251::toUnicode(dm_.GroupFavTable["Name"].asString());
+    undoableStep(QStringLiteral("добавить ") + plural("выбранные каналы", codes.size()) + QStringLiteral(" в группу ")
+                     + group,
+                 [&] { dm::ops::SelectionEditing(dm_, *this).AddChannelsToGroup(codes, groupCode, fdu_.FavCount); });
+    channels->selectRowIds(rows);
+    return true;
+}
+
+// The box has already posted the current channel; the other chosen channels follow,
+// and both together are one step.
+void TfrmMain::channelFlagClicked(ChannelPage* page, const QByteArray& field, bool checked)
+{
+    const std::vector<dm::RowId> rows = page->grid->selectedRowIds();
+    const std::vector<int> codes = chosenCodes(page->grid);
+    if (codes.size() < 2 || restoring_)
+        return;
+    const QString caption = QString::fromLatin1(field.mid(2)) + (checked ? QStringLiteral(": включить для ")
+                                                                          : QStringLiteral(": выключить для "))
+                            + plural("выбранных каналов", codes.size());
+    if (!looseChange_)
+        looseChange_ = LooseChange{caption, captureView()};
+    looseChange_->caption = caption;
+    ++stepDepth_;
+    try {
+        const dm::Bookmark current = dm_.ServiceTable.bookmark();
+        dm::ops::SelectionEditing(dm_, *this).SetChannelFlag(codes, field, checked);
+        dm_.ServiceTable.gotoBookmark(current);
+    } catch (...) {
+        --stepDepth_;
+        flushLooseChange();
+        throw;
+    }
+    --stepDepth_;
+    flushLooseChange();
+    page->grid->selectRowIds(rows);
+}
