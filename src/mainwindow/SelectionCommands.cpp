@@ -6,6 +6,7 @@
 // step of the undo history.
 #include "TfrmMain.h"
 
+#include "Caption.h"
 #include "ChannelPage.h"
 #include "EditingMenus.h"
 #include "grid/DBCheckBoxEh.h"
@@ -19,19 +20,19 @@
 
 namespace {
 
-QString plural(const char* what, size_t count)
+QString plural(const QString& what, size_t count)
 {
-    return QString::fromUtf8(what) + QStringLiteral(" (%1)").arg(count);
+    return what + QStringLiteral(" (%1)").arg(count);
 }
 
 // "выбранные спутники" and the like, for the captions of the steps.
 QString chosenRowsOf(dm::TDM_7xx& db, const dm::MemTable* table)
 {
     if (table == &db.SatelliteTable)
-        return QStringLiteral("выбранные спутники");
+        return Caption::tr("выбранные спутники");
     if (table == &db.TrTable)
-        return QStringLiteral("выбранные транспондеры");
-    return QStringLiteral("выбранные каналы");
+        return Caption::tr("выбранные транспондеры");
+    return Caption::tr("выбранные каналы");
 }
 
 } // namespace
@@ -75,7 +76,7 @@ bool TfrmMain::deleteChosenRows(grid::DBGridEh* g)
     if (codes.size() < 2)
         return false;
     dm::MemTable* table = g->table();
-    undoableStep(QStringLiteral("удалить ") + plural(qPrintable(chosenRowsOf(dm_, table)), codes.size()), [&] {
+    undoableStep(Caption::tr("удалить ") + plural(chosenRowsOf(dm_, table), codes.size()), [&] {
         dm::ops::SelectionEditing editing(dm_, *this);
         if (table == &dm_.SatelliteTable)
             editing.DeleteSatellites(codes);
@@ -102,7 +103,7 @@ void TfrmMain::moveChosenRows(grid::DBGridEh* g, int direction)
         const dm::MemTable::RowScope scope(*table, row);
         codes.push_back(table->field("Code").asInteger());
     }
-    undoableStep(QStringLiteral("переместить ") + plural(qPrintable(chosenRowsOf(dm_, table)), codes.size()),
+    undoableStep(Caption::tr("переместить ") + plural(chosenRowsOf(dm_, table), codes.size()),
                  [&] { dm::ops::SelectionEditing::MoveBlock(*table, codes, direction); });
     g->selectRowIds(rows);
 }
@@ -120,7 +121,7 @@ bool TfrmMain::dropChosenRows(grid::DBGridEh* g, int downRecNo)
     const std::vector<dm::RowId> rows = g->selectedRowIds();
     const std::vector<int> codes = chosenCodes(g);
     const int target = table->field("Code").asInteger();
-    undoableStep(QStringLiteral("переместить ") + plural(qPrintable(chosenRowsOf(dm_, table)), codes.size()), [&] {
+    undoableStep(Caption::tr("переместить ") + plural(chosenRowsOf(dm_, table), codes.size()), [&] {
         dm::ops::SelectionEditing::MoveBlockNextTo(*table, codes, target, dropRecNo > downRecNo);
     });
     g->selectRowIds(rows);
@@ -137,7 +138,7 @@ bool TfrmMain::addChosenChannelsToGroup(int groupCode)
     QString group;
     if (dm_.GroupFavTable.locateCode(groupCode))
         group = dm::Cp1251::toUnicode(dm_.GroupFavTable["Name"].asString());
-    undoableStep(QStringLiteral("добавить ") + plural("выбранные каналы", codes.size()) + QStringLiteral(" в группу ")
+    undoableStep(Caption::tr("добавить ") + plural(Caption::tr("выбранные каналы"), codes.size()) + Caption::tr(" в группу ")
                      + group,
                  [&] { dm::ops::SelectionEditing(dm_, *this).AddChannelsToGroup(codes, groupCode, fdu_.FavCount); });
     channels->selectRowIds(rows);
@@ -152,9 +153,9 @@ void TfrmMain::channelFlagClicked(ChannelPage* page, const QByteArray& field, bo
     const std::vector<int> codes = chosenCodes(page->grid);
     if (codes.size() < 2 || restoring_)
         return;
-    const QString caption = QString::fromLatin1(field.mid(2)) + (checked ? QStringLiteral(": включить для ")
-                                                                          : QStringLiteral(": выключить для "))
-                            + plural("выбранных каналов", codes.size());
+    const QString caption = QString::fromLatin1(field.mid(2)) + (checked ? Caption::tr(": включить для ")
+                                                                          : Caption::tr(": выключить для "))
+                            + plural(Caption::tr("выбранных каналов"), codes.size());
     if (!looseChange_)
         looseChange_ = LooseChange{caption, captureView()};
     looseChange_->caption = caption;
