@@ -395,7 +395,7 @@ Without a counterpart in this list: %4, in the reference: %5.</translation>
     </message>
     <message>
         <source>изменить дни таймера</source>
-        <translation>change the timer's days</translation>
+        <translation>change the timer&apos;s days</translation>
     </message>
     <message>
         <source>Отменить</source>
@@ -416,6 +416,10 @@ Without a counterpart in this list: %4, in the reference: %5.</translation>
     <message>
         <source>Повторить: </source>
         <translation>Redo: </translation>
+    </message>
+    <message>
+        <source>Проблем не найдено.</source>
+        <translation>No problems found.</translation>
     </message>
 </context>
 </TS>

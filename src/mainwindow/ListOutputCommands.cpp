@@ -35,6 +35,7 @@ void TfrmMain::ExportCsvItemClick()
 {
     if (!fileOpen_)
         return;
+    postPendingRows();   // what was typed into a row still being edited belongs in it
     const QString path = env_.dialogs->askExportPath(this, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
@@ -48,6 +49,7 @@ void TfrmMain::PrintItemClick()
 {
     if (!fileOpen_)
         return;
+    postPendingRows();   // what was typed into a row still being edited belongs in it
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(printTitle());
     if (!env_.dialogs->askPrinter(this, printer))
@@ -60,6 +62,7 @@ void TfrmMain::PdfItemClick()
 {
     if (!fileOpen_)
         return;
+    postPendingRows();   // what was typed into a row still being edited belongs in it
     const QString path = env_.dialogs->askExportPath(this, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;

@@ -7,6 +7,7 @@
 #include "MainStatusBar.h"
 #include "MainToolbar.h"
 #include "ProblemsPanel.h"
+#include "WindowDialogs.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -40,6 +41,10 @@ void TfrmMain::buildListTools()
     connect(ListToolsSubmenu->CheckItem, &QAction::triggered, this, [this] {
         guarded([this] {
             ProblemsPanel1->checkNow();
+            if (ProblemsPanel1->findings().empty()) {
+                env_.dialogs->showMessage(this, Caption::tr("Проблем не найдено."));
+                return;
+            }
             ProblemsPanel1->show();
             ProblemsPanel1->raise();
         });

@@ -4,6 +4,7 @@
 #include "problems_Fixture.h"
 
 #include "DockablePanel.h"
+#include "ListToolsMenu.h"
 #include "MainToolbar.h"
 
 #include <QProcess>
@@ -79,6 +80,20 @@ TEST_F(PlantedProblems, ListsEveryProblemAfterTheOpenAndCountsThemInTheStatusBar
     EXPECT_TRUE(lines[2].contains("Copy") && lines[2].contains("Das Erste")) << lines[2].toStdString();
     EXPECT_TRUE(panel().isVisible());
     EXPECT_EQ(harness.window().ProblemsCount->text(), QStringLiteral("Проблемы: 3"));
+}
+
+TEST_F(PlantedProblems, CheckingOnDemandShowsThePanelOrSaysTheListIsClean)
+{
+    TfrmMain& w = harness.window();
+    panel().hide();
+    w.ListToolsSubmenu->CheckItem->trigger();
+    EXPECT_TRUE(panel().isVisible());
+
+    harness.stop();
+    harness.start({harness.buildFdu(QStringLiteral("clean.fdu"), cleanSmallJson())});
+    harness.window().ListToolsSubmenu->CheckItem->trigger();
+    EXPECT_FALSE(harness.window().ProblemsPanel1->isVisible());
+    EXPECT_EQ(harness.dialogs->messages, QStringList{QStringLiteral("Проблем не найдено.")});
 }
 
 TEST_F(PlantedProblems, FdutoolCheckPrintsTheSameFindings)
@@ -167,13 +182,7 @@ TEST_F(ProblemsWhileEditing, DeletingASatelliteTheChannelsStillNameIsReported)
 TEST(ProblemsFit, AListThatOutgrowsTheFileIsReportedAfterTheLongerQuiet)
 {
     MainWindowHarness harness;
-    const QByteArray clean = R"({
-  "version": "T1", "fileSize": 65536,
-  "satellites": [{"Code": 0, "Name": "Astra", "Lnb_Index": 255}],
-  "transponders": [{"Code": 0, "Freq": 11494, "Sr": 27500, "SatIdx": 0, "Polar": 1}],
-  "services": [{"Code": 0, "TypCh": 1, "Name": "Das Erste", "SvcId": 101, "TpIdx": 0, "SatIdx": 0}]
-})";
-    harness.start({harness.buildFdu(QStringLiteral("small.fdu"), clean)});
+    harness.start({harness.buildFdu(QStringLiteral("small.fdu"), cleanSmallJson())});
     ProblemsPanel& panel = *harness.window().ProblemsPanel1;
     panel.checkNow();
     ASSERT_TRUE(panel.findings().empty()) << shownLines(panel).join('\n').toStdString();

@@ -110,6 +110,21 @@ TEST_F(ReferenceOrderWindow, FavouritesOfMatchedChannelsComeAlongWhenAsked)
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("Группы фаворитов переписаны"))) << lastMessage().toStdString();
 }
 
+TEST_F(ReferenceOrderWindow, OneUndoTakesTheWholeReorderBack)
+{
+    run(reference, true);
+    ASSERT_EQ(tableOrder(db().ServiceTable), ReferenceOrder);
+    EXPECT_TRUE(w().UndoItem->text().startsWith(QStringLiteral("Отменить: порядок каналов из файла reference.fdu")))
+        << w().UndoItem->text().toStdString();
+    w().UndoItemClick();
+    EXPECT_EQ(tableOrder(db().ServiceTable), OwnOrder);
+    EXPECT_EQ(serviceMask("D"), 0);
+    EXPECT_FALSE(w().isModified());
+    w().RedoItemClick();
+    EXPECT_EQ(tableOrder(db().ServiceTable), ReferenceOrder);
+    EXPECT_EQ(serviceMask("D"), 1);
+}
+
 TEST_F(ReferenceOrderWindow, ARefusedReferenceLeavesTheListAsItWas)
 {
     const QString broken = harness.path(QStringLiteral("broken.fdu"));
