@@ -115,22 +115,33 @@ void TfrmMain::TBXItem18Click()
                  [this] { channelEditing().ClearLnb(); });
 }
 
+// Each key typed into a number spin edit moves the row; the moves of one row in a
+// row of keys are one step.
+void TfrmMain::typedMove(dm::MemTable& table, const std::function<void()>& move)
+{
+    mergeKey_ = QString::fromLatin1(table.name()) + QLatin1Char(':') + QString::number(table.bookmark());
+    try {
+        undoableStep(currentRowCaption(Caption::tr("переместить"), table), move);
+    } catch (...) {
+        mergeKey_.clear();
+        throw;
+    }
+    mergeKey_.clear();
+}
+
 void TfrmMain::TBXSpinEditItem1Change(const QString& text)
 {
-    undoableStep(currentRowCaption(Caption::tr("переместить"), dm_.ServiceTable),
-                 [&] { channelEditing().MoveChannelTo(text); });
+    typedMove(dm_.ServiceTable, [&] { channelEditing().MoveChannelTo(text); });
 }
 
 void TfrmMain::TBXSpinEditItem3Change(const QString& text)
 {
-    undoableStep(currentRowCaption(Caption::tr("переместить"), dm_.SatelliteTable),
-                 [&] { channelEditing().MoveSatelliteTo(text); });
+    typedMove(dm_.SatelliteTable, [&] { channelEditing().MoveSatelliteTo(text); });
 }
 
 void TfrmMain::TBXSpinEditItem4Change(const QString& text)
 {
-    undoableStep(currentRowCaption(Caption::tr("переместить"), dm_.TrTable),
-                 [&] { channelEditing().MoveTransponderTo(text); });
+    typedMove(dm_.TrTable, [&] { channelEditing().MoveTransponderTo(text); });
 }
 
 void TfrmMain::TpDBGridMouseUp(grid::DBGridEh* sender)

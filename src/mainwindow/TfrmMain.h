@@ -253,6 +253,7 @@ private:
     void wireEditingCommands();
     dm::ops::ChannelEditing channelEditing();
     QString currentRowCaption(const QString& verb, dm::MemTable& table);
+    void typedMove(dm::MemTable& table, const std::function<void()>& move);
     // FavouritesCommands.cpp
     void wireFavouritesCommands();
     dm::ops::FavouriteEditing favouriteEditing();
@@ -321,4 +322,5 @@ private:
     };
     std::optional<LooseChange> looseChange_;   // posted outside a command, recorded when the event ends
     QString titleBase_;
+    QString mergeKey_;   // steps of one typed number in a spin edit become one
 };

@@ -94,7 +94,7 @@ void TfrmMain::recordStep(const QString& caption, const UndoView& before, const 
     UndoDocument after = captureDocument();
     if (!after.sameContent(undo_.current())) {
         if (!worthAStep || worthAStep())
-            undo_.push(caption, before, std::move(after), captureView());
+            undo_.push(caption, before, std::move(after), captureView(), mergeKey_);
         else
             undo_.replaceCurrent(std::move(after));
     }

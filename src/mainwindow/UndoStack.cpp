@@ -24,17 +24,36 @@ void UndoStack::reset(UndoDocument opened)
     clean_ = 0;
 }
 
-void UndoStack::push(const QString& caption, const UndoView& before, UndoDocument after, const UndoView& viewAfter)
+void UndoStack::push(const QString& caption, const UndoView& before, UndoDocument after, const UndoView& viewAfter,
+                     const QString& mergeKey)
 {
+    if (mergeIntoTop(mergeKey, after, viewAfter))
+        return;
     steps_.resize(size_t(position_));
     states_.resize(size_t(position_) + 1);
     if (clean_ > position_)
         clean_ = -1;
-    steps_.push_back({caption, before, viewAfter});
+    steps_.push_back({caption, before, viewAfter, mergeKey});
     states_.push_back(std::move(after));
     ++position_;
     while (stepCount() > limits_.maxSteps || (stepCount() > 1 && bytesKept() > limits_.maxBytes))
         dropOldest();
+}
+
+bool UndoStack::mergeIntoTop(const QString& mergeKey, UndoDocument& after, const UndoView& viewAfter)
+{
+    if (mergeKey.isEmpty() || position_ == 0 || position_ != stepCount() || clean_ == position_
+        || steps_.back().mergeKey != mergeKey)
+        return false;
+    if (after.sameContent(states_[size_t(position_) - 1])) {
+        steps_.pop_back();
+        states_.pop_back();
+        --position_;
+        return true;
+    }
+    states_.back() = std::move(after);
+    steps_.back().after = viewAfter;
+    return true;
 }
 
 void UndoStack::replaceCurrent(UndoDocument document)

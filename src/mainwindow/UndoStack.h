@@ -46,7 +46,11 @@ public:
     const UndoDocument& current() const { return states_[position_]; }
 
     // Adds a step on top of the current state; the steps that could be redone are dropped.
-    void push(const QString& caption, const UndoView& before, UndoDocument after, const UndoView& viewAfter);
+    // A step with the same non-empty `mergeKey` right on top (nothing to redo, not the
+    // saved state) takes the new state instead, so typing "12" into a number field,
+    // which moves the row twice, is one step; back where it began, the step goes.
+    void push(const QString& caption, const UndoView& before, UndoDocument after, const UndoView& viewAfter,
+              const QString& mergeKey = QString());
     // A change not worth a step of its own (nothing the file keeps) replaces the current state.
     void replaceCurrent(UndoDocument document);
 
@@ -72,7 +76,9 @@ private:
         QString caption;
         UndoView before;
         UndoView after;
+        QString mergeKey;
     };
+    bool mergeIntoTop(const QString& mergeKey, UndoDocument& after, const UndoView& viewAfter);
     void dropOldest();
     size_t bytesKept() const;
 

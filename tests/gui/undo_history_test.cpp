@@ -194,6 +194,23 @@ TEST_F(UndoTest, TheHistoryKeepsTheLastHundredSteps)
     EXPECT_TRUE(w().isModified()) << "the loaded state has left the history";
 }
 
+TEST_F(UndoTest, ANumberTypedIntoASpinEditIsOneStep)
+{
+    pick(w().SatDBGrid, QStringLiteral("Thor"));
+    typeInto(w().TBXSpinEditItem3, QStringLiteral("12"));   // moves to 1, then refuses 12
+    typeInto(w().TBXSpinEditItem3, QStringLiteral("2"));
+    EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Thor", "Hotbird", "Sirius", "Amos"}));
+    EXPECT_EQ(steps(), 1);
+    w().UndoItemClick();
+    EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Hotbird", "Sirius", "Amos", "Thor"}));
+
+    pick(w().SatDBGrid, QStringLiteral("Sirius"));
+    typeInto(w().TBXSpinEditItem3, QStringLiteral("1"));
+    typeInto(w().TBXSpinEditItem3, QStringLiteral("3"));
+    EXPECT_EQ(steps(), 0) << "typed back to where it stood: no step is left";
+    EXPECT_FALSE(w().isModified());
+}
+
 TEST_F(UndoTest, OpeningAFileStartsANewHistory)
 {
     menus().TBXItem16->trigger();
