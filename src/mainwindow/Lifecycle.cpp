@@ -6,6 +6,7 @@
 #include "DockablePanel.h"
 #include "GuardedCall.h"
 #include "PanelProperties.h"
+#include "ProblemsPanel.h"
 #include "WindowDialogs.h"
 #include "WindowTitle.h"
 #include "grid/DBGridEh.h"
@@ -44,6 +45,8 @@ void TfrmMain::FormCreate()
     const QByteArray docks = storage_->property(DockStateProperty, QByteArray()).toByteArray();
     if (!docks.isEmpty())
         restoreState(docks);
+    // Nothing is checked before a file is open: the problems panel waits for a finding.
+    ProblemsPanel1->hide();
 
     env_.fileAssociation->registerFileType(env_.executablePath);
     createTray();

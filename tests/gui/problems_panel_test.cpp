@@ -96,6 +96,17 @@ TEST_F(PlantedProblems, CheckingOnDemandShowsThePanelOrSaysTheListIsClean)
     EXPECT_EQ(harness.dialogs->messages, QStringList{QStringLiteral("Проблем не найдено.")});
 }
 
+TEST_F(PlantedProblems, APanelLeftOpenComesBackOnlyWithProblems)
+{
+    ASSERT_TRUE(panel().isVisible());
+    harness.stop();   // the layout is saved with the panel open
+    TfrmMain& w = harness.start();
+    EXPECT_FALSE(w.ProblemsPanel1->isVisible());
+    w.OpenFile(path);
+    ASSERT_TRUE(waitForCount(*w.ProblemsPanel1, 3));
+    EXPECT_TRUE(w.ProblemsPanel1->isVisible());
+}
+
 TEST_F(PlantedProblems, FdutoolCheckPrintsTheSameFindings)
 {
     QProcess tool;
