@@ -1,0 +1,70 @@
+#include "CommandTest.h"
+#include "commands/DatabaseState.h"
+
+using dm::ops::DatabaseState;
+
+namespace {
+
+class DatabaseStateTest : public CommandTest {
+protected:
+    void SetUp() override
+    {
+        const int sat = addSatellite("Astra");
+        const int tp = addTransponder(sat, 11000);
+        for (const char* name : {"A", "B", "C"})
+            addService(name, Tv, tp, sat);
+        before = DatabaseState::capture(db);
+    }
+    void rename(int code, const char* name)
+    {
+        ASSERT_TRUE(db.ServiceTable.locateCode(code));
+        db.ServiceTable.edit();
+        db.ServiceTable["Name"].setAsString(name);
+        db.ServiceTable.post();
+    }
+    bool unchanged() { return DatabaseState::capture(db, before.get())->sameContent(*before); }
+    std::shared_ptr<const DatabaseState> before;
+};
+
+TEST_F(DatabaseStateTest, TellsAChangeOfTheListFromAChangeOfTheView)
+{
+    db.ServiceTable.setFilter(QStringLiteral("TypCh=0"));
+    db.ServiceTable.sortOn(QStringLiteral("Name"), true);
+    EXPECT_TRUE(unchanged()) << "filters, sorts and the current row are how the list is seen";
+    db.ServiceTable.sortOn(QString(), false);
+    db.ServiceTable.setFilter(QString());
+
+    rename(1, "B");
+    EXPECT_TRUE(unchanged()) << "a row posted with the values it had";
+    rename(1, "X");
+    EXPECT_FALSE(unchanged());
+    rename(1, "B");
+    EXPECT_TRUE(db.ServiceTable.moveRecord(3, 1));
+    EXPECT_FALSE(unchanged()) << "the order is what the file gets";
+    EXPECT_TRUE(db.ServiceTable.moveRecord(2, 1));
+    EXPECT_TRUE(db.ServiceTable.moveRecord(3, 2));
+    EXPECT_TRUE(unchanged()) << "back in the order it had";
+    db.SatNameCache[7] = "Gone";
+    EXPECT_FALSE(unchanged()) << "the caches name deleted rows";
+}
+
+TEST_F(DatabaseStateTest, PutsRowsOrderAndCachesBack)
+{
+    rename(0, "Z");
+    ASSERT_TRUE(db.SatelliteTable.locateCode(0));
+    db.SatelliteTable.deleteRecord();
+    db.SatNameCache[0] = "Other";
+    db.ServiceTable.append();
+    db.ServiceTable.post();
+
+    before->restoreInto(db);
+    EXPECT_EQ(allServices(), "A B C");
+    EXPECT_EQ(names(db.SatelliteTable), "Astra");
+    EXPECT_EQ(db.SatNameCache[0], QByteArray("Astra"));
+    EXPECT_TRUE(unchanged());
+    db.ServiceTable.append();
+    db.ServiceTable.post();
+    EXPECT_EQ(valueOf(db.ServiceTable, 3, "N"), 4) << "the Code counter came back too";
+}
+
+} // namespace
