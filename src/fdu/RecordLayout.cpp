@@ -38,19 +38,24 @@ RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordFiel
     }
 }
 
+// `whole`: the record holds every field, so no read needs its own bounds check.
+uint32_t RecordLayout::valueOf(ByteView record, bool whole, const Bound& b)
+{
+    const uint8_t* at = record.data() + b.place.offset;
+    const uint32_t word = !whole ? wordAt(record, b.place.offset, b.place.bytes)
+        : b.place.bytes == 1    ? at[0]
+        : b.place.bytes == 2    ? uint32_t(at[0] | at[1] << 8)
+                                : uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+    return (word >> b.place.shift) & b.mask;
+}
+
 void RecordLayout::read(ByteView record) const
 {
     const bool whole = record.contains(0, extent_);
-    const uint8_t* p = record.data();
     for (const Bound& b : fields_) {
         if (b.slot < 0)
             continue;   // not a stored field: nothing to fill
-        const uint8_t* at = p + b.place.offset;
-        const uint32_t word = !whole ? wordAt(record, b.place.offset, b.place.bytes)
-            : b.place.bytes == 1    ? at[0]
-            : b.place.bytes == 2    ? uint32_t(at[0] | at[1] << 8)
-                                    : uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
-        const uint32_t value = (word >> b.place.shift) & b.mask;
+        const uint32_t value = valueOf(record, whole, b);
         dm::Field field = table_.field(b.index);
         if (b.boolean)
             field.setAsBoolean(value != 0);
@@ -62,16 +67,10 @@ void RecordLayout::read(ByteView record) const
 void RecordLayout::read(ByteView record, dm::TableLoader& loader) const
 {
     const bool whole = record.contains(0, extent_);
-    const uint8_t* p = record.data();
     for (const Bound& b : fields_) {
         if (b.slot < 0)
             continue;   // not a stored field: nothing to fill
-        const uint8_t* at = p + b.place.offset;
-        const uint32_t word = !whole ? wordAt(record, b.place.offset, b.place.bytes)
-            : b.place.bytes == 1    ? at[0]
-            : b.place.bytes == 2    ? uint32_t(at[0] | at[1] << 8)
-                                    : uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
-        const uint32_t value = (word >> b.place.shift) & b.mask;
+        const uint32_t value = valueOf(record, whole, b);
         loader.setRaw(b.slot, b.boolean ? qint64(value != 0) : qint64(int(value)));
     }
 }
@@ -81,7 +80,7 @@ void RecordLayout::write(ByteBuffer& out, qsizetype recordOffset) const
     for (const Bound& b : fields_) {
         dm::Field field = table_.field(b.index);
         const uint32_t raw = b.boolean ? uint32_t(field.asBoolean()) : uint32_t(field.asInteger());
-        const uint32_t value = (raw & maskOf(b.place)) << b.place.shift;
+        const uint32_t value = (raw & b.mask) << b.place.shift;
         const qsizetype at = recordOffset + b.place.offset;
         out.ensure(at + b.place.bytes);
         const uint32_t word = wordAt(ByteView(out.bytes()), int(at), b.place.bytes) | value;

@@ -45,6 +45,8 @@ private:
         bool boolean;
         uint32_t mask;
     };
+    static uint32_t valueOf(ByteView record, bool whole, const Bound& b);
+
     dm::MemTable& table_;
     std::vector<Bound> fields_;
     uint64_t extent_ = 0;    // bytes a record needs for every field to lie inside it
