@@ -298,14 +298,13 @@ bool MemTable::locate(const QByteArray& fieldName, const QVariant& value)
         if (!ok)
             return false;
         int bestSlot = -1;
-        const auto [from, to] = t.codeIndex.equal_range(code);
-        for (auto it = from; it != to; ++it) {
-            const int slot = t.slotOf[it->second];
-            if (t.visibleById[it->second] && (bestSlot < 0 || slot < bestSlot)) {
+        t.codeIndex.forEach(code, [&](RowId id) {
+            const int slot = t.slotOf[id];
+            if (t.visibleById[id] && (bestSlot < 0 || slot < bestSlot)) {
                 bestSlot = slot;
-                found = it->second;
+                found = id;
             }
-        }
+        });
     } else {
         QVariant wanted = value;
         if (d->defs[fi].kind == FieldKind::Text && wanted.typeId() == QMetaType::QString) {

@@ -225,6 +225,7 @@ public:
 private:
     friend class Field;
     friend class TableLoader;
+    friend class StoredCells;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

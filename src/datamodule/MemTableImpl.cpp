@@ -152,14 +152,13 @@ QVariant MemTable::Impl::lookupValue(const QByteArray& keyName, const QVariant& 
     const TableRow* found = nullptr;
     if (keyIndex == codeField) {
         int bestSlot = -1;
-        const auto [from, to] = d.codeIndex.equal_range(key.toInt());
-        for (auto it = from; it != to; ++it) {
-            const int slot = d.slotOf[it->second];
+        d.codeIndex.forEach(key.toInt(), [&](RowId id) {
+            const int slot = d.slotOf[id];
             if (bestSlot < 0 || slot < bestSlot) {
                 bestSlot = slot;
-                found = d.rows[it->second].data();
+                found = d.rows[id].data();
             }
-        }
+        });
     } else {
         for (RowId id : d.order) {
             if (id != NoRow && storedValue(*d.rows[id], keyIndex) == key) {
@@ -408,7 +407,7 @@ void MemTable::Impl::setVisible(RowId id, bool isVisible)
 void MemTable::Impl::indexRow(RowId id, const TableRow& row)
 {
     if (const auto code = codeOf(row))
-        d.codeIndex.emplace(*code, id);
+        d.codeIndex.add(*code, id);
     for (auto& [field, index] : equalityIndexes)
         if (const int s = slotOfField[field]; row.isSet(s))
             index.add(row.cells[s], id);
@@ -419,16 +418,8 @@ void MemTable::Impl::unindexRow(RowId id, const TableRow& row)
     for (auto& [field, index] : equalityIndexes)
         if (const int s = slotOfField[field]; row.isSet(s))
             index.remove(row.cells[s], id);
-    const auto code = codeOf(row);
-    if (!code)
-        return;
-    const auto [from, to] = d.codeIndex.equal_range(*code);
-    for (auto it = from; it != to; ++it) {
-        if (it->second == id) {
-            d.codeIndex.erase(it);
-            return;
-        }
-    }
+    if (const auto code = codeOf(row))
+        d.codeIndex.remove(*code, id);
 }
 
 EqualityIndex& MemTable::Impl::equalityIndex(int field)

@@ -1,6 +1,7 @@
 #pragma once
 // Private inside of MemTable, shared by the files that implement it.
 
+#include "CodeIndex.h"
 #include "EqualityIndex.h"
 #include "Fenwick.h"
 #include "MemTable.h"
@@ -9,7 +10,6 @@
 
 #include <map>
 #include <optional>
-#include <unordered_map>
 
 namespace dm {
 
@@ -26,7 +26,7 @@ struct TableData {
     int aliveCount = 0;
     int visibleCount = 0;
     int dead = 0;                      // NoRow entries in `order`
-    std::unordered_multimap<int, RowId> codeIndex;
+    CodeIndex codeIndex;
     RowId nextRowId = 1;
     int nextCode = 0;
     QString filterText;

@@ -61,6 +61,9 @@ void MemTable::setFilter(const QString& text)
     RowFilter parsed = RowFilter::parse(text, d->defs);   // a bad text leaves everything as it was
     d->requireBrowseOrPost();
     TableData& t = d->d;
+    // Clearing a filter that lets every row through already changes no row's visibility.
+    const bool everyRowStaysVisible = parsed.isEmpty() && t.filter.isEmpty() && !t.textTest
+        && t.visibleCount == t.aliveCount;
     t.filterText = text;
     t.filter = std::move(parsed);
     // A new filter text ends a find: whoever filters next (a bulk delete, a save)
@@ -70,7 +73,8 @@ void MemTable::setFilter(const QString& text)
     if (!d->filtered)
         return;
     d->beginReset();
-    d->applyFilter();
+    if (!everyRowStaysVisible)
+        d->applyFilter();
     d->moveToFirstVisible();
     d->endReset();
     d->scrolled();

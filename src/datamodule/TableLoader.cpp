@@ -7,7 +7,7 @@
 namespace dm {
 
 TableLoader::TableLoader(MemTable& table)
-    : table_(table), d_(*table.d)
+    : table_(table), d_(*table.d), cells_(table)
 {
     d_.requireBrowseOrPost();
     fieldOfSlot_.assign(size_t(d_.slotCount), -1);
@@ -22,19 +22,15 @@ TableLoader::~TableLoader()
     finish();
 }
 
-int TableLoader::slot(const char* fieldName) const
+void TableLoader::reserve(size_t rows)
 {
-    const int field = table_.fieldIndex(QByteArray(fieldName));
-    const int s = field < 0 ? -1 : d_.slotOfField[size_t(field)];
-    if (s < 0)
-        throw TableError(std::string("Table ") + d_.name.toStdString() + " stores no field " + fieldName);
-    return s;
-}
-
-int TableLoader::storageSlot(const MemTable& table, int fieldIndex)
-{
-    const auto& slotOf = table.d->slotOfField;
-    return fieldIndex >= 0 && size_t(fieldIndex) < slotOf.size() ? slotOf[size_t(fieldIndex)] : -1;
+    TableData& t = d_.d;
+    const size_t ids = t.rows.size() + rows;
+    t.rows.reserve(ids);
+    t.slotOf.reserve(ids);
+    t.visibleById.reserve(ids);
+    t.order.reserve(t.order.size() + rows);
+    t.codeIndex.reserve(size_t(t.aliveCount) + rows);
 }
 
 void TableLoader::begin()
@@ -99,24 +95,7 @@ RowId TableLoader::commit()
 
 RowId TableLoader::rowOfCode(int code) const
 {
-    const auto it = d_.d.codeIndex.find(code);
-    return it == d_.d.codeIndex.end() ? NoRow : it->second;
-}
-
-std::vector<RowId> TableLoader::rowsInOrder() const
-{
-    std::vector<RowId> rows;
-    rows.reserve(d_.d.order.size());
-    for (RowId id : d_.d.order)
-        if (id != NoRow)
-            rows.push_back(id);
-    return rows;
-}
-
-int TableLoader::intAt(RowId row, int slot) const
-{
-    const TableRow& r = *d_.d.rows[row];
-    return r.isSet(slot) ? int(r.cells[slot]) : 0;
+    return d_.d.codeIndex.find(code);
 }
 
 void TableLoader::updateInt(RowId row, int slot, int value)

@@ -6,6 +6,7 @@
 // Views hear one reset when the loader finishes.
 
 #include "MemTable.h"
+#include "StoredCells.h"
 #include "TableRow.h"
 
 #include <vector>
@@ -21,9 +22,10 @@ public:
 
     // The storage slot of a stored field, resolved once before the rows are read;
     // TableError for an unknown, calculated or looked-up field.
-    int slot(const char* fieldName) const;
-    // The same for any table, by field index; -1 when the field is not stored.
-    static int storageSlot(const MemTable& table, int fieldIndex);
+    int slot(const char* fieldName) const { return cells_.slot(fieldName); }
+
+    // Room for `rows` more rows, so committing them allocates nothing but the rows.
+    void reserve(size_t rows);
 
     // ---- a new row: begin, set, commit
     void begin();                            // with the next Code, everything else unset
@@ -34,12 +36,14 @@ public:
     void setFloat(int slot, double value);
     // For callers that already know the field's kind: an integer as it is, a boolean as 0 or 1.
     void setRaw(int slot, qint64 value) { building_->cells[slot] = value; building_->markSet(slot); }
+    // The row being built, for readers that fill many cells in one go (setRaw's rules apply).
+    TableRow& building() { return *building_; }
     RowId commit();
 
     // ---- rows already committed (values given once other sections are read)
     RowId rowOfCode(int code) const;         // NoRow when no row has it
-    std::vector<RowId> rowsInOrder() const;
-    int intAt(RowId row, int slot) const;    // unset reads 0
+    std::vector<RowId> rowsInOrder() const { return cells_.rowsInOrder(); }
+    int intAt(RowId row, int slot) const { return cells_.intAt(row, slot); }   // unset reads 0
     void updateInt(RowId row, int slot, int value);
     void updateText(RowId row, int slot, const QByteArray& bytes);
 
@@ -53,6 +57,7 @@ private:
 
     MemTable& table_;
     MemTable::Impl& d_;
+    StoredCells cells_;
     std::vector<int> fieldOfSlot_;
     RowPtr building_;
     RowId last_ = NoRow;

@@ -32,14 +32,17 @@ RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordFiel
     fields_.reserve(fields.size());
     for (const RecordField& f : fields) {
         dm::Field field = table.field(QByteArray(f.field));
-        fields_.push_back({f, field.index(), dm::TableLoader::storageSlot(table, field.index()),
+        fields_.push_back({f, field.index(), dm::StoredCells::storageSlot(table, field.index()),
                            field.def().kind == dm::FieldKind::Boolean, maskOf(f)});
         extent_ = std::max<uint64_t>(extent_, uint64_t(f.offset + f.bytes));
     }
+    for (const Bound& b : fields_)
+        if (b.slot >= 0)   // calculated and looked-up fields have nothing to fill
+            storedFields_.push_back(b);
 }
 
 // `whole`: the record holds every field, so no read needs its own bounds check.
-uint32_t RecordLayout::valueOf(ByteView record, bool whole, const Bound& b)
+inline uint32_t RecordLayout::valueOf(ByteView record, bool whole, const Bound& b)
 {
     const uint8_t* at = record.data() + b.place.offset;
     const uint32_t word = !whole ? wordAt(record, b.place.offset, b.place.bytes)
@@ -67,11 +70,11 @@ void RecordLayout::read(ByteView record) const
 void RecordLayout::read(ByteView record, dm::TableLoader& loader) const
 {
     const bool whole = record.contains(0, extent_);
-    for (const Bound& b : fields_) {
-        if (b.slot < 0)
-            continue;   // not a stored field: nothing to fill
+    dm::TableRow& row = loader.building();
+    for (const Bound& b : storedFields_) {
         const uint32_t value = valueOf(record, whole, b);
-        loader.setRaw(b.slot, b.boolean ? qint64(value != 0) : qint64(int(value)));
+        row.cells[b.slot] = b.boolean ? qint64(value != 0) : qint64(int(value));
+        row.markSet(b.slot);
     }
 }
 

@@ -55,6 +55,7 @@ bool CFdu::ReadSatellites(const SectionView& section)
         const int nSlot = rows.slot("N"), nameSlot = rows.slot("Name"), usalsSlot = rows.slot("USALS");
         const int nameSize = dm_->SatelliteTable["Name"].def().size;
         const uint32_t n = qMin(count, MaxSatellites);
+        rows.reserve(n);
         for (uint32_t i = 0; i < n; ++i) {
             const ByteView record = records::record(section, i, SatelliteRecordSize);
             rows.begin();

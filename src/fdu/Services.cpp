@@ -101,6 +101,7 @@ bool CFdu::ReadServices(const SectionView& section)
     const int satIdxSlot = services.slot("SatIdx");
     const int usedSlot = transponders.slot("Used");
     const FavSlots favEntry = favSlots(favourites);
+    services.reserve(count);
     if (tpSlotLoaded_.size() != size_t(TpIndexMapSize))
         tpSlotLoaded_.assign(TpIndexMapSize, false);
     for (uint32_t i = 0; i < count; ++i) {

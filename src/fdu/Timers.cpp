@@ -5,11 +5,11 @@
 #include "DayNumber.h"
 #include "FduFormat.h"
 #include "RecordSection.h"
+#include "StoredCells.h"
 
 #include "TDM_7xx.h"
 
 #include <QDate>
-#include <QHash>
 #include <QTime>
 
 namespace fdu {
@@ -43,12 +43,6 @@ bool validClock(int hour, int minute)
     return hour <= 23 && minute <= 59;
 }
 
-// Key of a service by its type and its 1-based position within that type.
-qint64 serviceKey(int typCh, int n)
-{
-    return (qint64(typCh) << 32) | quint32(n);
-}
-
 } // namespace
 
 bool CFdu::ReadTimers(const SectionView& section)
@@ -57,16 +51,23 @@ bool CFdu::ReadTimers(const SectionView& section)
     if (!checkedCount(section, TimerRecordSize, count))
         return false;
 
-    // The first service of each (type, N), looked up once instead of filtering per timer.
+    // The first service of each (type, N), looked up once instead of filtering per
+    // timer. Services are numbered 1, 2, ... within their type as they load.
     dm::MemTable& services = dm_->ServiceTable;
-    QHash<qint64, int> serviceByNumber;
-    const dm::Field typCh = services["TypCh"], n = services["N"], code = services["Code"];
-    for (const dm::RowId row : records::rowsInOrder(services)) {
-        dm::MemTable::RowScope scope(services, row);
-        const qint64 key = serviceKey(typCh.asInteger(), n.asInteger());
-        if (!serviceByNumber.contains(key))
-            serviceByNumber.insert(key, code.asInteger());
+    const dm::StoredCells cells(services);
+    const int typChSlot = cells.slot("TypCh"), nSlot = cells.slot("N"), codeSlot = cells.slot("Code");
+    const std::vector<dm::RowId> serviceRows = cells.rowsInOrder();
+    std::vector<int> firstTv(serviceRows.size() + 1, NoService), firstRadio(serviceRows.size() + 1, NoService);
+    for (const dm::RowId row : serviceRows) {
+        std::vector<int>& first = cells.intAt(row, typChSlot) == TypChTv ? firstTv : firstRadio;
+        const int n = cells.intAt(row, nSlot);
+        if (n > 0 && size_t(n) < first.size() && first[size_t(n)] == NoService)
+            first[size_t(n)] = cells.intAt(row, codeSlot);
     }
+    const auto serviceOf = [&](int svcType, int n) {
+        const std::vector<int>& first = svcType == TypChTv ? firstTv : firstRadio;
+        return n > 0 && size_t(n) < first.size() ? first[size_t(n)] : NoService;
+    };
 
     dm::MemTable& table = dm_->AlarmTable;
     bool any = false;
@@ -96,7 +97,7 @@ bool CFdu::ReadTimers(const SectionView& section)
         table["alarmMode"].setAsInteger(mode >> 4);
         table["alarmSvcType"].setAsInteger(svcType);
         // A timer whose service is missing keeps no service rather than the first one.
-        table["SvcIdx"].setAsInteger(serviceByNumber.value(serviceKey(svcType, r.u16(ServiceNumberAt) + 1), NoService));
+        table["SvcIdx"].setAsInteger(serviceOf(svcType, r.u16(ServiceNumberAt) + 1));
         table["alarmDays"].setAsInteger(r.u8(DaysAt));
         table.post();
         any = true;

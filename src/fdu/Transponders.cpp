@@ -47,6 +47,7 @@ bool CFdu::ReadTransponders(const SectionView& section)
     const int nSlot = rows.slot("N");
     const int usedSlot = rows.slot("Used");
     const uint32_t n = qMin(count, MaxTransponders);
+    rows.reserve(n);
     if (tpSlotLoaded_.size() != size_t(TpIndexMapSize))
         tpSlotLoaded_.assign(TpIndexMapSize, false);
     for (uint32_t i = 0; i < n; ++i) {

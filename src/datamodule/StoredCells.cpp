@@ -1,0 +1,41 @@
+#include "StoredCells.h"
+
+#include "MemTableImpl.h"
+
+namespace dm {
+
+int StoredCells::slot(const char* fieldName) const
+{
+    const int s = storageSlot(table_, table_.fieldIndex(QByteArray(fieldName)));
+    if (s < 0)
+        throw TableError(std::string("Table ") + table_.name().toStdString() + " stores no field " + fieldName);
+    return s;
+}
+
+int StoredCells::storageSlot(const MemTable& table, int fieldIndex)
+{
+    const auto& slotOf = table.d->slotOfField;
+    return fieldIndex >= 0 && size_t(fieldIndex) < slotOf.size() ? slotOf[size_t(fieldIndex)] : -1;
+}
+
+std::vector<RowId> StoredCells::rowsInOrder() const
+{
+    const TableData& t = table_.d->d;
+    std::vector<RowId> rows;
+    rows.reserve(size_t(t.aliveCount));
+    for (RowId id : t.order)
+        if (id != NoRow)
+            rows.push_back(id);
+    return rows;
+}
+
+int StoredCells::intAt(RowId row, int slot) const
+{
+    const TableData& t = table_.d->d;
+    if (row == NoRow || row >= t.rows.size() || !t.rows[row])
+        return 0;
+    const TableRow& r = *t.rows[row];
+    return r.isSet(slot) ? int(r.cells[slot]) : 0;
+}
+
+} // namespace dm
