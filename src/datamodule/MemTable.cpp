@@ -1,6 +1,15 @@
 #include "MemTableImpl.h"
 
+#include <atomic>
+
 namespace dm {
+
+namespace {
+std::atomic<quint64> changeCounter{0};
+} // namespace
+
+quint64 MemTable::changeStamp() { return changeCounter.load(std::memory_order_relaxed); }
+void MemTable::noteChange() { changeCounter.fetch_add(1, std::memory_order_relaxed); }
 
 MemTable::MemTable(QByteArray name, std::vector<FieldDef> fields, bool filtered)
     : d(std::make_unique<Impl>(*this, std::move(name), std::move(fields), filtered))
@@ -133,6 +142,7 @@ void MemTable::post()
         if (visible)
             d->notify([&](TableObserver* o) { o->beginInsertRow(pos); });
         d->appendSlot(id, visible);
+        noteChange();
         if (visible) {
             d->notify([&](TableObserver* o) { o->endInsertRow(); });
             d->setCurrent(id);
@@ -146,6 +156,7 @@ void MemTable::post()
     d->unindexRow(id, *t.rows[id]);
     t.rows[id] = row;
     d->indexRow(id, *row);
+    noteChange();   // a hidden row too: other tables may look it up
     if (visible && t.visibleById[id]) {
         const int pos = d->visiblePos(id);
         d->notify([&](TableObserver* o) { o->rowChanged(pos); });
@@ -209,6 +220,7 @@ void MemTable::deleteRecord()
     t.slotOf[victim] = -1;
     t.rows[victim].reset();
     ++t.dead;
+    noteChange();
     if (wasCurrent) {
         d->setCurrent(next);
         t.eof = next == NoRow || movedBack;

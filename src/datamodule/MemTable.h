@@ -183,6 +183,12 @@ public:
     bool controlsDisabled() const;
     void addObserver(TableObserver* o);
     void removeObserver(TableObserver* o);
+    // Moves on with every change to what any table holds or shows: a row stored or
+    // removed, a new order or filter, a reset (a load, an undo step, open, close).
+    // One counter for all tables, since a shown value may be looked up or calculated
+    // from another table. Views that keep display-ready values compare it to know
+    // when to drop them; the cursor moving does not count.
+    static quint64 changeStamp();
 
     // ---- bookmarks and row identity
     Bookmark bookmark() const;             // NoRow when there is no current row
@@ -226,6 +232,7 @@ private:
     friend class Field;
     friend class TableLoader;
     friend class StoredCells;
+    static void noteChange();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -394,12 +394,14 @@ void MemTable::Impl::setVisible(RowId id, bool isVisible)
         d.visibleById[id] = 1;
         d.visible.add(slot, 1);
         ++d.visibleCount;
+        MemTable::noteChange();
         notify([&](TableObserver* o) { o->endInsertRow(); });
     } else {
         notify([&](TableObserver* o) { o->beginRemoveRow(pos); });
         d.visibleById[id] = 0;
         d.visible.add(slot, -1);
         --d.visibleCount;
+        MemTable::noteChange();
         notify([&](TableObserver* o) { o->endRemoveRow(); });
     }
 }
@@ -530,13 +532,17 @@ void MemTable::Impl::scrolled()
         self.afterScroll(self);
 }
 
+// Both ends move the change stamp: values read in between (while a load fills
+// the table) are stale once it ends.
 void MemTable::Impl::beginReset()
 {
+    MemTable::noteChange();
     notify([](TableObserver* o) { o->beginReset(); });
 }
 
 void MemTable::Impl::endReset()
 {
+    MemTable::noteChange();
     notify([](TableObserver* o) { o->endReset(); });
     const int pos = visiblePos(d.cur);
     notify([&](TableObserver* o) { o->currentChanged(pos); });
