@@ -1,5 +1,7 @@
 // The services grid's model beside a QStandardItemModel holding the same cells:
 // what a view asks for a visible page and for a scroll through the whole list.
+// "Cold" figures follow a change to the tables, so the model works out every
+// text it shows again: what the first view after an edit costs.
 #include "CFdu.h"
 #include "LargeList.h"
 #include "RatioSummary.h"
@@ -70,29 +72,59 @@ void readCells(QAbstractItemModel& m, int firstRow, int rows)
         }
 }
 
-void pageOf(benchmark::State& state, QAbstractItemModel& m)
+void readPage(QAbstractItemModel& m)
 {
-    const int first = m.rowCount() / 2;
-    for (auto _ : state)
-        readCells(m, first, PageRows);
+    readCells(m, m.rowCount() / 2, PageRows);
 }
 
-void scrollThrough(benchmark::State& state, QAbstractItemModel& m)
+void readAll(QAbstractItemModel& m)
 {
-    for (auto _ : state)
-        for (int top = 0; top < m.rowCount(); top += PageRows)
-            readCells(m, top, std::min(PageRows, m.rowCount() - top));
+    for (int top = 0; top < m.rowCount(); top += PageRows)
+        readCells(m, top, std::min(PageRows, m.rowCount() - top));
 }
 
-void BM_GridPage(benchmark::State& state) { pageOf(state, grids().model); }
-void BM_ReferencePage(benchmark::State& state) { pageOf(state, grids().reference); }
-void BM_GridScroll(benchmark::State& state) { scrollThrough(state, grids().model); }
-void BM_ReferenceScroll(benchmark::State& state) { scrollThrough(state, grids().reference); }
+// Untimed: a change that reaches the services only through a looked-up value,
+// a satellite given the name it has (the model hears nothing from its own table).
+void changeTables()
+{
+    dm::MemTable& satellites = grids().db.SatelliteTable;
+    satellites.first();
+    satellites.edit();
+    satellites["Name"].setAsString(satellites["Name"].asString());
+    satellites.post();
+}
+
+using Pass = void (*)(QAbstractItemModel&);
+
+void repeat(benchmark::State& state, Pass pass, QAbstractItemModel& m)
+{
+    for (auto _ : state)
+        pass(m);
+}
+
+void repeatAfterChange(benchmark::State& state, Pass pass, QAbstractItemModel& m)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        changeTables();
+        state.ResumeTiming();
+        pass(m);
+    }
+}
+
+void BM_GridPage(benchmark::State& state) { repeat(state, readPage, grids().model); }
+void BM_ReferencePage(benchmark::State& state) { repeat(state, readPage, grids().reference); }
+void BM_GridPageCold(benchmark::State& state) { repeatAfterChange(state, readPage, grids().model); }
+void BM_GridScroll(benchmark::State& state) { repeat(state, readAll, grids().model); }
+void BM_ReferenceScroll(benchmark::State& state) { repeat(state, readAll, grids().reference); }
+void BM_GridScrollCold(benchmark::State& state) { repeatAfterChange(state, readAll, grids().model); }
 
 BENCHMARK(BM_GridPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferencePage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridPageCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridScrollCold)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -260,6 +260,13 @@ void DBGridEh::selectRowIds(const std::vector<dm::RowId>& rows)
     selectionModel()->select(choice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+void DBGridEh::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        model_->retranslate();
+    QTableView::changeEvent(event);
+}
+
 bool DBGridEh::eventFilter(QObject* watched, QEvent* event)
 {
     // A press on the titles counts as a press in the grid; the current row stays.

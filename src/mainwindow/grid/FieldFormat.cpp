@@ -5,8 +5,31 @@
 #include <QDate>
 #include <QTime>
 
+#include <iterator>
+
 namespace grid {
 namespace {
+
+// QString::number goes through the locale machinery; a grid formats thousands
+// of plain integers at a time.
+QString decimalText(int value)
+{
+    char16_t digits[12];
+    char16_t* end = digits + std::size(digits);
+    char16_t* p = end;
+    // Widened so that the most negative int has a magnitude too.
+    qint64 rest = value;
+    const bool negative = rest < 0;
+    if (negative)
+        rest = -rest;
+    do {
+        *--p = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (negative)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), end - p);
+}
 
 QString invalidValue(const QString& text, const char* what)
 {
@@ -108,8 +131,10 @@ QString FieldFormat::toText(const dm::FieldDef& def, const QVariant& value)
     if (!value.isValid() || value.isNull())
         return {};
     switch (value.typeId()) {
+    case QMetaType::Int:   // most cells; spared the generic conversion
+        return decimalText(qvariant_cast<int>(value));
     case QMetaType::QByteArray:
-        return dm::Cp1251::toUnicode(value.toByteArray());
+        return dm::Cp1251::toUnicode(qvariant_cast<QByteArray>(value));
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:

@@ -14,10 +14,19 @@ bool isNumeric(dm::FieldKind kind)
         || kind == dm::FieldKind::Float;
 }
 
+int alignmentOf(const dm::FieldDef& def)
+{
+    if (def.centred || def.kind == dm::FieldKind::Boolean)
+        return int(Qt::AlignCenter);
+    return int((isNumeric(def.kind) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
 } // namespace
 
 TableModel::TableModel(QObject* parent)
-    : QAbstractTableModel(parent), bound_(this, [this] { onRebound(); })
+    : QAbstractTableModel(parent),
+      bound_(this, [this] { onRebound(); }),
+      shown_([this](int row, std::vector<ShownCell>& cells) { return buildRow(row, cells); })
 {
 }
 
@@ -52,6 +61,7 @@ void TableModel::rebuildColumns()
     schema_ = schema;
     columns_.clear();
     fieldIndexes_.clear();
+    shown_.clear();
     if (!ownColumns_.empty()) {
         for (const GridColumn& c : ownColumns_) {
             const int fi = schema ? schema->fieldIndex(c.fieldName) : -1;
@@ -61,25 +71,34 @@ void TableModel::rebuildColumns()
             columns_.push_back(col);
             fieldIndexes_.push_back(fi);
         }
-        return;
+    } else if (schema) {
+        const auto& defs = schema->fieldDefs();
+        for (int fi = 0; fi < int(defs.size()); ++fi) {
+            if (!defs[fi].visible)
+                continue;
+            GridColumn col;
+            col.fieldName = defs[fi].name;
+            col.title = defs[fi].title();
+            columns_.push_back(col);
+            fieldIndexes_.push_back(fi);
+        }
     }
-    if (!schema)
-        return;
-    const auto& defs = schema->fieldDefs();
-    for (int fi = 0; fi < int(defs.size()); ++fi) {
-        if (!defs[fi].visible)
-            continue;
-        GridColumn col;
-        col.fieldName = defs[fi].name;
-        col.title = defs[fi].title();
-        columns_.push_back(col);
-        fieldIndexes_.push_back(fi);
+    looks_.clear();
+    for (int c = 0; c < int(columns_.size()); ++c) {
+        ColumnLook look;
+        look.def = fieldDefOf(c);
+        if (look.def) {
+            look.boolean = look.def->kind == dm::FieldKind::Boolean;
+            look.alignment = alignmentOf(*look.def);
+        }
+        looks_.push_back(look);
     }
 }
 
 void TableModel::onRebound()
 {
     beginResetModel();
+    shown_.clear();   // another table may hold other rows at the same places
     dm::MemTable* schema = nullptr;
     if (dm::DataSource* s = dataSource())
         schema = s->dataSet() ? s->dataSet() : s->boundTable();
@@ -161,8 +180,40 @@ QVariant TableModel::valueAt(int row, int column) const
 
 QString TableModel::textAt(int row, int column) const
 {
-    const dm::FieldDef* def = fieldDefOf(column);
-    return def ? FieldFormat::toText(*def, valueAt(row, column)) : QString();
+    const ShownCell* cell = shownCell(row, column);
+    return cell ? cell->text : QString();
+}
+
+const ShownCell* TableModel::shownCell(int row, int column) const
+{
+    return shown_.cell(row, column, rowCount_);
+}
+
+// The row is found once and read with a row scope, so the position lookup and
+// the table's calculation rules run per row, not per cell.
+bool TableModel::buildRow(int row, std::vector<ShownCell>& cells) const
+{
+    if (!isRowValid(row))
+        return false;
+    dm::MemTable& t = *table();
+    const dm::MemTable::RowScope scope(t, t.visibleRowAt(row));
+    cells.resize(columns_.size());
+    for (size_t c = 0; c < cells.size(); ++c) {
+        const dm::FieldDef* def = looks_[c].def;
+        const QVariant value = def ? t.field(fieldIndexes_[c]).value() : QVariant();
+        cells[c].text = def ? FieldFormat::toText(*def, value) : QString();
+        cells[c].truth = looks_[c].boolean && value.isValid() ? (value.toBool() ? 1 : 0) : -1;
+    }
+    return true;
+}
+
+void TableModel::retranslate()
+{
+    shown_.clear();
+    if (!columns_.empty())
+        emit headerDataChanged(Qt::Horizontal, 0, int(columns_.size()) - 1);
+    if (rowCount_ > 0 && !columns_.empty())
+        emit dataChanged(index(0, 0), index(rowCount_ - 1, int(columns_.size()) - 1));
 }
 
 int TableModel::rowCount(const QModelIndex& parent) const
@@ -177,26 +228,25 @@ int TableModel::columnCount(const QModelIndex& parent) const
 
 QVariant TableModel::data(const QModelIndex& index, int role) const
 {
-    const dm::FieldDef* def = fieldDefOf(index.column());
-    if (!def)
+    const int column = index.column();
+    if (column < 0 || column >= int(looks_.size()) || !looks_[size_t(column)].def)
         return {};
-    const bool boolean = def->kind == dm::FieldKind::Boolean;
-    switch (role) {
-    case Qt::DisplayRole:
-        return boolean ? QVariant() : QVariant(textAt(index.row(), index.column()));
-    case Qt::EditRole:
-        return boolean ? valueAt(index.row(), index.column()) : QVariant(textAt(index.row(), index.column()));
-    case Qt::CheckStateRole:
-        if (!boolean || !isRowValid(index.row()))
-            return {};
-        return valueAt(index.row(), index.column()).toBool() ? Qt::Checked : Qt::Unchecked;
-    case Qt::TextAlignmentRole:
-        if (def->centred || boolean)
-            return int(Qt::AlignCenter);
-        return int((isNumeric(def->kind) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    default:
+    const ColumnLook& look = looks_[size_t(column)];
+    if (role == Qt::TextAlignmentRole)
+        return look.alignment;
+    const bool boolean = look.boolean;
+    if ((role == Qt::DisplayRole && boolean) || (role == Qt::CheckStateRole && !boolean))
         return {};
-    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole)
+        return {};
+    const ShownCell* cell = shownCell(index.row(), column);
+    if (!cell)
+        return {};
+    if (!boolean)
+        return cell->text;
+    if (role == Qt::CheckStateRole)
+        return cell->truth > 0 ? Qt::Checked : Qt::Unchecked;
+    return cell->truth < 0 ? QVariant() : QVariant(cell->truth > 0);   // the edit role: the value itself
 }
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const

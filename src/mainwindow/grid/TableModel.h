@@ -2,6 +2,7 @@
 #include "GridColumn.h"
 
 #include "BoundTable.h"
+#include "ShownRows.h"
 
 #include <QAbstractTableModel>
 
@@ -12,7 +13,9 @@ namespace grid {
 
 // A Qt model over the table a data source is bound to: one row per row the
 // table's filter lets through, in the table's current order. It follows the
-// table's notifications; an unbound data source shows no rows.
+// table's notifications; an unbound data source shows no rows. The texts it has
+// shown are kept until any table changes (see ShownRows), so painting and
+// scrolling over rows already seen do not read the tables again.
 class TableModel : public QAbstractTableModel, private dm::TableObserver {
     Q_OBJECT
 public:
@@ -48,6 +51,9 @@ public:
     QVariant valueAt(int row, int column) const;         // as the table holds it
     QString textAt(int row, int column) const;           // as displayed
 
+    // Titles follow the window's language; kept texts are worked out again.
+    void retranslate();
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -80,11 +86,22 @@ private:
     void rebuildColumns();
     bool isRowValid(int row) const;
     bool writeField(int row, int fieldIndex, const QVariant& value);
+    bool buildRow(int row, std::vector<ShownCell>& cells) const;
+    const ShownCell* shownCell(int row, int column) const;
+
+    // What data() needs of a column without reading a row.
+    struct ColumnLook {
+        const dm::FieldDef* def = nullptr;   // nullptr: the column names no field of the table
+        bool boolean = false;
+        int alignment = 0;
+    };
 
     BoundTable bound_;
     std::vector<GridColumn> ownColumns_;
     std::vector<GridColumn> columns_;
     std::vector<int> fieldIndexes_;
+    std::vector<ColumnLook> looks_;
+    mutable ShownRows shown_;
     const dm::MemTable* schema_ = nullptr;   // the table the columns were resolved against
     int rowCount_ = 0;                        // rows the views know of
     bool editable_ = true;
