@@ -2,18 +2,22 @@
 
 namespace dm {
 
-void Fenwick::build(const std::vector<char>& flags)
+int Fenwick::capacityFor(int size)
 {
+    // A power of two; growing past it rebuilds with the next one, so appends stay O(1) amortised.
     int cap = 16;
-    while (cap < int(flags.size()) * 2)
+    while (cap < size + 1)
         cap *= 2;
-    tree_.assign(cap + 1, 0);
-    for (int i = 0; i < int(flags.size()); ++i)
-        tree_[i + 1] = flags[i] ? 1 : 0;
+    return cap;
+}
+
+void Fenwick::sumUp()
+{
+    const int cap = capacity();
     for (int i = 1; i <= cap; ++i) {
         const int parent = i + (i & -i);
         if (parent <= cap)
-            tree_[parent] += tree_[i];
+            tree_[std::size_t(parent)] += tree_[std::size_t(i)];
     }
 }
 

@@ -82,7 +82,7 @@ MemTable::State MemTable::state() const { return d->state; }
 void MemTable::append()
 {
     d->requireBrowseOrPost();
-    RowPtr row(TableRow::create(d->slotCount));
+    RowPtr row(TableRow::create(d->shape));
     row->id = d->d.nextRowId++;
     if (d->autoIncField >= 0)
         d->storeInto(*row, d->autoIncField, d->d.nextCode);
@@ -320,7 +320,7 @@ bool MemTable::locate(const QByteArray& fieldName, const QVariant& value)
     } else {
         QVariant wanted = value;
         if (d->defs[fi].kind == FieldKind::Text && wanted.typeId() == QMetaType::QString) {
-            const RowPtr probe(TableRow::create(d->slotCount));
+            const RowPtr probe(TableRow::create(d->shape));
             d->storeInto(*probe, fi, wanted);
             wanted = d->storedValue(*probe, fi);
         }

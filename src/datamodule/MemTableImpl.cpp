@@ -24,6 +24,7 @@ MemTable::Impl::Impl(MemTable& owner, QByteArray tableName, std::vector<FieldDef
 {
     onChange.resize(defs.size());
     slotOfField.assign(defs.size(), -1);
+    std::vector<int> textSizes;
     for (int i = 0; i < int(defs.size()); ++i) {
         const FieldDef& f = defs[i];
         for (int j = 0; j < i; ++j)
@@ -32,8 +33,7 @@ MemTable::Impl::Impl(MemTable& owner, QByteArray tableName, std::vector<FieldDef
         if (!f.isStored())
             continue;
         slotOfField[i] = slotCount++;
-        if (f.kind == FieldKind::Text)
-            textSlots.push_back(slotOfField[i]);
+        textSizes.push_back(f.kind == FieldKind::Text ? std::max(f.size, 0) : -1);
         if (f.kind == FieldKind::AutoInc && autoIncField < 0)
             autoIncField = i;
         if (f.name == "Code" && isIntegerKind(f.kind))
@@ -41,7 +41,8 @@ MemTable::Impl::Impl(MemTable& owner, QByteArray tableName, std::vector<FieldDef
     }
     if (slotCount > MaxStoredFields)
         throw TableError("Too many fields in table " + name.toStdString());
-    emptyRow = RowPtr(TableRow::create(slotCount));
+    shape = RowShape::of(textSizes);
+    emptyRow = RowPtr(TableRow::create(shape));
 }
 
 // ---------------------------------------------------------------- reading
@@ -182,7 +183,7 @@ void MemTable::Impl::storeInto(TableRow& row, int field, const QVariant& given) 
         : given;
     if (!value.isValid() || value.isNull()) {
         if (f.kind == FieldKind::Text)
-            row.setText(s, QByteArray(), textSlots);
+            row.setText(s, QByteArray(), shape);
         row.markUnset(s);
         return;
     }
@@ -209,7 +210,7 @@ void MemTable::Impl::storeInto(TableRow& row, int field, const QVariant& given) 
         }
         if (f.size > 0 && bytes.size() > f.size)
             bytes.truncate(f.size);
-        row.setText(s, bytes, textSlots);
+        row.setText(s, bytes, shape);
         return;
     }
     case FieldKind::Time: {
@@ -323,19 +324,19 @@ void MemTable::Impl::appendSlot(RowId id, bool isVisible)
 
 void MemTable::Impl::rebuildCounts()
 {
-    std::vector<char> alive(d.order.size()), vis(d.order.size());
+    const std::vector<RowId>& order = d.order;
     int aliveCount = 0, visibleCount = 0;
-    for (size_t i = 0; i < d.order.size(); ++i) {
-        const RowId id = d.order[i];
-        if (id == NoRow)
-            continue;
-        alive[i] = 1;
-        vis[i] = d.visibleById[id];
-        ++aliveCount;
-        visibleCount += vis[i];
-    }
-    d.alive.build(alive);
-    d.visible.build(vis);
+    d.alive.build(int(order.size()), [&](int i) {
+        const bool alive = order[size_t(i)] != NoRow;
+        aliveCount += alive;
+        return alive;
+    });
+    d.visible.build(int(order.size()), [&](int i) {
+        const RowId id = order[size_t(i)];
+        const bool visible = id != NoRow && d.visibleById[id];
+        visibleCount += visible;
+        return visible;
+    });
     d.aliveCount = aliveCount;
     d.visibleCount = visibleCount;
 }

@@ -54,7 +54,7 @@ struct MemTable::Impl {
     std::vector<FieldDef> defs;
     bool filtered;
     std::vector<int> slotOfField;      // by field index: stored slot, -1 for lookup and calculated
-    std::vector<int> textSlots;
+    RowShape shape;
     int slotCount = 0;
     int codeField = -1;                // the field named "Code", indexed for locate and lookups
     int autoIncField = -1;

@@ -2,6 +2,7 @@
 
 #include "MemTableImpl.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace dm {
@@ -20,6 +21,8 @@ TableLoader::TableLoader(MemTable& table)
 TableLoader::~TableLoader()
 {
     finish();
+    if (block_)
+        block_->release();
 }
 
 void TableLoader::reserve(size_t rows)
@@ -31,11 +34,25 @@ void TableLoader::reserve(size_t rows)
     t.visibleById.reserve(ids);
     t.order.reserve(t.order.size() + rows);
     t.codeIndex.reserve(size_t(t.aliveCount) + rows);
+    if (block_)
+        block_->release();
+    block_ = rows > 0 ? RowBlock::create(d_.shape, int(rows)) : nullptr;
+}
+
+TableRow* TableLoader::newRow()
+{
+    if (TableRow* row = block_ ? block_->take(d_.shape) : nullptr)
+        return row;
+    // No room reserved: blocks that grow with the rows read so far.
+    if (block_)
+        block_->release();
+    block_ = RowBlock::create(d_.shape, std::max(64, committed_));
+    return block_->take(d_.shape);
 }
 
 void TableLoader::begin()
 {
-    building_ = RowPtr(TableRow::create(d_.slotCount));
+    building_ = RowPtr(newRow());
     building_->id = d_.d.nextRowId++;
     if (d_.autoIncField >= 0)
         store(*building_, d_.slotOfField[size_t(d_.autoIncField)], d_.d.nextCode);
@@ -67,6 +84,18 @@ void TableLoader::setFloat(int slot, double value)
     building_->markSet(slot);
 }
 
+void TableLoader::setTime(int slot, const QTime& value)
+{
+    if (value.isValid())
+        setRaw(slot, value.msecsSinceStartOfDay());
+}
+
+void TableLoader::setDate(int slot, const QDate& value)
+{
+    if (value.isValid())
+        setRaw(slot, value.toJulianDay());
+}
+
 RowId TableLoader::commit()
 {
     TableData& t = d_.d;
@@ -75,12 +104,18 @@ RowId TableLoader::commit()
     const RowId id = row->id;
     if (const auto code = d_.codeOf(*row))
         t.nextCode = std::max(t.nextCode, *code + 1);
-    if (t.rows.size() <= id) {
-        t.rows.resize(id + 1);
-        t.slotOf.resize(id + 1, -1);
-        t.visibleById.resize(id + 1, 0);
+    if (t.rows.size() == id) {   // ids are given out one after another: the usual case
+        t.rows.push_back(row);
+        t.slotOf.push_back(-1);
+        t.visibleById.push_back(0);
+    } else {
+        if (t.rows.size() < id) {
+            t.rows.resize(id + 1);
+            t.slotOf.resize(id + 1, -1);
+            t.visibleById.resize(id + 1, 0);
+        }
+        t.rows[id] = row;
     }
-    t.rows[id] = row;
     d_.indexRow(id, *row);
     if (!t.sortFields.isEmpty())
         t.stored.push_back(id);
@@ -126,24 +161,7 @@ void TableLoader::store(TableRow& row, int slot, int value) const
 void TableLoader::storeText(TableRow& row, int slot, const QByteArray& bytes) const
 {
     const FieldDef& f = d_.defs[size_t(fieldOfSlot_[size_t(slot)])];
-    const QByteArray value = f.size > 0 && bytes.size() > f.size ? bytes.left(f.size) : bytes;
-    if (row.isSet(slot)) {
-        row.setText(slot, value, d_.textSlots);
-        return;
-    }
-    row.markSet(slot);
-    if (row.text.isEmpty()) {
-        row.cells[slot] = qint64(value.size());   // offset 0: the pool is the value, shared
-        row.text = value;
-        return;
-    }
-    // A further value goes at the end of the pool, which is kept at its exact size.
-    QByteArray pool;
-    pool.reserve(row.text.size() + value.size());
-    pool.append(row.text);
-    pool.append(value);
-    row.cells[slot] = qint64((quint64(row.text.size()) << 32) | quint64(value.size()));
-    row.text = pool;
+    row.setText(slot, f.size > 0 && bytes.size() > f.size ? bytes.left(f.size) : bytes, d_.shape);
 }
 
 void TableLoader::finish()

@@ -34,6 +34,8 @@ public:
     void setInt(int slot, int value);        // integer fields; boolean fields store value != 0
     void setText(int slot, const QByteArray& bytes);   // Windows-1251 bytes, cut to the field size
     void setFloat(int slot, double value);
+    void setTime(int slot, const QTime& value);   // time-of-day fields; an invalid time stays unset
+    void setDate(int slot, const QDate& value);   // date fields; an invalid date stays unset
     // For callers that already know the field's kind: an integer as it is, a boolean as 0 or 1.
     void setRaw(int slot, qint64 value) { building_->cells[slot] = value; building_->markSet(slot); }
     // The row being built, for readers that fill many cells in one go (setRaw's rules apply).
@@ -51,6 +53,7 @@ public:
     void finish();
 
 private:
+    TableRow* newRow();
     TableRow& writable(RowId row);
     void store(TableRow& row, int slot, int value) const;
     void storeText(TableRow& row, int slot, const QByteArray& bytes) const;
@@ -60,6 +63,7 @@ private:
     StoredCells cells_;
     std::vector<int> fieldOfSlot_;
     RowPtr building_;
+    RowBlock* block_ = nullptr;   // where new rows are made; held until the loader ends
     RowId last_ = NoRow;
     int committed_ = 0;
     bool finished_ = false;

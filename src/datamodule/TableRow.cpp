@@ -1,49 +1,152 @@
 #include "TableRow.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 namespace dm {
 
-TableRow* TableRow::create(int cellCount)
+namespace {
+
+// A text cell whose bytes are in the row's own room, not in the pool.
+constexpr quint64 InlineFlag = quint64(1) << 63;
+
+qint64 packed(quint64 offset, quint64 length) { return qint64((offset << 32) | length); }
+
+size_t alignedForRows(size_t bytes) { return (bytes + alignof(TableRow) - 1) / alignof(TableRow) * alignof(TableRow); }
+
+} // namespace
+
+RowShape RowShape::of(const std::vector<int>& textSizes)
 {
-    void* block = ::operator new(sizeof(TableRow) + sizeof(qint64) * size_t(cellCount));
-    TableRow* row = new (block) TableRow;
-    row->cellCount = cellCount;
+    RowShape shape;
+    shape.cellCount = int(textSizes.size());
+    shape.inlineAt.assign(textSizes.size(), -1);
+    shape.inlineSize.assign(textSizes.size(), 0);
+    for (size_t cell = 0; cell < textSizes.size(); ++cell) {
+        const int size = textSizes[cell];
+        if (size > 0) {
+            shape.inlineAt[cell] = shape.inlineBytes;
+            shape.inlineSize[cell] = size;
+            shape.inlineBytes += size;
+        } else if (size == 0) {
+            shape.poolCells.push_back(int(cell));
+        }
+    }
+    return shape;
+}
+
+size_t TableRow::bytesFor(const RowShape& shape)
+{
+    return alignedForRows(sizeof(TableRow) + sizeof(qint64) * size_t(shape.cellCount) + size_t(shape.inlineBytes));
+}
+
+TableRow* TableRow::makeAt(void* place, const RowShape& shape)
+{
+    TableRow* row = new (place) TableRow;
+    row->cellCount = shape.cellCount;
+    row->inlineBytes = shape.inlineBytes;
     row->cells = reinterpret_cast<qint64*>(row + 1);
-    std::memset(row->cells, 0, sizeof(qint64) * size_t(cellCount));
+    std::memset(row->cells, 0, sizeof(qint64) * size_t(shape.cellCount) + size_t(shape.inlineBytes));
     return row;
+}
+
+TableRow* TableRow::create(const RowShape& shape)
+{
+    return makeAt(::operator new(bytesFor(shape)), shape);
+}
+
+void TableRow::operator delete(TableRow* row, std::destroying_delete_t)
+{
+    RowBlock* block = row->block_;
+    row->~TableRow();
+    if (block)
+        block->release();
+    else
+        ::operator delete(row);
 }
 
 TableRow* TableRow::clone() const
 {
-    TableRow* row = create(cellCount);
+    const size_t bytes = sizeof(qint64) * size_t(cellCount) + size_t(inlineBytes);
+    TableRow* row = new (::operator new(sizeof(TableRow) + bytes)) TableRow;
+    row->cellCount = cellCount;
+    row->inlineBytes = inlineBytes;
+    row->cells = reinterpret_cast<qint64*>(row + 1);
     row->id = id;
     row->setMask = setMask;
     row->text = text;
-    std::memcpy(row->cells, cells, sizeof(qint64) * size_t(cellCount));
+    std::memcpy(row->cells, cells, bytes);
     return row;
 }
 
-QByteArray TableRow::textAt(int slot) const
+RowBlock* RowBlock::create(const RowShape& shape, int rows)
 {
-    if (!isSet(slot))
+    const size_t rowBytes = TableRow::bytesFor(shape);
+    RowBlock* block = new (::operator new(alignedForRows(sizeof(RowBlock)) + rowBytes * size_t(rows))) RowBlock;
+    block->rowBytes_ = rowBytes;
+    block->capacity_ = rows;
+    block->live_.storeRelaxed(1);   // the maker's hold
+    return block;
+}
+
+TableRow* RowBlock::take(const RowShape& shape)
+{
+    if (used_ >= capacity_ || TableRow::bytesFor(shape) != rowBytes_)
+        return nullptr;
+    char* place = reinterpret_cast<char*>(this) + alignedForRows(sizeof(RowBlock)) + rowBytes_ * size_t(used_++);
+    TableRow* row = TableRow::makeAt(place, shape);
+    row->block_ = this;
+    hold();
+    return row;
+}
+
+void RowBlock::release()
+{
+    if (!live_.deref()) {
+        this->~RowBlock();
+        ::operator delete(this);
+    }
+}
+
+QByteArray TableRow::textAt(int cell) const
+{
+    if (!isSet(cell))
         return {};
-    const quint64 packed = quint64(cells[slot]);
-    const qsizetype offset = qsizetype(packed >> 32);
-    const qsizetype length = qsizetype(packed & 0xffffffffu);
+    const quint64 p = quint64(cells[cell]);
+    const qsizetype offset = qsizetype((p & ~InlineFlag) >> 32);
+    const qsizetype length = qsizetype(p & 0xffffffffu);
+    if (p & InlineFlag)
+        return offset + length <= inlineBytes ? QByteArray(inlineText() + offset, length) : QByteArray();
     if (offset + length > text.size())
         return {};
     return text.mid(offset, length);
 }
 
-void TableRow::setText(int slot, const QByteArray& value, const std::vector<int>& textSlots)
+void TableRow::setText(int cell, const QByteArray& value, const RowShape& shape)
+{
+    const int at = shape.inlineAt[size_t(cell)];
+    if (at < 0) {
+        setPooledText(cell, value, shape.poolCells);
+        return;
+    }
+    const int room = shape.inlineSize[size_t(cell)];
+    const int length = std::min<int>(int(value.size()), room);
+    char* bytes = inlineText() + at;
+    std::memcpy(bytes, value.constData(), size_t(length));
+    // The rest of the room stays zero, so rows with the same texts compare equal byte for byte.
+    std::memset(bytes + length, 0, size_t(room - length));
+    cells[cell] = qint64(InlineFlag) | packed(quint64(at), quint64(length));
+    markSet(cell);
+}
+
+void TableRow::setPooledText(int cell, const QByteArray& value, const std::vector<int>& poolCells)
 {
     QByteArray pool;
     std::vector<std::pair<int, QByteArray>> values;
-    values.reserve(textSlots.size());
-    for (int s : textSlots) {
-        if (s == slot)
+    values.reserve(poolCells.size());
+    for (int s : poolCells) {
+        if (s == cell)
             values.emplace_back(s, value);
         else if (isSet(s))
             values.emplace_back(s, textAt(s));
@@ -53,12 +156,21 @@ void TableRow::setText(int slot, const QByteArray& value, const std::vector<int>
         total += v.second.size();
     pool.reserve(total);
     for (const auto& [s, bytes] : values) {
-        cells[s] = qint64((quint64(pool.size()) << 32) | quint64(bytes.size()));
+        cells[s] = packed(quint64(pool.size()), quint64(bytes.size()));
         pool.append(bytes);
         markSet(s);
     }
     pool.squeeze();
     text = pool;
+}
+
+bool TableRow::sameAs(const TableRow& other) const
+{
+    if (this == &other)
+        return true;
+    return cellCount == other.cellCount && inlineBytes == other.inlineBytes && setMask == other.setMask
+        && text == other.text
+        && std::memcmp(cells, other.cells, sizeof(qint64) * size_t(cellCount) + size_t(inlineBytes)) == 0;
 }
 
 } // namespace dm

@@ -1,39 +1,83 @@
 #pragma once
-// One stored row of a MemTable: an 8-byte cell per stored field (in the same
-// allocation as the row), a bit per field that says whether it is set, and the
-// row's text values packed in one byte pool. Posted rows are immutable and shared
-// between a table and its snapshots; an edit works on a copy that replaces the
-// shared row when posted.
+// One stored row of a MemTable: an 8-byte cell per stored field and, in the same
+// allocation, room for the text of every text field that has a most-characters
+// size; a bit per field says whether it is set. Text fields without a size share
+// one byte pool. Posted rows are immutable and shared between a table and its
+// snapshots; an edit works on a copy that replaces the shared row when posted.
 
 #include "MemTable.h"
 
 #include <QByteArray>
 #include <QSharedData>
+#include <new>
 #include <vector>
 
 namespace dm {
 
+// Where a table's rows keep their cells and texts; worked out once per table.
+class RowBlock;
+
+struct RowShape {
+    int cellCount = 0;
+    int inlineBytes = 0;             // room behind the cells for the sized text fields
+    std::vector<int> inlineAt;       // by cell: offset of the field's room, -1 when it has none
+    std::vector<int> inlineSize;     // by cell: size of that room
+    std::vector<int> poolCells;      // text cells without a size: their values share `text`
+
+    // `textSizes`: by cell, -1 for a field that holds no text, else the most characters (0: no limit).
+    static RowShape of(const std::vector<int>& textSizes);
+};
+
+// Room for many rows of one shape in one allocation, for a table that takes a
+// file's rows in one go; it is freed with the last of its rows.
+class RowBlock {
+public:
+    static RowBlock* create(const RowShape& shape, int rows);
+    TableRow* take(const RowShape& shape);   // the next free room as a new row; nullptr when full
+    void hold() { live_.ref(); }
+    void release();                          // frees the block after its last holder
+
+private:
+    RowBlock() = default;
+    QAtomicInt live_;                        // rows made from the block, and the maker while it adds more
+    size_t rowBytes_ = 0;
+    int capacity_ = 0;
+    int used_ = 0;
+};
+
 struct TableRow : QSharedData {
     RowId id = NoRow;
     int cellCount = 0;
+    int inlineBytes = 0;
     quint64 setMask = 0;            // bit s: cell s holds a value
-    QByteArray text;                // text values, each located by its cell (offset << 32 | length)
-    qint64* cells;                  // cellCount cells, right behind the row
+    QByteArray text;                // pooled text values, each located by its cell (offset << 32 | length)
+    qint64* cells;                  // cellCount cells, right behind the row, then inlineBytes of text
 
-    static TableRow* create(int cellCount);
+    static TableRow* create(const RowShape& shape);   // in an allocation of its own
     TableRow* clone() const;
-    static void operator delete(void* p) { ::operator delete(p); }
+    // A row from a block gives its room back to the block, not to the heap.
+    static void operator delete(TableRow* row, std::destroying_delete_t);
+    static size_t bytesFor(const RowShape& shape);
 
     bool isSet(int cell) const { return setMask & (quint64(1) << cell); }
     void markSet(int cell) { setMask |= quint64(1) << cell; }
     void markUnset(int cell) { setMask &= ~(quint64(1) << cell); cells[cell] = 0; }
 
     QByteArray textAt(int cell) const;
-    // Rebuilds the pool so edits leave no dead bytes behind; `textCells` lists
-    // every text cell of the table.
-    void setText(int cell, const QByteArray& value, const std::vector<int>& textCells);
+    // Stores `value` (already cut to the field's size) and marks the cell set. A
+    // pooled value rebuilds the pool so edits leave no dead bytes behind.
+    void setText(int cell, const QByteArray& value, const RowShape& shape);
+    // Same values in every cell and text (rows of one table).
+    bool sameAs(const TableRow& other) const;
 
 private:
+    friend class RowBlock;
+    static TableRow* makeAt(void* place, const RowShape& shape);
+    RowBlock* block_ = nullptr;
+    char* inlineText() { return reinterpret_cast<char*>(cells + cellCount); }
+    const char* inlineText() const { return reinterpret_cast<const char*>(cells + cellCount); }
+    void setPooledText(int cell, const QByteArray& value, const std::vector<int>& poolCells);
+
     TableRow() = default;
     TableRow(const TableRow&) = delete;
 };

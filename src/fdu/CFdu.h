@@ -111,6 +111,8 @@ public:
 
     // ---- name text between the file's ISO/IEC 8859-5 letters and Windows-1251
     static QByteArray DecodeName(ByteView field, int width);
+    // The same into `out`, which has room for `width` bytes; returns the length.
+    static qsizetype DecodeNameInto(ByteView field, int width, char* out);
     static QByteArray EncodeName(const QByteArray& text);
 
     // ---- section readers (a plain, checked section; true when taken)

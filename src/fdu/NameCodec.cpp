@@ -4,6 +4,8 @@
 // and every other byte passes through, a leading code-page selector included.
 #include "CFdu.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 
 namespace fdu {
@@ -61,12 +63,10 @@ uint8_t toFile(uint8_t c)
 
 } // namespace
 
-QByteArray CFdu::DecodeName(ByteView field, int width)
+qsizetype CFdu::DecodeNameInto(ByteView field, int width, char* out)
 {
     const qsizetype available = qsizetype(qMin<uint64_t>(field.size(), uint64_t(qMax(width, 0))));
-    QByteArray text(available, Qt::Uninitialized);
     const std::array<uint8_t, 256>& display = displayTable();
-    char* out = text.data();
     qsizetype length = 0;
     for (qsizetype i = 0; i < available; ++i) {
         const uint8_t b = field.data()[i];   // i < available <= field.size()
@@ -76,8 +76,13 @@ QByteArray CFdu::DecodeName(ByteView field, int width)
             continue;
         out[length++] = char(display[b]);
     }
-    text.truncate(length);
-    return text;
+    return length;
+}
+
+QByteArray CFdu::DecodeName(ByteView field, int width)
+{
+    QVarLengthArray<char, 64> text(qMax(width, 0));
+    return QByteArray(text.data(), DecodeNameInto(field, width, text.data()));
 }
 
 QByteArray CFdu::EncodeName(const QByteArray& text)

@@ -73,7 +73,9 @@ bool CFdu::ReadNameTable(const SectionView& section)
             const int index = transponders.intAt(row, nameIndexSlot);
             if (index < 0 || uint32_t(index) >= count)
                 continue;
-            transponders.updateText(row, netNameSlot, DecodeName(data.from(starts[uint32_t(index)]), NameFieldWidth));
+            char name[NameFieldWidth];
+            const qsizetype length = DecodeNameInto(data.from(starts[uint32_t(index)]), NameFieldWidth, name);
+            transponders.updateText(row, netNameSlot, QByteArray::fromRawData(name, length));
         }
     }
     dm_->ServiceTable.setFilter(QString());

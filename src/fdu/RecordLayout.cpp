@@ -37,8 +37,10 @@ RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordFiel
         extent_ = std::max<uint64_t>(extent_, uint64_t(f.offset + f.bytes));
     }
     for (const Bound& b : fields_)
-        if (b.slot >= 0)   // calculated and looked-up fields have nothing to fill
+        if (b.slot >= 0) {   // calculated and looked-up fields have nothing to fill
             storedFields_.push_back(b);
+            storedMask_ |= uint64_t(1) << b.slot;
+        }
 }
 
 // `whole`: the record holds every field, so no read needs its own bounds check.
@@ -69,13 +71,24 @@ void RecordLayout::read(ByteView record) const
 
 void RecordLayout::read(ByteView record, dm::TableLoader& loader) const
 {
-    const bool whole = record.contains(0, extent_);
     dm::TableRow& row = loader.building();
-    for (const Bound& b : storedFields_) {
-        const uint32_t value = valueOf(record, whole, b);
+    const auto store = [&row](const Bound& b, uint32_t value) {
         row.cells[b.slot] = b.boolean ? qint64(value != 0) : qint64(int(value));
-        row.markSet(b.slot);
+    };
+    if (record.contains(0, extent_ + 3)) {
+        // Every field can be read as a whole 32-bit word; its mask keeps only its bytes.
+        const uint8_t* base = record.data();
+        for (const Bound& b : storedFields_) {
+            const uint8_t* at = base + b.place.offset;
+            const uint32_t word = uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+            store(b, (word >> b.place.shift) & b.mask);
+        }
+    } else {
+        const bool whole = record.contains(0, extent_);
+        for (const Bound& b : storedFields_)
+            store(b, valueOf(record, whole, b));
     }
+    row.setMask |= storedMask_;
 }
 
 void RecordLayout::write(ByteBuffer& out, qsizetype recordOffset) const

@@ -50,6 +50,7 @@ private:
     dm::MemTable& table_;
     std::vector<Bound> fields_;
     std::vector<Bound> storedFields_;
+    uint64_t storedMask_ = 0;   // the set-bits of storedFields_' cells
     uint64_t extent_ = 0;    // bytes a record needs for every field to lie inside it
 };
 

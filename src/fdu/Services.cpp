@@ -102,6 +102,8 @@ bool CFdu::ReadServices(const SectionView& section)
     const int usedSlot = transponders.slot("Used");
     const FavSlots favEntry = favSlots(favourites);
     services.reserve(count);
+    uint32_t lastCaSystemId = 0;
+    QByteArray lastCaSystemName = CaSystemName(lastCaSystemId);
     if (tpSlotLoaded_.size() != size_t(TpIndexMapSize))
         tpSlotLoaded_.assign(TpIndexMapSize, false);
     for (uint32_t i = 0; i < count; ++i) {
@@ -110,7 +112,12 @@ bool CFdu::ReadServices(const SectionView& section)
         const int code = services.code();
         services.setInt(nSlot, int(tv ? ++TvCount : ++RadioCount));
         layout.read(record, services);
-        services.setText(caSystemSlot, CaSystemName(record.u32(CaSystemIdAt)));
+        // Neighbouring services mostly share their access system: look up each change only.
+        if (const uint32_t caSystemId = record.u32(CaSystemIdAt); caSystemId != lastCaSystemId) {
+            lastCaSystemId = caSystemId;
+            lastCaSystemName = CaSystemName(caSystemId);
+        }
+        services.setText(caSystemSlot, lastCaSystemName);
         services.setInt(typChSlot, tv ? TypChTv : TypChRadio);
         // A slot this file did not fill has no satellite: the map would hold one
         // left over from an earlier file.

@@ -6,6 +6,7 @@
 #include "FduFormat.h"
 #include "RecordSection.h"
 #include "StoredCells.h"
+#include "TableLoader.h"
 
 #include "TDM_7xx.h"
 
@@ -69,40 +70,44 @@ bool CFdu::ReadTimers(const SectionView& section)
         return n > 0 && size_t(n) < first.size() ? first[size_t(n)] : NoService;
     };
 
-    dm::MemTable& table = dm_->AlarmTable;
     bool any = false;
-    for (uint32_t i = 0; i < count; ++i) {
-        const ByteView r = records::record(section, i, TimerRecordSize);
-        const uint16_t startDay = r.u16(StartDayAt);
-        if (startDay == 0)
-            continue;   // unused record
-        const int startHour = r.u8(StartHourAt), startMinute = r.u8(StartMinuteAt);
-        const int endHour = r.u8(EndHourAt), endMinute = r.u8(EndMinuteAt);
-        if (!validClock(startHour, startMinute) || !validClock(endHour, endMinute))
-            continue;   // no time of day can hold it; the other timers still load
+    {
+        dm::TableLoader timers(dm_->AlarmTable);
+        const int sTime = timers.slot("STime"), longTime = timers.slot("LongTime"), eTime = timers.slot("ETime");
+        const int sDate = timers.slot("SDate"), type = timers.slot("alarmType"), modeSlot = timers.slot("alarmMode");
+        const int svcTypeSlot = timers.slot("alarmSvcType"), svcIdx = timers.slot("SvcIdx"), days = timers.slot("alarmDays");
+        for (uint32_t i = 0; i < count; ++i) {
+            const ByteView r = records::record(section, i, TimerRecordSize);
+            const uint16_t startDay = r.u16(StartDayAt);
+            if (startDay == 0)
+                continue;   // unused record
+            const int startHour = r.u8(StartHourAt), startMinute = r.u8(StartMinuteAt);
+            const int endHour = r.u8(EndHourAt), endMinute = r.u8(EndMinuteAt);
+            if (!validClock(startHour, startMinute) || !validClock(endHour, endMinute))
+                continue;   // no time of day can hold it; the other timers still load
 
-        const int start = startHour * 3600 + startMinute * 60;
-        const int end = endHour * 3600 + endMinute * 60;
-        // An end that is not later than the start is on the next day; equal times are 24 hours.
-        const int duration = end > start ? end - start : SecondsPerDay - start + end;
-        const uint8_t mode = r.u8(ModeAt);
-        const int svcType = (mode & 0x0F) == LowNibbleTv ? TypChTv : TypChRadio;
+            const int start = startHour * 3600 + startMinute * 60;
+            const int end = endHour * 3600 + endMinute * 60;
+            // An end that is not later than the start is on the next day; equal times are 24 hours.
+            const int duration = end > start ? end - start : SecondsPerDay - start + end;
+            const uint8_t mode = r.u8(ModeAt);
+            const int svcType = (mode & 0x0F) == LowNibbleTv ? TypChTv : TypChRadio;
 
-        table.append();
-        table["STime"].setAsTime(QTime(startHour, startMinute));
-        table["LongTime"].setAsTime(QTime(0, 0).addSecs(duration % SecondsPerDay));
-        table["ETime"].setAsTime(QTime(endHour, endMinute));
-        table["SDate"].setAsDate(daynumber::date(startDay));
-        table["alarmType"].setAsInteger(r.u8(TypeAt));
-        table["alarmMode"].setAsInteger(mode >> 4);
-        table["alarmSvcType"].setAsInteger(svcType);
-        // A timer whose service is missing keeps no service rather than the first one.
-        table["SvcIdx"].setAsInteger(serviceOf(svcType, r.u16(ServiceNumberAt) + 1));
-        table["alarmDays"].setAsInteger(r.u8(DaysAt));
-        table.post();
-        any = true;
+            timers.begin();
+            timers.setTime(sTime, QTime(startHour, startMinute));
+            timers.setTime(longTime, QTime(0, 0).addSecs(duration % SecondsPerDay));
+            timers.setTime(eTime, QTime(endHour, endMinute));
+            timers.setDate(sDate, daynumber::date(startDay));
+            timers.setInt(type, r.u8(TypeAt));
+            timers.setInt(modeSlot, mode >> 4);
+            timers.setInt(svcTypeSlot, svcType);
+            // A timer whose service is missing keeps no service rather than the first one.
+            timers.setInt(svcIdx, serviceOf(svcType, r.u16(ServiceNumberAt) + 1));
+            timers.setInt(days, r.u8(DaysAt));
+            timers.commit();
+            any = true;
+        }
     }
-    table.refresh();
     if (any)
         services.setFilter(QString());
     if (count > TimerCountLimit)

@@ -2,8 +2,6 @@
 
 #include "MemTableImpl.h"
 
-#include <cstring>
-
 namespace dm::ops {
 namespace {
 
@@ -19,21 +17,13 @@ std::vector<RowId> storedOrder(const TableData& t)
     return ids;
 }
 
-bool sameRow(const TableRow& a, const TableRow& b)
-{
-    if (&a == &b)
-        return true;
-    return a.cellCount == b.cellCount && a.setMask == b.setMask && a.text == b.text
-        && std::memcmp(a.cells, b.cells, sizeof(qint64) * size_t(a.cellCount)) == 0;
-}
-
 bool sameTable(const TableData& a, const TableData& b)
 {
     const std::vector<RowId> orderA = storedOrder(a);
     if (orderA != storedOrder(b))
         return false;
     for (const RowId id : orderA)
-        if (!sameRow(*a.rows[id], *b.rows[id]))
+        if (!a.rows[id]->sameAs(*b.rows[id]))
             return false;
     return true;
 }
