@@ -12,9 +12,17 @@ TableLoader::TableLoader(MemTable& table)
 {
     d_.requireBrowseOrPost();
     fieldOfSlot_.assign(size_t(d_.slotCount), -1);
-    for (size_t f = 0; f < d_.defs.size(); ++f)
-        if (const int s = d_.slotOfField[f]; s >= 0)
+    booleanSlot_.assign(size_t(d_.slotCount), 0);
+    for (size_t f = 0; f < d_.defs.size(); ++f) {
+        if (const int s = d_.slotOfField[f]; s >= 0) {
             fieldOfSlot_[size_t(s)] = int(f);
+            booleanSlot_[size_t(s)] = d_.defs[f].kind == FieldKind::Boolean;
+        }
+    }
+    codeSlot_ = d_.codeField >= 0 ? d_.slotOfField[size_t(d_.codeField)] : -1;
+    autoIncSlot_ = d_.autoIncField >= 0 ? d_.slotOfField[size_t(d_.autoIncField)] : -1;
+    // Values are written in place: the indexes built for filters are rebuilt on next use.
+    d_.equalityIndexes.clear();
     d_.beginReset();
 }
 
@@ -22,7 +30,7 @@ TableLoader::~TableLoader()
 {
     finish();
     if (block_)
-        block_->release();
+        block_->done();
 }
 
 void TableLoader::reserve(size_t rows)
@@ -35,7 +43,7 @@ void TableLoader::reserve(size_t rows)
     t.order.reserve(t.order.size() + rows);
     t.codeIndex.reserve(size_t(t.aliveCount) + rows);
     if (block_)
-        block_->release();
+        block_->done();
     block_ = rows > 0 ? RowBlock::create(d_.shape, int(rows)) : nullptr;
 }
 
@@ -45,7 +53,7 @@ TableRow* TableLoader::newRow()
         return row;
     // No room reserved: blocks that grow with the rows read so far.
     if (block_)
-        block_->release();
+        block_->done();
     block_ = RowBlock::create(d_.shape, std::max(64, committed_));
     return block_->take(d_.shape);
 }
@@ -54,23 +62,19 @@ void TableLoader::begin()
 {
     building_ = RowPtr(newRow());
     building_->id = d_.d.nextRowId++;
-    if (d_.autoIncField >= 0)
-        store(*building_, d_.slotOfField[size_t(d_.autoIncField)], d_.d.nextCode);
+    if (autoIncSlot_ >= 0)
+        setInt(autoIncSlot_, d_.d.nextCode);
 }
 
 int TableLoader::code() const
 {
-    return d_.codeOf(*building_).value_or(-1);
+    return codeSlot_ >= 0 && building_->isSet(codeSlot_) ? int(building_->cells[codeSlot_]) : -1;
 }
 
 void TableLoader::setCode(int code)
 {
-    store(*building_, d_.slotOfField[size_t(d_.codeField)], code);
-}
-
-void TableLoader::setInt(int slot, int value)
-{
-    store(*building_, slot, value);
+    if (codeSlot_ >= 0)
+        setInt(codeSlot_, code);
 }
 
 void TableLoader::setText(int slot, const QByteArray& bytes)
@@ -99,13 +103,16 @@ void TableLoader::setDate(int slot, const QDate& value)
 RowId TableLoader::commit()
 {
     TableData& t = d_.d;
-    const RowPtr row = building_;
-    building_.reset();
-    const RowId id = row->id;
-    if (const auto code = d_.codeOf(*row))
-        t.nextCode = std::max(t.nextCode, *code + 1);
+    const TableRow& row = *building_;
+    const RowId id = row.id;
+    if (codeSlot_ >= 0 && row.isSet(codeSlot_)) {
+        const int code = int(row.cells[codeSlot_]);
+        t.nextCode = std::max(t.nextCode, code + 1);
+        t.codeIndex.add(code, id);
+    }
+    // The row moves into the table: no count of its holders goes up and down.
     if (t.rows.size() == id) {   // ids are given out one after another: the usual case
-        t.rows.push_back(row);
+        t.rows.push_back(std::move(building_));
         t.slotOf.push_back(-1);
         t.visibleById.push_back(0);
     } else {
@@ -114,9 +121,9 @@ RowId TableLoader::commit()
             t.slotOf.resize(id + 1, -1);
             t.visibleById.resize(id + 1, 0);
         }
-        t.rows[id] = row;
+        t.rows[id] = std::move(building_);
     }
-    d_.indexRow(id, *row);
+    building_.reset();
     if (!t.sortFields.isEmpty())
         t.stored.push_back(id);
     // Visibility and the counts are settled once, in finish().
@@ -151,13 +158,6 @@ TableRow& TableLoader::writable(RowId row)
     return *stored;
 }
 
-void TableLoader::store(TableRow& row, int slot, int value) const
-{
-    const FieldDef& f = d_.defs[size_t(fieldOfSlot_[size_t(slot)])];
-    row.cells[slot] = f.kind == FieldKind::Boolean ? (value != 0) : qint64(value);
-    row.markSet(slot);
-}
-
 void TableLoader::storeText(TableRow& row, int slot, const QByteArray& bytes) const
 {
     const FieldDef& f = d_.defs[size_t(fieldOfSlot_[size_t(slot)])];
@@ -170,8 +170,7 @@ void TableLoader::finish()
         return;
     finished_ = true;
     TableData& t = d_.d;
-    // Values were written in place: indexes built for filters are rebuilt on next use.
-    d_.equalityIndexes.clear();
+    d_.equalityIndexes.clear();   // in case a filter was set while the rows came in
     const bool everyRowPasses = !d_.filtered || (t.filter.isEmpty() && !t.textTest);
     if (!everyRowPasses) {
         for (RowId id : t.order)

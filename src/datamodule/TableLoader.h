@@ -31,7 +31,7 @@ public:
     void begin();                            // with the next Code, everything else unset
     int code() const;                        // the Code of the row being built
     void setCode(int code);
-    void setInt(int slot, int value);        // integer fields; boolean fields store value != 0
+    void setInt(int slot, int value) { store(*building_, slot, value); }   // a boolean field stores value != 0
     void setText(int slot, const QByteArray& bytes);   // Windows-1251 bytes, cut to the field size
     void setFloat(int slot, double value);
     void setTime(int slot, const QTime& value);   // time-of-day fields; an invalid time stays unset
@@ -55,13 +55,20 @@ public:
 private:
     TableRow* newRow();
     TableRow& writable(RowId row);
-    void store(TableRow& row, int slot, int value) const;
+    void store(TableRow& row, int slot, int value) const
+    {
+        row.cells[slot] = booleanSlot_[size_t(slot)] ? (value != 0) : qint64(value);
+        row.markSet(slot);
+    }
     void storeText(TableRow& row, int slot, const QByteArray& bytes) const;
 
     MemTable& table_;
     MemTable::Impl& d_;
     StoredCells cells_;
     std::vector<int> fieldOfSlot_;
+    std::vector<char> booleanSlot_;
+    int codeSlot_ = -1;
+    int autoIncSlot_ = -1;
     RowPtr building_;
     RowBlock* block_ = nullptr;   // where new rows are made; held until the loader ends
     RowId last_ = NoRow;

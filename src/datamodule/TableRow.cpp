@@ -86,7 +86,7 @@ RowBlock* RowBlock::create(const RowShape& shape, int rows)
     RowBlock* block = new (::operator new(alignedForRows(sizeof(RowBlock)) + rowBytes * size_t(rows))) RowBlock;
     block->rowBytes_ = rowBytes;
     block->capacity_ = rows;
-    block->live_.storeRelaxed(1);   // the maker's hold
+    block->live_.storeRelaxed(rows + 1);
     return block;
 }
 
@@ -97,13 +97,22 @@ TableRow* RowBlock::take(const RowShape& shape)
     char* place = reinterpret_cast<char*>(this) + alignedForRows(sizeof(RowBlock)) + rowBytes_ * size_t(used_++);
     TableRow* row = TableRow::makeAt(place, shape);
     row->block_ = this;
-    hold();
     return row;
+}
+
+void RowBlock::done()
+{
+    drop(capacity_ - used_ + 1);   // the rooms never taken and the maker's own hold
 }
 
 void RowBlock::release()
 {
-    if (!live_.deref()) {
+    drop(1);
+}
+
+void RowBlock::drop(int count)
+{
+    if (live_.fetchAndSubOrdered(count) == count) {
         this->~RowBlock();
         ::operator delete(this);
     }

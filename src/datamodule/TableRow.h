@@ -32,14 +32,18 @@ struct RowShape {
 // file's rows in one go; it is freed with the last of its rows.
 class RowBlock {
 public:
+    // Held by its maker until the maker calls done().
     static RowBlock* create(const RowShape& shape, int rows);
     TableRow* take(const RowShape& shape);   // the next free room as a new row; nullptr when full
-    void hold() { live_.ref(); }
-    void release();                          // frees the block after its last holder
+    void done();                             // the maker takes no more rows
+    void release();                          // a row is gone; frees the block after the last
 
 private:
     RowBlock() = default;
-    QAtomicInt live_;                        // rows made from the block, and the maker while it adds more
+    void drop(int count);
+    // Counts every room not yet taken and every row made, plus the maker: a row
+    // costs no atomic step when it is made, only when it goes.
+    QAtomicInt live_;
     size_t rowBytes_ = 0;
     int capacity_ = 0;
     int used_ = 0;

@@ -8,7 +8,6 @@
 #include "TDM_7xx.h"
 #include "TableLoader.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace fdu {
@@ -40,12 +39,12 @@ bool CFdu::ReadNameTable(const SectionView& section)
     const ByteView data = section.data;
 
     // Where each name starts; every name must end inside the data.
-    std::vector<uint32_t> offsets;
+    std::vector<bool> startsAName;
     if (serviceNames) {
-        offsets.reserve(count);
+        startsAName.assign(size_t(data.size()) + 1, false);
         for (uint32_t i = 0; i < count; ++i)
-            offsets.push_back(nameOffset(section, i));
-        std::sort(offsets.begin(), offsets.end());
+            if (const uint32_t offset = nameOffset(section, i); offset < data.size())
+                startsAName[offset] = true;
     }
     std::vector<uint32_t> starts(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -55,7 +54,7 @@ bool CFdu::ReadNameTable(const SectionView& section)
         // The receiver may put a zero byte in front of a service name. A lone zero
         // right before the next name (or the end) is an empty name, though, not
         // a prefix: skipping it would give the service its neighbour's name.
-        if (serviceNames && data.u8(start) == 0 && start + 1 < data.size() && !std::binary_search(offsets.begin(), offsets.end(), start + 1))
+        if (serviceNames && data.u8(start) == 0 && start + 1 < data.size() && !startsAName[start + 1])
             ++start;
         if (data.findZero(start) < 0)
             return refuse(QStringLiteral("skipped: name %1 has no end").arg(i));

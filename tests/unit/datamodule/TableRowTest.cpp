@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using dm::RowPtr;
 using dm::RowShape;
 using dm::TableRow;
@@ -93,4 +95,44 @@ TEST(TableRow, CloneIsIndependent)
     EXPECT_EQ(source->textAt(2), "pool");
     EXPECT_EQ(copy->textAt(1), "cp");
     EXPECT_EQ(copy->textAt(2), "other");
+}
+
+// Rows made from one block live on their own: each may go before or after the
+// maker is done and the others, and the block goes with the last (the sanitizer
+// run catches a block freed too early or never).
+TEST(RowBlock, RowsOutliveTheMakerInAnyOrder)
+{
+    const RowShape s = shape();
+    struct Case {
+        const char* what;
+        int capacity;
+        int taken;
+        bool dropOneBeforeDone;
+    };
+    const Case cases[] = {
+        {"every room taken", 3, 3, false},
+        {"rooms left over", 8, 2, false},
+        {"a row gone before the maker is done", 4, 3, true},
+        {"nothing taken", 4, 0, false},
+    };
+    for (const Case& c : cases) {
+        dm::RowBlock* block = dm::RowBlock::create(s, c.capacity);
+        std::vector<RowPtr> rows;
+        for (int i = 0; i < c.taken; ++i) {
+            rows.emplace_back(block->take(s));
+            ASSERT_TRUE(rows.back()) << c.what;
+            rows.back()->setText(1, QByteArray::number(i), s);
+        }
+        if (c.taken == c.capacity)
+            EXPECT_EQ(block->take(s), nullptr) << c.what;
+        if (c.dropOneBeforeDone)
+            rows.erase(rows.begin());
+        block->done();
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i]->textAt(1), QByteArray::number(int(i) + (c.dropOneBeforeDone ? 1 : 0))) << c.what;
+        RowPtr copy(rows.empty() ? nullptr : rows.front()->clone());   // a clone has its own allocation
+        rows.clear();
+        if (copy)
+            EXPECT_FALSE(copy->textAt(1).isEmpty()) << c.what;
+    }
 }
