@@ -175,11 +175,12 @@ void TDM_7xx::restore(const std::shared_ptr<const Snapshot>& s)
 {
     if (!s)
         throw TableError("No snapshot to restore");
+    // The caches first: the calculated columns read them while the tables tell their views.
+    SatNameCache = s->satNames;
+    TpFreqCache = s->tpFreqs;
     const auto tables = dataTables();
     for (size_t i = 0; i < tables.size(); ++i)
         tables[i]->restore(s->tables[i]);
-    SatNameCache = s->satNames;
-    TpFreqCache = s->tpFreqs;
 }
 
 } // namespace dm

@@ -49,11 +49,12 @@ std::shared_ptr<const DatabaseState> DatabaseState::capture(const TDM_7xx& db, c
 
 void DatabaseState::restoreInto(TDM_7xx& db) const
 {
+    // The caches first: the calculated columns read them while the tables tell their views.
+    db.SatNameCache = *satNames_;
+    db.TpFreqCache = *tpFreqs_;
     const auto tables = db.dataTables();
     for (size_t i = 0; i < tables.size(); ++i)
         tables[i]->restore(tables_[i]);
-    db.SatNameCache = *satNames_;
-    db.TpFreqCache = *tpFreqs_;
 }
 
 bool DatabaseState::sameContent(const DatabaseState& other) const

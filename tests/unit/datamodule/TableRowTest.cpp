@@ -132,7 +132,8 @@ TEST(RowBlock, RowsOutliveTheMakerInAnyOrder)
             EXPECT_EQ(rows[i]->textAt(1), QByteArray::number(int(i) + (c.dropOneBeforeDone ? 1 : 0))) << c.what;
         RowPtr copy(rows.empty() ? nullptr : rows.front()->clone());   // a clone has its own allocation
         rows.clear();
-        if (copy)
+        if (copy) {
             EXPECT_FALSE(copy->textAt(1).isEmpty()) << c.what;
+        }
     }
 }
