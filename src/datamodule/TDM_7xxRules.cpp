@@ -57,9 +57,10 @@ void TDM_7xx::installRules()
         if (inCache(TpFreqCache, code))
             TpFreqCache[code] = t["Freq"].asInteger();
     };
-    TrTable.onCalcFields = [this](MemTable& t) {
-        const int sat = t["SatIdx"].asInteger();
-        t["SatName"].setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
+    // Drawing a grid runs these for every row shown: the fields are looked up once, here.
+    TrTable.onCalcFields = [this, satIdx = TrTable["SatIdx"], satName = TrTable["SatName"]](MemTable&) mutable {
+        const int sat = satIdx.asInteger();
+        satName.setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
     };
     TrTable.afterLoad = [this](MemTable& t) { hooks().setStatusPanelText(3, decimal(t["N"].asInteger())); };
     TrTable.afterScroll = [this](MemTable& t) { hooks().setSpinEditText(4, decimal(t.recNo())); };
@@ -78,11 +79,12 @@ void TDM_7xx::installRules()
         t["SatIdx"].setAsInteger(SatelliteTable["Code"].asInteger());
         hooks().setStatusPanelText(5, decimal(logicalNumber));
     };
-    ServiceTable.onCalcFields = [this](MemTable& t) {
-        const int sat = t["SatIdx"].asInteger();
-        const int tp = t["TpIdx"].asInteger();
-        t["SatName"].setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
-        t["TpName"].setAsInteger(inCache(TpFreqCache, tp) ? TpFreqCache[tp] : 0);
+    ServiceTable.onCalcFields = [this, satIdx = ServiceTable["SatIdx"], tpIdx = ServiceTable["TpIdx"],
+                                 satName = ServiceTable["SatName"], tpName = ServiceTable["TpName"]](MemTable&) mutable {
+        const int sat = satIdx.asInteger();
+        const int tp = tpIdx.asInteger();
+        satName.setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
+        tpName.setAsInteger(inCache(TpFreqCache, tp) ? TpFreqCache[tp] : 0);
     };
     ServiceTable.beforeDelete = [this](MemTable& t) {
         // The favourites view puts its own filter back when it is next shown.
