@@ -4,6 +4,8 @@
 
 namespace dm {
 
+StoredCells::StoredCells(const MemTable& table) : table_(table), rows_(table.d->d.rows) {}
+
 int StoredCells::slot(const char* fieldName) const
 {
     const int s = storageSlot(table_, table_.fieldIndex(QByteArray(fieldName)));
@@ -27,15 +29,6 @@ std::vector<RowId> StoredCells::rowsInOrder() const
         if (id != NoRow)
             rows.push_back(id);
     return rows;
-}
-
-int StoredCells::intAt(RowId row, int slot) const
-{
-    const TableData& t = table_.d->d;
-    if (row == NoRow || row >= t.rows.size() || !t.rows[row])
-        return 0;
-    const TableRow& r = *t.rows[row];
-    return r.isSet(slot) ? int(r.cells[slot]) : 0;
 }
 
 } // namespace dm

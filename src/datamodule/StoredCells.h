@@ -4,6 +4,7 @@
 // file loads.
 
 #include "MemTable.h"
+#include "TableRow.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace dm {
 
 class StoredCells {
 public:
-    explicit StoredCells(const MemTable& table) : table_(table) {}
+    explicit StoredCells(const MemTable& table);
 
     // The storage slot of a stored field; TableError for an unknown, calculated
     // or looked-up field.
@@ -20,10 +21,22 @@ public:
     static int storageSlot(const MemTable& table, int fieldIndex);
 
     std::vector<RowId> rowsInOrder() const;   // every live row, the filter ignored
-    int intAt(RowId row, int slot) const;     // unset, or a row that is gone, reads 0
+    int intAt(RowId row, int slot) const      // unset, or a row that is gone, reads 0
+    {
+        const TableRow* r = rowOf(row);
+        return r && r->isSet(slot) ? int(r->cells[slot]) : 0;
+    }
 
 private:
+    const TableRow* rowOf(RowId row) const;   // nullptr when gone
+
     const MemTable& table_;
+    const std::vector<RowPtr>& rows_;
 };
+
+inline const TableRow* StoredCells::rowOf(RowId row) const
+{
+    return row != NoRow && row < rows_.size() ? rows_[row].data() : nullptr;
+}
 
 } // namespace dm

@@ -11,14 +11,10 @@ TableLoader::TableLoader(MemTable& table)
     : table_(table), d_(*table.d), cells_(table)
 {
     d_.requireBrowseOrPost();
-    fieldOfSlot_.assign(size_t(d_.slotCount), -1);
     booleanSlot_.assign(size_t(d_.slotCount), 0);
-    for (size_t f = 0; f < d_.defs.size(); ++f) {
-        if (const int s = d_.slotOfField[f]; s >= 0) {
-            fieldOfSlot_[size_t(s)] = int(f);
+    for (size_t f = 0; f < d_.defs.size(); ++f)
+        if (const int s = d_.slotOfField[f]; s >= 0)
             booleanSlot_[size_t(s)] = d_.defs[f].kind == FieldKind::Boolean;
-        }
-    }
     codeSlot_ = d_.codeField >= 0 ? d_.slotOfField[size_t(d_.codeField)] : -1;
     autoIncSlot_ = d_.autoIncField >= 0 ? d_.slotOfField[size_t(d_.autoIncField)] : -1;
     // Values are written in place: the indexes built for filters are rebuilt on next use.
@@ -160,8 +156,7 @@ TableRow& TableLoader::writable(RowId row)
 
 void TableLoader::storeText(TableRow& row, int slot, const QByteArray& bytes) const
 {
-    const FieldDef& f = d_.defs[size_t(fieldOfSlot_[size_t(slot)])];
-    row.setText(slot, f.size > 0 && bytes.size() > f.size ? bytes.left(f.size) : bytes, d_.shape);
+    row.setText(slot, bytes, d_.shape);   // a sized field's room holds no more than its size
 }
 
 void TableLoader::finish()

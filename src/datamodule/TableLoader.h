@@ -65,7 +65,6 @@ private:
     MemTable& table_;
     MemTable::Impl& d_;
     StoredCells cells_;
-    std::vector<int> fieldOfSlot_;
     std::vector<char> booleanSlot_;
     int codeSlot_ = -1;
     int autoIncSlot_ = -1;

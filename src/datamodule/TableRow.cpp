@@ -1,6 +1,7 @@
 #include "TableRow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -41,19 +42,20 @@ size_t TableRow::bytesFor(const RowShape& shape)
     return alignedForRows(sizeof(TableRow) + sizeof(qint64) * size_t(shape.cellCount) + size_t(shape.inlineBytes));
 }
 
-TableRow* TableRow::makeAt(void* place, const RowShape& shape)
+TableRow* TableRow::makeAt(void* place, const RowShape& shape, bool zeroed)
 {
     TableRow* row = new (place) TableRow;
     row->cellCount = shape.cellCount;
     row->inlineBytes = shape.inlineBytes;
     row->cells = reinterpret_cast<qint64*>(row + 1);
-    std::memset(row->cells, 0, sizeof(qint64) * size_t(shape.cellCount) + size_t(shape.inlineBytes));
+    if (!zeroed)
+        std::memset(row->cells, 0, sizeof(qint64) * size_t(shape.cellCount) + size_t(shape.inlineBytes));
     return row;
 }
 
 TableRow* TableRow::create(const RowShape& shape)
 {
-    return makeAt(::operator new(bytesFor(shape)), shape);
+    return makeAt(::operator new(bytesFor(shape)), shape, false);
 }
 
 void TableRow::operator delete(TableRow* row, std::destroying_delete_t)
@@ -83,7 +85,11 @@ TableRow* TableRow::clone() const
 RowBlock* RowBlock::create(const RowShape& shape, int rows)
 {
     const size_t rowBytes = TableRow::bytesFor(shape);
-    RowBlock* block = new (::operator new(alignedForRows(sizeof(RowBlock)) + rowBytes * size_t(rows))) RowBlock;
+    // Zeroed memory: the heap hands out fresh pages of a large block without writing them.
+    void* memory = std::calloc(1, alignedForRows(sizeof(RowBlock)) + rowBytes * size_t(rows));
+    if (!memory)
+        throw std::bad_alloc();
+    RowBlock* block = new (memory) RowBlock;
     block->rowBytes_ = rowBytes;
     block->capacity_ = rows;
     block->live_.storeRelaxed(rows + 1);
@@ -95,7 +101,7 @@ TableRow* RowBlock::take(const RowShape& shape)
     if (used_ >= capacity_ || TableRow::bytesFor(shape) != rowBytes_)
         return nullptr;
     char* place = reinterpret_cast<char*>(this) + alignedForRows(sizeof(RowBlock)) + rowBytes_ * size_t(used_++);
-    TableRow* row = TableRow::makeAt(place, shape);
+    TableRow* row = TableRow::makeAt(place, shape, true);
     row->block_ = this;
     return row;
 }
@@ -114,7 +120,7 @@ void RowBlock::drop(int count)
 {
     if (live_.fetchAndSubOrdered(count) == count) {
         this->~RowBlock();
-        ::operator delete(this);
+        std::free(this);
     }
 }
 

@@ -76,7 +76,7 @@ struct TableRow : QSharedData {
 
 private:
     friend class RowBlock;
-    static TableRow* makeAt(void* place, const RowShape& shape);
+    static TableRow* makeAt(void* place, const RowShape& shape, bool zeroed);
     RowBlock* block_ = nullptr;
     char* inlineText() { return reinterpret_cast<char*>(cells + cellCount); }
     const char* inlineText() const { return reinterpret_cast<const char*>(cells + cellCount); }

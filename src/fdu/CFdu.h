@@ -122,6 +122,7 @@ public:
     bool ReadServices(const SectionView& section);
     bool ReadNameTable(const SectionView& section);
     void AssignServiceNames();
+    void MarkUsedTransponders();
     static QByteArray CaSystemName(uint32_t caSystemId);
     bool ReadFavGroups(const SectionView& section);
     // The service a favourite entry is made for, as its reader has just stored it.
@@ -187,6 +188,7 @@ private:
     // Transponder slots filled by the current load, and satellite / transponder
     // codes written by the current save: a map entry outside these is stale.
     std::vector<bool> tpSlotLoaded_;
+    std::vector<bool> tpUsed_;    // by transponder slot: a channel of the current load names it
     std::vector<bool> satWritten_;
     std::vector<bool> tpWritten_;
     // Files this object has already kept a backup of; belongs to the run, not

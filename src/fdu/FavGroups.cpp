@@ -50,7 +50,8 @@ void CFdu::AddFavEntries(uint32_t favMask, dm::TableLoader& favourites, const Fa
     if (favMask == 0)
         return;
     const auto& satNames = dm_->SatNameCache;
-    const bool knownSatellite = owner.satIdx >= 0 && owner.satIdx < int(satNames.size());
+    static const QByteArray noSatellite;
+    const QByteArray& satName = owner.satIdx >= 0 && owner.satIdx < int(satNames.size()) ? satNames[size_t(owner.satIdx)] : noSatellite;
     for (uint32_t g = 0; g < GroupCount; ++g) {
         if (!(favMask & (1u << g)))
             continue;
@@ -61,7 +62,7 @@ void CFdu::AddFavEntries(uint32_t favMask, dm::TableLoader& favourites, const Fa
         favourites.setInt(places.typCh, owner.typCh);
         favourites.setInt(places.n, int(FavCount[g]));
         // The entry shows the satellite its service shows.
-        favourites.setText(places.satName, knownSatellite ? satNames[size_t(owner.satIdx)] : QByteArray());
+        favourites.setText(places.satName, satName);
         favourites.commit();
     }
 }

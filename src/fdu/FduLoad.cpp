@@ -46,6 +46,7 @@ CFdu CFdu::beginLoad()
     fault_ = LoadFault::None;
     depth_ = 0;
     tpSlotLoaded_.assign(TpIndexMapSize, false);
+    tpUsed_.assign(TpIndexMapSize, false);
     return *this;
 }
 
@@ -280,6 +281,7 @@ bool CFdu::ParseDirectory(const SectionView& section)
         }
     }
     --depth_;
+    MarkUsedTransponders();
     AssignServiceNames();
     refusal_.clear();
     return true;

@@ -92,20 +92,20 @@ bool CFdu::ReadServices(const SectionView& section)
         return false;
     const bool tv = section.Id == Id::TvServices;
     dm::TableLoader services(dm_->ServiceTable);
-    dm::TableLoader transponders(dm_->TrTable);
     dm::TableLoader favourites(dm_->FavTable);
     const RecordLayout layout = serviceLayout(dm_->ServiceTable);
     const int nSlot = services.slot("N");
     const int caSystemSlot = services.slot("CaSystem");
     const int typChSlot = services.slot("TypCh");
     const int satIdxSlot = services.slot("SatIdx");
-    const int usedSlot = transponders.slot("Used");
     const FavSlots favEntry = favSlots(favourites);
     services.reserve(count);
     uint32_t lastCaSystemId = 0;
     QByteArray lastCaSystemName = CaSystemName(lastCaSystemId);
     if (tpSlotLoaded_.size() != size_t(TpIndexMapSize))
         tpSlotLoaded_.assign(TpIndexMapSize, false);
+    if (tpUsed_.size() != size_t(TpIndexMapSize))
+        tpUsed_.assign(TpIndexMapSize, false);
     for (uint32_t i = 0; i < count; ++i) {
         const ByteView record = records::record(section, i, ServiceRecordSize);
         services.begin();
@@ -127,11 +127,24 @@ bool CFdu::ReadServices(const SectionView& section)
         services.setInt(satIdxSlot, satIdx);
         services.commit();
 
-        if (const dm::RowId tp = transponders.rowOfCode(tpIdx); tp != dm::NoRow)
-            transponders.updateInt(tp, usedSlot, 1);
+        if (tpIdx < TpIndexMapSize)
+            tpUsed_[tpIdx] = true;
         AddFavEntries(record.u32(FavIdxAt), favourites, favEntry, {code, tv ? TypChTv : TypChRadio, satIdx});
     }
     return true;
+}
+
+// Once every section is read, in one pass in table order rather than a jump per channel.
+void CFdu::MarkUsedTransponders()
+{
+    dm::TableLoader transponders(dm_->TrTable);
+    const int codeSlot = transponders.slot("Code");
+    const int usedSlot = transponders.slot("Used");
+    for (const dm::RowId row : transponders.rowsInOrder()) {
+        const int code = transponders.intAt(row, codeSlot);
+        if (code >= 0 && size_t(code) < tpUsed_.size() && tpUsed_[size_t(code)] && transponders.intAt(row, usedSlot) == 0)
+            transponders.updateInt(row, usedSlot, 1);
+    }
 }
 
 void CFdu::AssignServiceNames()

@@ -82,6 +82,31 @@ TEST(AntennaSections, EmptyTransponderSlotsKeepTheOtherRecordNumbers)
     EXPECT_FALSE(h.db.TrTable["Used"].asBoolean());
 }
 
+// A transponder is in use when any channel of the file names it, whichever of
+// the two sections comes first in the file.
+TEST(AntennaSections, TranspondersNamedByChannelsAreInUseInEitherSectionOrder)
+{
+    QList<QByteArray> tps;
+    for (int i = 0; i < 3; ++i)
+        tps.append(transponderRecord(uint16_t(11000 + i), 27500, 0));
+    const QByteArray channels = recordData(2, {serviceRecord({.svcId = 5, .tpIdx = 2}), serviceRecord({.svcId = 6, .tpIdx = 2})});
+    for (const bool channelsFirst : {false, true}) {
+        FduBuilder file;
+        file.plain(id::Satellites, recordData(1, satellites(1)));
+        if (channelsFirst)
+            file.plain(id::TvServices, channels);
+        file.plain(id::Transponders, recordData(3, tps));
+        if (!channelsFirst)
+            file.plain(id::TvServices, channels);
+        FduHarness h;
+        ASSERT_TRUE(h.open(file.build()).ok());
+        for (const int code : {0, 1, 2}) {
+            ASSERT_TRUE(h.db.TrTable.locateCode(code));
+            EXPECT_EQ(h.db.TrTable["Used"].asBoolean(), code == 2) << code << " channels first " << channelsFirst;
+        }
+    }
+}
+
 TEST(AntennaSections, FlagBytesAndBitWordsReadAndWriteBack)
 {
     FduHarness h;
