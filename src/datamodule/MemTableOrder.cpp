@@ -14,6 +14,7 @@ struct SortKey {
     bool null = true;
     double number = 0;
     QString text;
+    QString folded;   // text with case folded once, so a comparison need not fold it again
     bool isText = false;
 };
 
@@ -37,6 +38,8 @@ SortKey toSortKey(const QVariant& v)
     case QMetaType::Bool: k.number = v.toBool() ? 1 : 0; break;
     default: k.number = v.toDouble(); break;
     }
+    if (k.isText)
+        k.folded = k.text.toCaseFolded();
     return k;
 }
 
@@ -45,7 +48,7 @@ int compareKeys(const SortKey& a, const SortKey& b)
     if (a.null || b.null)
         return int(!a.null) - int(!b.null);   // unset values first
     if (a.isText || b.isText) {
-        const int c = a.text.compare(b.text, Qt::CaseInsensitive);
+        const int c = a.folded.compare(b.folded, Qt::CaseSensitive);   // the same as ignoring case
         return c != 0 ? c : a.text.compare(b.text, Qt::CaseSensitive);
     }
     return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
@@ -138,18 +141,19 @@ void MemTable::sortOn(const QString& fieldList, bool descending)
         t.order = std::move(base);
         t.stored.clear();
     } else {
-        std::vector<std::vector<SortKey>> rowKeys(base.size());
-        for (size_t i = 0; i < base.size(); ++i) {
-            rowKeys[i].reserve(keys.size());
+        // All keys in one array, row after row.
+        const size_t width = keys.size();
+        std::vector<SortKey> rowKeys;
+        rowKeys.reserve(base.size() * width);
+        for (size_t i = 0; i < base.size(); ++i)
             for (int fi : keys)
-                rowKeys[i].push_back(toSortKey(d->read(t.rows[base[i]].data(), fi)));
-        }
+                rowKeys.push_back(toSortKey(d->read(t.rows[base[i]].data(), fi)));
         std::vector<int> idx(base.size());
         for (size_t i = 0; i < idx.size(); ++i)
             idx[i] = int(i);
         std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
-            for (size_t k = 0; k < keys.size(); ++k) {
-                const int c = compareKeys(rowKeys[a][k], rowKeys[b][k]);
+            for (size_t k = 0; k < width; ++k) {
+                const int c = compareKeys(rowKeys[size_t(a) * width + k], rowKeys[size_t(b) * width + k]);
                 if (c != 0)
                     return descending ? c > 0 : c < 0;
             }
