@@ -20,15 +20,4 @@ int StoredCells::storageSlot(const MemTable& table, int fieldIndex)
     return fieldIndex >= 0 && size_t(fieldIndex) < slotOf.size() ? slotOf[size_t(fieldIndex)] : -1;
 }
 
-std::vector<RowId> StoredCells::rowsInOrder() const
-{
-    const TableData& t = table_.d->d;
-    std::vector<RowId> rows;
-    rows.reserve(size_t(t.aliveCount));
-    for (RowId id : t.order)
-        if (id != NoRow)
-            rows.push_back(id);
-    return rows;
-}
-
 } // namespace dm

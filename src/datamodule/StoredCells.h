@@ -20,7 +20,6 @@ public:
     // The same by field index; -1 when the field is not stored.
     static int storageSlot(const MemTable& table, int fieldIndex);
 
-    std::vector<RowId> rowsInOrder() const;   // every live row, the filter ignored
     int intAt(RowId row, int slot) const      // unset, or a row that is gone, reads 0
     {
         const TableRow* r = rowOf(row);

@@ -75,7 +75,7 @@ void TableLoader::setCode(int code)
 
 void TableLoader::setText(int slot, const QByteArray& bytes)
 {
-    storeText(*building_, slot, bytes);
+    building_->setText(slot, bytes, d_.shape);   // a sized field's room holds no more than its size
 }
 
 void TableLoader::setFloat(int slot, double value)
@@ -119,7 +119,6 @@ RowId TableLoader::commit()
         }
         t.rows[id] = std::move(building_);
     }
-    building_.reset();
     if (!t.sortFields.isEmpty())
         t.stored.push_back(id);
     // Visibility and the counts are settled once, in finish().
@@ -143,7 +142,7 @@ void TableLoader::updateInt(RowId row, int slot, int value)
 
 void TableLoader::updateText(RowId row, int slot, const QByteArray& bytes)
 {
-    storeText(writable(row), slot, bytes);
+    writable(row).setText(slot, bytes, d_.shape);
 }
 
 TableRow& TableLoader::writable(RowId row)
@@ -152,11 +151,6 @@ TableRow& TableLoader::writable(RowId row)
     if (stored->ref.loadRelaxed() > 1)   // shared with a snapshot
         stored = RowPtr(stored->clone());
     return *stored;
-}
-
-void TableLoader::storeText(TableRow& row, int slot, const QByteArray& bytes) const
-{
-    row.setText(slot, bytes, d_.shape);   // a sized field's room holds no more than its size
 }
 
 void TableLoader::finish()

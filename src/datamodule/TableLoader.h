@@ -44,7 +44,7 @@ public:
 
     // ---- rows already committed (values given once other sections are read)
     RowId rowOfCode(int code) const;         // NoRow when no row has it
-    std::vector<RowId> rowsInOrder() const { return cells_.rowsInOrder(); }
+    std::vector<RowId> rowsInOrder() const { return table_.allRows(); }
     int intAt(RowId row, int slot) const { return cells_.intAt(row, slot); }   // unset reads 0
     void updateInt(RowId row, int slot, int value);
     void updateText(RowId row, int slot, const QByteArray& bytes);
@@ -60,7 +60,6 @@ private:
         row.cells[slot] = booleanSlot_[size_t(slot)] ? (value != 0) : qint64(value);
         row.markSet(slot);
     }
-    void storeText(TableRow& row, int slot, const QByteArray& bytes) const;
 
     MemTable& table_;
     MemTable::Impl& d_;

@@ -37,25 +37,30 @@ RowShape RowShape::of(const std::vector<int>& textSizes)
     return shape;
 }
 
-size_t TableRow::bytesFor(const RowShape& shape)
+size_t TableRow::bytesFor(int cellCount, int inlineBytes)
 {
-    return alignedForRows(sizeof(TableRow) + sizeof(qint64) * size_t(shape.cellCount) + size_t(shape.inlineBytes));
+    return alignedForRows(sizeof(TableRow) + sizeof(qint64) * size_t(cellCount) + size_t(inlineBytes));
 }
 
-TableRow* TableRow::makeAt(void* place, const RowShape& shape, bool zeroed)
+size_t TableRow::bytesFor(const RowShape& shape)
+{
+    return bytesFor(shape.cellCount, shape.inlineBytes);
+}
+
+TableRow* TableRow::makeAt(void* place, int cellCount, int inlineBytes)
 {
     TableRow* row = new (place) TableRow;
-    row->cellCount = shape.cellCount;
-    row->inlineBytes = shape.inlineBytes;
+    row->cellCount = cellCount;
+    row->inlineBytes = inlineBytes;
     row->cells = reinterpret_cast<qint64*>(row + 1);
-    if (!zeroed)
-        std::memset(row->cells, 0, sizeof(qint64) * size_t(shape.cellCount) + size_t(shape.inlineBytes));
     return row;
 }
 
 TableRow* TableRow::create(const RowShape& shape)
 {
-    return makeAt(::operator new(bytesFor(shape)), shape, false);
+    TableRow* row = makeAt(::operator new(bytesFor(shape)), shape.cellCount, shape.inlineBytes);
+    std::memset(row->cells, 0, row->payloadBytes());
+    return row;
 }
 
 void TableRow::operator delete(TableRow* row, std::destroying_delete_t)
@@ -70,15 +75,11 @@ void TableRow::operator delete(TableRow* row, std::destroying_delete_t)
 
 TableRow* TableRow::clone() const
 {
-    const size_t bytes = sizeof(qint64) * size_t(cellCount) + size_t(inlineBytes);
-    TableRow* row = new (::operator new(sizeof(TableRow) + bytes)) TableRow;
-    row->cellCount = cellCount;
-    row->inlineBytes = inlineBytes;
-    row->cells = reinterpret_cast<qint64*>(row + 1);
+    TableRow* row = makeAt(::operator new(bytesFor(cellCount, inlineBytes)), cellCount, inlineBytes);
     row->id = id;
     row->setMask = setMask;
     row->text = text;
-    std::memcpy(row->cells, cells, bytes);
+    std::memcpy(row->cells, cells, payloadBytes());
     return row;
 }
 
@@ -101,7 +102,7 @@ TableRow* RowBlock::take(const RowShape& shape)
     if (used_ >= capacity_ || TableRow::bytesFor(shape) != rowBytes_)
         return nullptr;
     char* place = reinterpret_cast<char*>(this) + alignedForRows(sizeof(RowBlock)) + rowBytes_ * size_t(used_++);
-    TableRow* row = TableRow::makeAt(place, shape, true);
+    TableRow* row = TableRow::makeAt(place, shape.cellCount, shape.inlineBytes);   // the block came zeroed
     row->block_ = this;
     return row;
 }
@@ -185,7 +186,7 @@ bool TableRow::sameAs(const TableRow& other) const
         return true;
     return cellCount == other.cellCount && inlineBytes == other.inlineBytes && setMask == other.setMask
         && text == other.text
-        && std::memcmp(cells, other.cells, sizeof(qint64) * size_t(cellCount) + size_t(inlineBytes)) == 0;
+        && std::memcmp(cells, other.cells, payloadBytes()) == 0;
 }
 
 } // namespace dm

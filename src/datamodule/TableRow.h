@@ -76,7 +76,10 @@ struct TableRow : QSharedData {
 
 private:
     friend class RowBlock;
-    static TableRow* makeAt(void* place, const RowShape& shape, bool zeroed);
+    // A row with its cells and room at `place`, which the caller fills or has zeroed.
+    static TableRow* makeAt(void* place, int cellCount, int inlineBytes);
+    static size_t bytesFor(int cellCount, int inlineBytes);
+    size_t payloadBytes() const { return sizeof(qint64) * size_t(cellCount) + size_t(inlineBytes); }
     RowBlock* block_ = nullptr;
     char* inlineText() { return reinterpret_cast<char*>(cells + cellCount); }
     const char* inlineText() const { return reinterpret_cast<const char*>(cells + cellCount); }

@@ -57,7 +57,7 @@ bool CFdu::ReadTimers(const SectionView& section)
     dm::MemTable& services = dm_->ServiceTable;
     const dm::StoredCells cells(services);
     const int typChSlot = cells.slot("TypCh"), nSlot = cells.slot("N"), codeSlot = cells.slot("Code");
-    const std::vector<dm::RowId> serviceRows = cells.rowsInOrder();
+    const std::vector<dm::RowId> serviceRows = services.allRows();
     std::vector<int> firstTv(serviceRows.size() + 1, NoService), firstRadio(serviceRows.size() + 1, NoService);
     for (const dm::RowId row : serviceRows) {
         std::vector<int>& first = cells.intAt(row, typChSlot) == TypChTv ? firstTv : firstRadio;

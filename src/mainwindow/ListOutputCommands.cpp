@@ -24,6 +24,17 @@ QString writeSafely(const QString& path, Write write)
         return Caption::tr("Не удалось записать файл %1: %2").arg(path, file.errorString());
     return {};
 }
+
+// Asks where the list goes and writes it there; a failure is shown.
+template <class Write>
+void saveListAs(QWidget* window, WindowDialogs& dialogs, const QString& filter, const QString& suffix, Write write)
+{
+    const QString path = dialogs.askExportPath(window, filter, suffix);
+    if (path.isEmpty())
+        return;
+    if (const QString error = writeSafely(path, write); !error.isEmpty())
+        dialogs.showMessage(window, error);
+}
 }
 
 QString TfrmMain::printTitle() const
@@ -36,13 +47,10 @@ void TfrmMain::ExportCsvItemClick()
     if (!fileOpen_)
         return;
     postPendingRows();   // what was typed into a row still being edited belongs in it
-    const QString path = env_.dialogs->askExportPath(this, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"));
-    if (path.isEmpty())
-        return;
-    const QByteArray csv = dm::ops::CsvExport::Export(dm_);
-    const QString error = writeSafely(path, [&csv](QSaveFile& f) { return f.write(csv) == csv.size(); });
-    if (!error.isEmpty())
-        env_.dialogs->showMessage(this, error);
+    saveListAs(this, *env_.dialogs, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"), [this](QSaveFile& f) {
+        const QByteArray csv = dm::ops::CsvExport::Export(dm_);
+        return f.write(csv) == csv.size();
+    });
 }
 
 void TfrmMain::PrintItemClick()
@@ -63,17 +71,12 @@ void TfrmMain::PdfItemClick()
     if (!fileOpen_)
         return;
     postPendingRows();   // what was typed into a row still being edited belongs in it
-    const QString path = env_.dialogs->askExportPath(this, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"));
-    if (path.isEmpty())
-        return;
     const ChannelListPrinter printer(dm_, printTitle());
-    const QString error = writeSafely(path, [&](QSaveFile& f) {
+    saveListAs(this, *env_.dialogs, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"), [&](QSaveFile& f) {
         QPdfWriter pdf(&f);
         pdf.setTitle(printTitle());
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         return printer.print(pdf);
     });
-    if (!error.isEmpty())
-        env_.dialogs->showMessage(this, error);
 }
