@@ -421,5 +421,47 @@ Without a counterpart in this list: %4, in the reference: %5.</translation>
         <source>Проблем не найдено.</source>
         <translation>No problems found.</translation>
     </message>
+    <message>
+        <source>Последние файлы</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Нет последних файлов</source>
+        <translation>No recent files</translation>
+    </message>
+    <message>
+        <source>Файл не найден: %1
+Он убран из списка последних файлов.</source>
+        <translation>File not found: %1
+It has been removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>Сюда можно бросить только файл списка каналов (.fdu) с этого компьютера.</source>
+        <translation>Only a channel list file (.fdu) on this computer can be dropped here.</translation>
+    </message>
+    <message>
+        <source>Бросьте один файл .fdu: в окне открыт только один список каналов.</source>
+        <translation>Drop one .fdu file: the window holds one channel list at a time.</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл списка каналов (.fdu).</source>
+        <translation>“%1” is not a channel list file (.fdu).</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Редактор списка каналов (.fdu) спутниковых ресиверов Zelbrin 7X0.</source>
+        <translation>Editor for the channel list (.fdu) of Zelbrin 7X0 satellite receivers.</translation>
+    </message>
+    <message>
+        <source>Свободная программа: GNU General Public License версии 3 или более поздней (%1).</source>
+        <translation>Free software under the GNU General Public License, version 3 or later (%1).</translation>
+    </message>
 </context>
 </TS>

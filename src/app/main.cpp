@@ -5,10 +5,40 @@
 
 #include "TDM_7xx.h"
 
+#include "ProgramInfo.h"
+
 #include <QMessageBox>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// --help and --version answer on the terminal without opening a window (or
+// needing a display).
+bool answeredOnTerminal(int argc, char** argv)
+{
+    if (argc != 2)
+        return false;
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("channel-editor %s\n", ProgramInfo::Version);
+        return true;
+    }
+    if (std::strcmp(argv[1], "--help") == 0) {
+        std::printf("Usage: channel-editor [FILE.fdu]\n"
+                    "%s: opens the window, with FILE when it names an existing file.\n\n"
+                    "  --help     this text\n"
+                    "  --version  the program's version\n",
+                    ProgramInfo::Description);
+        return true;
+    }
+    return false;
+}
+}
 
 int main(int argc, char** argv)
 {
+    if (answeredOnTerminal(argc, argv))
+        return 0;
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("ChannelEditor"));
     try {

@@ -29,7 +29,7 @@ QString toolUsage()
                                   "Commands:\n");
     for (const ToolCommand& c : toolCommands())
         text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(c.name).leftJustified(10), QString::fromLatin1(c.summary));
-    text += QStringLiteral("\n`fdutool COMMAND --help` describes a command.\n"
+    text += QStringLiteral("\n`fdutool COMMAND --help` describes a command; `fdutool --version` prints the version.\n"
                            "Exit status: 0 done; 1 file refused or unreadable, save failed or\n"
                            "document malformed; 2 wrong usage.\n");
     return text;

@@ -2,6 +2,8 @@
 // libraries and load/save steps.
 #include "ToolCommand.h"
 
+#include "ProgramInfo.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -17,6 +19,10 @@ int main(int argc, char** argv)
     if (args.isEmpty()) {
         err << cli::toolUsage();
         return cli::ExitUsage;
+    }
+    if (args.size() == 1 && args[0] == QLatin1String("--version")) {
+        out << "fdutool " << ProgramInfo::Version << '\n';
+        return cli::ExitOk;
     }
     if (isHelp(args[0])) {
         out << cli::toolUsage();

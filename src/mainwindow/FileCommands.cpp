@@ -62,6 +62,7 @@ void TfrmMain::OpenFile(const QString& path)
 
     if (result.ok()) {
         fileOpen_ = true;
+        rememberRecentFile(fdu_.FilePath);
         clearColumnSorts();
         startHistory();
         setTitleBase(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
@@ -120,10 +121,13 @@ bool TfrmMain::SaveItemClick()
     }
     PageControl1Change();
 
-    if (result.ok())
+    if (result.ok()) {
         markSavedState();
-    else
+        if (!fdu_.VerifyWrites)   // a copy written to a flash drive is not a list the user edits
+            rememberRecentFile(fdu_.FilePath);
+    } else {
         env_.dialogs->showMessage(this, result.text);
+    }
     return result.ok();
 }
 

@@ -2,10 +2,12 @@
 // panel layout and the about box.
 #include "TfrmMain.h"
 
+#include "AboutText.h"
 #include "ChannelPage.h"
 #include "DockablePanel.h"
 #include "GuardedCall.h"
 #include "PanelProperties.h"
+#include "ProgramIcon.h"
 #include "ProblemsPanel.h"
 #include "WindowDialogs.h"
 #include "WindowTitle.h"
@@ -18,7 +20,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -50,11 +51,13 @@ void TfrmMain::FormCreate()
 
     env_.fileAssociation->registerFileType(env_.executablePath);
     createTray();
+    fillRecentFilesMenu();
+    setAcceptDrops(true);
 }
 
 void TfrmMain::createTray()
 {
-    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    const QIcon icon = ProgramIcon::icon();
     setWindowIcon(icon);
     tray_ = platform::TrayIcon::create(icon, WindowTitle::applicationName(), TBXPopupMenu1, env_.trayAvailable);
     if (!tray_)
@@ -179,9 +182,7 @@ void TfrmMain::TBXItem3Click()
 
 void TfrmMain::TBXItem9Click()
 {
-    env_.dialogs->showAbout(this, QStringLiteral("?"),
-                            WindowTitle::atStart()
-                                + QStringLiteral("\n\nEditor for the channel list (.fdu) of the receiver."));
+    env_.dialogs->showAbout(this, AboutText::title(), AboutText::text());
 }
 
 void TfrmMain::changeEvent(QEvent* event)

@@ -30,6 +30,13 @@ MainToolbar::MainToolbar(QWidget* parent)
     TBXItem1->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     TBXItem1->setShortcut(QKeySequence::Open);
     addAction(TBXItem1);
+    RecentFilesSubmenu = new QMenu(Caption::tr("Последние файлы"), this);
+    RecentFilesSubmenu->setObjectName(QStringLiteral("RecentFilesSubmenu"));
+    RecentFilesSubmenu->setToolTipsVisible(true);
+    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(TBXItem1))) {
+        button->setMenu(RecentFilesSubmenu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
 
     SaveItem = makeItem(this, QStringLiteral("SaveItem"), Caption::tr("Сохранить"), QStringLiteral("Save"));
     SaveItem->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

@@ -10,6 +10,7 @@ public:
     explicit MainToolbar(QWidget* parent = nullptr);
 
     QAction* TBXItem1;              // "Открыть"
+    QMenu* RecentFilesSubmenu;      // "Последние файлы", under the arrow of "Открыть"
     QAction* SaveItem;              // "Сохранить"
     QAction* SaveAsItem;            // "Сохранить как..."
     QMenu* TBXSubmenuItem3;         // "Записать на флешку", filled when it opens

@@ -5,6 +5,7 @@
 //   MainWindowLayout.cpp  toolbar, dockable panels, pages, status bar, grid settings
 //   Lifecycle.cpp         create, show and close, settings, tray, "По умолчанию", "?"
 //   FileCommands.cpp      open, save, save as, write to a flash drive
+//   RecentFilesCommands.cpp  "Последние файлы" and lists dropped on the window
 //   Navigation.cpp        tab, satellite, transponder and favourites filters, bold rows
 //   EditingCommands.cpp   add, delete, move satellites, transponders and channels; "Clear LNB"
 //   FavouritesCommands.cpp  the group submenu, remove, Up, Down, drags of favourites and groups
@@ -115,6 +116,7 @@ public:
     void SaveAsItemClick();
     void TBXSubmenuItem3Popup();
     void SaveInFleshItemClick(const QString& driveRoot);
+    void RecentFileItemClick(const QString& path);   // an entry of "Последние файлы"
     // Asks whether unsaved changes should be saved; false: the user cancelled
     // (or the save failed) and the caller must not go on.
     bool confirmDiscardChanges();
@@ -213,6 +215,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // MainWindowLayout.cpp
@@ -246,6 +250,10 @@ private:
     void enableFileCommands();
     void showCurrentRows();
     void showResult(const fdu::FileResult& result);
+    // RecentFilesCommands.cpp
+    void rememberRecentFile(const QString& path);
+    void fillRecentFilesMenu();
+    void openDroppedList(const QString& path);
     // Navigation.cpp
     void installBoldRows();
     int currentTab() const;

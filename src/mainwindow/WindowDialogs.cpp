@@ -13,7 +13,18 @@ const QString FduFilter = QStringLiteral("*.fdu (*.fdu)");
 
 QString WindowDialogs::askOpenPath(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), FduFilter);
+    QStringList folders;
+    for (const QString& path : recentFiles_) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    QFileDialog dialog(parent, QString(), folders.value(0), FduFilter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setHistory(folders);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 QString WindowDialogs::askSavePath(QWidget* parent)

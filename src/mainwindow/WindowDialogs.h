@@ -3,6 +3,7 @@
 // window can be driven without a person (tests replace the answers).
 
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QWidget;
@@ -12,8 +13,10 @@ public:
     enum class SaveChoice { Save, Discard, Cancel };
 
     virtual ~WindowDialogs() = default;
-    // Empty when the user cancels.
+    // Empty when the user cancels. The dialog starts in the folder of the newest
+    // recent file and offers the folders of the others in its history.
     virtual QString askOpenPath(QWidget* parent);
+    void setRecentFiles(const QStringList& paths) { recentFiles_ = paths; }
     virtual QString askSavePath(QWidget* parent);
     // A file to write of the kind `filter` names ("*.csv (*.csv)"); a typed name
     // without an extension gets `suffix`. Empty when the user cancels.
@@ -29,4 +32,7 @@ public:
 
     // A typed name without an extension gets ".fdu".
     static QString withFduExtension(const QString& path);
+
+private:
+    QStringList recentFiles_;
 };

@@ -30,6 +30,7 @@ public:
     QStringList errors;
     int saveChangesQuestions = 0;
     int aboutBoxes = 0;
+    QString aboutText;
 
     QString askOpenPath(QWidget*) override { return next(openAnswers); }
     QString askSavePath(QWidget*) override { return next(saveAnswers); }
@@ -38,7 +39,11 @@ public:
     void showMessage(QWidget*, const QString& text) override { messages << text; }
     void showError(QWidget*, const QString& text) override { errors << text; }
     SaveChoice askSaveChanges(QWidget*) override;
-    void showAbout(QWidget*, const QString&, const QString&) override { ++aboutBoxes; }
+    void showAbout(QWidget*, const QString&, const QString& text) override
+    {
+        ++aboutBoxes;
+        aboutText = text;
+    }
 
 private:
     static QString next(std::deque<QString>& answers);

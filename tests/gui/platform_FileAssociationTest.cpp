@@ -1,7 +1,12 @@
+#include "platform/MimeAppsList.h"
+#include "platform/MimeGlobs.h"
 #include "platform/XdgFileAssociation.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -50,26 +55,46 @@ QString execLine(const QByteArray& desktopEntry)
     return {};
 }
 
+// A fresh home: data, configuration and system folders in a temporary directory.
+XdgFileAssociation::Dirs freshDirs(const QTemporaryDir& dir)
+{
+    return {dir.filePath("data"), dir.filePath("config"), {dir.filePath("system")}};
+}
+
+void writeFile(const QString& path, const QByteArray& contents)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contents);
+}
+
 class FileAssociationTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     int refreshes = 0;
-    XdgFileAssociation association{dir.path(), [this](const QString&) { ++refreshes; }};
+    XdgFileAssociation association{freshDirs(dir), [this](const QString&) { ++refreshes; }};
 };
 
-TEST_F(FileAssociationTest, WritesMimeTypeAndDesktopEntryIntoTheDataHome)
+TEST_F(FileAssociationTest, WritesMimeTypeDesktopEntryAndDefaultIntoAFreshHome)
 {
     ASSERT_TRUE(association.registerFileType("/opt/editor/channel-editor"));
-    EXPECT_EQ(association.mimePackagePath(), dir.path() + "/mime/packages/zelbrin-channel-editor.xml");
-    EXPECT_EQ(association.desktopEntryPath(), dir.path() + "/applications/zelbrin-channel-editor.desktop");
+    EXPECT_EQ(association.mimePackagePath(), dir.filePath("data/mime/packages/org.quorvan.ChannelEditor.xml"));
+    EXPECT_EQ(association.desktopEntryPath(), dir.filePath("data/applications/org.quorvan.ChannelEditor.desktop"));
+    EXPECT_EQ(association.mimeAppsPath(), dir.filePath("config/mimeapps.list"));
 
     const QByteArray mime = readAll(association.mimePackagePath());
     EXPECT_TRUE(mime.contains("<glob pattern=\"*.fdu\"/>"));
     EXPECT_TRUE(mime.contains("type=\"application/x-zelbrin-fdu\""));
+    EXPECT_TRUE(readAll(association.globsPath()).contains("\n50:application/x-zelbrin-fdu:*.fdu\n"));
+    EXPECT_TRUE(readAll(association.iconPath()).contains("<svg"));
     const QByteArray entry = readAll(association.desktopEntryPath());
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n"));
     EXPECT_TRUE(entry.contains("\nMimeType=application/x-zelbrin-fdu;\n"));
+    EXPECT_TRUE(entry.contains("\nIcon=org.quorvan.ChannelEditor\n"));
     EXPECT_EQ(execLine(entry), "\"/opt/editor/channel-editor\" %f");
+    EXPECT_EQ(readAll(association.mimeAppsPath()),
+              "[Default Applications]\napplication/x-zelbrin-fdu=org.quorvan.ChannelEditor.desktop\n");
     EXPECT_EQ(refreshes, 1);
 }
 
@@ -115,23 +140,185 @@ TEST_F(FileAssociationTest, FailureIsReportedAndLeavesNothingHalfDone)
 {
     EXPECT_FALSE(association.registerFileType("/tmp/line\nbreak/ed"));   // no Exec line can carry it
     EXPECT_FALSE(QFile::exists(association.desktopEntryPath()));
+    EXPECT_FALSE(QFile::exists(association.mimeAppsPath()));
 
-    QFile blocker(dir.filePath("file"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    XdgFileAssociation unwritable(dir.filePath("file/data"), [this](const QString&) { ++refreshes; });
+    writeFile(dir.filePath("file"), {});
+    XdgFileAssociation unwritable({dir.filePath("file/data"), dir.filePath("file/config"), {}},
+                                  [this](const QString&) { ++refreshes; });
     EXPECT_FALSE(unwritable.registerFileType("/opt/editor/channel-editor"));
     EXPECT_EQ(refreshes, 0);
 }
 
-TEST(FileAssociationDefaultsTest, DataHomeFollowsXdgDataHome)
+// Run from an installed package: the system's desktop entry starts this very
+// program, so a per-user copy would only hide it.
+TEST_F(FileAssociationTest, InstalledEntryOfThisProgramIsNotDuplicated)
 {
-    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QString program = dir.filePath("usr/bin/channel-editor");
+    writeFile(program, "#!/bin/sh\n");
+    const QString systemEntry = dir.filePath("system/applications/org.quorvan.ChannelEditor.desktop");
+
+    ASSERT_TRUE(association.registerFileType(program));   // first from the build folder: per-user entry
+    ASSERT_TRUE(QFile::exists(association.desktopEntryPath()));
+
+    struct Case {
+        const char* exec;
+        bool userEntry;
+    };
+    const Case cases[] = {
+        {"Exec=/elsewhere/channel-editor %f", true},   // another copy of the program is installed
+        {"Exec=\"PROGRAM\" %f", false},
+        {"Exec=PROGRAM %f", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exec);
+        writeFile(systemEntry, "[Desktop Entry]\nType=Application\nName=x\n"
+                                   + QByteArray(c.exec).replace("PROGRAM", program.toUtf8()) + "\n");
+        ASSERT_TRUE(association.registerFileType(program));
+        EXPECT_EQ(QFile::exists(association.desktopEntryPath()), c.userEntry);
+        EXPECT_EQ(QFile::exists(association.mimePackagePath()), c.userEntry);
+        EXPECT_EQ(QFile::exists(association.iconPath()), c.userEntry);
+        EXPECT_EQ(readAll(association.globsPath()).contains("application/x-zelbrin-fdu"), c.userEntry);
+        EXPECT_TRUE(readAll(association.mimeAppsPath()).contains(
+            "application/x-zelbrin-fdu=org.quorvan.ChannelEditor.desktop\n"));
+    }
+}
+
+TEST(MimeAppsListTest, SetsTheDefaultAndKeepsEverythingElse)
+{
+    const QByteArray type = "application/x-zelbrin-fdu";
+    const QByteArray id = "ed.desktop";
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "[Default Applications]\napplication/x-zelbrin-fdu=ed.desktop\n"},
+        {"[Added Associations]\ntext/plain=a.desktop;\n",
+         "[Added Associations]\ntext/plain=a.desktop;\n\n[Default Applications]\n"
+         "application/x-zelbrin-fdu=ed.desktop\n"},
+        {"[Default Applications]\ntext/plain=a.desktop\napplication/x-zelbrin-fdu=other.desktop\n[Removed Associations]\n",
+         "[Default Applications]\ntext/plain=a.desktop\napplication/x-zelbrin-fdu=ed.desktop\n[Removed Associations]\n"},
+        {"[Added Associations]\napplication/x-zelbrin-fdu=other.desktop;\n[Default Applications]\ntext/plain=a.desktop",
+         "[Added Associations]\napplication/x-zelbrin-fdu=other.desktop;\n[Default Applications]\n"
+         "application/x-zelbrin-fdu=ed.desktop\ntext/plain=a.desktop\n"},
+        {"[Default Applications]\napplication/x-zelbrin-fdu-other=x.desktop\n",
+         "[Default Applications]\napplication/x-zelbrin-fdu=ed.desktop\napplication/x-zelbrin-fdu-other=x.desktop\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        EXPECT_EQ(platform::MimeAppsList::withDefault(c.before, type, id), QByteArray(c.after));
+    }
+}
+
+TEST(MimeGlobsTest, ReplacesOnlyTheLinesOfTheType)
+{
+    const QByteArray header = "# This file was automatically generated by the update-mime-database command. DO NOT EDIT!\n";
+    const QByteArray type = "application/x-zelbrin-fdu";
+    EXPECT_EQ(platform::MimeGlobs::withGlob("", type, "*.fdu"), header + "50:application/x-zelbrin-fdu:*.fdu\n");
+    EXPECT_EQ(platform::MimeGlobs::withGlob(header + "50:text/x-a:*.a\n50:application/x-zelbrin-fdu:*.old:cs\n",
+                                            type, "*.fdu"),
+              header + "50:text/x-a:*.a\n50:application/x-zelbrin-fdu:*.fdu\n");
+    EXPECT_EQ(platform::MimeGlobs::withGlob(header + "50:application/x-zelbrin-fdu:*.fdu\n50:text/x-a:*.a\n", type, {}),
+              header + "50:text/x-a:*.a\n");
+}
+
+// What a file manager sees after one start in a fresh home: `gio` (GNOME Files,
+// xdg-open) and `xdg-mime` both name the editor, with the database tools of
+// desktop-file-utils and shared-mime-info and without them.
+class DesktopToolsTest : public ::testing::TestWithParam<bool> {
+protected:
+    QTemporaryDir dir;
+
+    QString run(const QString& program, const QStringList& arguments)
+    {
+        const QString path = QStandardPaths::findExecutable(program);
+        if (path.isEmpty()) {
+            ADD_FAILURE() << program.toStdString() << " is missing: scripts/setup.sh installs it";
+            return {};
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                 "GNOME_DESKTOP_SESSION_ID", "DBUS_SESSION_BUS_ADDRESS", "XDG_MENU_PREFIX"})
+            env.remove(QLatin1String(name));
+        env.insert("HOME", dir.path());
+        env.insert("XDG_DATA_HOME", dir.filePath("data"));
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("XDG_DATA_DIRS", dir.filePath("system"));
+        env.insert("XDG_CONFIG_DIRS", dir.filePath("system-config"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(path, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+    static void runDatabaseTools(const QString& dataHome)
+    {
+        for (const auto& [tool, folder] : {std::pair{"update-mime-database", "/mime"},
+                                           std::pair{"update-desktop-database", "/applications"}}) {
+            const QString path = QStandardPaths::findExecutable(QLatin1String(tool));
+            if (path.isEmpty())
+                ADD_FAILURE() << tool << " is missing: scripts/setup.sh installs it";
+            else
+                EXPECT_EQ(QProcess::execute(path, {dataHome + QLatin1String(folder)}), 0);
+        }
+    }
+};
+
+TEST_P(DesktopToolsTest, GioAndXdgMimeNameTheEditor)
+{
+    const bool withTools = GetParam();
+    const QString mimeDir = dir.filePath("data/mime");
+    // An earlier database of the user's with another type: its binary cache
+    // would hide a glob list the tools did not write.
+    writeFile(mimeDir + "/packages/other.xml",
+              "<?xml version=\"1.0\"?>\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">"
+              "<mime-type type=\"text/x-other\"><glob pattern=\"*.other\"/></mime-type></mime-info>\n");
+    runDatabaseTools(dir.filePath("data"));
+    ASSERT_TRUE(QFile::exists(mimeDir + "/mime.cache"));
+
+    XdgFileAssociation association(freshDirs(dir), [&](const QString& dataHome) {
+        if (withTools)
+            runDatabaseTools(dataHome);
+    });
+    const QString program = dir.filePath("bin/channel-editor");
+    writeFile(program, "#!/bin/sh\n");
+    ASSERT_TRUE(association.registerFileType(program));
+
+    EXPECT_TRUE(run("gio", {"mime", XdgFileAssociation::MimeType})
+                    .section(u'\n', 0, 0)
+                    .endsWith(": org.quorvan.ChannelEditor.desktop"));
+    EXPECT_EQ(run("xdg-mime", {"query", "default", XdgFileAssociation::MimeType}), "org.quorvan.ChannelEditor.desktop");
+    const QString list = dir.filePath("Список.fdu");
+    writeFile(list, QByteArray(64, '\0'));
+    EXPECT_TRUE(run("gio", {"info", "-a", "standard::content-type", list})
+                    .endsWith("standard::content-type: application/x-zelbrin-fdu"));
+    EXPECT_TRUE(run("gio", {"info", "-a", "standard::content-type", mimeDir + "/packages/other.xml"})
+                    .contains("standard::content-type: application/xml"));   // the other types still work
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutDatabaseTools, DesktopToolsTest, ::testing::Bool());
+
+TEST(FileAssociationDefaultsTest, DirsFollowTheXdgVariables)
+{
+    const QByteArray saved[] = {qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_DATA_DIRS")};
     qputenv("XDG_DATA_HOME", "/custom/data");
-    EXPECT_EQ(XdgFileAssociation().dataHome(), "/custom/data");
+    qputenv("XDG_CONFIG_HOME", "/custom/config");
+    qputenv("XDG_DATA_DIRS", "/a/share:relative/ignored:/b/share");
+    auto dirs = XdgFileAssociation::Dirs::fromEnvironment();
+    EXPECT_EQ(dirs.dataHome, "/custom/data");
+    EXPECT_EQ(dirs.configHome, "/custom/config");
+    EXPECT_EQ(dirs.dataDirs, QStringList({"/a/share", "/b/share"}));
     qputenv("XDG_DATA_HOME", "relative/ignored");
-    EXPECT_TRUE(XdgFileAssociation().dataHome().endsWith("/.local/share"));
-    qputenv("XDG_DATA_HOME", saved);
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_DIRS");
+    dirs = XdgFileAssociation::Dirs::fromEnvironment();
+    EXPECT_TRUE(dirs.dataHome.endsWith("/.local/share"));
+    EXPECT_TRUE(dirs.configHome.endsWith("/.config"));
+    EXPECT_EQ(dirs.dataDirs, QStringList({"/usr/local/share", "/usr/share"}));
+    qputenv("XDG_DATA_HOME", saved[0]);
+    qputenv("XDG_CONFIG_HOME", saved[1]);
+    qputenv("XDG_DATA_DIRS", saved[2]);
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <zlib.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +152,11 @@ TEST_F(WindowLayout, AboutBoxAndTrayMenu)
 {
     w.TBXToolbar3->TBXItem9->trigger();
     EXPECT_EQ(harness.dialogs->aboutBoxes, 1);
+    for (const QString& part : {QStringLiteral("Channel Editor for Zelbrin 7X0"), QStringLiteral("Версия " CE_VERSION),
+                                QStringLiteral("GPL-3.0-or-later"), QStringLiteral("Qt ") + qVersion(),
+                                QStringLiteral("zlib " ZLIB_VERSION)})
+        EXPECT_TRUE(harness.dialogs->aboutText.contains(part)) << part.toStdString();
+    EXPECT_FALSE(w.windowIcon().pixmap(16, 16).isNull());
     QStringList items;
     for (QAction* a : w.TBXPopupMenu1->actions())
         items << (a->isSeparator() ? QStringLiteral("|") : a->text());

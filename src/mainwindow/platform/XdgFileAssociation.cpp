@@ -1,5 +1,10 @@
 #include "XdgFileAssociation.h"
 
+#include "MimeAppsList.h"
+#include "MimeGlobs.h"
+
+#include "ProgramInfo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,12 +15,10 @@
 namespace platform {
 namespace {
 
-QString defaultDataHome()
+QString absoluteDirFromEnv(const char* name, const QString& fallback)
 {
-    const QString fromEnv = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!fromEnv.isEmpty() && QDir::isAbsolutePath(fromEnv))
-        return fromEnv;
-    return QDir::homePath() + QStringLiteral("/.local/share");
+    const QString fromEnv = qEnvironmentVariable(name);
+    return !fromEnv.isEmpty() && QDir::isAbsolutePath(fromEnv) ? fromEnv : fallback;
 }
 
 void startDesktopDatabaseUpdates(const QString& dataHome)
@@ -28,14 +31,18 @@ void startDesktopDatabaseUpdates(const QString& dataHome)
         QProcess::startDetached(desktop, {dataHome + QStringLiteral("/applications")});
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Writes `contents` unless the file already holds exactly that.
 // Returns false on failure; sets `changed` when the file was written.
 bool writeIfChanged(const QString& path, const QByteArray& contents, bool& changed)
 {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == contents)
+    if (QFileInfo(path).isFile() && readAll(path) == contents)
         return true;
-    existing.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
@@ -45,33 +52,88 @@ bool writeIfChanged(const QString& path, const QByteArray& contents, bool& chang
     return true;
 }
 
+bool removeIfPresent(const QString& path, bool& changed)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    changed = true;
+    return QFile::remove(path);
+}
+
+// The program an Exec line starts: its first word without quotes, looked up in
+// PATH when it carries no folder.
+QString execProgram(const QByteArray& desktopEntry)
+{
+    for (const QByteArray& line : desktopEntry.split('\n')) {
+        if (!line.startsWith("Exec="))
+            continue;
+        QString program = QString::fromUtf8(line.mid(5)).trimmed();
+        if (program.startsWith(u'"'))
+            program = program.mid(1).section(u'"', 0, 0);
+        else
+            program = program.section(u' ', 0, 0);
+        return program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+    }
+    return {};
+}
+
 } // namespace
 
-XdgFileAssociation::XdgFileAssociation(QString dataHome, Refresh refresh)
-    : dataHome_(dataHome.isEmpty() ? defaultDataHome() : std::move(dataHome)),
+XdgFileAssociation::Dirs XdgFileAssociation::Dirs::fromEnvironment()
+{
+    Dirs dirs;
+    dirs.dataHome = absoluteDirFromEnv("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
+    dirs.configHome = absoluteDirFromEnv("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"));
+    const QStringList fromEnv = qEnvironmentVariable("XDG_DATA_DIRS").split(u':', Qt::SkipEmptyParts);
+    for (const QString& dir : fromEnv)
+        if (QDir::isAbsolutePath(dir))
+            dirs.dataDirs << dir;
+    if (dirs.dataDirs.isEmpty())
+        dirs.dataDirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    return dirs;
+}
+
+XdgFileAssociation::XdgFileAssociation(Dirs dirs, Refresh refresh)
+    : dirs_(std::move(dirs)),
       refresh_(refresh ? std::move(refresh) : Refresh(startDesktopDatabaseUpdates))
 {
 }
 
+QString XdgFileAssociation::desktopId()
+{
+    return QLatin1String(ProgramInfo::AppId) + QStringLiteral(".desktop");
+}
+
 QString XdgFileAssociation::mimePackagePath() const
 {
-    return dataHome_ + QStringLiteral("/mime/packages/") + QLatin1String(BaseName) + QStringLiteral(".xml");
+    return dirs_.dataHome + QStringLiteral("/mime/packages/") + QLatin1String(ProgramInfo::AppId)
+         + QStringLiteral(".xml");
+}
+
+QString XdgFileAssociation::globsPath() const
+{
+    return dirs_.dataHome + QStringLiteral("/mime/globs2");
 }
 
 QString XdgFileAssociation::desktopEntryPath() const
 {
-    return dataHome_ + QStringLiteral("/applications/") + QLatin1String(BaseName) + QStringLiteral(".desktop");
+    return dirs_.dataHome + QStringLiteral("/applications/") + desktopId();
 }
 
-QByteArray XdgFileAssociation::mimePackage() const
+QString XdgFileAssociation::iconPath() const
 {
-    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                      "  <mime-type type=\"") + MimeType + "\">\n"
-           "    <comment>Quorvan Settings file</comment>\n"
-           "    <glob pattern=\"*.fdu\"/>\n"
-           "  </mime-type>\n"
-           "</mime-info>\n";
+    return dirs_.dataHome + QStringLiteral("/icons/hicolor/scalable/apps/") + QLatin1String(ProgramInfo::AppId)
+         + QStringLiteral(".svg");
+}
+
+QString XdgFileAssociation::mimeAppsPath() const
+{
+    return dirs_.configHome + QStringLiteral("/mimeapps.list");
+}
+
+QByteArray XdgFileAssociation::mimePackage()
+{
+    return readAll(QStringLiteral(":/desktop/mime-package.xml"));
 }
 
 QByteArray XdgFileAssociation::desktopEntry(const QString& executablePath) const
@@ -80,6 +142,7 @@ QByteArray XdgFileAssociation::desktopEntry(const QString& executablePath) const
                       "Type=Application\n"
                       "Name=Channel Editor for Zelbrin 7X0\n"
                       "Exec=") + quoteExecArgument(executablePath).toUtf8() + " %f\n"
+           "Icon=" + ProgramInfo::AppId + "\n"
            "MimeType=" + MimeType + ";\n"
            "Terminal=false\n"
            "NoDisplay=true\n";
@@ -103,15 +166,60 @@ QString XdgFileAssociation::quoteExecArgument(const QString& path)
     return quoted;
 }
 
+bool XdgFileAssociation::systemEntryStarts(const QString& executablePath) const
+{
+    const QString self = QFileInfo(executablePath).canonicalFilePath();
+    for (const QString& dir : dirs_.dataDirs) {
+        const QString entry = dir + QStringLiteral("/applications/") + desktopId();
+        if (!QFileInfo(entry).isFile())
+            continue;
+        const QString program = execProgram(readAll(entry));
+        return !self.isEmpty() && !program.isEmpty() && QFileInfo(program).canonicalFilePath() == self;
+    }
+    return false;
+}
+
+bool XdgFileAssociation::updateGlobs(const QByteArray& glob, bool& changed)
+{
+    bool globsChanged = false;
+    if (!writeIfChanged(globsPath(), MimeGlobs::withGlob(readAll(globsPath()), MimeType, glob), globsChanged))
+        return false;
+    if (globsChanged) {
+        // The binary cache no longer matches the glob list; readers fall back to
+        // the list until update-mime-database (where installed) writes a new one.
+        changed = true;
+        QFile::remove(dirs_.dataHome + QStringLiteral("/mime/mime.cache"));
+    }
+    return true;
+}
+
+bool XdgFileAssociation::writeUserEntry(const QString& executablePath, bool& changed)
+{
+    return writeIfChanged(mimePackagePath(), mimePackage(), changed) && updateGlobs("*.fdu", changed)
+        && writeIfChanged(iconPath(), readAll(QStringLiteral(":/desktop/scalable.svg")), changed)
+        && writeIfChanged(desktopEntryPath(), desktopEntry(executablePath), changed);
+}
+
+bool XdgFileAssociation::removeUserEntry(bool& changed)
+{
+    const bool globsOk = !QFileInfo::exists(globsPath()) || updateGlobs({}, changed);
+    return removeIfPresent(desktopEntryPath(), changed) && removeIfPresent(iconPath(), changed)
+        && removeIfPresent(mimePackagePath(), changed) && globsOk;
+}
+
 bool XdgFileAssociation::registerFileType(const QString& executablePath)
 {
     if (quoteExecArgument(executablePath).isEmpty())
         return false;
     bool changed = false;
-    const bool ok = writeIfChanged(mimePackagePath(), mimePackage(), changed)
-                 && writeIfChanged(desktopEntryPath(), desktopEntry(executablePath), changed);
+    bool ok = systemEntryStarts(executablePath) ? removeUserEntry(changed) : writeUserEntry(executablePath, changed);
+    bool listChanged = false;
+    ok = writeIfChanged(mimeAppsPath(),
+                        MimeAppsList::withDefault(readAll(mimeAppsPath()), MimeType, desktopId().toUtf8()),
+                        listChanged)
+      && ok;
     if (changed)
-        refresh_(dataHome_);
+        refresh_(dirs_.dataHome);
     return ok;
 }
 

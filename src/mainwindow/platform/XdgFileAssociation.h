@@ -2,42 +2,64 @@
 #include "FileAssociation.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <functional>
 
 namespace platform {
 
-// Linux desktops: a MIME type package for "*.fdu" and a desktop entry that opens
-// such files with the editor, both in the user's XDG data directory. Files are
-// rewritten only when their contents change.
+// Linux desktops: makes the editor the user's default application for "*.fdu".
+// Writes what desktop-file-utils and shared-mime-info would write, so file
+// managers, `gio` and `xdg-mime` follow it even where those tools are missing:
+// the MIME package and the glob list of the user's MIME database, a desktop entry
+// with its icon, and the default in mimeapps.list. When an installed desktop
+// entry of the same id already starts this executable, the per-user entry, MIME
+// package and icon are not written (and earlier ones are removed), so they never
+// hide the system's. Files are rewritten only when their contents change.
 class XdgFileAssociation : public FileAssociation {
 public:
     static constexpr const char* MimeType = "application/x-zelbrin-fdu";
-    static constexpr const char* BaseName = "zelbrin-channel-editor";
 
-    // Runs after a file changed so the desktop picks it up; given the data home.
+    struct Dirs {
+        QString dataHome;       // $XDG_DATA_HOME, or ~/.local/share
+        QString configHome;     // $XDG_CONFIG_HOME, or ~/.config
+        QStringList dataDirs;   // $XDG_DATA_DIRS, or /usr/local/share and /usr/share
+        static Dirs fromEnvironment();
+    };
+
+    // Runs after a file changed so the desktop rebuilds its caches; given the data home.
     using Refresh = std::function<void(const QString& dataHome)>;
 
-    // `dataHome`: empty means $XDG_DATA_HOME, or ~/.local/share when that is unset.
     // `refresh` defaults to starting update-mime-database and update-desktop-database
     // where installed.
-    explicit XdgFileAssociation(QString dataHome = {}, Refresh refresh = {});
+    explicit XdgFileAssociation(Dirs dirs = Dirs::fromEnvironment(), Refresh refresh = {});
 
     bool registerFileType(const QString& executablePath) override;
 
-    QString dataHome() const { return dataHome_; }
+    static QString desktopId();   // "<application id>.desktop"
+    const Dirs& dirs() const { return dirs_; }
     QString mimePackagePath() const;
+    QString globsPath() const;
     QString desktopEntryPath() const;
+    QString iconPath() const;
+    QString mimeAppsPath() const;
 
-    QByteArray mimePackage() const;
+    static QByteArray mimePackage();
     QByteArray desktopEntry(const QString& executablePath) const;
+    // Whether the first desktop entry of our id in the system data dirs starts `executablePath`.
+    bool systemEntryStarts(const QString& executablePath) const;
     // The executable as it stands in the Exec key: in double quotes with ", `, $
     // and \ backslash-escaped, then the key's own escaping (\ doubled, % doubled).
     // Empty for a path with control characters, which no Exec line can carry.
     static QString quoteExecArgument(const QString& path);
 
 private:
-    QString dataHome_;
+    bool writeUserEntry(const QString& executablePath, bool& changed);
+    bool removeUserEntry(bool& changed);
+    // The user's glob list with `glob` for our type (none when empty).
+    bool updateGlobs(const QByteArray& glob, bool& changed);
+
+    Dirs dirs_;
     Refresh refresh_;
 };
 
