@@ -92,6 +92,7 @@ TEST_F(FileAssociationTest, WritesMimeTypeDesktopEntryAndDefaultIntoAFreshHome)
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n"));
     EXPECT_TRUE(entry.contains("\nMimeType=application/x-zelbrin-fdu;\n"));
     EXPECT_TRUE(entry.contains("\nIcon=org.quorvan.ChannelEditor\n"));
+    EXPECT_TRUE(entry.contains("\nNoDisplay=true\n")) << "only the association, no second menu entry";
     EXPECT_EQ(execLine(entry), "\"/opt/editor/channel-editor\" %f");
     EXPECT_EQ(readAll(association.mimeAppsPath()),
               "[Default Applications]\napplication/x-zelbrin-fdu=org.quorvan.ChannelEditor.desktop\n");
@@ -175,6 +176,9 @@ TEST_F(FileAssociationTest, InstalledEntryOfThisProgramIsNotDuplicated)
                                    + QByteArray(c.exec).replace("PROGRAM", program.toUtf8()) + "\n");
         ASSERT_TRUE(association.registerFileType(program));
         EXPECT_EQ(QFile::exists(association.desktopEntryPath()), c.userEntry);
+        if (c.userEntry)
+            EXPECT_FALSE(readAll(association.desktopEntryPath()).contains("NoDisplay"))
+                << "it hides the installed entry, so it must keep the program in the menu";
         EXPECT_EQ(QFile::exists(association.mimePackagePath()), c.userEntry);
         EXPECT_EQ(QFile::exists(association.iconPath()), c.userEntry);
         EXPECT_EQ(readAll(association.globsPath()).contains("application/x-zelbrin-fdu"), c.userEntry);
@@ -228,6 +232,7 @@ TEST(MimeGlobsTest, ReplacesOnlyTheLinesOfTheType)
 class DesktopToolsTest : public ::testing::TestWithParam<bool> {
 protected:
     QTemporaryDir dir;
+    int lastExitCode = -1;
 
     QString run(const QString& program, const QStringList& arguments)
     {
@@ -249,7 +254,8 @@ protected:
         process.setProcessEnvironment(env);
         process.start(path, arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        lastExitCode = process.exitCode();
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
     }
 
     static void runDatabaseTools(const QString& dataHome)
@@ -257,10 +263,16 @@ protected:
         for (const auto& [tool, folder] : {std::pair{"update-mime-database", "/mime"},
                                            std::pair{"update-desktop-database", "/applications"}}) {
             const QString path = QStandardPaths::findExecutable(QLatin1String(tool));
-            if (path.isEmpty())
+            if (path.isEmpty()) {
                 ADD_FAILURE() << tool << " is missing: scripts/setup.sh installs it";
-            else
-                EXPECT_EQ(QProcess::execute(path, {dataHome + QLatin1String(folder)}), 0);
+                continue;
+            }
+            QProcess process;   // quiet: they note that the folder is not the user's own
+            process.setStandardOutputFile(QProcess::nullDevice());
+            process.setStandardErrorFile(QProcess::nullDevice());
+            process.start(path, {dataHome + QLatin1String(folder)});
+            EXPECT_TRUE(process.waitForFinished(30000));
+            EXPECT_EQ(process.exitCode(), 0) << tool;
         }
     }
 };
@@ -274,6 +286,7 @@ TEST_P(DesktopToolsTest, GioAndXdgMimeNameTheEditor)
     writeFile(mimeDir + "/packages/other.xml",
               "<?xml version=\"1.0\"?>\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">"
               "<mime-type type=\"text/x-other\"><glob pattern=\"*.other\"/></mime-type></mime-info>\n");
+    QDir().mkpath(dir.filePath("data/applications"));
     runDatabaseTools(dir.filePath("data"));
     ASSERT_TRUE(QFile::exists(mimeDir + "/mime.cache"));
 
@@ -283,8 +296,12 @@ TEST_P(DesktopToolsTest, GioAndXdgMimeNameTheEditor)
     });
     const QString program = dir.filePath("bin/channel-editor");
     writeFile(program, "#!/bin/sh\n");
+    // gio leaves out entries whose program cannot run.
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(association.registerFileType(program));
 
+    EXPECT_EQ(run("desktop-file-validate", {association.desktopEntryPath()}), QString());
+    EXPECT_EQ(lastExitCode, 0);
     EXPECT_TRUE(run("gio", {"mime", XdgFileAssociation::MimeType})
                     .section(u'\n', 0, 0)
                     .endsWith(": org.quorvan.ChannelEditor.desktop"));
@@ -293,8 +310,10 @@ TEST_P(DesktopToolsTest, GioAndXdgMimeNameTheEditor)
     writeFile(list, QByteArray(64, '\0'));
     EXPECT_TRUE(run("gio", {"info", "-a", "standard::content-type", list})
                     .endsWith("standard::content-type: application/x-zelbrin-fdu"));
-    EXPECT_TRUE(run("gio", {"info", "-a", "standard::content-type", mimeDir + "/packages/other.xml"})
-                    .contains("standard::content-type: application/xml"));   // the other types still work
+    const QString other = dir.filePath("notes.other");
+    writeFile(other, "x");
+    EXPECT_TRUE(run("gio", {"info", "-a", "standard::content-type", other})
+                    .endsWith("standard::content-type: text/x-other"));   // the user's other types still work
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutDatabaseTools, DesktopToolsTest, ::testing::Bool());

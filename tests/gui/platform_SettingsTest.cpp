@@ -43,6 +43,15 @@ TEST_F(SettingsFileTest, FallsBackToTheConfigurationDirectoryWhenTheProgramDirCa
     }
 }
 
+TEST_F(SettingsFileTest, AProgramFolderOnTheSearchPathIsNotFilledWithSettings)
+{
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent:" + programDir().toUtf8() + "/../program:" + savedPath);
+    EXPECT_EQ(SettingsFile::locate(programDir(), fallbackDir()), fallbackDir() + "/Quorvan.ini");
+    qputenv("PATH", savedPath);
+    EXPECT_EQ(QDir(programDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 class FormStorageTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;

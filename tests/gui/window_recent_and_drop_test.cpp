@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>

@@ -19,9 +19,21 @@ bool SettingsFile::canWriteIn(const QString& dir)
     return !existing.exists() || existing.open(QIODevice::ReadWrite);
 }
 
+bool SettingsFile::isOnSearchPath(const QString& dir)
+{
+    const QString canonical = QDir(dir).canonicalPath();
+    if (dir.isEmpty() || canonical.isEmpty())
+        return false;
+    const QStringList searchPath = qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    for (const QString& entry : searchPath)
+        if (QDir(entry).canonicalPath() == canonical)
+            return true;
+    return false;
+}
+
 QString SettingsFile::locate(const QString& programDir, const QString& fallbackDir)
 {
-    if (canWriteIn(programDir))
+    if (!isOnSearchPath(programDir) && canWriteIn(programDir))
         return QDir(programDir).filePath(QLatin1String(FileName));
     const QString dir = fallbackDir.isEmpty()
                             ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)

@@ -138,6 +138,9 @@ QByteArray XdgFileAssociation::mimePackage()
 
 QByteArray XdgFileAssociation::desktopEntry(const QString& executablePath) const
 {
+    // Standing in for an installed entry of the same id, it must keep the
+    // program in the menu; alone, it only serves the file association.
+    const QByteArray hidden = systemEntryPath().isEmpty() ? "NoDisplay=true\n" : "";
     return QByteArray("[Desktop Entry]\n"
                       "Type=Application\n"
                       "Name=Channel Editor for Zelbrin 7X0\n"
@@ -145,7 +148,7 @@ QByteArray XdgFileAssociation::desktopEntry(const QString& executablePath) const
            "Icon=" + ProgramInfo::AppId + "\n"
            "MimeType=" + MimeType + ";\n"
            "Terminal=false\n"
-           "NoDisplay=true\n";
+           "Categories=Utility;\n" + hidden;
 }
 
 QString XdgFileAssociation::quoteExecArgument(const QString& path)
@@ -166,17 +169,24 @@ QString XdgFileAssociation::quoteExecArgument(const QString& path)
     return quoted;
 }
 
-bool XdgFileAssociation::systemEntryStarts(const QString& executablePath) const
+QString XdgFileAssociation::systemEntryPath() const
 {
-    const QString self = QFileInfo(executablePath).canonicalFilePath();
     for (const QString& dir : dirs_.dataDirs) {
         const QString entry = dir + QStringLiteral("/applications/") + desktopId();
-        if (!QFileInfo(entry).isFile())
-            continue;
-        const QString program = execProgram(readAll(entry));
-        return !self.isEmpty() && !program.isEmpty() && QFileInfo(program).canonicalFilePath() == self;
+        if (QFileInfo(entry).isFile())
+            return entry;
     }
-    return false;
+    return {};
+}
+
+bool XdgFileAssociation::systemEntryStarts(const QString& executablePath) const
+{
+    const QString entry = systemEntryPath();
+    if (entry.isEmpty())
+        return false;
+    const QString self = QFileInfo(executablePath).canonicalFilePath();
+    const QString program = execProgram(readAll(entry));
+    return !self.isEmpty() && !program.isEmpty() && QFileInfo(program).canonicalFilePath() == self;
 }
 
 bool XdgFileAssociation::updateGlobs(const QByteArray& glob, bool& changed)

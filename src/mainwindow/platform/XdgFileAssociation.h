@@ -15,7 +15,8 @@ namespace platform {
 // with its icon, and the default in mimeapps.list. When an installed desktop
 // entry of the same id already starts this executable, the per-user entry, MIME
 // package and icon are not written (and earlier ones are removed), so they never
-// hide the system's. Files are rewritten only when their contents change.
+// hide the system's. The per-user entry stays out of the menus unless it stands
+// in for an installed entry that starts another copy of the program. Files are rewritten only when their contents change.
 class XdgFileAssociation : public FileAssociation {
 public:
     static constexpr const char* MimeType = "application/x-zelbrin-fdu";
@@ -46,7 +47,9 @@ public:
 
     static QByteArray mimePackage();
     QByteArray desktopEntry(const QString& executablePath) const;
-    // Whether the first desktop entry of our id in the system data dirs starts `executablePath`.
+    // The first desktop entry of our id in the system data dirs; empty when none.
+    QString systemEntryPath() const;
+    // Whether that entry starts `executablePath`.
     bool systemEntryStarts(const QString& executablePath) const;
     // The executable as it stands in the Exec key: in double quotes with ", `, $
     // and \ backslash-escaped, then the key's own escaping (\ doubled, % doubled).

@@ -67,6 +67,14 @@ TEST(Fdutool, UsageAndHelp)
     }
 }
 
+TEST(Fdutool, VersionIsTheProjectVersion)
+{
+    const ToolRun r = fdutool({QStringLiteral("--version")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, QStringLiteral("fdutool " CE_VERSION "\n"));
+    EXPECT_EQ(fdutool({QStringLiteral("--version"), QStringLiteral("extra")}).exitCode, 2);
+}
+
 TEST(Fdutool, RefusedAndUnreadableFilesExitWithTheResultText)
 {
     QTemporaryDir dir;
