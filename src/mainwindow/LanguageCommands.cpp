@@ -31,6 +31,7 @@ void TfrmMain::setLanguage(Language language)
     showProblemCount();
     updateUndoControls();
     updateFindCount();
+    fillRecentFilesMenu();
 }
 
 void TfrmMain::LanguageItemClick(Language language)

@@ -26,11 +26,13 @@ void TfrmMain::fillRecentFilesMenu()
     env_.dialogs->setRecentFiles(paths);
     QMenu* menu = TBXToolbar3->RecentFilesSubmenu;
     menu->clear();
+    menu->addSection(menu->title());   // the arrow of "Открыть" says what it offers
+    // A section's text does not widen the menu by itself.
+    menu->setMinimumWidth(menu->fontMetrics().horizontalAdvance(menu->title()) + 6 * menu->fontMetrics().height());
     for (int i = 0; i < paths.size(); ++i) {
         const QString path = paths[i];
         QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         item->setToolTip(path);
-        item->setData(path);
         connect(item, &QAction::triggered, this, [this, path] { guarded([this, path] { RecentFileItemClick(path); }); });
     }
     if (paths.isEmpty())

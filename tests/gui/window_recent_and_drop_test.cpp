@@ -27,7 +27,8 @@ protected:
     {
         QStringList paths;
         for (QAction* item : harness.window().TBXToolbar3->RecentFilesSubmenu->actions())
-            paths << (item->isEnabled() ? item->toolTip() : QStringLiteral("<%1>").arg(item->text()));
+            if (!item->isSeparator())
+                paths << (item->isEnabled() ? item->toolTip() : QStringLiteral("<%1>").arg(item->text()));
         return paths;
     }
     QAction* recentItem(const QString& path)
@@ -81,7 +82,9 @@ TEST_F(RecentAndDrop, OpenedAndSavedListsComeFirstUpToEightAndSurviveARestart)
     w.TBXToolbar3->SaveAsItem->trigger();
     EXPECT_EQ(recentMenu().first(), harness.path("saved-as.fdu"));
     EXPECT_EQ(recentMenu().size(), RecentFiles::MaxCount);
-    EXPECT_TRUE(harness.window().TBXToolbar3->RecentFilesSubmenu->actions().first()->text().endsWith("saved-as.fdu"));
+    const QList<QAction*> items = harness.window().TBXToolbar3->RecentFilesSubmenu->actions();
+    EXPECT_EQ(items.first()->text(), "Последние файлы");
+    EXPECT_EQ(items.at(1)->text(), "&1 saved-as.fdu");
 
     harness.drives->setRoots({harness.path("stick") + "/"});
     QDir().mkpath(harness.path("stick"));
