@@ -70,6 +70,8 @@ void TfrmMain::OpenFile(const QString& path)
     PageControl1Change();
     showCurrentRows();
     showResult(result);
+    if (result.ok())
+        noteSkippedSections();
 }
 
 void TfrmMain::showCurrentRows()
@@ -101,6 +103,8 @@ void TfrmMain::showResult(const fdu::FileResult& result)
 
 bool TfrmMain::SaveItemClick()
 {
+    if (!confirmSaveOverDamaged())
+        return false;
     // A row still being typed becomes a step of its own before the file is written.
     postPendingRows();
     flushLooseChange();
@@ -120,10 +124,13 @@ bool TfrmMain::SaveItemClick()
     }
     PageControl1Change();
 
-    if (result.ok())
+    if (result.ok()) {
+        if (savesOverDamagedSource())
+            damagedSource_.clear();
         markSavedState();
-    else
+    } else {
         env_.dialogs->showMessage(this, result.text);
+    }
     return result.ok();
 }
 

@@ -29,6 +29,8 @@ public:
     QStringList messages;
     QStringList errors;
     int saveChangesQuestions = 0;
+    std::deque<bool> saveOverDamagedAnswers;   // none left: the user keeps the file
+    QStringList saveOverDamagedQuestions;
     int aboutBoxes = 0;
 
     QString askOpenPath(QWidget*) override { return next(openAnswers); }
@@ -38,6 +40,7 @@ public:
     void showMessage(QWidget*, const QString& text) override { messages << text; }
     void showError(QWidget*, const QString& text) override { errors << text; }
     SaveChoice askSaveChanges(QWidget*) override;
+    bool askSaveOverDamaged(QWidget*, const QString& text) override;
     void showAbout(QWidget*, const QString&, const QString&) override { ++aboutBoxes; }
 
 private:
