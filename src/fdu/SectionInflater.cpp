@@ -11,6 +11,10 @@ namespace fdu {
 namespace {
 
 constexpr size_t ChunkSize = 64 * 1024;
+// The copy starts with room for a whole section of the receiver's files (or the
+// declared length, when less) and doubles from there: a declared length alone
+// never gets more. Growing in small steps made inflating three times slower.
+constexpr uint64_t FirstRoom = 1u << 20;
 
 // Ends the stream whichever way the inflation is left.
 class InflateStream {
@@ -38,29 +42,39 @@ private:
 Inflated inflateSection(ByteView packed, uint64_t keep, uint64_t limit, QByteArray& out)
 {
     InflateStream zs(packed);
-    std::array<char, ChunkSize> chunk;
+    keep = std::min(keep, limit);
+    const qsizetype base = out.size();
+    uint64_t kept = 0;
+    // Bytes past `keep` are inflated only for the check at the end of the stream.
+    std::array<char, ChunkSize> discard;
     Inflated result;
     for (;;) {
-        zs->next_out = reinterpret_cast<Bytef*>(chunk.data());
-        zs->avail_out = uInt(chunk.size());
+        char* to = discard.data();
+        uint64_t room = discard.size();
+        if (kept < keep) {
+            // Straight into the copy, which grows as the stream proves it holds more.
+            room = std::min(keep - kept, std::max(FirstRoom, kept));
+            out.resize(base + qsizetype(kept + room));
+            to = out.data() + base + kept;
+        }
+        zs->next_out = reinterpret_cast<Bytef*>(to);
+        zs->avail_out = uInt(room);
         const int rc = inflate(zs.get(), Z_NO_FLUSH);
         if (rc == Z_MEM_ERROR)
             throw std::bad_alloc();
-        const uint64_t got = chunk.size() - zs->avail_out;
-        const uint64_t kept = std::min(got, keep - std::min(keep, result.produced));
-        out.append(chunk.data(), qsizetype(kept));
+        const uint64_t got = room - zs->avail_out;
+        if (kept < keep)
+            kept += got;
         result.produced += got;
-        if (rc == Z_STREAM_END) {
+        if (rc == Z_STREAM_END)
             result.outcome = Inflated::Clean;
-            return result;
-        }
-        if (result.produced > limit) {
+        else if (result.produced > limit)
             result.outcome = Inflated::TooLong;
-            return result;
-        }
         // A data or dictionary error, or no progress: all input used and no end.
-        if ((rc != Z_OK && rc != Z_BUF_ERROR) || got == 0)
-            return result;
+        else if ((rc == Z_OK || rc == Z_BUF_ERROR) && got > 0)
+            continue;
+        out.resize(base + qsizetype(kept));
+        return result;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Inflates the zlib stream (RFC 1950) of a packed section. The header's length
-// is outside input, so nothing is allocated for it up front: the output grows
-// with what the stream gives. The whole stream is always inflated, so zlib
+// is outside input, so it is never allocated up front: the output starts with
+// room for a receiver-sized section at most and grows with what the stream gives. The whole stream is always inflated, so zlib
 // checks its end and its Adler-32 even when the header asks for fewer bytes.
 
 #include "ByteView.h"
