@@ -156,6 +156,18 @@
         <translation>Write to flash drive</translation>
     </message>
     <message>
+        <source>%1 из %2 секций повреждена и не загружена: %3. При сохранении список будет записан без неё.</source>
+        <translation>%1 of %2 sections is damaged and was not loaded: %3. A save writes the list without it.</translation>
+    </message>
+    <message>
+        <source>%1 из %2 секций повреждены и не загружены: %3. При сохранении список будет записан без них.</source>
+        <translation>%1 of %2 sections are damaged and were not loaded: %3. A save writes the list without them.</translation>
+    </message>
+    <message>
+        <source>Этот файл загружен не полностью: %1 из %2 секций повреждены (%3). Если записать список поверх файла, они будут потеряны. Записать?</source>
+        <translation>This file was not loaded whole: %1 of %2 sections are damaged (%3). Writing the list over the file loses them. Write it?</translation>
+    </message>
+    <message>
         <source>Фильтр</source>
         <translation>Filter</translation>
     </message>

@@ -10,9 +10,11 @@ ToolCommand CheckCommand::command()
     return {"check", "list the problems of a channel list",
             QStringLiteral("Usage: fdutool check FILE\n"
                            "Prints the problems the editor's check finds in the channel list, one per\n"
-                           "line: references to missing transponders, satellites or LNBs, channels that\n"
-                           "are neither TV nor radio, duplicate channels, keys and row counts the file\n"
-                           "cannot carry, names the receiver cannot show, a list that no longer fits.\n"
+                           "line: sections of the file that could not be loaded (a save writes the list\n"
+                           "without them), references to missing transponders, satellites or LNBs,\n"
+                           "channels that are neither TV nor radio, duplicate channels, keys and row\n"
+                           "counts the file cannot carry, names the receiver cannot show, a list that\n"
+                           "no longer fits.\n"
                            "Exit status: 0 no problems; 1 problems found, or the file is refused.\n"),
             1, &CheckCommand::run};
 }

@@ -18,7 +18,7 @@ ToolCommand DumpCommand::command()
 int DumpCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     OpenedFile f;
-    const fdu::FileResult result = f.open(args[0]);
+    const fdu::FileResult result = f.openWarning(args[0], err);
     if (!result.ok())
         return reportFailure(err, result);
     out << QString::fromUtf8(JsonDump::dump(f.file, f.db));

@@ -29,7 +29,7 @@ int ExportCommand::run(const QStringList& args, QTextStream& out, QTextStream& e
         return ExitUsage;
     }
     OpenedFile f;
-    const fdu::FileResult result = f.open(args[0]);
+    const fdu::FileResult result = f.openWarning(args[0], err);
     if (!result.ok())
         return reportFailure(err, result);
     const QByteArray csv = dm::ops::CsvExport::Export(f.db);

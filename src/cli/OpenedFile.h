@@ -6,6 +6,7 @@
 
 #include "CFdu.h"
 #include "FileCommands.h"
+#include "SkippedSections.h"
 #include "TDM_7xx.h"
 
 namespace cli {
@@ -14,6 +15,15 @@ struct OpenedFile {
     dm::TDM_7xx db;
     fdu::CFdu file{db};
     fdu::FileResult open(const QString& path) { return fdu::openFile(file, db, path); }
+    // Opens and, when sections were left out, says so on `err`: the list goes
+    // on without them, and whatever is written from it lacks them.
+    fdu::FileResult openWarning(const QString& path, QTextStream& err)
+    {
+        const fdu::FileResult result = open(path);
+        if (const QString warning = fdu::skippedSectionsWarning(fdu::skippedSections(file)); result.ok() && !warning.isEmpty())
+            err << "warning: " << warning << '\n';
+        return result;
+    }
 };
 
 inline int reportFailure(QTextStream& err, const fdu::FileResult& result)

@@ -16,7 +16,7 @@ ToolCommand SaveAsCommand::command()
 int SaveAsCommand::run(const QStringList& args, QTextStream&, QTextStream& err)
 {
     OpenedFile f;
-    fdu::FileResult result = f.open(args[0]);
+    fdu::FileResult result = f.openWarning(args[0], err);
     if (result.ok())
         result = fdu::saveFileAs(f.file, f.db, args[1]);
     return result.ok() ? int(ExitOk) : reportFailure(err, result);

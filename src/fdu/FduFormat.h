@@ -24,9 +24,8 @@ constexpr uint32_t HeaderPacked = 12;
 constexpr uint8_t IdFamily = 0xFD;               // top byte of every section id
 constexpr uint8_t PackedPlain = 0;
 constexpr uint8_t PackedZlib = 1;
-// zlib cannot expand data by more than about 1032:1; a section that claims
-// more than this many bytes per stored byte cannot inflate to that length.
-constexpr uint64_t MaxInflateRatio = 1040;
+// Far beyond any section of the receiver's files; a stream that gives more is
+// not inflated to its end.
 constexpr uint32_t MaxUnpackedSection = 64u << 20;
 
 // ---- section ids

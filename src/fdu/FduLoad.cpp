@@ -4,13 +4,12 @@
 
 #include "FduFormat.h"
 #include "IndexMaps.h"
+#include "SectionInflater.h"
 
 #include "TDM_7xx.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <zlib.h>
 
 #include <new>
 
@@ -211,38 +210,29 @@ QByteArray CFdu::UnpackSection(const SectionView& section)
 {
     if (section.Packed != PackedZlib)
         return {};
+    // Decided on the stream itself, whatever length the header gives: a damaged
+    // stream is broken data and refuses the file, a clean one keeps its first
+    // Crc bytes.
     const uint32_t expected = section.Crc;
+    QByteArray copy(qsizetype(SectionHeaderSize), '\0');
+    const Inflated inflated = inflateSection(section.data, expected, MaxUnpackedSection, copy);
+    switch (inflated.outcome) {
+    case Inflated::Broken:
+        fault_ = LoadFault::BrokenStream;
+        refuse(QStringLiteral("broken compressed data"));
+        return {};
+    case Inflated::TooLong:
+        refuse(QStringLiteral("skipped: unpacks to more than %1 bytes").arg(MaxUnpackedSection));
+        return {};
+    case Inflated::Clean:
+        break;
+    }
     if (expected == 0) {
         refuse(QStringLiteral("skipped: packed section that unpacks to nothing"));
         return {};
     }
-    if (expected > MaxUnpackedSection || expected > uint64_t(section.Length) * MaxInflateRatio + 64) {
-        refuse(QStringLiteral("skipped: %1 packed bytes cannot unpack to the %2 bytes its header gives")
-                   .arg(section.Length).arg(expected));
-        return {};
-    }
-
-    QByteArray copy(qsizetype(SectionHeaderSize + expected), '\0');
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        throw std::bad_alloc();
-    zs.next_in = const_cast<Bytef*>(section.data.data());
-    zs.avail_in = uInt(section.data.size());
-    zs.next_out = reinterpret_cast<Bytef*>(copy.data() + SectionHeaderSize);
-    zs.avail_out = uInt(expected);
-    const int rc = inflate(&zs, Z_FINISH);
-    const uint32_t produced = expected - zs.avail_out;
-    inflateEnd(&zs);
-
-    if (rc == Z_MEM_ERROR)
-        throw std::bad_alloc();
-    if (rc == Z_DATA_ERROR || rc == Z_NEED_DICT || rc == Z_STREAM_ERROR) {
-        fault_ = LoadFault::BrokenStream;
-        refuse(QStringLiteral("broken compressed data"));
-        return {};
-    }
-    if (produced < expected) {
-        refuse(QStringLiteral("skipped: unpacks to %1 of the %2 bytes its header gives").arg(produced).arg(expected));
+    if (inflated.produced < expected) {
+        refuse(QStringLiteral("skipped: unpacks to %1 of the %2 bytes its header gives").arg(inflated.produced).arg(expected));
         return {};
     }
     ByteBuffer header;

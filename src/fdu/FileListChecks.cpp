@@ -5,6 +5,7 @@
 #include "FduFormat.h"
 #include "ReceiverCharset.h"
 #include "SaveSizeEstimate.h"
+#include "SkippedSections.h"
 
 #include <limits>
 
@@ -38,7 +39,10 @@ dm::ops::ListCheckInput listCheckInputWithoutFit()
 
 std::vector<dm::ops::ListFinding> checkList(const CFdu& file, dm::TDM_7xx& db)
 {
-    return dm::ops::ListChecks(db, listCheckInput(file, db)).CheckAll();
+    std::vector<dm::ops::ListFinding> findings = skippedSectionFindings(file);
+    const std::vector<dm::ops::ListFinding> inTables = dm::ops::ListChecks(db, listCheckInput(file, db)).CheckAll();
+    findings.insert(findings.end(), inTables.begin(), inTables.end());
+    return findings;
 }
 
 } // namespace fdu

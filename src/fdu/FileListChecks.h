@@ -14,7 +14,7 @@ dm::ops::FileLimits fileLimits();
 dm::ops::ListCheckInput listCheckInput(const CFdu& file, const dm::TDM_7xx& db);
 // The same without the save fit, whose estimate costs a whole save of the list.
 dm::ops::ListCheckInput listCheckInputWithoutFit();
-// Every check of the open list, in table order.
+// The sections the load left out, then every check of the open list, in table order.
 std::vector<dm::ops::ListFinding> checkList(const CFdu& file, dm::TDM_7xx& db);
 
 } // namespace fdu

@@ -71,6 +71,8 @@ void TfrmMain::OpenFile(const QString& path)
     PageControl1Change();
     showCurrentRows();
     showResult(result);
+    if (result.ok())
+        noteSkippedSections();
 }
 
 void TfrmMain::showCurrentRows()
@@ -102,6 +104,8 @@ void TfrmMain::showResult(const fdu::FileResult& result)
 
 bool TfrmMain::SaveItemClick()
 {
+    if (!confirmSaveOverDamaged())
+        return false;
     // A row still being typed becomes a step of its own before the file is written.
     postPendingRows();
     flushLooseChange();
@@ -122,6 +126,8 @@ bool TfrmMain::SaveItemClick()
     PageControl1Change();
 
     if (result.ok()) {
+        if (savesOverDamagedSource())
+            damagedSource_.clear();
         markSavedState();
         if (!fdu_.VerifyWrites)   // a copy written to a flash drive is not a list the user edits
             rememberRecentFile(fdu_.FilePath);

@@ -5,6 +5,7 @@
 #include "CFdu.h"
 #include "FileListChecks.h"
 #include "SaveSizeEstimate.h"
+#include "SkippedSections.h"
 #include "TDM_7xx.h"
 #include "TableObserver.h"
 
@@ -123,11 +124,18 @@ void ProblemsPanel::checkNow()
     runDirty((1u << CheckCount) - 1);
 }
 
+void ProblemsPanel::showSkippedSections()
+{
+    runDirty(bit(Sections));
+}
+
 void ProblemsPanel::runDirty(unsigned checks)
 {
     if (!checks)
         return;
     dirty_ &= ~checks;
+    if (checks & bit(Sections))
+        found_[Sections] = fdu::skippedSectionFindings(file_);
     dm::ops::ListChecks quick(db_, fdu::listCheckInputWithoutFit());
     using Run = std::vector<dm::ops::ListFinding> (dm::ops::ListChecks::*)();
     static constexpr Run runs[] = {&dm::ops::ListChecks::CheckLnbs, &dm::ops::ListChecks::CheckSatellites,
@@ -136,7 +144,7 @@ void ProblemsPanel::runDirty(unsigned checks)
     try {
         for (int check = Lnbs; check < Fit; ++check)
             if (checks & bit(check))
-                found_[size_t(check)] = (quick.*runs[check])();
+                found_[size_t(check)] = (quick.*runs[check - Lnbs])();
         if (checks & bit(Fit)) {
             // Before the first file there is no length to fit into.
             found_[Fit].clear();

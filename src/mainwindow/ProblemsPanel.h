@@ -34,8 +34,10 @@ public:
 
     const std::vector<dm::ops::ListFinding>& findings() const { return shown_; }
     QListWidget* list() const { return list_; }
-    // Runs every check now (after a load, and on demand).
+    // Runs every check now (on demand).
     void checkNow();
+    // Lists the sections the load just made left out (the tables' checks follow their resets).
+    void showSkippedSections();
     void setLanguage(Language language);
 
 signals:
@@ -44,7 +46,7 @@ signals:
 
 private:
     // The checks, in the order their findings are listed.
-    enum Check { Lnbs, Satellites, Transponders, Services, Groups, Fit, CheckCount };
+    enum Check { Sections, Lnbs, Satellites, Transponders, Services, Groups, Fit, CheckCount };
     class TableWatch;
 
     void markDirty(unsigned checks);

@@ -6,6 +6,7 @@
 //   Lifecycle.cpp         create, show and close, settings, tray, "По умолчанию", "?"
 //   FileCommands.cpp      open, save, save as, write to a flash drive
 //   RecentFilesCommands.cpp  "Последние файлы" and lists dropped on the window
+//   SkippedSectionsCommands.cpp  sections the load left out: message, panel, question before a save over
 //   Navigation.cpp        tab, satellite, transponder and favourites filters, bold rows
 //   EditingCommands.cpp   add, delete, move satellites, transponders and channels; "Clear LNB"
 //   FavouritesCommands.cpp  the group submenu, remove, Up, Down, drags of favourites and groups
@@ -120,6 +121,10 @@ public:
     // Asks whether unsaved changes should be saved; false: the user cancelled
     // (or the save failed) and the caller must not go on.
     bool confirmDiscardChanges();
+    // SkippedSectionsCommands.cpp: sections the load left out
+    void noteSkippedSections();
+    bool savesOverDamagedSource() const;
+    bool confirmSaveOverDamaged();   // false: the user keeps the file as it is
 
     // ---- navigation (the view the editing commands put their filters back through)
     void PageControl1Change() override;
@@ -320,6 +325,7 @@ private:
     std::unique_ptr<WindowTranslation> translation_;
     bool fileOpen_ = false;
     bool shown_ = false;
+    QString damagedSource_;   // the file the list came from without some of its sections, until saved over
 
     UndoStack undo_;
     int stepDepth_ = 0;

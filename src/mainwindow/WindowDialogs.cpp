@@ -71,6 +71,13 @@ WindowDialogs::SaveChoice WindowDialogs::askSaveChanges(QWidget* parent)
     return SaveChoice::Cancel;
 }
 
+bool WindowDialogs::askSaveOverDamaged(QWidget* parent, const QString& text)
+{
+    return QMessageBox::warning(parent, WindowTitle::applicationName(), text, QMessageBox::Save | QMessageBox::Cancel,
+                                QMessageBox::Cancel)
+        == QMessageBox::Save;
+}
+
 void WindowDialogs::showAbout(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::about(parent, title, text);

@@ -28,6 +28,9 @@ public:
     // An error that ended a command.
     virtual void showError(QWidget* parent, const QString& text);
     virtual SaveChoice askSaveChanges(QWidget* parent);
+    // Before writing over the file a list was loaded from without some of its
+    // sections; true: write all the same.
+    virtual bool askSaveOverDamaged(QWidget* parent, const QString& text);
     virtual void showAbout(QWidget* parent, const QString& title, const QString& text);
 
     // A typed name without an extension gets ".fdu".

@@ -18,6 +18,16 @@ WindowDialogs::SaveChoice RecordingDialogs::askSaveChanges(QWidget*)
     return answer;
 }
 
+bool RecordingDialogs::askSaveOverDamaged(QWidget*, const QString& text)
+{
+    saveOverDamagedQuestions << text;
+    if (saveOverDamagedAnswers.empty())
+        return false;
+    const bool answer = saveOverDamagedAnswers.front();
+    saveOverDamagedAnswers.pop_front();
+    return answer;
+}
+
 bool RecordingDialogs::askPrinter(QWidget*, QPrinter& printer)
 {
     ++printerQuestions;

@@ -29,6 +29,8 @@ public:
     QStringList messages;
     QStringList errors;
     int saveChangesQuestions = 0;
+    std::deque<bool> saveOverDamagedAnswers;   // none left: the user keeps the file
+    QStringList saveOverDamagedQuestions;
     int aboutBoxes = 0;
     QString aboutText;
 
@@ -44,6 +46,7 @@ public:
         ++aboutBoxes;
         aboutText = text;
     }
+    bool askSaveOverDamaged(QWidget*, const QString& text) override;
 
 private:
     static QString next(std::deque<QString>& answers);

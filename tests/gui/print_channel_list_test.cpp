@@ -109,6 +109,18 @@ protected:
         EXPECT_TRUE(harness.window().isFileOpen());
         return harness.window();
     }
+    // Runs "Экспорт в CSV..." into `name`; what the window wrote, and what
+    // `fdutool export` writes for `list`.
+    std::pair<QByteArray, QByteArray> exportCsv(const QString& name, const QString& list)
+    {
+        const QString csv = harness.path(name);
+        harness.dialogs->exportAnswers.push_back(csv);
+        harness.window().ListToolsSubmenu->ExportCsvItem->trigger();
+        const ToolRun tool = runTool(QStringLiteral(CE_FDUTOOL),
+                                     {QStringLiteral("export"), list, QStringLiteral("--csv"), QStringLiteral("-")});
+        EXPECT_EQ(tool.exitCode, 0);
+        return {readAll(csv), tool.out.toUtf8()};
+    }
     // Runs "Сохранить в PDF..." into `name`; the path written.
     QString savePdf(const QString& name)
     {
@@ -133,19 +145,25 @@ TEST_F(ListOutput, CsvFromTheWindowIsWhatFdutoolExportWrites)
 {
     const QString demo = harness.demoCopy();
     open(demo);
-    const QString csv = harness.path(QStringLiteral("demo.csv"));
-    harness.dialogs->exportAnswers.push_back(csv);
-    harness.window().ListToolsSubmenu->ExportCsvItem->trigger();
-
-    const ToolRun tool = runTool(QStringLiteral(CE_FDUTOOL),
-                                 {QStringLiteral("export"), demo, QStringLiteral("--csv"), QStringLiteral("-")});
-    ASSERT_EQ(tool.exitCode, 0);
-    const QByteArray written = readAll(csv);
-    EXPECT_EQ(written, tool.out.toUtf8());
+    const auto [written, byTool] = exportCsv(QStringLiteral("demo.csv"), demo);
+    EXPECT_EQ(written, byTool);
     EXPECT_TRUE(written.startsWith("N,Name,Type,Satellite,Frequency,Polarisation,Symbol rate,SvcId,"
                                    "Favourite groups,Flags\r\n"));
     EXPECT_EQ(written.count("\r\n"), harness.dm().ServiceTable.totalCount() + 1);
     EXPECT_TRUE(harness.dialogs->messages.isEmpty()) << harness.dialogs->messages.join('\n').toStdString();
+}
+
+TEST_F(ListOutput, NamesThatLookLikeFormulasLeaveTheWindowAndFdutoolInert)
+{
+    QByteArray json = smallChannelListJson();
+    json.replace(R"("Name": "Amos Two")", R"("Name": "=cmd|' /C calc'!A0")");
+    json.replace(R"("Name": "Astra")", R"x("Name": "@SUM(1+1)")x");
+    const QString list = harness.buildFdu(QStringLiteral("formulas.fdu"), json);
+    open(list);
+    const auto [written, byTool] = exportCsv(QStringLiteral("formulas.csv"), list);
+    EXPECT_EQ(written, byTool);
+    EXPECT_TRUE(written.contains("\r\n2,'=cmd|' /C calc'!A0,TV,Amos,11100,")) << written.constData();
+    EXPECT_TRUE(written.contains(",TV,'@SUM(1+1),12100,")) << written.constData();
 }
 
 TEST_F(ListOutput, AnUnwritableTargetIsReportedAndNothingIsLeftBehind)

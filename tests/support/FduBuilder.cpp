@@ -11,8 +11,6 @@ namespace fdutest {
 
 using namespace fdu::format;
 
-namespace {
-
 QByteArray zlibPack(const QByteArray& plain)
 {
     uLongf length = compressBound(uLong(plain.size()));
@@ -22,6 +20,8 @@ QByteArray zlibPack(const QByteArray& plain)
     out.truncate(qsizetype(length));
     return out;
 }
+
+namespace {
 
 uint32_t alignUp(uint32_t v)
 {

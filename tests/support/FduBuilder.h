@@ -58,6 +58,8 @@ private:
 QByteArray recordData(uint16_t count, const QList<QByteArray>& records);
 // A name table: Count, the offsets, the zero-terminated names (given in file bytes).
 QByteArray nameTableData(const QList<QByteArray>& names);
+// A zlib stream (RFC 1950) of `plain`, as a packed section stores it.
+QByteArray zlibPack(const QByteArray& plain);
 // A record of `size` zero bytes to fill with ByteBuffer-style writes.
 fdu::ByteBuffer record(int size);
 

@@ -22,6 +22,21 @@ struct Transponder {
     int sr = 0;
 };
 
+// A spreadsheet runs a cell that begins with one of these as a formula. Names
+// come from lists passed between users, so a text cell that looks like one is
+// made plain text with a leading apostrophe; numbers are left as they are.
+QString inert(const QString& text)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && starts.contains(text.front()) ? QLatin1Char('\'') + text : text;
+}
+
+bool isNumber(CsvExport::Column column)
+{
+    using C = CsvExport;
+    return column == C::Number || column == C::Frequency || column == C::SymbolRate || column == C::SvcId;
+}
+
 QString field(const QString& value)
 {
     if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r'))
@@ -35,8 +50,8 @@ QString field(const QString& value)
 void appendLine(QByteArray& out, const QStringList& values)
 {
     QStringList fields;
-    for (const QString& v : values)
-        fields << field(v);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        fields << field(isNumber(CsvExport::Column(i)) ? values[i] : inert(values[i]));
     out += fields.join(QLatin1Char(',')).toUtf8();
     out += "\r\n";
 }

@@ -13,6 +13,8 @@ namespace dm::ops {
 // row per channel in table order, the filters ignored. The number is the channel's
 // place among the channels of its kind, which is the number the receiver shows
 // after the next save; a channel that is neither TV nor radio has no number and no type.
+// A text cell that begins with =, +, -, @, a tab or a CR gets a leading apostrophe,
+// so a spreadsheet never runs a name as a formula.
 class CsvExport {
 public:
     // The columns of a row, in file order.

@@ -5,6 +5,7 @@
 namespace dm::ops {
 
 enum class FindingKind {
+    SectionNotLoaded,     // a section of the file was left out on load: a save writes the list without it
     MissingTransponder,   // a channel's transponder is gone
     MissingSatellite,     // a channel's or transponder's satellite is gone
     MissingLnb,           // a satellite's LNB index names no LNB (255 = none is fine)

@@ -1,11 +1,11 @@
 // fdutool run as a program: exit codes, messages and the demo list.
 #include "FduBuilder.h"
 #include "FduFormat.h"
+#include "FdutoolRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,20 +13,6 @@
 using namespace fdutest;
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun fdutool(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(CE_FDUTOOL), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
 
 QJsonObject dumpOf(const QString& path)
 {

@@ -50,3 +50,37 @@ TEST(CsvExport, EmptyListGivesTheHeaderOnly)
     EXPECT_EQ(dm::ops::CsvExport::Export(db),
               QByteArray("N,Name,Type,Satellite,Frequency,Polarisation,Symbol rate,SvcId,Favourite groups,Flags\r\n"));
 }
+
+// A name is outside input: a text cell that a spreadsheet would run as a formula
+// is written with a leading apostrophe; numbers stay numbers.
+TEST(CsvExport, TextThatLooksLikeAFormulaIsWrittenInert)
+{
+    const struct {
+        QByteArray name;
+        QString cell;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x.ex\",\"a\")", "\"'=HYPERLINK(\"\"http://x.ex\"\",\"\"a\"\")\""},
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1+2", "'+1+2"},
+        {"-5", "'-5"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"\tTab", "'\tTab"},
+        {"\rCR", "\"'\rCR\""},
+        {"a=b", "a=b"},
+        {"'kept", "'kept"},
+        {" =spaced", " =spaced"},
+    };
+    for (const auto& c : cases) {
+        dm::TDM_7xx db;
+        ListBuilder b(db);
+        const int sat = b.satellite(c.name);
+        const int tp = b.transponder(sat, 11494);
+        b.group(c.name);
+        b.channel(c.name, ListBuilder::Tv, tp, 28106, 0x1);
+        const QString line = QString::fromUtf8(dm::ops::CsvExport::Export(db)).section(QStringLiteral("\r\n"), 1, 1);
+        // Number, Name, Type, Satellite, Frequency, Polarisation, Symbol rate, SvcId, Favourite groups, Flags
+        EXPECT_EQ(line.toStdString(),
+                  QStringLiteral("1,%1,TV,%1,11494,V,27500,28106,%1,").arg(c.cell).toStdString())
+            << c.name.constData();
+    }
+}

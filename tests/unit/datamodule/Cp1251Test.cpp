@@ -27,6 +27,8 @@ int iconvDecode(unsigned char byte)
     return (unsigned char)out[0] | ((unsigned char)out[1] << 8);
 }
 
+// The one byte iconv has no character for, 0x98, stands for U+0098, so every
+// byte value comes back as itself.
 TEST(Cp1251, AgreesWithIconvOnEveryByteAndRoundTrips)
 {
     for (int b = 0; b < 256; ++b) {
@@ -35,13 +37,18 @@ TEST(Cp1251, AgreesWithIconvOnEveryByteAndRoundTrips)
         const QChar c = Cp1251::toUnicode(static_cast<unsigned char>(b));
         if (expected < 0) {
             EXPECT_EQ(b, 0x98);
-            EXPECT_EQ(c.unicode(), 0xFFFD);
-            EXPECT_EQ(Cp1251::fromUnicode(c), -1);
-            continue;
+            EXPECT_EQ(c.unicode(), 0x0098);
+        } else {
+            EXPECT_EQ(c.unicode(), expected) << "byte " << b;
         }
-        EXPECT_EQ(c.unicode(), expected) << "byte " << b;
         EXPECT_EQ(Cp1251::fromUnicode(c), b) << "byte " << b;
     }
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    QByteArray back;
+    ASSERT_TRUE(Cp1251::fromUnicode(Cp1251::toUnicode(all), back));
+    EXPECT_EQ(back, all);
 }
 
 TEST(Cp1251, TextConversionRefusesCharactersWithoutAForm)

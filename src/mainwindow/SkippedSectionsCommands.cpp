@@ -1,0 +1,57 @@
+// TfrmMain: a list loaded without some of its sections says so when it opens,
+// lists them in the problems panel, and asks before the first save over the
+// file it came from, which would lose them for good.
+#include "TfrmMain.h"
+
+#include "Caption.h"
+#include "ProblemsPanel.h"
+#include "WindowDialogs.h"
+
+#include "SkippedSections.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+QString sectionNames(const fdu::SkippedSections& sections, Language language)
+{
+    QStringList names;
+    for (const fdu::SectionReport& s : sections.skipped) {
+        const fdu::SectionName name = fdu::sectionName(s.Id);
+        names << (language == Language::English ? name.en : name.ru);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void TfrmMain::noteSkippedSections()
+{
+    const fdu::SkippedSections sections = fdu::skippedSections(fdu_);
+    damagedSource_ = sections.any() ? fdu_.FilePath : QString();
+    ProblemsPanel1->showSkippedSections();
+    if (!sections.any())
+        return;
+    const QString text = sections.skipped.size() == 1
+        ? Caption::tr("%1 из %2 секций повреждена и не загружена: %3. При сохранении список будет записан без неё.")
+        : Caption::tr("%1 из %2 секций повреждены и не загружены: %3. При сохранении список будет записан без них.");
+    env_.dialogs->showMessage(
+        this, text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, language())));
+}
+
+bool TfrmMain::savesOverDamagedSource() const
+{
+    return !damagedSource_.isEmpty() && QFileInfo(fdu_.FilePath) == QFileInfo(damagedSource_);
+}
+
+bool TfrmMain::confirmSaveOverDamaged()
+{
+    if (!savesOverDamagedSource())
+        return true;
+    const fdu::SkippedSections sections = fdu::skippedSections(fdu_);
+    const QString text = Caption::tr("Этот файл загружен не полностью: %1 из %2 секций повреждены (%3). "
+                                     "Если записать список поверх файла, они будут потеряны. Записать?");
+    return env_.dialogs->askSaveOverDamaged(
+        this, text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, language())));
+}

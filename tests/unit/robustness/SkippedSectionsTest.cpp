@@ -1,0 +1,120 @@
+// A section left out on load is never lost in silence: the rest of the list
+// loads, and the load, `fdutool check`, `dump`, `save-as` and `export` all
+// name the sections a save would write the list without.
+#include "MidSizeFixture.h"
+
+#include "CFdu.h"
+#include "FduBuilder.h"
+#include "FduFormat.h"
+#include "FduHarness.h"
+#include "FduRecords.h"
+#include "FdutoolRun.h"
+#include "FileListChecks.h"
+#include "SkippedSections.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace robustness;
+using namespace fdutest;
+namespace id = fdu::format::Id;
+
+namespace {
+
+// The mid-size file with one byte changed in the data of each listed section
+// (all of them stored with a CRC).
+QByteArray damaged(const QList<uint32_t>& ids)
+{
+    QByteArray image = midSizeFile();
+    for (const ByteRange& range : crcCheckedData(image))
+        if (ids.contains(range.id))
+            image[qsizetype(range.begin + 20)] = char(image[qsizetype(range.begin + 20)] ^ 0x10);
+    return image;
+}
+
+const QString TwoSkipped = QStringLiteral("2 of 12 sections are damaged and were not loaded: transponders, radio "
+                                          "channels. A save writes the list without them.");
+
+} // namespace
+
+TEST(SkippedSections, TheLoadGoesOnAndNamesWhatItLeftOut)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.open(damaged({id::Transponders, id::RadioServices})).ok());
+    EXPECT_EQ(h.rows(h.db.TrTable), 0);
+    EXPECT_GT(h.rows(h.db.SatelliteTable), 0) << "the whole sections still load";
+
+    const fdu::SkippedSections skipped = fdu::skippedSections(h.file);
+    EXPECT_EQ(skipped.total, 12);
+    ASSERT_EQ(skipped.skipped.size(), 2);
+    EXPECT_EQ(skipped.skipped[0].Status, QStringLiteral("CRC mismatch"));
+    EXPECT_EQ(fdu::skippedSectionsWarning(skipped), TwoSkipped);
+
+    const std::vector<dm::ops::ListFinding> found = fdu::checkList(h.file, h.db);
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_EQ(found[0].kind, dm::ops::FindingKind::SectionNotLoaded);
+    EXPECT_EQ(found[0].message, QStringLiteral("Section \"transponders\" (FD030300) was not loaded (CRC mismatch); "
+                                               "a save writes the list without it"));
+    EXPECT_EQ(found[1].messageRu, QStringLiteral("Секция «радиоканалы» (FD030101) повреждена и не загружена; при "
+                                                 "сохранении список будет записан без неё"));
+}
+
+TEST(SkippedSections, WhatCountsAsLeftOut)
+{
+    FixtureSection unknown{0xFD060000, QByteArray(20, '\1')};
+    FixtureSection badCrc{id::Satellites, recordData(1, {satelliteRecord("Astra")})};
+    badCrc.crc = 0x12345678;
+    const QByteArray version("V1", 3);
+    const struct {
+        const char* what;
+        QByteArray image;
+        int total;
+        QString warning;
+    } cases[] = {
+        {"every section loads", FduBuilder().plain(id::Version, version).plain(id::Lnbs, QByteArray(16, '\0')).build(), 2,
+         QString()},
+        {"an unknown section and a failed CRC",
+         FduBuilder().plain(id::Version, version).section(unknown).section(badCrc).build(), 3,
+         QStringLiteral("2 of 3 sections are damaged and were not loaded: section FD060000, satellites. A save writes "
+                        "the list without them.")},
+        {"the directory itself fails its CRC",
+         FduBuilder().plain(id::Version, version).directoryCrc(0xDEADBEEF).build(), 1,
+         QStringLiteral("1 of 1 sections is damaged and was not loaded: directory. A save writes the list without it.")},
+    };
+    for (const auto& c : cases) {
+        FduHarness h;
+        ASSERT_TRUE(h.open(c.image).ok()) << c.what;
+        const fdu::SkippedSections skipped = fdu::skippedSections(h.file);
+        EXPECT_EQ(skipped.total, c.total) << c.what;
+        EXPECT_EQ(fdu::skippedSectionsWarning(skipped), c.warning) << c.what;
+    }
+}
+
+TEST(SkippedSections, FdutoolSaysSoOnEveryCommandThatReadsTheList)
+{
+    QTemporaryDir dir;
+    const QString file = writeFile(dir.path(), QStringLiteral("damaged.fdu"), damaged({id::Transponders, id::RadioServices}));
+    const QString warning = QStringLiteral("warning: ") + TwoSkipped + QLatin1Char('\n');
+
+    const ToolRun check = fdutool({QStringLiteral("check"), file});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_TRUE(check.out.startsWith(QStringLiteral("Section \"transponders\" (FD030300) was not loaded (CRC mismatch); "
+                                                    "a save writes the list without it\n"
+                                                    "Section \"radio channels\" (FD030101) was not loaded")))
+        << check.out.toStdString();
+
+    const QStringList commands[] = {
+        {QStringLiteral("dump"), file},
+        {QStringLiteral("save-as"), file, dir.filePath(QStringLiteral("copy.fdu"))},
+        {QStringLiteral("export"), file, QStringLiteral("--csv"), QStringLiteral("-")},
+    };
+    for (const QStringList& args : commands) {
+        const ToolRun r = fdutool(args);
+        EXPECT_EQ(r.exitCode, 0) << args.first().toStdString();
+        EXPECT_EQ(r.err, warning) << args.first().toStdString();
+    }
+
+    const QString whole = writeFile(dir.path(), QStringLiteral("whole.fdu"), midSizeFile());
+    EXPECT_TRUE(fdutool({QStringLiteral("dump"), whole}).err.isEmpty());
+}
