@@ -421,5 +421,13 @@ Without a counterpart in this list: %4, in the reference: %5.</translation>
         <source>Проблем не найдено.</source>
         <translation>No problems found.</translation>
     </message>
+    <message>
+        <source>Уберите сортировку, чтобы перемещать строки</source>
+        <translation>Remove the sort to move rows</translation>
+    </message>
+    <message>
+        <source>Нет съёмных дисков</source>
+        <translation>No removable drives</translation>
+    </message>
 </context>
 </TS>
