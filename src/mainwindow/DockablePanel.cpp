@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -55,11 +56,17 @@ void DockablePanel::settleFloating(QWidget& owner)
         setFloating(false);
         return;
     }
-    if (isHidden())
+    if (isHidden() || !windowHandle() || !owner.windowHandle())
         return;
     // A panel shown before the window had its own native window got no owner, and
-    // the window manager stacks it like any other window.
-    if (windowHandle() && owner.windowHandle())
-        windowHandle()->setTransientParent(owner.windowHandle());
-    raise();
+    // the window manager stacks it like any other window. The owner counts when the
+    // panel is mapped, so it is shown once more with it.
+    windowHandle()->setTransientParent(owner.windowHandle());
+    QTimer::singleShot(0, this, [this] {
+        if (!isFloating() || isHidden())
+            return;
+        hide();
+        show();
+        raise();
+    });
 }

@@ -96,9 +96,10 @@ void DBGridEh::drawDropLine()
     if (!dropIndicator_ || pressedRow_ < 0 || over < 0 || over == pressedRow_ || t->isSorted())
         return;
     const int top = rowViewportPosition(over);
-    const int y = over < pressedRow_ ? top : top + rowHeight(over) - 1;
+    const int y = over < pressedRow_ ? top : top + rowHeight(over);
     QPainter painter(viewport());
-    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+    // The row under the mouse is drawn in the highlight colour; the line stands out from it.
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Text), 3));
     painter.drawLine(0, y, viewport()->width(), y);
 }
 

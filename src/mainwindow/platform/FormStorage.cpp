@@ -156,7 +156,7 @@ void FormStorage::saveWindowPlacement(const QWidget& window)
                         window.isMaximized() ? QStringLiteral("Maximized") : QStringLiteral("Normal"));
     // The numbers above describe the client area; the frame's own record puts the
     // window back exactly where the window manager had it.
-    settings_->setValue(keyOf(QStringLiteral("Geometry")), window.saveGeometry().toBase64());
+    settings_->setValue(keyOf(QStringLiteral("Geometry")), QString::fromLatin1(window.saveGeometry().toBase64()));
 }
 
 bool FormStorage::restoreWindowPlacement(QWidget& window) const
