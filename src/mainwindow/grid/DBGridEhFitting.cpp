@@ -42,8 +42,8 @@ void DBGridEh::resizeEvent(QResizeEvent* event)
     fitColumns();
 }
 
-// The narrowest a column may get: its title, and for numbers and short codes the
-// widest value of the rows on screen, for the name column a fixed number of characters.
+// The narrowest a column may get: its title, and for numbers, short codes and lookup
+// values the widest value of the rows on screen, for the name column 16 to 24 characters.
 int DBGridEh::minimumWidthOf(int column) const
 {
     const QString title = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -56,15 +56,15 @@ int DBGridEh::minimumWidthOf(int column) const
     const dm::FieldKind kind = shownKind(*def);
     if (kind == dm::FieldKind::Boolean)
         return std::max(width, CheckBoxRoom);
-    const bool text = kind == dm::FieldKind::Text || kind == dm::FieldKind::Lookup;
     if (!nameField_.isEmpty() && model_->fieldNameOf(column) == nameField_) {
         // Names get room for their widest on screen, between a short and a long name.
         const int chars = fontMetrics().averageCharWidth();
         return std::max(width, std::clamp(widestValueOnScreen(column), NameChars * chars + ValuePadding,
                                           LongNameChars * chars + ValuePadding));
     }
-    if (text && def->size > ShortCodeChars)
-        return width;   // a longer text is cut, its tooltip shows the rest
+    // Lookup values come from a short list; a longer text is cut, its tooltip shows the rest.
+    if (kind == dm::FieldKind::Text && def->size > ShortCodeChars)
+        return width;
     return std::max(width, widestValueOnScreen(column));
 }
 
