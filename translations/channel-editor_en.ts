@@ -475,5 +475,13 @@ It has been removed from the recent files.</translation>
         <source>Свободная программа: GNU General Public License версии 3 или более поздней (%1).</source>
         <translation>Free software under the GNU General Public License, version 3 or later (%1).</translation>
     </message>
+    <message>
+        <source>Уберите сортировку, чтобы перемещать строки</source>
+        <translation>Remove the sort to move rows</translation>
+    </message>
+    <message>
+        <source>Нет съёмных дисков</source>
+        <translation>No removable drives</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,9 @@ public:
                   QWidget* parent = nullptr);
     QToolBar* toolbar() const { return toolbar_; }
     grid::DBGridEh* grid() const { return grid_; }
+    // A floating panel restored at a place no screen shows docks back; one that
+    // can be seen is kept above `owner`, so it does not vanish behind the window.
+    void settleFloating(QWidget& owner);
 
 private:
     QToolBar* toolbar_;

@@ -6,6 +6,8 @@
 
 #include "ChannelPage.h"
 #include "EditingMenus.h"
+#include "MainStatusBar.h"
+#include "MoveFeedback.h"
 #include "SpinEditItem.h"
 #include "StepCaption.h"
 #include "grid/DBGridEh.h"
@@ -131,22 +133,30 @@ void TfrmMain::typedMove(dm::MemTable& table, const std::function<void()>& move)
 
 void TfrmMain::TBXSpinEditItem1Change(const QString& text)
 {
+    if (!text.isEmpty())
+        MoveFeedback::refusedBySort(*TBXStatusBar1, dm_.ServiceTable);
     typedMove(dm_.ServiceTable, [&] { channelEditing().MoveChannelTo(text); });
 }
 
 void TfrmMain::TBXSpinEditItem3Change(const QString& text)
 {
+    if (!text.isEmpty())
+        MoveFeedback::refusedBySort(*TBXStatusBar1, dm_.SatelliteTable);
     typedMove(dm_.SatelliteTable, [&] { channelEditing().MoveSatelliteTo(text); });
 }
 
 void TfrmMain::TBXSpinEditItem4Change(const QString& text)
 {
+    if (!text.isEmpty())
+        MoveFeedback::refusedBySort(*TBXStatusBar1, dm_.TrTable);
     typedMove(dm_.TrTable, [&] { channelEditing().MoveTransponderTo(text); });
 }
 
 void TfrmMain::TpDBGridMouseUp(grid::DBGridEh* sender)
 {
     dm::MemTable* table = sender ? sender->table() : nullptr;
+    if (table && table->recNo() != ListDownRecNo)
+        MoveFeedback::refusedBySort(*TBXStatusBar1, *table);
     if (!table || dropChosenRows(sender, ListDownRecNo))
         return;
     undoableStep(StepCaption::ofRowAt(dm_, Caption::tr("переместить"), *table, ListDownRecNo),
@@ -155,6 +165,8 @@ void TfrmMain::TpDBGridMouseUp(grid::DBGridEh* sender)
 
 void TfrmMain::SVC_TVGridEhMouseUp()
 {
+    if (dm_.ServiceTable.recNo() != SvcDownRecNo)
+        MoveFeedback::refusedBySort(*TBXStatusBar1, dm_.ServiceTable);
     for (grid::DBGridEh* channels : {TabSheet3->grid, TabSheet4->grid})
         if (dropChosenRows(channels, SvcDownRecNo))
             return;

@@ -8,6 +8,8 @@
 #include "ChannelPage.h"
 #include "EditingMenus.h"
 #include "FavouritesPage.h"
+#include "MainStatusBar.h"
+#include "MoveFeedback.h"
 #include "StepCaption.h"
 #include "grid/DBGridEh.h"
 
@@ -94,12 +96,14 @@ void TfrmMain::TBXItem6Click()
 
 void TfrmMain::UPItemClick()
 {
+    MoveFeedback::refusedBySort(*TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable);
     reorderingFavourites(Caption::tr("переместить фаворит ") + favouriteName(),
                          [this] { favouriteEditing().MoveFavouriteUp(); });
 }
 
 void TfrmMain::DownItemClick()
 {
+    MoveFeedback::refusedBySort(*TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable);
     reorderingFavourites(Caption::tr("переместить фаворит ") + favouriteName(),
                          [this] { favouriteEditing().MoveFavouriteDown(); });
 }
@@ -121,6 +125,8 @@ void TfrmMain::DBGridEh9MouseDown()
 
 void TfrmMain::DBGridEh9MouseUp()
 {
+    if (dm_.FavTable.recNo() != FavDownRecNo)
+        MoveFeedback::refusedBySort(*TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable);
     reorderingFavourites(Caption::tr("переместить фаворит"),
                          [this] { favouriteEditing().DropFavourite({FavDownRecNo, SvcDownRecNo}); });
 }

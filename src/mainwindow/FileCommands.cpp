@@ -1,6 +1,7 @@
 // TfrmMain: open, save, save as and writing to a flash drive.
 #include "TfrmMain.h"
 
+#include "Caption.h"
 #include "FindField.h"
 #include "GuardedCall.h"
 #include "MainToolbar.h"
@@ -161,6 +162,8 @@ void TfrmMain::TBXSubmenuItem3Popup()
         QAction* item = menu->addAction(root);
         connect(item, &QAction::triggered, this, [this, root] { guarded([this, root] { SaveInFleshItemClick(root); }); });
     }
+    if (menu->isEmpty())
+        menu->addAction(Caption::tr("Нет съёмных дисков"))->setEnabled(false);
 }
 
 void TfrmMain::SaveInFleshItemClick(const QString& driveRoot)

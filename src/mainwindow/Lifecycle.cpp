@@ -153,6 +153,8 @@ void TfrmMain::restorePanelPositions()
         panel->setFloating(true);
         panel->move(storage_->storedInt(QLatin1String(names.x)), storage_->storedInt(QLatin1String(names.y)));
     }
+    for (const auto& [panel, names] : panelValues(*this))
+        panel->settleFloating(*this);
 }
 
 void TfrmMain::storePanelPositions()
@@ -176,7 +178,9 @@ void TfrmMain::TBXItem3Click()
     splitDockWidget(TBXDockablePanel4, TBXDockablePanel1, Qt::Vertical);
     for (DockablePanel* panel : {TBXDockablePanel4, TBXDockablePanel2, TBXDockablePanel1})
         panel->show();
-    resizeDocks({TBXDockablePanel4, TBXDockablePanel2}, {300, 340}, Qt::Horizontal);
+    // Wide enough for the satellites' and most of the transponders' columns, and
+    // leaving the channel area room for its four tab captions.
+    resizeDocks({TBXDockablePanel4, TBXDockablePanel2}, {240, 330}, Qt::Horizontal);
     resizeDocks({TBXDockablePanel4, TBXDockablePanel1}, {260, 200}, Qt::Vertical);
 }
 

@@ -9,6 +9,7 @@
 #include "FavouritesPage.h"
 #include "MainStatusBar.h"
 #include "MainToolbar.h"
+#include "PanelFocusCycle.h"
 #include "SpinEditItem.h"
 #include "TimerGridDelegate.h"
 #include "TimersPage.h"
@@ -225,6 +226,14 @@ void TfrmMain::configureGrids()
         favourites->setAutoSortMarking(true);
     }
 
+    for (grid::DBGridEh* g : {SatDBGrid, TpDBGrid, TabSheet3->grid, TabSheet4->grid, groups, TabSheet6->DBGridEh9,
+                              TabSheet6->DBGridEh7})
+        g->setDropIndicator(true);
+    for (grid::DBGridEh* g : {SatDBGrid, TabSheet3->grid, TabSheet4->grid, groups})
+        g->setNameColumn("Name");
+    TabSheet6->DBGridEh9->setNameColumn("SeviceName");
+    TabSheet6->DBGridEh7->setNameColumn("SeviceName");
+
     grid::DBGridEh* timers = TabSheet5->DBGridEh1;
     configure(timers, Ops(Update | Delete | Append));
     timers->setTitleButtons(true);
@@ -237,4 +246,7 @@ void TfrmMain::configureGrids()
                         {"alarmDaysName", {}, 47, false},
                         {"SvcName", {}, 31, false},
                         {"alarmType", {}, 20, false, true}});
+    timers->setNameColumn("SvcName");
+    new PanelFocusCycle(*this, {SatDBGrid, LNBDBGrid, TpDBGrid, TabSheet3->grid, TabSheet4->grid, groups,
+                                TabSheet6->DBGridEh9, TabSheet6->DBGridEh7, timers});
 }

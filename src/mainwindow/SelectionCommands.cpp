@@ -9,6 +9,8 @@
 #include "Caption.h"
 #include "ChannelPage.h"
 #include "EditingMenus.h"
+#include "MainStatusBar.h"
+#include "MoveFeedback.h"
 #include "grid/DBCheckBoxEh.h"
 #include "grid/DBGridEh.h"
 
@@ -95,6 +97,7 @@ void TfrmMain::moveChosenRows(grid::DBGridEh* g, int direction)
     dm::MemTable* table = g->table();
     if (!table || table->isEmpty())
         return;
+    MoveFeedback::refusedBySort(*TBXStatusBar1, *table);
     std::vector<dm::RowId> rows = g->selectedRowIds();
     if (rows.empty())
         rows.push_back(table->currentRow());

@@ -14,6 +14,7 @@
 
 #include <QMenu>
 #include <QStyle>
+#include <QToolButton>
 #include <QTabWidget>
 
 void TfrmMain::buildUndoControls()
@@ -41,6 +42,11 @@ void TfrmMain::buildUndoControls()
     TBXToolbar3->insertAction(before, RedoItem);
     TBXToolbar3->insertAction(before, editItem);
     TBXToolbar3->insertSeparator(before);
+    // Icons only, so the toolbar's last items ("Вид", "?") fit at the designed width;
+    // the tooltips still name the step.
+    for (QAction* step : {UndoItem, RedoItem})
+        if (auto* button = qobject_cast<QToolButton*>(TBXToolbar3->widgetForAction(step)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     connectHandler(UndoItem, &QAction::triggered, &TfrmMain::UndoItemClick);
     connectHandler(RedoItem, &QAction::triggered, &TfrmMain::RedoItemClick);

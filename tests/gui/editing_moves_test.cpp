@@ -13,6 +13,7 @@ struct DragCase {
     int from;
     int to;
     QStringList expected;
+    const char* current;   // the moved row, or the drop row when nothing moved
 };
 
 class DragSatellite : public EditingTest, public ::testing::WithParamInterface<DragCase> {};
@@ -22,18 +23,20 @@ TEST_P(DragSatellite, LandsBeforeTheDropRowGoingUpAndAfterItGoingDown)
     const DragCase& c = GetParam();
     dragRow(w().SatDBGrid, c.from, c.to);
     EXPECT_EQ(tableOrder(db().SatelliteTable), c.expected);
+    EXPECT_EQ(current(db().SatelliteTable), QString::fromUtf8(c.current));
+    EXPECT_EQ(w().SatDBGrid->selectedRowIds(), std::vector<dm::RowId>{db().SatelliteTable.currentRow()});
     EXPECT_EQ(w().isModified(), c.expected != Satellites);
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DragSatellite,
-    ::testing::Values(DragCase{"third onto first", 2, 0, {"Sirius", "Astra", "Hotbird", "Amos", "Thor"}},
-                      DragCase{"first onto third", 0, 2, {"Hotbird", "Sirius", "Astra", "Amos", "Thor"}},
-                      DragCase{"onto the next row", 1, 2, {"Astra", "Sirius", "Hotbird", "Amos", "Thor"}},
+    ::testing::Values(DragCase{"third onto first", 2, 0, {"Sirius", "Astra", "Hotbird", "Amos", "Thor"}, "Sirius"},
+                      DragCase{"first onto third", 0, 2, {"Hotbird", "Sirius", "Astra", "Amos", "Thor"}, "Astra"},
+                      DragCase{"onto the next row", 1, 2, {"Astra", "Sirius", "Hotbird", "Amos", "Thor"}, "Hotbird"},
                       // The move has no target after the last row of the table.
-                      DragCase{"onto the last row", 1, 4, Satellites},
-                      DragCase{"plain click", 3, 3, Satellites}),
+                      DragCase{"onto the last row", 1, 4, Satellites, "Thor"},
+                      DragCase{"plain click", 3, 3, Satellites, "Amos"}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');

@@ -4,6 +4,7 @@
 #include "editing_Fixture.h"
 
 #include <QHeaderView>
+#include <QStatusBar>
 
 namespace editing {
 namespace {
@@ -94,17 +95,29 @@ TEST_F(SortingTest, WithFilterTheSatellitesChannelsShowSortedAndTheCurrentOneSta
     EXPECT_EQ(current(db().ServiceTable), QStringLiteral("Astra 2"));
 }
 
-TEST_F(SortingTest, MovesChangeNothingWhileSorted)
+TEST_F(SortingTest, MovesChangeNothingWhileSortedAndTheStatusBarSaysWhy)
 {
+    QStatusBar* status = w().statusBar();
+    const QString why = QStringLiteral("Уберите сортировку, чтобы перемещать строки");
+    dragRow(w().SatDBGrid, 4, 0);
+    EXPECT_TRUE(status->currentMessage().isEmpty()) << "an unsorted move says nothing";
+
     clickTitle(w().SatDBGrid, "Name");
     const QStringList sorted = tableOrder(db().SatelliteTable);
+    dragRow(w().SatDBGrid, 3, 3);
+    EXPECT_TRUE(status->currentMessage().isEmpty()) << "a plain click is no move";
     dragRow(w().SatDBGrid, 4, 0);
+    EXPECT_EQ(status->currentMessage(), why);
+    status->clearMessage();
     pick(w().SatDBGrid, QStringLiteral("Thor"));
     typeInto(w().TBXSpinEditItem3, QStringLiteral("1"));
+    EXPECT_EQ(status->currentMessage(), why);
     EXPECT_EQ(tableOrder(db().SatelliteTable), sorted);
 
+    status->clearMessage();
     clickTitle(tvGrid(), "Name");
     dragRow(tvGrid(), 5, 0);
+    EXPECT_EQ(status->currentMessage(), why);
     EXPECT_EQ(shownTexts(tvGrid()).first(), QStringLiteral("Amos 1"));
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
 }

@@ -4,7 +4,10 @@
 #include "grid/TableModel.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSignalSpy>
@@ -299,6 +302,62 @@ TEST_F(DBGridEhTest, FitsColumnsToTheWidth)
     for (int c = 0; c < grid.model()->columnCount(); ++c)
         total += grid.columnWidth(c);
     EXPECT_EQ(total, grid.viewport()->width());
+}
+
+TEST_F(DBGridEhTest, TooNarrowToFitKeepsTitlesAndValuesReadableAndScrollsSideways)
+{
+    t.addRow(123456789, "Epsilon", false, 0);
+    grid.setFitColumnsToWidth(true);
+    grid.resize(120, 300);
+    QApplication::processEvents();
+    const QFontMetrics titles(grid.horizontalHeader()->font());
+    int total = 0;
+    for (int c = 0; c < grid.model()->columnCount(); ++c) {
+        if (grid.isColumnHidden(c))
+            continue;
+        const QString title = grid.model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GT(grid.columnWidth(c), titles.horizontalAdvance(title)) << title.toStdString();
+        total += grid.columnWidth(c);
+    }
+    EXPECT_GT(grid.columnWidth(grid.columnOfField("N")), grid.fontMetrics().horizontalAdvance("123456789"))
+        << "a number column is as wide as its widest value on screen";
+    EXPECT_GT(total, grid.viewport()->width());
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(DBGridEhTest, ACutCellShowsItsWholeTextAsTooltip)
+{
+    const int name = grid.columnOfField("Name");
+    const QRect cell = grid.visualRect(grid.model()->index(0, name));   // "Delta"
+    const auto tooltipAt = [&](QPoint pos) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, pos, grid.viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(grid.viewport(), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tooltipAt(cell.center()), QString()) << "the whole text is on screen";
+    grid.setColumnWidth(name, grid.fontMetrics().horizontalAdvance("De"));
+    EXPECT_EQ(tooltipAt(grid.visualRect(grid.model()->index(0, name)).center()), QStringLiteral("Delta"));
+    QToolTip::hideText();
+}
+
+TEST_F(DBGridEhTest, TabStepsThroughTheRowAndThenAsksToLeave)
+{
+    QSignalSpy leave(&grid, &DBGridEh::leaveGrid);
+    t.table.first();
+    grid.setCurrentIndex(grid.model()->index(0, grid.columnOfField("N")));
+    grid.setFocus();
+    int steps = 0;
+    while (leave.isEmpty() && steps < 20) {
+        QTest::keyClick(&grid, Qt::Key_Tab);
+        ++steps;
+        EXPECT_EQ(grid.currentIndex().row(), 0);
+    }
+    ASSERT_EQ(leave.size(), 1);
+    EXPECT_TRUE(leave.first().first().toBool());
+    EXPECT_EQ(t.table.currentVisiblePos(), 0) << "Tab never moves the current row";
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(leave.size(), 1) << "Shift+Tab steps back within the row first";
 }
 
 TEST_F(DBGridEhTest, UnboundSourceEmptiesTheGrid)

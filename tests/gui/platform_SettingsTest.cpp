@@ -109,7 +109,7 @@ TEST_F(FormStorageTest, DamagedFileGivesDefaultsWithoutCrashing)
             "Doc2=\n"
             "Doc1_X=12abc\n"
             "Doc2_Y=99999999999999999999\n"
-            "Left=10\nTop=10\nWidth=-4\nHeight=abc\n"
+            "Left=10\nTop=10\nWidth=-4\nHeight=abc\nGeometry=AdnQywADAAAAAA==junk\n"
             "TBXDockablePanel1.Visible=sometimes\n"
             "TBXDockablePanel2.DockPos=1,2,3\n");
     f.write(QByteArray("\x00\xff\xfe binary junk =", 18));

@@ -207,7 +207,7 @@ TEST_F(WindowFileCommands, AFailedSaveAsKeepsPathAndTitle)
     EXPECT_EQ(w.fdu().FilePath, path);
 }
 
-TEST_F(WindowFileCommands, FlashSubmenuListsRemovableDrivesButNotA)
+TEST_F(WindowFileCommands, FlashSubmenuListsRemovableDrivesButNotAOrSaysThereAreNone)
 {
     TfrmMain& w = harness.start({smallList()});
     QDir(harness.path("")).mkdir("stick");
@@ -218,9 +218,13 @@ TEST_F(WindowFileCommands, FlashSubmenuListsRemovableDrivesButNotA)
         items << a->text();
     EXPECT_EQ(items, QStringList({"B:\\", harness.path("stick") + "/"}));
 
+    // Without a drive the submenu says so in one item that does nothing.
     harness.drives->setRoots({});
     w.TBXSubmenuItem3Popup();
-    EXPECT_TRUE(w.TBXToolbar3->TBXSubmenuItem3->actions().isEmpty());
+    const QList<QAction*> none = w.TBXToolbar3->TBXSubmenuItem3->actions();
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_EQ(none.first()->text(), QStringLiteral("Нет съёмных дисков"));
+    EXPECT_FALSE(none.first()->isEnabled());
 }
 
 TEST_F(WindowFileCommands, WritingToAFlashDriveUsesTheDatedNameAndKeepsTheOpenFile)

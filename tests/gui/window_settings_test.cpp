@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QSettings>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -91,13 +92,38 @@ TEST_F(WindowSettings, WithoutASettingsFileTheDesignedLayoutIsUsedAndANewFileWri
     EXPECT_TRUE(QFile::exists(harness.iniPath()));
 }
 
-TEST_F(WindowSettings, WindowPlacementComesBack)
+TEST_F(WindowSettings, WindowPlacementComesBackExactlyStartAfterStart)
 {
     TfrmMain& w = harness.start();
-    w.resize(900, 640);
+    w.setGeometry(120, 90, 900, 640);
+    const QRect placed = w.geometry();
     harness.stop();
+    for (int run = 1; run <= 3; ++run) {
+        TfrmMain& again = harness.start();
+        EXPECT_EQ(again.geometry(), placed) << "start " << run;
+        harness.stop();
+    }
+}
+
+TEST_F(WindowSettings, RestoredFloatingPanelsStandAboveTheWindowOrDockWhenOffEveryScreen)
+{
+    TfrmMain& w = harness.start();
+    w.TBXDockablePanel4->setFloating(true);
+    w.TBXDockablePanel4->move(300, 200);
+    w.TBXDockablePanel1->setFloating(true);
+    w.TBXDockablePanel1->move(20000, 15000);   // a screen that has since gone
+    harness.stop();
+
     TfrmMain& again = harness.start();
-    EXPECT_EQ(again.size(), QSize(900, 640));
+    DockablePanel* seen = again.TBXDockablePanel4;
+    ASSERT_TRUE(seen->isFloating());
+    EXPECT_TRUE(seen->isVisible());
+    ASSERT_NE(seen->windowHandle(), nullptr);
+    EXPECT_EQ(seen->windowHandle()->transientParent(), again.windowHandle())
+        << "kept above the main window by the window manager";
+    EXPECT_FALSE(again.TBXDockablePanel1->isFloating());
+    EXPECT_TRUE(again.TBXDockablePanel1->isVisible());
+    EXPECT_EQ(again.dockWidgetArea(again.TBXDockablePanel1), Qt::LeftDockWidgetArea);
 }
 
 } // namespace

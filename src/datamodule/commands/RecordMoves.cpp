@@ -16,6 +16,10 @@ bool MoveDraggedRecord(MemTable& table, int from)
     // down must aim one place further to land after the drop row.
     const bool moved = table.moveRecord(from, dropped < from ? dropped : dropped + 1);
     table.refresh();
+    // Either way the dragged row now stands at the drop row's old place; it becomes
+    // the current row, as the row the user moved.
+    if (moved)
+        table.gotoBookmark(table.allRows()[size_t(dropped - 1)]);
     return moved;
 }
 

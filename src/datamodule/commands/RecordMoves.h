@@ -19,7 +19,8 @@ public:
 
 // The mouse was pressed on row `from` and released on the table's current row:
 // dragged up, the row lands directly before the drop row; dragged down, directly
-// after it. A release on the pressed row is a plain click and changes nothing.
+// after it; the dragged row is then the current row. A release on the pressed row
+// is a plain click and changes nothing.
 // Returns whether the order changed (a sorted table, or a drop after the last row,
 // refuses the move).
 bool MoveDraggedRecord(MemTable& table, int from);

@@ -19,7 +19,6 @@ namespace grid {
 namespace {
 
 constexpr int CellPadding = 8;     // pixels added to a width given in characters
-constexpr int MinFittedWidth = 12;
 
 QStringList fieldNamesOf(const TableModel& model)
 {
@@ -47,6 +46,7 @@ DBGridEh::DBGridEh(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     header_->setSectionsMovable(true);
     header_->viewport()->installEventFilter(this);
+    useDistinctInactiveHighlight();
 
     connect(model_, &TableModel::tableCurrentChanged, this, &DBGridEh::onTableCurrentChanged);
     connect(model_, &TableModel::modelReset, this, &DBGridEh::onModelReset);
@@ -97,6 +97,8 @@ void DBGridEh::onModelReset()
         columnNames_ = names;
         markers_.clear();
         applyInitialWidths();
+    } else {
+        fitColumns();   // number columns follow the values now on screen
     }
     onTableCurrentChanged(model_->currentRow());
 }
@@ -178,6 +180,7 @@ void DBGridEh::mousePressEvent(QMouseEvent* event)
                          && selectionModel()->selectedRows().size() > 1;
     // Shift and Ctrl clicks change the choice themselves; a press on a chosen row keeps it for a drag.
     keepSelection_ = choosing || draggingSelection_;
+    pressedRow_ = index.isValid() && event->button() == Qt::LeftButton && !choosing ? index.row() : -1;
     if (index.isValid())
         makeRowCurrent(index.row());
     keepSelection_ = false;
@@ -193,6 +196,8 @@ void DBGridEh::mouseMoveEvent(QMouseEvent* event)
         if (index.isValid())
             makeRowCurrent(index.row());
         keepSelection_ = false;
+        if (dropIndicator_)
+            viewport()->update();
         // Holding the button drags rows here; it does not sweep out a choice.
         if (multiSelect())
             return;
@@ -202,6 +207,10 @@ void DBGridEh::mouseMoveEvent(QMouseEvent* event)
 
 void DBGridEh::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (pressedRow_ >= 0) {
+        pressedRow_ = -1;
+        viewport()->update();
+    }
     if (draggingSelection_) {
         // The drop keeps the choice; the release does not narrow it to the drop row.
         emit mouseUp(event);
@@ -281,6 +290,14 @@ bool DBGridEh::eventFilter(QObject* watched, QEvent* event)
 
 void DBGridEh::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        // Ctrl+Tab belongs to the window (it changes panels); the view would step rows.
+        if (event->modifiers() & Qt::ControlModifier)
+            event->ignore();
+        else
+            focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     if (state() != QAbstractItemView::EditingState) {
         if (handleBlockMoveKey(event) || handleOperationKey(event) || handleSearchKey(event))
             return;
@@ -339,8 +356,16 @@ bool DBGridEh::handleSearchKey(QKeyEvent* event)
         || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     const int column = currentIndex().isValid() ? currentIndex().column() : header_->logicalIndex(0);
-    if (!searchPreferred_ && allowed_.testFlag(AllowUpdate) && model_->isColumnEditable(column))
-        return false;   // typing starts an edit here
+    if (!searchPreferred_ && allowed_.testFlag(AllowUpdate)) {
+        // Typing starts an edit, in the nearest column that can take one.
+        const int editable = editableColumnFrom(column);
+        if (editable >= 0) {
+            if (editable != column && currentIndex().isValid())
+                selectionModel()->setCurrentIndex(model_->index(currentIndex().row(), editable),
+                                                  QItemSelectionModel::NoUpdate);
+            return false;
+        }
+    }
     const int row = search_.type(event->text(), model_->rowCount(),
                                  [&](int r) { return model_->textAt(r, column); });
     if (row >= 0) {
@@ -383,75 +408,6 @@ void DBGridEh::setHighlightCurrentRow(bool on)
 {
     setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     onTableCurrentChanged(model_->currentRow());
-}
-
-void DBGridEh::setFitColumnsToWidth(bool on)
-{
-    fitColumns_ = on;
-    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    fitColumns();
-}
-
-void DBGridEh::resizeEvent(QResizeEvent* event)
-{
-    QTableView::resizeEvent(event);
-    fitColumns();
-}
-
-// Spreads the viewport's width over the shown columns in proportion to their
-// design widths (the widths given or set by the user before fitting).
-void DBGridEh::fitColumns()
-{
-    if (!fitColumns_ || fitting_ || designWidths_.empty())
-        return;
-    int available = viewport()->width();
-    long long total = 0;
-    int lastShown = -1;
-    for (int v = 0; v < header_->count(); ++v) {
-        const int c = header_->logicalIndex(v);
-        if (isColumnHidden(c))
-            continue;
-        if (isFixedWidth(c)) {
-            available -= designWidths_[c];
-            continue;
-        }
-        total += qMax(designWidths_[c], 1);
-        lastShown = c;
-    }
-    if (total <= 0 || available <= 0)
-        return;
-    fitting_ = true;
-    int used = 0;
-    for (int v = 0; v < header_->count(); ++v) {
-        const int c = header_->logicalIndex(v);
-        if (isColumnHidden(c))
-            continue;
-        if (isFixedWidth(c)) {
-            setColumnWidth(c, designWidths_[c]);
-            continue;
-        }
-        const int width = c == lastShown ? qMax(available - used, MinFittedWidth)
-                                         : qMax(int(qMax(designWidths_[c], 1) * available / total),
-                                                MinFittedWidth);
-        setColumnWidth(c, width);
-        used += width;
-    }
-    fitting_ = false;
-}
-
-bool DBGridEh::isFixedWidth(int column) const
-{
-    const GridColumn* c = model_->column(column);
-    return c && c->fixedWidth && c->width > 0;
-}
-
-void DBGridEh::onSectionResized(int logicalIndex, int, int newSize)
-{
-    if (fitting_ || logicalIndex < 0 || logicalIndex >= int(designWidths_.size()))
-        return;
-    designWidths_[logicalIndex] = newSize;
-    if (fitColumns_)
-        QMetaObject::invokeMethod(this, [this] { fitColumns(); }, Qt::QueuedConnection);
 }
 
 // ---- cell drawing

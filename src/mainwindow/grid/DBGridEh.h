@@ -60,9 +60,17 @@ public:
     Operations allowedOperations() const { return allowed_; }
     void setFitColumnsToWidth(bool on);
     bool fitColumnsToWidth() const { return fitColumns_; }
+    // The column of the rows' names; fitting never makes it narrower than about
+    // 16 characters (more for longer names on screen, up to 24). Other columns keep their title, numbers and short codes also
+    // the widest value on screen.
+    void setNameColumn(const QByteArray& fieldName) { nameField_ = fieldName; }
     void setHighlightCurrentRow(bool on);
+    // While a button is held over another row, a line shows where the pressed row
+    // would land: above the row under the mouse when dragged up, below it when down.
+    void setDropIndicator(bool on) { dropIndicator_ = on; }
     // Typing in the current column searches it; `preferredOverEditing` false lets
-    // typing start an edit instead wherever editing is allowed.
+    // typing (and a double click) start an edit instead, in the current column or,
+    // when that cannot be edited, in the row's first column that can.
     void setIncrementalSearch(bool on, bool preferredOverEditing = true);
     IncrementalSearch& incrementalSearch() { return search_; }
 
@@ -111,18 +119,29 @@ signals:
     void titleClick(int column, const QByteArray& fieldName);
     // Ctrl+Up (-1) or Ctrl+Down (+1) with several rows allowed to be chosen.
     void blockMoveKey(int direction);
+    // Tab after the last cell (next true) or Shift+Tab before the first: the focus
+    // should go to the next or previous panel. Without a receiver the focus follows
+    // the window's tab order.
+    void leaveGrid(bool next);
     void errorOccurred(const QString& message);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // Tab and Shift+Tab step through the cells of the current row, never to another row.
+    bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void onTableCurrentChanged(int row);
@@ -132,6 +151,12 @@ private:
     void applyAutoSort(int clickedColumn);
     void applyInitialWidths();
     void fitColumns();
+    int minimumWidthOf(int column) const;
+    int widestValueOnScreen(int column) const;
+    bool stepWithinRow(bool next);
+    int editableColumnFrom(int column) const;
+    void useDistinctInactiveHighlight();
+    void drawDropLine();
     bool isFixedWidth(int column) const;
     void updateEditTriggers();
     bool makeRowCurrent(int row);
@@ -155,6 +180,9 @@ private:
     bool keepSelection_ = false;       // the cursor moves without changing the choice
     bool draggingSelection_ = false;
     bool fitting_ = false;
+    bool dropIndicator_ = false;
+    int pressedRow_ = -1;             // visible position pressed, while the button is held
+    QByteArray nameField_;
     std::vector<int> designWidths_;   // per model column, before fitting to the width
     QStringList columnNames_;         // fields of the columns the widths were set for
 };

@@ -4,8 +4,11 @@
 #include "FieldFormat.h"
 #include "TableModel.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace grid {
 namespace {
@@ -33,6 +36,27 @@ void GridItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
     QStyledItemDelegate::initStyleOption(option, index);
     option->font = grid_->cellParams(index.row(), index.column(), option->font).font;
     option->fontMetrics = QFontMetrics(option->font);
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != grid_ && !grid_->isAncestorOf(focus))
+        option->state &= ~QStyle::State_Active;
+}
+
+bool GridItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QStyle* style = view->style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    if (cell.text.isEmpty() || cell.fontMetrics.horizontalAdvance(cell.text) + margins <= textRect.width()) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+    return true;
 }
 
 QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

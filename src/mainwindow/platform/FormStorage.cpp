@@ -1,5 +1,7 @@
 #include "FormStorage.h"
 
+#include <QDataStream>
+#include <QRect>
 #include <QSettings>
 #include <QWidget>
 
@@ -7,6 +9,7 @@ namespace platform {
 namespace {
 
 constexpr int MaxCoordinate = 100000;
+constexpr quint32 FrameRecordMagic = 0x1D9D0CB;   // first word of a saveGeometry record
 
 QString keyOf(const QString& name)
 {
@@ -24,6 +27,29 @@ bool parseBool(const QVariant& v, bool* ok)
 int parseInt(const QVariant& v, bool* ok)
 {
     return v.toString().trimmed().toInt(ok);
+}
+
+// The frame record as QWidget::saveGeometry wrote it, or empty when the entry is
+// damaged: restoreGeometry itself takes a cut record and sizes the window from zeros.
+QByteArray frameGeometry(const QVariant& entry)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(entry.toString().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return {};
+    QDataStream stream(*decoded);
+    stream.setVersion(QDataStream::Qt_4_0);   // the version saveGeometry writes with
+    quint32 magic = 0;
+    quint16 major = 0, minor = 0;
+    QRect frame, normal;
+    stream >> magic >> major >> minor >> frame >> normal;
+    const auto sane = [](const QRect& r) {
+        return r.width() > 0 && r.height() > 0 && qAbs(r.x()) <= MaxCoordinate && qAbs(r.y()) <= MaxCoordinate
+            && r.width() <= MaxCoordinate && r.height() <= MaxCoordinate;
+    };
+    if (stream.status() != QDataStream::Ok || magic != FrameRecordMagic || !sane(frame) || !sane(normal))
+        return {};
+    return *decoded;
 }
 
 } // namespace
@@ -128,10 +154,16 @@ void FormStorage::saveWindowPlacement(const QWidget& window)
     settings_->setValue(keyOf(QStringLiteral("Height")), r.height());
     settings_->setValue(keyOf(QStringLiteral("State")),
                         window.isMaximized() ? QStringLiteral("Maximized") : QStringLiteral("Normal"));
+    // The numbers above describe the client area; the frame's own record puts the
+    // window back exactly where the window manager had it.
+    settings_->setValue(keyOf(QStringLiteral("Geometry")), QString::fromLatin1(window.saveGeometry().toBase64()));
 }
 
 bool FormStorage::restoreWindowPlacement(QWidget& window) const
 {
+    const QByteArray frame = frameGeometry(read(QStringLiteral("Geometry")));
+    if (!frame.isEmpty() && window.restoreGeometry(frame))
+        return true;
     int v[4];
     const char* keys[4] = {"Left", "Top", "Width", "Height"};
     for (int i = 0; i < 4; ++i) {

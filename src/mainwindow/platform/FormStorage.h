@@ -41,7 +41,8 @@ public:
     QVariant property(const QString& name, const QVariant& fallback) const;
     void setProperty(const QString& name, const QVariant& value);
 
-    // Placement: position, size and state (normal, maximised).
+    // Placement: position, size and state (normal, maximised), and the frame
+    // geometry that restores it exactly; without that record the numbers serve.
     void saveWindowPlacement(const QWidget& window);
     // False (and the window untouched) when the file holds no usable placement.
     bool restoreWindowPlacement(QWidget& window) const;

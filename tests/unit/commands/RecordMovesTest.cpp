@@ -43,20 +43,21 @@ protected:
     dm::ops::ChannelEditing editing{db, view};
 };
 
-TEST_F(RecordMovesTest, DragLandsBeforeTheDropRowUpAndAfterItDown)
+TEST_F(RecordMovesTest, DragLandsBeforeTheDropRowUpAndAfterItDownAndStaysCurrent)
 {
     struct Case {
         int from, to;
         bool moved;
         const char* order;
+        const char* current;
     };
     const Case cases[] = {
-        {3, 1, true, "S3 S1 S2 S4 S5"},
-        {1, 3, true, "S2 S3 S1 S4 S5"},
-        {4, 2, true, "S1 S4 S2 S3 S5"},
-        {2, 2, false, "S1 S2 S3 S4 S5"},   // a plain click
+        {3, 1, true, "S3 S1 S2 S4 S5", "S3"},
+        {1, 3, true, "S2 S3 S1 S4 S5", "S1"},
+        {4, 2, true, "S1 S4 S2 S3 S5", "S4"},
+        {2, 2, false, "S1 S2 S3 S4 S5", "S2"},   // a plain click
         // nothing comes after the last row to put the dragged row before
-        {2, 5, false, "S1 S2 S3 S4 S5"},
+        {2, 5, false, "S1 S2 S3 S4 S5", "S5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
@@ -65,6 +66,7 @@ TEST_F(RecordMovesTest, DragLandsBeforeTheDropRowUpAndAfterItDown)
         addSatellites();
         EXPECT_EQ(drag(c.from, c.to), c.moved);
         EXPECT_EQ(names(db.SatelliteTable), c.order);
+        EXPECT_EQ(db.SatelliteTable.field("Name").asString(), QByteArray(c.current));
     }
 }
 
