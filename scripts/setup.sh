@@ -12,6 +12,7 @@ REQUIRED_PACKAGES=(
   qt6-base-dev libgl-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   qt6-tools-dev qt6-l10n-tools poppler-utils
+  qt6-translations-l10n
 )
 
 missing_packages() {

@@ -4,6 +4,7 @@
 #include "FindField.h"
 #include "GuardedCall.h"
 #include "MainToolbar.h"
+#include "StatusCounts.h"
 #include "WindowDialogs.h"
 #include "WindowTitle.h"
 #include "platform/RemovableDrives.h"
@@ -62,6 +63,9 @@ void TfrmMain::OpenFile(const QString& path)
 
     if (result.ok()) {
         fileOpen_ = true;
+        if (!counts_)
+            counts_ = new StatusCounts(dm_, *TBXStatusBar1);
+        counts_->refresh();
         clearColumnSorts();
         startHistory();
         setTitleBase(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
@@ -102,7 +106,8 @@ void TfrmMain::showResult(const fdu::FileResult& result)
 bool TfrmMain::SaveItemClick()
 {
     // A row still being typed becomes a step of its own before the file is written.
-    postPendingRows();
+    if (!finishTyping())
+        return false;
     flushLooseChange();
     TBXToolbar3->FilterItem->setChecked(false);
     {
@@ -129,6 +134,8 @@ bool TfrmMain::SaveItemClick()
 
 void TfrmMain::SaveAsItemClick()
 {
+    if (!finishTyping())
+        return;
     const QString path = WindowDialogs::withFduExtension(env_.dialogs->askSavePath(this));
     if (path.isEmpty())
         return;
@@ -179,6 +186,9 @@ void TfrmMain::SaveInFleshItemClick(const QString& driveRoot)
 
 bool TfrmMain::confirmDiscardChanges()
 {
+    if (!finishTyping())
+        return false;
+    flushLooseChange();
     if (!isModified())
         return true;
     switch (env_.dialogs->askSaveChanges(this)) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,9 +38,13 @@ public:
     // Runs every check now (after a load, and on demand).
     void checkNow();
     void setLanguage(Language language);
+    // While this answers true (a row still being typed), the checks wait.
+    void setHoldBack(std::function<bool()> holdBack) { holdBack_ = std::move(holdBack); }
 
 signals:
     void countChanged(int count);
+    // Problems appeared and the panel came up by itself (not asked for).
+    void cameUpByItself();
     void findingActivated(const QByteArray& table, int code);
 
 private:
@@ -49,7 +54,9 @@ private:
 
     void markDirty(unsigned checks);
     void runDirty(unsigned checks);
+    void runUnlessHeldBack(QTimer& timer, unsigned checks);
     void showFindings();
+    void comeUp();
     void fillList();
     void activate(QListWidgetItem* item);
 
@@ -63,4 +70,5 @@ private:
     std::array<std::vector<dm::ops::ListFinding>, CheckCount> found_;
     std::vector<dm::ops::ListFinding> shown_;
     std::vector<std::unique_ptr<TableWatch>> watches_;
+    std::function<bool()> holdBack_;
 };

@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform {
 namespace {
+
+constexpr int LockWaitMs = 3000;
 
 QString defaultDataHome()
 {
@@ -107,6 +110,13 @@ bool XdgFileAssociation::registerFileType(const QString& executablePath)
 {
     if (quoteExecArgument(executablePath).isEmpty())
         return false;
+    // Two editors starting at once write the same files; one at a time, and the
+    // second finds them written. A lock left by a dead editor is taken over.
+    if (!QDir().mkpath(dataHome_))
+        return false;
+    QLockFile lock(dataHome_ + QStringLiteral("/") + QLatin1String(BaseName) + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMs))
+        return false;   // registered again at the next start
     bool changed = false;
     const bool ok = writeIfChanged(mimePackagePath(), mimePackage(), changed)
                  && writeIfChanged(desktopEntryPath(), desktopEntry(executablePath), changed);
