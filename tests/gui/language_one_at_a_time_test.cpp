@@ -18,6 +18,11 @@ protected:
         QDialogButtonBox box(QDialogButtonBox::Save);
         return box.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&'));
     }
+    void switchTo(Language language)
+    {
+        w().LanguageItemClick(language);
+        QCoreApplication::processEvents();   // the grids hear of the change
+    }
     QString timerModeShown(int row)
     {
         return shownTexts(timerGrid(), "alarmModeName").value(row);
@@ -53,10 +58,10 @@ TEST_F(OneLanguageTest, TimerModesAndGridMessagesSpeakTheWindowsLanguage)
 {
     showTab(Timers);
     // Timer 0 fires weekly, timer 1 once.
-    w().LanguageItemClick(Language::English);
+    switchTo(Language::English);
     EXPECT_EQ(timerModeShown(0), QStringLiteral("Weekly"));
     EXPECT_EQ(timerModeShown(1), QStringLiteral("Once"));
-    w().LanguageItemClick(Language::Russian);
+    switchTo(Language::Russian);
     EXPECT_EQ(timerModeShown(0), QStringLiteral("Еженедельно"));
     EXPECT_EQ(timerModeShown(1), QStringLiteral("Один раз"));
 

@@ -21,6 +21,8 @@ protected:
     // Types `text` into the Name cell of a grid's row and leaves the editor open.
     QLineEdit* typeWithoutEnter(grid::DBGridEh* g, int row, const QString& text)
     {
+        w().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w()));
         auto* editor = openCellEditor<QLineEdit>(g, row, "Name");
         EXPECT_NE(editor, nullptr);
         if (editor)
@@ -28,6 +30,14 @@ protected:
         return editor;
     }
     bool editorOpen(grid::DBGridEh* g) { return g->isEditingCell(); }
+    // Return as a keyboard sends it: the press is handled before the release comes.
+    void pressReturn(QWidget* editor)
+    {
+        QTest::keyPress(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QTest::keyRelease(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
     QStringList counts()
     {
         MainStatusBar& bar = *w().TBXStatusBar1;
@@ -110,7 +120,7 @@ TEST_F(PendingEditsTest, ARefusedCharacterKeepsTheEditorOpenWithTheTypedTextAndN
     grid::DBGridEh* satellites = w().SatDBGrid;
     QLineEdit* editor = typeWithoutEnter(satellites, 0, QStringLiteral("Astra 19.2E Ost ★"));
     ASSERT_NE(editor, nullptr);
-    commitEditor(editor);
+    pressReturn(editor);
     ASSERT_EQ(errors().size(), 1);
     EXPECT_TRUE(errors().first().contains(QStringLiteral("\"★\""))) << errors().first().toStdString();
     EXPECT_TRUE(editorOpen(satellites));
@@ -123,7 +133,7 @@ TEST_F(PendingEditsTest, ARefusedCharacterKeepsTheEditorOpenWithTheTypedTextAndN
     EXPECT_TRUE(editorOpen(satellites));
 
     editor->setText(QStringLiteral("Astra 19.2E Ost"));
-    commitEditor(editor);
+    pressReturn(editor);
     EXPECT_FALSE(editorOpen(satellites));
     EXPECT_EQ(tableOrder(db().SatelliteTable).first(), QStringLiteral("Astra 19.2E Ost"));
     EXPECT_EQ(errors().size(), 2);
@@ -137,21 +147,20 @@ TEST_F(PendingEditsTest, TypingRefusesExactlyWhatTheProblemsPanelReportsAsUnshow
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         harness.dialogs->errors.clear();
-        QLineEdit* editor = typeWithoutEnter(w().SatDBGrid, 1, name);
-        ASSERT_NE(editor, nullptr);
-        commitEditor(editor);
-        const bool refused = !errors().isEmpty();
+        // What a cell editor writes when the user presses Enter.
+        grid::DBGridEh* satellites = w().SatDBGrid;
+        const QModelIndex cell = satellites->model()->index(1, satellites->columnOfField("Name"));
+        const bool refused = !satellites->model()->setData(cell, name);
+        EXPECT_EQ(refused, !errors().isEmpty());
         if (refused) {
-            QTest::keyClick(editor, Qt::Key_Escape);
-            QCoreApplication::processEvents();
             // As a loaded file would have it.
-            dm::MemTable& satellites = db().SatelliteTable;
-            ASSERT_TRUE(satellites.locateCode(1));
+            dm::MemTable& table = db().SatelliteTable;
+            ASSERT_TRUE(table.locateCode(1));
             QByteArray bytes;
             ASSERT_TRUE(dm::Cp1251::fromUnicode(name, bytes));
-            satellites.edit();
-            satellites["Name"].setAsString(bytes);
-            satellites.post();
+            table.edit();
+            table["Name"].setAsString(bytes);
+            table.post();
         }
         w().ProblemsPanel1->checkNow();
         bool reported = false;
@@ -160,7 +169,6 @@ TEST_F(PendingEditsTest, TypingRefusesExactlyWhatTheProblemsPanelReportsAsUnshow
                         && finding.table == db().SatelliteTable.name() && finding.code == 1;
         EXPECT_EQ(refused, reported);
         EXPECT_EQ(refused, !fdu::unshowableCharacters(name).isEmpty());
-        ASSERT_FALSE(editorOpen(w().SatDBGrid));
     }
 }
 

@@ -287,8 +287,15 @@ void DBGridEh::selectRowIds(const std::vector<dm::RowId>& rows)
 
 void DBGridEh::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // The texts shown are made again, which would put the cell's value back
+        // into an open editor: what is being typed stays.
+        QWidget* editor = isEditingCell() ? indexWidget(currentIndex()) : nullptr;
+        const QVariant typed = editor ? editorValue(editor) : QVariant();
         model_->retranslate();
+        if (editor)
+            editor->metaObject()->userProperty().write(editor, typed);
+    }
     QTableView::changeEvent(event);
 }
 
