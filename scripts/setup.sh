@@ -12,7 +12,7 @@ REQUIRED_PACKAGES=(
   qt6-base-dev libgl-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   qt6-tools-dev qt6-l10n-tools poppler-utils
-  librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
+  librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin qt6-translations-l10n
 )
 
 missing_packages() {

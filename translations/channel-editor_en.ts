@@ -483,5 +483,53 @@ It has been removed from the recent files.</translation>
         <source>Нет съёмных дисков</source>
         <translation>No removable drives</translation>
     </message>
+    <message>
+        <source>Сохранить изменения списка каналов?</source>
+        <translation>Save the changes to the channel list?</translation>
+    </message>
+    <message>
+        <source>Приёмник не покажет %1. Уберите это из текста и нажмите Enter (Esc отменяет правку).</source>
+        <translation>The receiver cannot show %1. Remove it from the text and press Enter (Esc cancels the edit).</translation>
+    </message>
+    <message>
+        <source>Один раз</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>Ежедневно</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Еженедельно</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>«%1» — не целое число.</source>
+        <translation>&apos;%1&apos; is not a valid integer value.</translation>
+    </message>
+    <message>
+        <source>«%1» — не число.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>«%1» — не логическое значение.</source>
+        <translation>&apos;%1&apos; is not a valid boolean value.</translation>
+    </message>
+    <message>
+        <source>«%1» — не время.</source>
+        <translation>&apos;%1&apos; is not a valid time.</translation>
+    </message>
+    <message>
+        <source>«%1» — не дата.</source>
+        <translation>&apos;%1&apos; is not a valid date.</translation>
+    </message>
+    <message>
+        <source>Знак «%1» нельзя сохранить: приёмник знает только знаки Windows-1251.</source>
+        <translation>The character &quot;%1&quot; cannot be stored: the receiver only knows Windows-1251 characters.</translation>
+    </message>
+    <message>
+        <source>Поле «%1» нельзя изменить.</source>
+        <translation>The field &apos;%1&apos; cannot be changed.</translation>
+    </message>
 </context>
 </TS>

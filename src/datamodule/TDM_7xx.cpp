@@ -65,7 +65,9 @@ void TDM_7xx::fillLookupLists()
         {&DiSEqC_11Mode, {"Off", "1/4", "2/4", "3/4", "4/4"}},
         {&TypLNBMode, {"Single", "Universal", "OCS-DP", "Legacy Twin 1", "Legacy Twin 2", "Legacy Quad 1",
                        "Legacy Quad 2"}},
-        {&AlarmMode, {"Off", "Один раз", "Ежедневно", "Еженедельно"}},
+        // The window shows these in its language (translatedValues); the file keeps the codes.
+        {&AlarmMode, {"Off", QT_TRANSLATE_NOOP("Caption", "Один раз"), QT_TRANSLATE_NOOP("Caption", "Ежедневно"),
+                      QT_TRANSLATE_NOOP("Caption", "Еженедельно")}},
         {&AlarmType, {"Play", "Recording"}},
     };
     for (const List& list : lists) {

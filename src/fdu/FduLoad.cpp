@@ -3,6 +3,7 @@
 #include "CFdu.h"
 
 #include "FduFormat.h"
+#include "FileMessage.h"
 #include "IndexMaps.h"
 #include "SectionInflater.h"
 
@@ -89,7 +90,7 @@ FileResult CFdu::ReadImage(const QString& path, QByteArray& image)
 {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return {ResultNoFile, QStringLiteral("Cannot open file %1").arg(path)};
+        return {ResultNoFile, fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot open file %1")).arg(path)};
     const qint64 size = file.size();
     FileSize = uint32_t(qMin<qint64>(size, UINT32_MAX));
     if (size > qint64(MaxFileSize))

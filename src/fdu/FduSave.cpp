@@ -4,6 +4,7 @@
 #include "CFdu.h"
 
 #include "FduFormat.h"
+#include "FileMessage.h"
 #include "SectionPacker.h"
 
 #include "TDM_7xx.h"
@@ -76,9 +77,11 @@ FileResult CFdu::buildFile(QByteArray& file)
     try {
         BuildImage(image);
         if (uint64_t(image.size()) > FileSize)
-            return {ResultCreateFailed,
-                    QStringLiteral("The channel list no longer fits the receiver's file: %1 of %2 bytes")
-                        .arg(byteCount(image.size()), byteCount(FileSize))};
+            return {
+                ResultCreateFailed,
+                fileMessage(QT_TRANSLATE_NOOP("FileMessage",
+                                              "The channel list no longer fits the receiver's file: %1 of %2 bytes"))
+                    .arg(byteCount(image.size()), byteCount(FileSize))};
         image.ensure(qsizetype(FileSize));
     } catch (const std::bad_alloc&) {
         return {ResultNoMemory, ResultText(ResultNoMemory)};
@@ -94,14 +97,18 @@ FileResult CFdu::writeFile(const QString& path, const QByteArray& image)
 {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return {ResultCreateFailed, QStringLiteral("Cannot create file %1: not a regular file").arg(path)};
+        return {ResultCreateFailed,
+                fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot create file %1: not a regular file")).arg(path)};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {ResultCreateFailed, QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString())};
+        return {
+            ResultCreateFailed,
+            fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot create file %1: %2")).arg(path, file.errorString())};
     if (file.write(image) != image.size() || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return {ResultCreateFailed, QStringLiteral("Cannot write file %1: %2").arg(path, why)};
+        return {ResultCreateFailed,
+                fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot write file %1: %2")).arg(path, why)};
     }
     const QString backupProblem = backups_.keep(path);
     if (!backupProblem.isEmpty()) {
@@ -109,11 +116,13 @@ FileResult CFdu::writeFile(const QString& path, const QByteArray& image)
         return {ResultCreateFailed, backupProblem};
     }
     if (!file.commit())
-        return {ResultCreateFailed, QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString())};
+        return {
+            ResultCreateFailed,
+            fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot write file %1: %2")).arg(path, file.errorString())};
     if (VerifyWrites && ReadBack(path) != image)
         return {ResultCreateFailed,
-                QStringLiteral("Cannot write file %1: it does not read back as it was written; "
-                               "the drive may be faulty or was removed").arg(path)};
+                fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot write file %1: it does not read back as it "
+                                                              "was written; the drive may be faulty or was removed")).arg(path)};
     return {ResultOk, ResultText(ResultOk)};
 }
 

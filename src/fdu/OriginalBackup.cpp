@@ -1,5 +1,7 @@
 #include "OriginalBackup.h"
 
+#include "FileMessage.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -30,7 +32,8 @@ QString OriginalBackup::keep(const QString& path)
         return {};
     const QString target = backupPath(path);
     const auto failed = [&](const QString& why) {
-        return QStringLiteral("Cannot keep a copy of %1 as %2: %3").arg(path, target, why);
+        return fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot keep a copy of %1 as %2: %3"))
+            .arg(path, target, why);
     };
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly))

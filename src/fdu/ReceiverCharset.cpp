@@ -37,4 +37,17 @@ std::bitset<256> receiverShowableBytes()
     return showable;
 }
 
+QString unshowableCharacters(const QString& text)
+{
+    static const std::bitset<256> showable = receiverShowableBytes();
+    QString bad;
+    for (const char32_t c : text.toUcs4()) {
+        const int byte = c <= 0xFFFF ? dm::Cp1251::fromUnicode(QChar(char16_t(c))) : -1;
+        const QString character = QString::fromUcs4(&c, 1);
+        if ((byte < 0 || !showable.test(size_t(byte))) && !bad.contains(character))
+            bad += character;
+    }
+    return bad;
+}
+
 } // namespace fdu

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <bitset>
 
 namespace fdu {
@@ -9,5 +11,10 @@ namespace fdu {
 // them: the codec leaves them as 0xA8 and 0xB8, which the receiver shows as Ј
 // and И. Control bytes are not among them either.
 std::bitset<256> receiverShowableBytes();
+
+// The characters of `text` the receiver cannot show, each once, in the order
+// they first appear: those with no Windows-1251 form and those outside
+// receiverShowableBytes(). Empty when the receiver shows the whole text.
+QString unshowableCharacters(const QString& text);
 
 } // namespace fdu

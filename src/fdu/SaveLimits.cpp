@@ -4,6 +4,7 @@
 
 #include "DayNumber.h"
 #include "FduFormat.h"
+#include "FileMessage.h"
 #include "RecordSection.h"
 
 #include "Cp1251.h"
@@ -19,14 +20,15 @@ namespace {
 
 constexpr int MaxCount = 0xFFFF;
 
-QString keyProblem(dm::MemTable& table, int limit, const QString& what, const char* nameField)
+// `message`: "%1" the row's name, "%2" its key, "%3" the limit.
+QString keyProblem(dm::MemTable& table, int limit, const char* message, const char* nameField)
 {
     for (const dm::RowId row : records::rowsInOrder(table)) {
         dm::MemTable::RowScope scope(table, row);
         const int code = table["Code"].asInteger();
         if (code < 0 || code >= limit)
-            return QStringLiteral("Too many %1 have been added: \"%2\" has the key %3, the file can renumber keys below %4 only")
-                .arg(what, dm::Cp1251::toUnicode(table[nameField].asString()))
+            return fileMessage(message)
+                .arg(dm::Cp1251::toUnicode(table[nameField].asString()))
                 .arg(code)
                 .arg(limit);
     }
@@ -43,13 +45,14 @@ QString serviceCountProblem(dm::MemTable& table)
         const dm::Field type = table["TypCh"];
         const int typCh = type.asInteger();
         if (type.isNull() || (typCh != 0 && typCh != 1))
-            return QStringLiteral("Channel \"%1\" is neither TV nor radio (type %2)")
+            return fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Channel \"%1\" is neither TV nor radio (type %2)"))
                 .arg(dm::Cp1251::toUnicode(table["Name"].asString()),
-                     type.isNull() ? QStringLiteral("none") : QString::number(typCh));
+                     type.isNull() ? fileMessage(QT_TRANSLATE_NOOP("FileMessage", "none")) : QString::number(typCh));
         (typCh == 1 ? tv : radio) += 1;
     }
     if (tv > MaxCount || radio > MaxCount)
-        return QStringLiteral("Too many channels: %1 TV and %2 radio, the file holds %3 of each at most")
+        return fileMessage(QT_TRANSLATE_NOOP("FileMessage",
+                                             "Too many channels: %1 TV and %2 radio, the file holds %3 of each at most"))
             .arg(tv).arg(radio).arg(MaxCount);
     return {};
 }
@@ -63,19 +66,22 @@ QString timerDateProblem(dm::MemTable& table)
         ++position;
         const QDate date = table["SDate"].asDate();
         if (!date.isValid())
-            return QStringLiteral("Timer %1 has no start date").arg(position);
+            return fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Timer %1 has no start date")).arg(position);
         const bool overnight = table["STime"].asTime() > table["ETime"].asTime();
         const int64_t last = daynumber::LastStorable - (overnight ? 1 : 0);
         const int64_t day = daynumber::of(date);
         if (day < daynumber::FirstStorable || day > last)
-            return QStringLiteral("Timer %1 starts on %2; the receiver's file holds start dates from %3 to %4")
+            return fileMessage(
+                       QT_TRANSLATE_NOOP("FileMessage",
+                                         "Timer %1 starts on %2; the receiver's file holds start dates from %3 to %4"))
                 .arg(position)
-                .arg(date.toString(Qt::ISODate),
-                     daynumber::date(daynumber::FirstStorable).toString(Qt::ISODate),
+                .arg(date.toString(Qt::ISODate), daynumber::date(daynumber::FirstStorable).toString(Qt::ISODate),
                      daynumber::date(last).toString(Qt::ISODate));
     }
     if (position > MaxCount)
-        return QStringLiteral("Too many timers: %1, the file holds %2 at most").arg(position).arg(MaxCount);
+        return fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Too many timers: %1, the file holds %2 at most"))
+            .arg(position)
+            .arg(MaxCount);
     return {};
 }
 
@@ -83,8 +89,12 @@ QString timerDateProblem(dm::MemTable& table)
 
 QString CFdu::CheckSaveLimits()
 {
-    for (const QString& problem : {keyProblem(dm_->SatelliteTable, SatIndexMapSize, QStringLiteral("satellites"), "Name"),
-                                   keyProblem(dm_->TrTable, TpIndexMapSize, QStringLiteral("transponders"), "NetName"),
+    const char* tooManySatellites = QT_TRANSLATE_NOOP(
+        "FileMessage", "Too many satellites have been added: \"%1\" has the key %2, the file can renumber keys below %3 only");
+    const char* tooManyTransponders = QT_TRANSLATE_NOOP(
+        "FileMessage", "Too many transponders have been added: \"%1\" has the key %2, the file can renumber keys below %3 only");
+    for (const QString& problem : {keyProblem(dm_->SatelliteTable, SatIndexMapSize, tooManySatellites, "Name"),
+                                   keyProblem(dm_->TrTable, TpIndexMapSize, tooManyTransponders, "NetName"),
                                    serviceCountProblem(dm_->ServiceTable),
                                    timerDateProblem(dm_->AlarmTable)})
         if (!problem.isEmpty())

@@ -55,31 +55,34 @@ void TfrmMain::wireEditingCommands()
 }
 
 // The caption names the row before the command changes it.
-QString TfrmMain::currentRowCaption(const QString& verb, dm::MemTable& table)
+StepName TfrmMain::currentRowCaption(const StepName& verb, dm::MemTable& table)
 {
     return StepCaption::ofCurrentRow(dm_, verb, table);
 }
 
 void TfrmMain::TBXItem16Click()
 {
-    undoableStep(Caption::tr("добавить спутник"), [this] { channelEditing().AddSatellite(); });
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить спутник")),
+                 [this] { channelEditing().AddSatellite(); });
 }
 
 void TfrmMain::TBXItem7Click()
 {
-    undoableStep(Caption::tr("добавить транспондер"), [this] { channelEditing().AddTransponder(); });
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить транспондер")),
+                 [this] { channelEditing().AddTransponder(); });
 }
 
 void TfrmMain::TBXItem12Click()
 {
-    undoableStep(Caption::tr("добавить канал"), [this] { channelEditing().AddChannel(); });
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить канал")),
+                 [this] { channelEditing().AddChannel(); });
 }
 
 void TfrmMain::TBXItem2Click()
 {
     if (deleteChosenRows(channelGrid()))
         return;
-    undoableStep(currentRowCaption(Caption::tr("удалить"), dm_.ServiceTable),
+    undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.ServiceTable),
                  [this] { channelEditing().DeleteChannel(); });
 }
 
@@ -87,7 +90,7 @@ void TfrmMain::TBXItem5Click()
 {
     if (deleteChosenRows(TpDBGrid))
         return;
-    undoableStep(currentRowCaption(Caption::tr("удалить"), dm_.TrTable),
+    undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.TrTable),
                  [this] { channelEditing().DeleteTransponder(); });
 }
 
@@ -95,19 +98,21 @@ void TfrmMain::TBXItem17Click()
 {
     if (deleteChosenRows(SatDBGrid))
         return;
-    undoableStep(currentRowCaption(Caption::tr("удалить"), dm_.SatelliteTable),
+    undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.SatelliteTable),
                  [this] { channelEditing().DeleteSatellite(); });
 }
 
 void TfrmMain::TBXItem4Click()
 {
-    undoableStep(Caption::tr("удалить каналы спутника ") + StepCaption::rowLabel(dm_.SatelliteTable),
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы спутника ")) +
+                     StepCaption::rowLabel(dm_.SatelliteTable),
                  [this] { channelEditing().DeleteSatelliteChannels(); });
 }
 
 void TfrmMain::TBXItem19Click()
 {
-    undoableStep(Caption::tr("удалить каналы транспондера ") + StepCaption::rowLabel(dm_.TrTable),
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы транспондера ")) +
+                     StepCaption::rowLabel(dm_.TrTable),
                  [this] { channelEditing().DeleteTransponderChannels(); });
 }
 
@@ -123,7 +128,7 @@ void TfrmMain::typedMove(dm::MemTable& table, const std::function<void()>& move)
 {
     mergeKey_ = QString::fromLatin1(table.name()) + QLatin1Char(':') + QString::number(table.bookmark());
     try {
-        undoableStep(currentRowCaption(Caption::tr("переместить"), table), move);
+        undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), table), move);
     } catch (...) {
         mergeKey_.clear();
         throw;
@@ -159,8 +164,9 @@ void TfrmMain::TpDBGridMouseUp(grid::DBGridEh* sender)
         MoveFeedback::refusedBySort(*TBXStatusBar1, *table);
     if (!table || dropChosenRows(sender, ListDownRecNo))
         return;
-    undoableStep(StepCaption::ofRowAt(dm_, Caption::tr("переместить"), *table, ListDownRecNo),
-                 [&] { dm::ops::MoveDraggedRecord(*table, ListDownRecNo); });
+    undoableStep(
+        StepCaption::ofRowAt(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), *table, ListDownRecNo),
+        [&] { dm::ops::MoveDraggedRecord(*table, ListDownRecNo); });
 }
 
 void TfrmMain::SVC_TVGridEhMouseUp()
@@ -170,6 +176,7 @@ void TfrmMain::SVC_TVGridEhMouseUp()
     for (grid::DBGridEh* channels : {TabSheet3->grid, TabSheet4->grid})
         if (dropChosenRows(channels, SvcDownRecNo))
             return;
-    undoableStep(StepCaption::ofRowAt(dm_, Caption::tr("переместить"), dm_.ServiceTable, SvcDownRecNo),
+    undoableStep(StepCaption::ofRowAt(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), dm_.ServiceTable,
+                                      SvcDownRecNo),
                  [this] { dm::ops::MoveDraggedRecord(dm_.ServiceTable, SvcDownRecNo); });
 }

@@ -82,29 +82,30 @@ void TfrmMain::GrFavItemClick(int groupCode)
 {
     if (addChosenChannelsToGroup(groupCode))
         return;
-    QString caption = StepCaption::ofCurrentRow(dm_, Caption::tr("добавить"), dm_.ServiceTable);
+    StepName caption =
+        StepCaption::ofCurrentRow(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить")), dm_.ServiceTable);
     if (dm_.GroupFavTable.locateCode(groupCode))
-        caption += Caption::tr(" в группу ") + StepCaption::rowLabel(dm_.GroupFavTable);
+        caption += StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + StepCaption::rowLabel(dm_.GroupFavTable);
     undoableStep(caption, [this, groupCode] { favouriteEditing().AddToGroup(groupCode); });
 }
 
 void TfrmMain::TBXItem6Click()
 {
-    undoableStep(Caption::tr("удалить фаворит ") + favouriteName(),
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить фаворит ")) + favouriteName(),
                  [this] { favouriteEditing().RemoveFavourite(); });
 }
 
 void TfrmMain::UPItemClick()
 {
     MoveFeedback::refusedBySort(*TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable);
-    reorderingFavourites(Caption::tr("переместить фаворит ") + favouriteName(),
+    reorderingFavourites(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить фаворит ")) + favouriteName(),
                          [this] { favouriteEditing().MoveFavouriteUp(); });
 }
 
 void TfrmMain::DownItemClick()
 {
     MoveFeedback::refusedBySort(*TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable);
-    reorderingFavourites(Caption::tr("переместить фаворит ") + favouriteName(),
+    reorderingFavourites(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить фаворит ")) + favouriteName(),
                          [this] { favouriteEditing().MoveFavouriteDown(); });
 }
 
@@ -127,20 +128,20 @@ void TfrmMain::DBGridEh9MouseUp()
 {
     if (dm_.FavTable.recNo() != FavDownRecNo)
         MoveFeedback::refusedBySort(*TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable);
-    reorderingFavourites(Caption::tr("переместить фаворит"),
+    reorderingFavourites(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить фаворит")),
                          [this] { favouriteEditing().DropFavourite({FavDownRecNo, SvcDownRecNo}); });
 }
 
 void TfrmMain::DBGridEh6MouseUp()
 {
-    reorderingFavourites(Caption::tr("переставить группы фаворитов"),
+    reorderingFavourites(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переставить группы фаворитов")),
                          [this] { favouriteEditing().ReleaseGroup(ListDownRecNo); });
 }
 
 // The reorders renumber favourites and rebuild masks even when nothing moves (a
 // plain click in the group grid, Up on the first favourite); only a change the
 // file keeps is a step of its own and counts as unsaved.
-void TfrmMain::reorderingFavourites(const QString& caption, const std::function<void()>& work)
+void TfrmMain::reorderingFavourites(const StepName& caption, const std::function<void()>& work)
 {
     const std::vector<int> before = storedOrderAndMasks(dm_);
     undoableStep(caption, work, [&] { return storedOrderAndMasks(dm_) != before; });

@@ -5,6 +5,7 @@
 #include "FindField.h"
 #include "GuardedCall.h"
 #include "MainToolbar.h"
+#include "StatusCounts.h"
 #include "WindowDialogs.h"
 #include "WindowTitle.h"
 #include "platform/RemovableDrives.h"
@@ -64,6 +65,9 @@ void TfrmMain::OpenFile(const QString& path)
     if (result.ok()) {
         fileOpen_ = true;
         rememberRecentFile(fdu_.FilePath);
+        if (!counts_)
+            counts_ = new StatusCounts(dm_, *TBXStatusBar1);
+        counts_->refresh();
         clearColumnSorts();
         startHistory();
         setTitleBase(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
@@ -108,7 +112,8 @@ bool TfrmMain::SaveItemClick()
     if (!confirmSaveOverDamaged())
         return false;
     // A row still being typed becomes a step of its own before the file is written.
-    postPendingRows();
+    if (!finishTyping())
+        return false;
     flushLooseChange();
     TBXToolbar3->FilterItem->setChecked(false);
     {
@@ -140,6 +145,8 @@ bool TfrmMain::SaveItemClick()
 
 void TfrmMain::SaveAsItemClick()
 {
+    if (!finishTyping())
+        return;
     const QString path = WindowDialogs::withFduExtension(env_.dialogs->askSavePath(this));
     if (path.isEmpty())
         return;
@@ -192,6 +199,9 @@ void TfrmMain::SaveInFleshItemClick(const QString& driveRoot)
 
 bool TfrmMain::confirmDiscardChanges()
 {
+    if (!finishTyping())
+        return false;
+    flushLooseChange();
     if (!isModified())
         return true;
     switch (env_.dialogs->askSaveChanges(this)) {

@@ -46,7 +46,8 @@ void TfrmMain::ExportCsvItemClick()
 {
     if (!fileOpen_)
         return;
-    postPendingRows();   // what was typed into a row still being edited belongs in it
+    if (!finishTyping())   // what was typed into a cell or row still being edited belongs in it
+        return;
     saveListAs(this, *env_.dialogs, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"), [this](QSaveFile& f) {
         const QByteArray csv = dm::ops::CsvExport::Export(dm_);
         return f.write(csv) == csv.size();
@@ -57,7 +58,8 @@ void TfrmMain::PrintItemClick()
 {
     if (!fileOpen_)
         return;
-    postPendingRows();   // what was typed into a row still being edited belongs in it
+    if (!finishTyping())   // what was typed into a cell or row still being edited belongs in it
+        return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(printTitle());
     if (!env_.dialogs->askPrinter(this, printer))
@@ -70,7 +72,8 @@ void TfrmMain::PdfItemClick()
 {
     if (!fileOpen_)
         return;
-    postPendingRows();   // what was typed into a row still being edited belongs in it
+    if (!finishTyping())   // what was typed into a cell or row still being edited belongs in it
+        return;
     const ChannelListPrinter printer(dm_, printTitle());
     saveListAs(this, *env_.dialogs, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"), [&](QSaveFile& f) {
         QPdfWriter pdf(&f);

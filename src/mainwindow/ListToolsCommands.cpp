@@ -59,6 +59,11 @@ void TfrmMain::buildListTools()
     ProblemsCount->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     TBXStatusBar1->addPermanentWidget(ProblemsCount);
     connect(ProblemsPanel1, &ProblemsPanel::countChanged, this, [this] { showProblemCount(); });
+    // Unasked, the panel must not crowd out the lists being edited.
+    connect(ProblemsPanel1, &ProblemsPanel::cameUpByItself, this, [this] {
+        if (!ProblemsPanel1->isFloating())
+            resizeDocks({ProblemsPanel1}, {height() / 4}, Qt::Vertical);
+    });
     connect(ProblemsCount, &QToolButton::clicked, this, [this] {
         ProblemsPanel1->show();
         ProblemsPanel1->raise();

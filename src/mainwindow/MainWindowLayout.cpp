@@ -238,7 +238,7 @@ void TfrmMain::configureGrids()
     configure(timers, Ops(Update | Delete | Append));
     timers->setTitleButtons(true);
     timers->setItemDelegate(new TimerGridDelegate(timers, &dm_.ServiceTable_DataSource));
-    timers->setColumns({{"alarmModeName", {}, 50, false},
+    timers->setColumns({{"alarmModeName", {}, 50, false, false, true},
                         {"SDate", {}, 50, false},
                         {"STime", {}, 50, false},
                         {"LongTime", {}, 47, false},

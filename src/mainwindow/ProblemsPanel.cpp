@@ -9,6 +9,7 @@
 #include "TDM_7xx.h"
 #include "TableObserver.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QStyle>
 
@@ -87,10 +88,10 @@ ProblemsPanel::ProblemsPanel(dm::TDM_7xx& db, const fdu::CFdu& file, QWidget* pa
 
     quick_.setSingleShot(true);
     quick_.setInterval(QuickDelayMs);
-    connect(&quick_, &QTimer::timeout, this, [this] { runDirty(dirty_ & ~bit(Fit)); });
+    connect(&quick_, &QTimer::timeout, this, [this] { runUnlessHeldBack(quick_, dirty_ & ~bit(Fit)); });
     fit_.setSingleShot(true);
     fit_.setInterval(FitDelayMs);
-    connect(&fit_, &QTimer::timeout, this, [this] { runDirty(dirty_ & bit(Fit)); });
+    connect(&fit_, &QTimer::timeout, this, [this] { runUnlessHeldBack(fit_, dirty_ & bit(Fit)); });
 
     // Which checks read which table (a satellite's LNB, a channel's satellite and
     // transponder); every table is in the file, so any change may change its fit.
@@ -129,10 +130,20 @@ void ProblemsPanel::showSkippedSections()
     runDirty(bit(Sections));
 }
 
+void ProblemsPanel::runUnlessHeldBack(QTimer& timer, unsigned checks)
+{
+    // A row still being typed is not a problem yet; look again a little later.
+    if (holdBack_ && holdBack_())
+        timer.start();
+    else
+        runDirty(checks);
+}
+
 void ProblemsPanel::runDirty(unsigned checks)
 {
     if (!checks)
         return;
+
     dirty_ &= ~checks;
     if (checks & bit(Sections))
         found_[Sections] = fdu::skippedSectionFindings(file_);
@@ -178,9 +189,20 @@ void ProblemsPanel::showFindings()
     // the list has been clean once.
     if (shown_.empty())
         hide();
-    else if (!hadAny)
-        show();
+    else if (!hadAny && isHidden())
+        comeUp();
     emit countChanged(int(shown_.size()));
+}
+
+// Shows itself without taking the keyboard from where the user is typing.
+void ProblemsPanel::comeUp()
+{
+    QWidget* focus = QApplication::focusWidget();
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    emit cameUpByItself();
+    if (focus && QApplication::focusWidget() != focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void ProblemsPanel::fillList()

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,9 +40,13 @@ public:
     // Lists the sections the load just made left out (the tables' checks follow their resets).
     void showSkippedSections();
     void setLanguage(Language language);
+    // While this answers true (a row still being typed), the checks wait.
+    void setHoldBack(std::function<bool()> holdBack) { holdBack_ = std::move(holdBack); }
 
 signals:
     void countChanged(int count);
+    // Problems appeared and the panel came up by itself (not asked for).
+    void cameUpByItself();
     void findingActivated(const QByteArray& table, int code);
 
 private:
@@ -51,7 +56,9 @@ private:
 
     void markDirty(unsigned checks);
     void runDirty(unsigned checks);
+    void runUnlessHeldBack(QTimer& timer, unsigned checks);
     void showFindings();
+    void comeUp();
     void fillList();
     void activate(QListWidgetItem* item);
 
@@ -65,4 +72,5 @@ private:
     std::array<std::vector<dm::ops::ListFinding>, CheckCount> found_;
     std::vector<dm::ops::ListFinding> shown_;
     std::vector<std::unique_ptr<TableWatch>> watches_;
+    std::function<bool()> holdBack_;
 };

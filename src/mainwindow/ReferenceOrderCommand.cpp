@@ -56,9 +56,9 @@ void TfrmMain::ReferenceOrderItemClick()
     options.counters = &fdu_.FavCount;
     dm::ops::ReferenceOrderSummary summary;
     // One step of the history, whatever it moved.
-    undoableStep(Caption::tr("порядок каналов из файла %1").arg(QFileInfo(path).fileName()), [&] {
-        summary = dm::ops::ReferenceOrder(dm_, reference).Apply(options);
-    });
+    undoableStep(
+        StepName::tr(QT_TRANSLATE_NOOP("Caption", "порядок каналов из файла %1")).arg(QFileInfo(path).fileName()),
+        [&] { summary = dm::ops::ReferenceOrder(dm_, reference).Apply(options); });
     if (summary.sortDropped)
         clearColumnSorts();
     env_.dialogs->showMessage(this, summaryText(summary, options.copyFavourites));

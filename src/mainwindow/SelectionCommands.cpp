@@ -22,19 +22,19 @@
 
 namespace {
 
-QString plural(const QString& what, size_t count)
+StepName plural(const StepName& what, size_t count)
 {
     return what + QStringLiteral(" (%1)").arg(count);
 }
 
 // "выбранные спутники" and the like, for the captions of the steps.
-QString chosenRowsOf(dm::TDM_7xx& db, const dm::MemTable* table)
+StepName chosenRowsOf(dm::TDM_7xx& db, const dm::MemTable* table)
 {
     if (table == &db.SatelliteTable)
-        return Caption::tr("выбранные спутники");
+        return StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные спутники"));
     if (table == &db.TrTable)
-        return Caption::tr("выбранные транспондеры");
-    return Caption::tr("выбранные каналы");
+        return StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные транспондеры"));
+    return StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные каналы"));
 }
 
 } // namespace
@@ -78,15 +78,16 @@ bool TfrmMain::deleteChosenRows(grid::DBGridEh* g)
     if (codes.size() < 2)
         return false;
     dm::MemTable* table = g->table();
-    undoableStep(Caption::tr("удалить ") + plural(chosenRowsOf(dm_, table), codes.size()), [&] {
-        dm::ops::SelectionEditing editing(dm_, *this);
-        if (table == &dm_.SatelliteTable)
-            editing.DeleteSatellites(codes);
-        else if (table == &dm_.TrTable)
-            editing.DeleteTransponders(codes);
-        else
-            editing.DeleteChannels(codes);
-    });
+    undoableStep(
+        StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить ")) + plural(chosenRowsOf(dm_, table), codes.size()), [&] {
+            dm::ops::SelectionEditing editing(dm_, *this);
+            if (table == &dm_.SatelliteTable)
+                editing.DeleteSatellites(codes);
+            else if (table == &dm_.TrTable)
+                editing.DeleteTransponders(codes);
+            else
+                editing.DeleteChannels(codes);
+        });
     return true;
 }
 
@@ -106,7 +107,8 @@ void TfrmMain::moveChosenRows(grid::DBGridEh* g, int direction)
         const dm::MemTable::RowScope scope(*table, row);
         codes.push_back(table->field("Code").asInteger());
     }
-    undoableStep(Caption::tr("переместить ") + plural(chosenRowsOf(dm_, table), codes.size()),
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить ")) +
+                     plural(chosenRowsOf(dm_, table), codes.size()),
                  [&] { dm::ops::SelectionEditing::MoveBlock(*table, codes, direction); });
     g->selectRowIds(rows);
 }
@@ -124,9 +126,9 @@ bool TfrmMain::dropChosenRows(grid::DBGridEh* g, int downRecNo)
     const std::vector<dm::RowId> rows = g->selectedRowIds();
     const std::vector<int> codes = chosenCodes(g);
     const int target = table->field("Code").asInteger();
-    undoableStep(Caption::tr("переместить ") + plural(chosenRowsOf(dm_, table), codes.size()), [&] {
-        dm::ops::SelectionEditing::MoveBlockNextTo(*table, codes, target, dropRecNo > downRecNo);
-    });
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить ")) +
+                     plural(chosenRowsOf(dm_, table), codes.size()),
+                 [&] { dm::ops::SelectionEditing::MoveBlockNextTo(*table, codes, target, dropRecNo > downRecNo); });
     g->selectRowIds(rows);
     return true;
 }
@@ -141,8 +143,9 @@ bool TfrmMain::addChosenChannelsToGroup(int groupCode)
     QString group;
     if (dm_.GroupFavTable.locateCode(groupCode))
         group = dm::Cp1251::toUnicode(dm_.GroupFavTable["Name"].asString());
-    undoableStep(Caption::tr("добавить ") + plural(Caption::tr("выбранные каналы"), codes.size()) + Caption::tr(" в группу ")
-                     + group,
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить ")) +
+                     plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные каналы")), codes.size()) +
+                     StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + group,
                  [&] { dm::ops::SelectionEditing(dm_, *this).AddChannelsToGroup(codes, groupCode, fdu_.FavCount); });
     channels->selectRowIds(rows);
     return true;
@@ -156,9 +159,10 @@ void TfrmMain::channelFlagClicked(ChannelPage* page, const QByteArray& field, bo
     const std::vector<int> codes = chosenCodes(page->grid);
     if (codes.size() < 2 || restoring_)
         return;
-    const QString caption = QString::fromLatin1(field.mid(2)) + (checked ? Caption::tr(": включить для ")
-                                                                          : Caption::tr(": выключить для "))
-                            + plural(Caption::tr("выбранных каналов"), codes.size());
+    const StepName caption = QString::fromLatin1(field.mid(2)) +
+                             (checked ? StepName::tr(QT_TRANSLATE_NOOP("Caption", ": включить для "))
+                                      : StepName::tr(QT_TRANSLATE_NOOP("Caption", ": выключить для "))) +
+                             plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранных каналов")), codes.size());
     if (!looseChange_)
         looseChange_ = LooseChange{caption, captureView()};
     looseChange_->caption = caption;

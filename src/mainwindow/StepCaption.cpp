@@ -1,8 +1,38 @@
 #include "StepCaption.h"
-#include "Caption.h"
 
 #include "Cp1251.h"
 #include "TDM_7xx.h"
+
+#include <QTranslator>
+
+StepName StepName::tr(const char* russian)
+{
+    static QTranslator english;
+    static const bool loaded = english.load(QStringLiteral(":/i18n/channel-editor_en.qm"));
+    if (!loaded)
+        qWarning("The English translation is missing");
+    StepName name;
+    name.russian_ = QString::fromUtf8(russian);
+    name.english_ = english.translate("Caption", russian);
+    if (name.english_.isEmpty())
+        name.english_ = name.russian_;
+    return name;
+}
+
+StepName& StepName::operator+=(const StepName& more)
+{
+    russian_ += more.russian_;
+    english_ += more.english_;
+    return *this;
+}
+
+StepName StepName::arg(const QString& value) const
+{
+    StepName name;
+    name.russian_ = russian_.arg(value);
+    name.english_ = english_.arg(value);
+    return name;
+}
 
 namespace StepCaption {
 
@@ -23,33 +53,33 @@ QString rowLabel(dm::MemTable& table)
     return QString();
 }
 
-QString tableNoun(dm::TDM_7xx& db, const dm::MemTable& table)
+StepName tableNoun(dm::TDM_7xx& db, const dm::MemTable& table)
 {
     if (&table == &db.SatelliteTable)
-        return Caption::tr("спутник");
+        return StepName::tr(QT_TRANSLATE_NOOP("Caption", "спутник"));
     if (&table == &db.LnbTable)
         return QStringLiteral("LNB");
     if (&table == &db.TrTable)
-        return Caption::tr("транспондер");
+        return StepName::tr(QT_TRANSLATE_NOOP("Caption", "транспондер"));
     if (&table == &db.ServiceTable)
-        return Caption::tr("канал");
+        return StepName::tr(QT_TRANSLATE_NOOP("Caption", "канал"));
     if (&table == &db.GroupFavTable)
-        return Caption::tr("группу фаворитов");
+        return StepName::tr(QT_TRANSLATE_NOOP("Caption", "группу фаворитов"));
     if (&table == &db.FavTable)
-        return Caption::tr("фаворит");
+        return StepName::tr(QT_TRANSLATE_NOOP("Caption", "фаворит"));
     if (&table == &db.AlarmTable)
-        return Caption::tr("таймер");
-    return QString();
+        return StepName::tr(QT_TRANSLATE_NOOP("Caption", "таймер"));
+    return StepName();
 }
 
-QString ofCurrentRow(dm::TDM_7xx& db, const QString& verb, dm::MemTable& table)
+StepName ofCurrentRow(dm::TDM_7xx& db, const StepName& verb, dm::MemTable& table)
 {
     const QString label = rowLabel(table);
-    const QString caption = verb + QLatin1Char(' ') + tableNoun(db, table);
-    return label.isEmpty() ? caption : caption + QLatin1Char(' ') + label;
+    const StepName caption = verb + QStringLiteral(" ") + tableNoun(db, table);
+    return label.isEmpty() ? caption : caption + QStringLiteral(" ") + label;
 }
 
-QString ofRowAt(dm::TDM_7xx& db, const QString& verb, dm::MemTable& table, int recNo)
+StepName ofRowAt(dm::TDM_7xx& db, const StepName& verb, dm::MemTable& table, int recNo)
 {
     const std::vector<dm::RowId> rows = table.allRows();
     if (recNo < 1 || recNo > int(rows.size()))
@@ -58,13 +88,13 @@ QString ofRowAt(dm::TDM_7xx& db, const QString& verb, dm::MemTable& table, int r
     return ofCurrentRow(db, verb, table);
 }
 
-QString ofTableChange(dm::TDM_7xx& db, dm::MemTable& table, ModificationTracker::Change change)
+StepName ofTableChange(dm::TDM_7xx& db, dm::MemTable& table, ModificationTracker::Change change)
 {
     if (change == ModificationTracker::Change::Delete)
-        return ofCurrentRow(db, Caption::tr("удалить"), table);
+        return ofCurrentRow(db, StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), table);
     if (table.state() == dm::MemTable::State::Insert)
-        return Caption::tr("добавить ") + tableNoun(db, table);
-    return ofCurrentRow(db, Caption::tr("изменить"), table);
+        return StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить ")) + tableNoun(db, table);
+    return ofCurrentRow(db, StepName::tr(QT_TRANSLATE_NOOP("Caption", "изменить")), table);
 }
 
 } // namespace StepCaption

@@ -42,9 +42,9 @@ TfrmMain::TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent)
     buildUndoControls();
     buildListTools();
     reportControlErrors();
+    wirePendingEdits();
 
     WindowViewHooks::Controls controls;
-    controls.statusBar = TBXStatusBar1;
     controls.spinEdits = {TabSheet3->spinEdit, TabSheet4->spinEdit, TBXSpinEditItem3, TBXSpinEditItem4};
     controls.weekdayPanel = TabSheet5->TBXDockablePanel3;
     controls.weekdayBoxes = TabSheet5->weekdayBoxes;

@@ -19,11 +19,13 @@
 //   ProblemsCommands.cpp  the problem count and the jump to a problem's record
 //   ReferenceOrderCommand.cpp  channels in the order of another file
 //   ListOutputCommands.cpp  CSV export, print and PDF
+//   PendingEdits.cpp      finishing what is still being typed before a command
 //   LanguageCommands.cpp  Russian or English captions
 
 #include "LanguageSettings.h"
 #include "MainWindowEnvironment.h"
 #include "ModificationTracker.h"
+#include "StepCaption.h"
 #include "UndoStack.h"
 
 #include "CFdu.h"
@@ -51,6 +53,7 @@ class FavouritesPage;
 class MainStatusBar;
 class MainToolbar;
 class SpinEditItem;
+class StatusCounts;
 class TimersPage;
 class WindowViewHooks;
 namespace dm {
@@ -90,7 +93,7 @@ public:
     // "Правка" menu ("удалить спутник Hot Bird 13E"). A step is kept only when the
     // list changed. Steps nested in a step belong to it; an exception still records
     // what changed before it and is passed on.
-    void undoableStep(const QString& caption, const std::function<void()>& change);
+    void undoableStep(const StepName& caption, const std::function<void()>& change);
     void UndoItemClick();        // "Отменить", Ctrl+Z
     void RedoItemClick();        // "Повторить", Ctrl+Y, Ctrl+Shift+Z
     const UndoStack& undoHistory() const { return undo_; }
@@ -265,12 +268,12 @@ private:
     // EditingCommands.cpp
     void wireEditingCommands();
     dm::ops::ChannelEditing channelEditing();
-    QString currentRowCaption(const QString& verb, dm::MemTable& table);
+    StepName currentRowCaption(const StepName& verb, dm::MemTable& table);
     void typedMove(dm::MemTable& table, const std::function<void()>& move);
     // FavouritesCommands.cpp
     void wireFavouritesCommands();
     dm::ops::FavouriteEditing favouriteEditing();
-    void reorderingFavourites(const QString& caption, const std::function<void()>& work);
+    void reorderingFavourites(const StepName& caption, const std::function<void()>& work);
     QString favouriteName();
     // TimersCommands.cpp
     void wireTimersCommands();
@@ -279,9 +282,9 @@ private:
     void clearColumnSorts();
     // UndoCommands.cpp
     void buildUndoControls();
-    void undoableStep(const QString& caption, const std::function<void()>& change,
+    void undoableStep(const StepName& caption, const std::function<void()>& change,
                       const std::function<bool()>& worthAStep);
-    void recordStep(const QString& caption, const UndoView& before, const std::function<bool()>& worthAStep);
+    void recordStep(const StepName& caption, const UndoView& before, const std::function<bool()>& worthAStep);
     void noteLooseChange(dm::MemTable& table, ModificationTracker::Change change);
     void flushLooseChange();
     void postPendingRows();
@@ -292,6 +295,15 @@ private:
     void markSavedState();        // the list was written
     void setTitleBase(const QString& title);
     void updateUndoControls();
+    // PendingEdits.cpp
+    void wirePendingEdits();
+    // Writes open cell editors, settles rows appended by Down, posts pending rows;
+    // false when a typed value was refused (shown; the editor stays open).
+    bool finishTyping();
+    void settleAppendedRows();
+    void keepAppendedRows();   // before a command: it may act on the appended row itself
+    bool appendPending() const;
+    bool typingUnderway() const;   // a cell editor open or an appended row not yet settled
     // SelectionCommands.cpp
     void wireSelectionCommands();
     grid::DBGridEh* channelGrid() const;          // the channel grid of the tab shown
@@ -323,6 +335,7 @@ private:
     std::unique_ptr<platform::TrayIcon> tray_;
     std::vector<std::unique_ptr<GridTitleSort>> titleSorts_;
     std::unique_ptr<WindowTranslation> translation_;
+    StatusCounts* counts_ = nullptr;   // from the first list opened
     bool fileOpen_ = false;
     bool shown_ = false;
     QString damagedSource_;   // the file the list came from without some of its sections, until saved over
@@ -331,7 +344,7 @@ private:
     int stepDepth_ = 0;
     bool restoring_ = false;
     struct LooseChange {
-        QString caption;
+        StepName caption;
         UndoView before;
     };
     std::optional<LooseChange> looseChange_;   // posted outside a command, recorded when the event ends

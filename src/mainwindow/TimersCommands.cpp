@@ -23,17 +23,19 @@ void TfrmMain::wireTimersCommands()
 
 void TfrmMain::TBXItem20Click()
 {
-    undoableStep(Caption::tr("добавить таймер"), [this] { dm::ops::TimerEditing(dm_).AddTimer(); });
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить таймер")),
+                 [this] { dm::ops::TimerEditing(dm_).AddTimer(); });
 }
 
 void TfrmMain::TBXItem21Click()
 {
-    undoableStep(Caption::tr("выключить таймер"), [this] { dm::ops::TimerEditing(dm_).SwitchOffTimer(); });
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выключить таймер")),
+                 [this] { dm::ops::TimerEditing(dm_).SwitchOffTimer(); });
 }
 
 void TfrmMain::DBCheckBoxEh_1Click(const QObject* box, bool checked)
 {
     const int weekday = dm::ops::TimerEditing::WeekdayOfBox(box->objectName());
-    undoableStep(Caption::tr("изменить дни таймера"),
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "изменить дни таймера")),
                  [&] { dm::ops::TimerEditing(dm_).WeekdayBoxClicked(weekday, checked); });
 }

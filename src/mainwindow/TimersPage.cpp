@@ -5,6 +5,7 @@
 #include "grid/DBGridEh.h"
 
 #include <QDockWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 TimersPage::TimersPage(QWidget* parent)
@@ -33,5 +34,17 @@ TimersPage::TimersPage(QWidget* parent)
     TBXDockablePanel3->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     TBXDockablePanel3->setWidget(boxes);
     TBXDockablePanel3->setMinimumWidth(59);
+    // The title stays whole in either language: the panel is at least as wide as it.
+    connect(TBXDockablePanel3, &QWidget::windowTitleChanged, this, [this] { fitPanelToTitle(); });
+    fitPanelToTitle();
     addDockWidget(Qt::RightDockWidgetArea, TBXDockablePanel3);
+}
+
+void TimersPage::fitPanelToTitle()
+{
+    const int buttons = 2 * (style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, TBXDockablePanel3)
+                             + 2 * style()->pixelMetric(QStyle::PM_DockWidgetTitleBarButtonMargin, nullptr, TBXDockablePanel3));
+    const int margins = 4 * style()->pixelMetric(QStyle::PM_DockWidgetTitleMargin, nullptr, TBXDockablePanel3);
+    const int title = TBXDockablePanel3->fontMetrics().horizontalAdvance(TBXDockablePanel3->windowTitle());
+    TBXDockablePanel3->setMinimumWidth(qMax(59, title + buttons + margins));
 }

@@ -67,20 +67,21 @@ void TfrmMain::markModified()
     updateUndoControls();
 }
 
-void TfrmMain::undoableStep(const QString& caption, const std::function<void()>& change)
+void TfrmMain::undoableStep(const StepName& caption, const std::function<void()>& change)
 {
     undoableStep(caption, change, {});
 }
 
 // `worthAStep`, when given, decides whether a change is kept as a step of its own;
 // otherwise it only replaces the current state (renumbering shown favourites).
-void TfrmMain::undoableStep(const QString& caption, const std::function<void()>& change,
+void TfrmMain::undoableStep(const StepName& caption, const std::function<void()>& change,
                             const std::function<bool()>& worthAStep)
 {
     if (stepDepth_ > 0 || restoring_ || !fileOpen_) {
         change();
         return;
     }
+    keepAppendedRows();
     flushLooseChange();
     const UndoView before = captureView();
     ++stepDepth_;
@@ -95,7 +96,7 @@ void TfrmMain::undoableStep(const QString& caption, const std::function<void()>&
     recordStep(caption, before, worthAStep);
 }
 
-void TfrmMain::recordStep(const QString& caption, const UndoView& before, const std::function<bool()>& worthAStep)
+void TfrmMain::recordStep(const StepName& caption, const UndoView& before, const std::function<bool()>& worthAStep)
 {
     UndoDocument after = captureDocument();
     if (!after.sameContent(undo_.current())) {
@@ -112,8 +113,10 @@ void TfrmMain::noteLooseChange(dm::MemTable& table, ModificationTracker::Change 
     if (stepDepth_ > 0 || restoring_ || !fileOpen_ || looseChange_)
         return;
     looseChange_ = LooseChange{StepCaption::ofTableChange(dm_, table, change), captureView()};
-    // The post is still running; the step is recorded once the event that made it is over.
-    QMetaObject::invokeMethod(this, [this] { guarded([this] { flushLooseChange(); }); }, Qt::QueuedConnection);
+    // The post is still running; the step is recorded once the event that made it is over,
+    // or, for a row appended by Down, once the user leaves the row.
+    QMetaObject::invokeMethod(
+        this, [this] { guarded([this] { if (!appendPending()) flushLooseChange(); }); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::flushLooseChange()
@@ -136,6 +139,7 @@ void TfrmMain::postPendingRows()
 
 void TfrmMain::UndoItemClick()
 {
+    settleAppendedRows();
     postPendingRows();
     flushLooseChange();
     if (!undo_.canUndo())
@@ -147,6 +151,7 @@ void TfrmMain::UndoItemClick()
 
 void TfrmMain::RedoItemClick()
 {
+    settleAppendedRows();
     postPendingRows();
     flushLooseChange();
     if (!undo_.canRedo())
@@ -246,8 +251,8 @@ void TfrmMain::updateUndoControls()
 {
     if (!UndoItem)
         return;
-    const QString undoCaption = undo_.undoCaption();
-    const QString redoCaption = undo_.redoCaption();
+    const QString undoCaption = undo_.undoCaption().text(language());
+    const QString redoCaption = undo_.redoCaption().text(language());
     UndoItem->setEnabled(fileOpen_ && undo_.canUndo());
     RedoItem->setEnabled(fileOpen_ && undo_.canRedo());
     UndoItem->setText(undoCaption.isEmpty() ? Caption::tr("Отменить") : Caption::tr("Отменить: ") + undoCaption);

@@ -24,7 +24,7 @@ void UndoStack::reset(UndoDocument opened)
     clean_ = 0;
 }
 
-void UndoStack::push(const QString& caption, const UndoView& before, UndoDocument after, const UndoView& viewAfter,
+void UndoStack::push(const StepName& caption, const UndoView& before, UndoDocument after, const UndoView& viewAfter,
                      const QString& mergeKey)
 {
     if (mergeIntoTop(mergeKey, after, viewAfter))
@@ -78,14 +78,14 @@ size_t UndoStack::bytesKept() const
     return bytes;
 }
 
-QString UndoStack::undoCaption() const
+StepName UndoStack::undoCaption() const
 {
-    return canUndo() ? steps_[size_t(position_) - 1].caption : QString();
+    return canUndo() ? steps_[size_t(position_) - 1].caption : StepName();
 }
 
-QString UndoStack::redoCaption() const
+StepName UndoStack::redoCaption() const
 {
-    return canRedo() ? steps_[size_t(position_)].caption : QString();
+    return canRedo() ? steps_[size_t(position_)].caption : StepName();
 }
 
 UndoStack::Target UndoStack::undo()

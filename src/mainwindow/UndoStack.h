@@ -5,6 +5,8 @@
 // replaying commands. How the window looked before and after each step travels
 // with it, so the user sees the lists as they were.
 
+#include "StepCaption.h"
+
 #include "commands/DatabaseState.h"
 
 #include <QString>
@@ -49,15 +51,15 @@ public:
     // A step with the same non-empty `mergeKey` right on top (nothing to redo, not the
     // saved state) takes the new state instead, so typing "12" into a number field,
     // which moves the row twice, is one step; back where it began, the step goes.
-    void push(const QString& caption, const UndoView& before, UndoDocument after, const UndoView& viewAfter,
+    void push(const StepName& caption, const UndoView& before, UndoDocument after, const UndoView& viewAfter,
               const QString& mergeKey = QString());
     // A change not worth a step of its own (nothing the file keeps) replaces the current state.
     void replaceCurrent(UndoDocument document);
 
     bool canUndo() const { return position_ > 0; }
     bool canRedo() const { return position_ < stepCount(); }
-    QString undoCaption() const;   // "" when there is nothing to undo
-    QString redoCaption() const;
+    StepName undoCaption() const;   // empty when there is nothing to undo
+    StepName redoCaption() const;
 
     struct Target {
         const UndoDocument* document;
@@ -73,7 +75,7 @@ public:
 
 private:
     struct Step {
-        QString caption;
+        StepName caption;
         UndoView before;
         UndoView after;
         QString mergeKey;

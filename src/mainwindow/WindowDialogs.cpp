@@ -1,5 +1,6 @@
 #include "WindowDialogs.h"
 
+#include "Caption.h"
 #include "WindowTitle.h"
 
 #include <QFileDialog>
@@ -62,7 +63,7 @@ void WindowDialogs::showError(QWidget* parent, const QString& text)
 WindowDialogs::SaveChoice WindowDialogs::askSaveChanges(QWidget* parent)
 {
     const auto answer = QMessageBox::question(
-        parent, WindowTitle::applicationName(), QStringLiteral("Save the changes to the channel list?"),
+        parent, WindowTitle::applicationName(), Caption::tr("Сохранить изменения списка каналов?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return SaveChoice::Save;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -12,12 +13,15 @@
 namespace {
 constexpr const char* Context = "Caption";
 const QString EnglishCatalogue = QStringLiteral(":/i18n/channel-editor_en.qm");
+const QString FileMessagesCatalogue = QStringLiteral(":/i18n/channel-editor_ru.qm");
 }
 
 WindowTranslation::WindowTranslation(QWidget& window)
 {
     if (!english_.load(EnglishCatalogue))
         qWarning("The English translation is missing: %s", qPrintable(EnglishCatalogue));
+    if (!fileMessages_.load(FileMessagesCatalogue))
+        qWarning("The Russian file messages are missing: %s", qPrintable(FileMessagesCatalogue));
 
     // Panel titles first: a panel's visibility toggle takes its text from the title.
     for (auto* panel : window.findChildren<QDockWidget*>())
@@ -45,6 +49,29 @@ WindowTranslation::~WindowTranslation()
 {
     if (installed_)
         QCoreApplication::removeTranslator(&english_);
+    if (qtInstalled_)
+        QCoreApplication::removeTranslator(&qt_);
+    if (fileMessagesInstalled_)
+        QCoreApplication::removeTranslator(&fileMessages_);
+}
+
+void WindowTranslation::installOtherCatalogues(Language language)
+{
+    if (qtInstalled_)
+        QCoreApplication::removeTranslator(&qt_);
+    qtInstalled_ = false;
+    const bool english = language == Language::English;
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (qt_.load(english ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_ru"), dir))
+        qtInstalled_ = QCoreApplication::installTranslator(&qt_);
+    else if (!english)   // Qt speaks English without one
+        qWarning("Qt's Russian translation is missing in %s (package qt6-translations-l10n)", qPrintable(dir));
+    if (fileMessagesInstalled_ && english) {
+        QCoreApplication::removeTranslator(&fileMessages_);
+        fileMessagesInstalled_ = false;
+    } else if (!fileMessagesInstalled_ && !english) {
+        fileMessagesInstalled_ = QCoreApplication::installTranslator(&fileMessages_);
+    }
 }
 
 void WindowTranslation::note(QObject* object, Slot slot, const QString& text, int tab)
@@ -62,6 +89,7 @@ QString WindowTranslation::translated(const QString& source) const
 void WindowTranslation::apply(Language language)
 {
     language_ = language;
+    installOtherCatalogues(language);
     const bool english = language == Language::English;
     if (english && !installed_)
         installed_ = QCoreApplication::installTranslator(&english_);

@@ -14,8 +14,10 @@ class QWidget;
 // the English translation knows (actions, menus, labels, check boxes, tab texts,
 // panel titles, hints in empty fields); apply() then writes each of them in the
 // chosen language and installs or removes the English translator, so texts made
-// later through Caption::tr (messages, grid titles, step names) follow too. The window must be built with
-// no translator installed; one window at a time.
+// later through Caption::tr (messages, grid titles, step names) follow too.
+// Qt's own translation (Debian package qt6-translations-l10n) comes and goes
+// with the language, so file dialogs and standard buttons speak it as well.
+// The window must be built with no translator installed; one window at a time.
 class WindowTranslation {
 public:
     explicit WindowTranslation(QWidget& window);
@@ -39,8 +41,15 @@ private:
     QString translated(const QString& source) const;
     static void write(const NotedText& caption, const QString& text);
 
+    // Qt's own texts, and in Russian the Russian of the file layer's messages.
+    void installOtherCatalogues(Language language);
+
     QTranslator english_;
     bool installed_ = false;
+    QTranslator qt_;   // Qt's own texts: dialogs, standard buttons
+    bool qtInstalled_ = false;
+    QTranslator fileMessages_;   // the Russian of the file layer's English messages
+    bool fileMessagesInstalled_ = false;
     Language language_ = Language::Russian;
     std::vector<NotedText> captions_;
 };

@@ -1,15 +1,14 @@
 #include "WindowViewHooks.h"
 
-#include "MainStatusBar.h"
 #include "SpinEditItem.h"
 #include "grid/DBCheckBoxEh.h"
 
 #include <QWidget>
 
-void WindowViewHooks::setStatusPanelText(int panel, const QString& text)
+void WindowViewHooks::setStatusPanelText(int, const QString&)
 {
-    if (c_.statusBar)
-        c_.statusBar->setPanelText(panel, text);
+    // The value panels show the list's counts (StatusCounts), which also follow
+    // deletes and undo; the number of the row just added would not.
 }
 
 void WindowViewHooks::setSpinEditText(int which, const QString& text)

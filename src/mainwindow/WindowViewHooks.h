@@ -3,17 +3,15 @@
 
 #include <array>
 
-class MainStatusBar;
 class SpinEditItem;
 class QWidget;
 namespace grid { class DBCheckBoxEh; }
 
-// The window's side of the table rules: status-bar values, the four number
-// spin edits and the weekday boxes of the timers tab.
+// The window's side of the table rules: the four number spin edits and the
+// weekday boxes of the timers tab.
 class WindowViewHooks : public dm::ViewHooks {
 public:
     struct Controls {
-        MainStatusBar* statusBar = nullptr;
         std::array<SpinEditItem*, 4> spinEdits{};            // TBXSpinEditItem1 .. 4
         QWidget* weekdayPanel = nullptr;                     // TBXDockablePanel3
         std::array<grid::DBCheckBoxEh*, 7> weekdayBoxes{};   // DBCheckBoxEh_1 .. 7

@@ -242,7 +242,7 @@ TEST_F(EditingTest, AddChannelTakesTheKindOfItsTabAndTheCurrentTransponder)
     EXPECT_EQ(db().ServiceTable["TypCh"].asInteger(), 1);
     EXPECT_EQ(db().ServiceTable["TpIdx"].asInteger(), 4);
     EXPECT_EQ(shownTexts(tvGrid()).last(), QStringLiteral("New Channel")) << "visible on the TV tab";
-    EXPECT_EQ(w().TBXStatusBar1->panelText(5), QStringLiteral("10"));
+    EXPECT_EQ(w().TBXStatusBar1->panelText(5), QStringLiteral("14")) << "the channels of the list";
 
     showTab(Radio);
     menus().TBXItem12->trigger();

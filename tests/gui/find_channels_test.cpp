@@ -69,7 +69,14 @@ TEST_F(FindTest, CombinesWithTheSatelliteAndTransponderFilters)
 TEST_F(FindTest, IgnoresTheCaseOfCyrillicLetters)
 {
     rename(QStringLiteral("Amos 2"), QStringLiteral("Первый Канал"));
-    rename(QStringLiteral("Thor 1"), QStringLiteral("ЁЛКИ"));
+    // Typing refuses Ё (the receiver cannot show it); a loaded file may hold it.
+    QByteArray yolki;
+    ASSERT_TRUE(dm::Cp1251::fromUnicode(QStringLiteral("ЁЛКИ"), yolki));
+    dm::MemTable& services = harness.dm().ServiceTable;
+    ASSERT_TRUE(services.locate("Name", QByteArray("Thor 1")));
+    services.edit();
+    services["Name"].setAsString(yolki);
+    services.post();
     find(QStringLiteral("ПЕРВЫЙ к"));
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Первый Канал"}));
     find(QStringLiteral("ёлки"));

@@ -211,10 +211,10 @@ TEST_F(WindowNavigation, BoldRowsFollowTheirFlags)
 
 TEST_F(WindowNavigation, TableRulesWriteTheStatusBarAndSpinEdits)
 {
-    // After a load the value panels show what the rules gave the last rows appended.
-    EXPECT_EQ(w().TBXStatusBar1->panelText(1), QStringLiteral("4"));
-    EXPECT_EQ(w().TBXStatusBar1->panelText(3), QStringLiteral("4"));
-    EXPECT_EQ(w().TBXStatusBar1->panelText(5), QStringLiteral("5"));
+    // After a load the value panels count the satellites, transponders and channels.
+    EXPECT_EQ(w().TBXStatusBar1->panelText(1), QString::number(db().SatelliteTable.totalCount()));
+    EXPECT_EQ(w().TBXStatusBar1->panelText(3), QString::number(db().TrTable.totalCount()));
+    EXPECT_EQ(w().TBXStatusBar1->panelText(5), QString::number(db().ServiceTable.totalCount()));
     pressRow(w().SatDBGrid, 2);
     EXPECT_EQ(w().TBXSpinEditItem3->text(), QStringLiteral("3"));
     pressRow(w().TpDBGrid, 3);

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSettings>
@@ -19,6 +20,25 @@ namespace grid {
 namespace {
 
 constexpr int CellPadding = 8;     // pixels added to a width given in characters
+
+// What an editor holds, read through its user property (a line edit's text, a
+// combo box's current text), so a refused value can be told from a new one.
+QVariant editorValue(QWidget* editor)
+{
+    const QMetaProperty property = editor->metaObject()->userProperty();
+    return property.isValid() ? property.read(editor) : QVariant();
+}
+
+QVariantList rowValues(dm::MemTable& table, dm::RowId row)
+{
+    QVariantList values;
+    const dm::MemTable::RowScope scope(table, row);
+    for (int f = 0; f < int(table.fieldDefs().size()); ++f)
+        if (table.fieldDefs()[size_t(f)].kind != dm::FieldKind::Calculated
+            && table.fieldDefs()[size_t(f)].kind != dm::FieldKind::Lookup)
+            values << table.field(f).value();
+    return values;
+}
 
 QStringList fieldNamesOf(const TableModel& model)
 {
@@ -50,7 +70,7 @@ DBGridEh::DBGridEh(QWidget* parent)
 
     connect(model_, &TableModel::tableCurrentChanged, this, &DBGridEh::onTableCurrentChanged);
     connect(model_, &TableModel::modelReset, this, &DBGridEh::onModelReset);
-    connect(model_, &TableModel::errorOccurred, this, &DBGridEh::errorOccurred);
+    connect(model_, &TableModel::errorOccurred, this, &DBGridEh::onModelError);
     connect(header_, &QHeaderView::sectionClicked, this, &DBGridEh::onTitleSectionClicked);
     connect(header_, &QHeaderView::sectionResized, this, &DBGridEh::onSectionResized);
     updateEditTriggers();
@@ -92,6 +112,8 @@ int DBGridEh::columnOfField(const QByteArray& fieldName) const
 
 void DBGridEh::onModelReset()
 {
+    if (appended_ != dm::NoRow && (!table() || table()->visiblePosOf(appended_) < 0))
+        appended_ = dm::NoRow;   // replaced with other rows (a load, an undo step)
     const QStringList names = fieldNamesOf(*model_);
     if (names != columnNames_) {
         columnNames_ = names;
@@ -124,6 +146,9 @@ void DBGridEh::applyInitialWidths()
 
 void DBGridEh::onTableCurrentChanged(int row)
 {
+    // Leaving a row appended by Down settles it, once the move is over.
+    if (appended_ != dm::NoRow && table() && table()->currentRow() != appended_)
+        QMetaObject::invokeMethod(this, [this] { settleAppend(); }, Qt::QueuedConnection);
     if (syncing_)
         return;
     syncing_ = true;
@@ -271,8 +296,15 @@ void DBGridEh::selectRowIds(const std::vector<dm::RowId>& rows)
 
 void DBGridEh::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // The texts shown are made again, which would put the cell's value back
+        // into an open editor: what is being typed stays.
+        QWidget* editor = isEditingCell() ? indexWidget(currentIndex()) : nullptr;
+        const QVariant typed = editor ? editorValue(editor) : QVariant();
         model_->retranslate();
+        if (editor)
+            editor->metaObject()->userProperty().write(editor, typed);
+    }
     QTableView::changeEvent(event);
 }
 
@@ -338,16 +370,118 @@ bool DBGridEh::handleOperationKey(QKeyEvent* event)
         if (deleteKey) {
             if (!t->isEmpty())
                 t->deleteRecord();
-        } else {
-            // The new row takes the table's defaults and is kept at once.
-            t->append();
-            t->post();
+        } else if (t->currentRow() != appended_ || appended_ == dm::NoRow) {
+            appendRow(*t);
         }
     } catch (const std::exception& e) {
         TableEdit::cancelPending(*t);
         emit errorOccurred(QString::fromUtf8(e.what()));
     }
     return true;
+}
+
+// The new row takes the table's defaults and is shown at once; it stays pending
+// until the user leaves it (settleAppend).
+void DBGridEh::appendRow(dm::MemTable& table)
+{
+    settleAppend();
+    beforeAppend_ = table.snapshot();
+    table.append();
+    table.post();
+    appended_ = table.currentRow();
+    appendedValues_ = rowValues(table, appended_);
+}
+
+void DBGridEh::settleAppend()
+{
+    const dm::RowId row = appended_;
+    if (row == dm::NoRow)
+        return;
+    appended_ = dm::NoRow;
+    const auto before = std::move(beforeAppend_);
+    dm::MemTable* t = table();
+    if (!t || t->visiblePosOf(row) < 0 || rowValues(*t, row) != appendedValues_) {
+        emit appendSettled(true);
+        return;
+    }
+    // Nothing else of the table can have changed meanwhile: another row is
+    // reached only by leaving this one. The view of the table is the user's
+    // of now, though.
+    const dm::RowId back = t->currentRow();
+    const QString filter = t->filter();
+    const QString sortFields = t->sortFields();
+    const bool descending = t->sortDescending();
+    try {
+        t->restore(before);
+        if (t->filter() != filter)
+            t->setFilter(filter);
+        if (t->sortFields() != sortFields || t->sortDescending() != descending)
+            t->sortOn(sortFields, descending);
+        if (back != row)
+            t->gotoBookmark(back);
+    } catch (const std::exception& e) {
+        emit errorOccurred(QString::fromUtf8(e.what()));
+    }
+    emit appendSettled(false);
+}
+
+void DBGridEh::keepAppend()
+{
+    appended_ = dm::NoRow;
+    beforeAppend_.reset();
+}
+
+// ---- typing not yet finished
+
+void DBGridEh::setTextRule(TextRule rule)
+{
+    model_->setTextRule(std::move(rule));
+}
+
+bool DBGridEh::commitOpenEditor()
+{
+    QWidget* editor = refusedEditor_ ? refusedEditor_.data() : indexWidget(currentIndex());
+    if (state() != QAbstractItemView::EditingState || !editor)
+        return true;
+    refusedEditor_ = nullptr;   // asked again: the refusal is shown again
+    commitData(editor);
+    if (editor == refusedEditor_)
+        return false;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void DBGridEh::commitData(QWidget* editor)
+{
+    // A refused value is reported once; losing the focus to the message box,
+    // or to anything else, does not commit it again.
+    if (editor == refusedEditor_ && editorValue(editor) == refusedValue_)
+        return;
+    refusedEditor_ = nullptr;
+    committingEditor_ = editor;
+    QTableView::commitData(editor);
+    committingEditor_ = nullptr;
+}
+
+void DBGridEh::onModelError(const QString& message)
+{
+    if (committingEditor_) {
+        refusedEditor_ = committingEditor_;
+        refusedValue_ = editorValue(committingEditor_);
+    }
+    emit errorOccurred(message);
+}
+
+void DBGridEh::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The editor keeps the refused text so the user can mend it; Esc gives it up.
+    if (editor == refusedEditor_ && hint != QAbstractItemDelegate::RevertModelCache) {
+        editor->setFocus();
+        return;
+    }
+    if (editor == refusedEditor_)
+        refusedEditor_ = nullptr;
+    QTableView::closeEditor(editor, hint);
 }
 
 bool DBGridEh::handleSearchKey(QKeyEvent* event)

@@ -10,10 +10,13 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
+#include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QSettings;
@@ -107,6 +110,25 @@ public:
     // been reported: the press grabbed the whole choice to drag it.
     bool draggingSelection() const { return draggingSelection_; }
 
+    // ---- typing not yet finished
+    // Writes what an open cell editor holds to the table and closes the editor.
+    // false when the table refused it: the editor stays open with the typed text
+    // (the refusal has been reported through errorOccurred).
+    bool commitOpenEditor();
+    bool isEditingCell() const { return state() == QAbstractItemView::EditingState; }
+    // Typed text is first put to this rule (for text fields): a non-empty answer
+    // refuses the text with that message.
+    using TextRule = std::function<QString(const QString& typed)>;
+    void setTextRule(TextRule rule);
+    // A row appended by Down on the last row (or Insert) stays only when the user
+    // changes it; leaving it untouched takes it back, as if it had never been
+    // appended. Commands that work on the whole list take it back first.
+    bool hasPendingAppend() const { return appended_ != dm::NoRow; }
+    // Settles a pending appended row: kept when changed, else taken back.
+    void settleAppend();
+    // A command acts on the list as it is: the pending row stays, changed or not.
+    void keepAppend();
+
     // ---- bookmarks
     dm::Bookmark saveBookmark() const;
     bool restoreBookmark(dm::Bookmark bookmark);
@@ -124,6 +146,8 @@ signals:
     // the window's tab order.
     void leaveGrid(bool next);
     void errorOccurred(const QString& message);
+    // A row appended by Down was left: changed (kept) or untouched (taken back).
+    void appendSettled(bool kept);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -141,6 +165,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Tab and Shift+Tab step through the cells of the current row, never to another row.
     bool focusNextPrevChild(bool next) override;
+    void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -163,6 +188,8 @@ private:
     bool handleSearchKey(QKeyEvent* event);
     bool handleOperationKey(QKeyEvent* event);
     bool handleBlockMoveKey(QKeyEvent* event);
+    void appendRow(dm::MemTable& table);
+    void onModelError(const QString& message);
 
     TableModel* model_;
     SortHeaderView* header_;
@@ -183,6 +210,12 @@ private:
     bool dropIndicator_ = false;
     int pressedRow_ = -1;             // visible position pressed, while the button is held
     QByteArray nameField_;
+    QPointer<QWidget> committingEditor_;
+    QPointer<QWidget> refusedEditor_;    // kept open with a value the table refused
+    QVariant refusedValue_;
+    dm::RowId appended_ = dm::NoRow;     // appended by Down and not changed yet
+    std::shared_ptr<const dm::MemTable::Snapshot> beforeAppend_;
+    QVariantList appendedValues_;        // the appended row as the table's rules made it
     std::vector<int> designWidths_;   // per model column, before fitting to the width
     QStringList columnNames_;         // fields of the columns the widths were set for
 };

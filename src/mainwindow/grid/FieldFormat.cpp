@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QTime>
 
@@ -31,9 +32,10 @@ QString decimalText(int value)
     return QString(reinterpret_cast<const QChar*>(p), end - p);
 }
 
-QString invalidValue(const QString& text, const char* what)
+// The grid's messages are captions of the window (written in Russian, shown in its language).
+QString message(const char* russian)
 {
-    return QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(what));
+    return QCoreApplication::translate("Caption", russian);
 }
 
 QVariant parseInteger(const QString& text, QString* error)
@@ -45,7 +47,7 @@ QVariant parseInteger(const QString& text, QString* error)
     const int v = t.toInt(&ok);
     if (ok)
         return v;
-    *error = invalidValue(text, "integer value");
+    *error = message(QT_TRANSLATE_NOOP("Caption", "«%1» — не целое число.")).arg(text);
     return {};
 }
 
@@ -59,7 +61,7 @@ QVariant parseFloat(const QString& text, QString* error)
     const double v = t.toDouble(&ok);
     if (ok)
         return v;
-    *error = invalidValue(text, "floating point value");
+    *error = message(QT_TRANSLATE_NOOP("Caption", "«%1» — не число.")).arg(text);
     return {};
 }
 
@@ -68,8 +70,7 @@ QVariant parseText(const dm::FieldDef& def, const QString& text, QString* error)
     QByteArray bytes;
     int bad = -1;
     if (!dm::Cp1251::fromUnicode(text, bytes, &bad)) {
-        *error = QStringLiteral("The character \"%1\" cannot be stored: the receiver only knows "
-                                "Windows-1251 characters.")
+        *error = message(QT_TRANSLATE_NOOP("Caption", "Знак «%1» нельзя сохранить: приёмник знает только знаки Windows-1251."))
                      .arg(bad >= 0 && bad < text.size() ? QString(text.at(bad)) : QString());
         return {};
     }
@@ -85,7 +86,7 @@ QVariant parseBoolean(const QString& text, QString* error)
         return true;
     if (t == QLatin1String("false") || t == QLatin1String("0") || t.isEmpty())
         return false;
-    *error = invalidValue(text, "boolean value");
+    *error = message(QT_TRANSLATE_NOOP("Caption", "«%1» — не логическое значение.")).arg(text);
     return {};
 }
 
@@ -97,7 +98,7 @@ QVariant parseTime(const QString& text, QString* error)
         if (v.isValid())
             return v;
     }
-    *error = invalidValue(text, "time");
+    *error = message(QT_TRANSLATE_NOOP("Caption", "«%1» — не время.")).arg(text);
     return {};
 }
 
@@ -114,7 +115,7 @@ QVariant parseDate(const QString& text, QString* error)
         if (v.isValid())
             return v.year() < 2000 ? v.addYears(100) : v;   // two-digit years are this century
     }
-    *error = invalidValue(text, "date");
+    *error = message(QT_TRANSLATE_NOOP("Caption", "«%1» — не дата.")).arg(text);
     return {};
 }
 
@@ -172,7 +173,7 @@ QVariant FieldFormat::fromText(const dm::FieldDef& def, const QString& text, QSt
     case dm::FieldKind::Calculated:
         break;
     }
-    *error = QStringLiteral("Field '%1' cannot be modified").arg(QString::fromLatin1(def.name));
+    *error = message(QT_TRANSLATE_NOOP("Caption", "Поле «%1» нельзя изменить.")).arg(QString::fromLatin1(def.name));
     return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
@@ -14,7 +15,7 @@ namespace grid {
 namespace {
 
 // Fills a combo box with the rows of a lookup field's list, keyed by its key field.
-void fillLookupList(QComboBox& box, const dm::FieldDef& def)
+void fillLookupList(QComboBox& box, const dm::FieldDef& def, bool translated)
 {
     const dm::MemTable* list = def.lookupTable;
     const int keyIndex = list->fieldIndex(def.lookupKey);
@@ -22,9 +23,11 @@ void fillLookupList(QComboBox& box, const dm::FieldDef& def)
     if (keyIndex < 0 || textIndex < 0)
         return;
     const dm::FieldDef& textDef = list->fieldDefs()[textIndex];
-    for (int pos = 0; pos < list->visibleCount(); ++pos)
-        box.addItem(FieldFormat::toText(textDef, list->valueAt(pos, textIndex)),
+    for (int pos = 0; pos < list->visibleCount(); ++pos) {
+        const QString text = FieldFormat::toText(textDef, list->valueAt(pos, textIndex));
+        box.addItem(translated ? QCoreApplication::translate("Caption", text.toUtf8().constData()) : text,
                     list->valueAt(pos, keyIndex));
+    }
 }
 
 } // namespace
@@ -65,7 +68,8 @@ QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     const dm::FieldDef* def = grid_->tableModel()->fieldDefOf(index.column());
     if (def && def->kind == dm::FieldKind::Lookup && def->lookupTable) {
         auto* box = new QComboBox(parent);
-        fillLookupList(*box, *def);
+        const GridColumn* column = grid_->tableModel()->column(index.column());
+        fillLookupList(*box, *def, column && column->translatedValues);
         return box;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);

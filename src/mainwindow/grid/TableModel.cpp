@@ -202,6 +202,8 @@ bool TableModel::buildRow(int row, std::vector<ShownCell>& cells) const
         const dm::FieldDef* def = looks_[c].def;
         const QVariant value = def ? t.field(fieldIndexes_[c]).value() : QVariant();
         cells[c].text = def ? FieldFormat::toText(*def, value) : QString();
+        if (columns_[c].translatedValues)
+            cells[c].text = QCoreApplication::translate("Caption", cells[c].text.toUtf8().constData());
         cells[c].truth = looks_[c].boolean && value.isValid() ? (value.toBool() ? 1 : 0) : -1;
     }
     return true;
@@ -305,6 +307,12 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (value.typeId() != QMetaType::QString)
         return writeField(index.row(), fi, value);
     QString error;
+    if (def->kind == dm::FieldKind::Text && textRule_)
+        error = textRule_(value.toString());
+    if (!error.isEmpty()) {
+        emit errorOccurred(error);
+        return false;
+    }
     const QVariant parsed = FieldFormat::fromText(*def, value.toString(), &error);
     if (!parsed.isValid()) {
         emit errorOccurred(error);

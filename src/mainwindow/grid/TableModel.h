@@ -66,6 +66,8 @@ public:
 
     // Sets a lookup column's key field to `key` (edit, set, post).
     bool setLookupKey(int row, int column, const QVariant& key);
+    // Typed text for a text field is put to this first; a non-empty answer refuses it.
+    void setTextRule(std::function<QString(const QString& typed)> rule) { textRule_ = std::move(rule); }
 
 signals:
     void tableCurrentChanged(int row);                    // -1: no current row
@@ -105,6 +107,7 @@ private:
     const dm::MemTable* schema_ = nullptr;   // the table the columns were resolved against
     int rowCount_ = 0;                        // rows the views know of
     bool editable_ = true;
+    std::function<QString(const QString&)> textRule_;
 };
 
 } // namespace grid

@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform {
 namespace {
+
+constexpr int LockWaitMs = 3000;
 
 QString absoluteDirFromEnv(const char* name, const QString& fallback)
 {
@@ -221,6 +224,13 @@ bool XdgFileAssociation::registerFileType(const QString& executablePath)
 {
     if (quoteExecArgument(executablePath).isEmpty())
         return false;
+    // Two editors starting at once write the same files; one at a time, and the
+    // second finds them written. A lock left by a dead editor is taken over.
+    if (!QDir().mkpath(dirs_.dataHome))
+        return false;
+    QLockFile lock(dirs_.dataHome + QStringLiteral("/") + QLatin1String(ProgramInfo::AppId) + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMs))
+        return false;   // registered again at the next start
     bool changed = false;
     bool ok = systemEntryStarts(executablePath) ? removeUserEntry(changed) : writeUserEntry(executablePath, changed);
     bool listChanged = false;

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>FileMessage</name>
+    <message>
+        <source>The channel list no longer fits the receiver&apos;s file: %1 of %2 bytes</source>
+        <translation>Список каналов больше не помещается в файл приёмника: %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: not a regular file</source>
+        <translation>Не удалось создать файл %1: это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Не удалось создать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>Не удалось записать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: it does not read back as it was written; the drive may be faulty or was removed</source>
+        <translation>Не удалось записать файл %1: он читается не таким, каким был записан; возможно, носитель неисправен или был извлечён</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удалось открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1 as %2: %3</source>
+        <translation>Не удалось сохранить копию %1 как %2: %3</translation>
+    </message>
+    <message>
+        <source>Too many satellites have been added: &quot;%1&quot; has the key %2, the file can renumber keys below %3 only</source>
+        <translation>Добавлено слишком много спутников: у «%1» ключ %2, а файл перенумеровывает только ключи меньше %3</translation>
+    </message>
+    <message>
+        <source>Too many transponders have been added: &quot;%1&quot; has the key %2, the file can renumber keys below %3 only</source>
+        <translation>Добавлено слишком много транспондеров: у «%1» ключ %2, а файл перенумеровывает только ключи меньше %3</translation>
+    </message>
+    <message>
+        <source>Channel &quot;%1&quot; is neither TV nor radio (type %2)</source>
+        <translation>Канал «%1» не ТВ и не радио (тип %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Too many channels: %1 TV and %2 radio, the file holds %3 of each at most</source>
+        <translation>Слишком много каналов: %1 ТВ и %2 радио, файл вмещает не больше %3 каждого типа</translation>
+    </message>
+    <message>
+        <source>Timer %1 has no start date</source>
+        <translation>У таймера %1 нет даты начала</translation>
+    </message>
+    <message>
+        <source>Timer %1 starts on %2; the receiver&apos;s file holds start dates from %3 to %4</source>
+        <translation>Таймер %1 начинается %2, а файл приёмника хранит даты начала с %3 по %4</translation>
+    </message>
+    <message>
+        <source>Too many timers: %1, the file holds %2 at most</source>
+        <translation>Слишком много таймеров: %1, файл вмещает не больше %2</translation>
+    </message>
+</context>
+</TS>
