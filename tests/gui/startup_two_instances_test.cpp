@@ -1,5 +1,7 @@
 // Two editors started at the same moment with the same settings file and the
 // same file association both come up and both end cleanly, leaving whole files.
+#include "ProgramInfo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -47,7 +49,8 @@ TEST(TwoInstances, StartTogetherWithTheSameSettingsAndEndCleanly)
     const QString list = dir.filePath(QStringLiteral("demo.fdu"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(CE_DEMO_FDU), list));
     QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner);
-    const QString desktopEntry = dir.filePath(QStringLiteral("data/applications/zelbrin-channel-editor.desktop"));
+    const QString desktopEntry =
+        dir.filePath(QStringLiteral("data/applications/") + QLatin1String(ProgramInfo::AppId) + QStringLiteral(".desktop"));
     const QString settings = dir.filePath(QStringLiteral("Quorvan.ini"));
 
     // Each round starts both at once; the second round finds the files the first left.
@@ -83,9 +86,11 @@ TEST(TwoInstances, StartTogetherWithTheSameSettingsAndEndCleanly)
         QFile entry(desktopEntry);
         ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
         EXPECT_TRUE(entry.readAll().contains("MimeType="));
-        const QStringList leftovers = QDir(dir.path()).entryList({QStringLiteral("*.lock"), QStringLiteral(".quorvan-probe*")},
-                                                                 QDir::Files | QDir::Hidden);
-        EXPECT_TRUE(leftovers.isEmpty()) << leftovers.join(' ').toStdString();
+        for (const QString& folder : {dir.path(), dir.filePath(QStringLiteral("data"))}) {
+            const QStringList leftovers = QDir(folder).entryList(
+                {QStringLiteral("*.lock"), QStringLiteral(".quorvan-probe*")}, QDir::Files | QDir::Hidden);
+            EXPECT_TRUE(leftovers.isEmpty()) << folder.toStdString() << ": " << leftovers.join(' ').toStdString();
+        }
     }
 }
 

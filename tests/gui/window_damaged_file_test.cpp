@@ -119,8 +119,10 @@ TEST_F(DamagedFile, OnlyASaveOverTheFileItCameFromAsksAndOnlyUntilItIsDone)
     EXPECT_TRUE(harness.dialogs->errors.isEmpty()) << harness.dialogs->errors.join('\n').toStdString();
 }
 
-// Channel and satellite names holding every byte value (after "A"); one name is
-// edited in the grid, then the list is saved: every name comes back as it was.
+// Channel and satellite names holding every byte value (after "A"); the row whose
+// name holds byte 0x98 is edited in another field, then the list is saved: every
+// name comes back as it was. (Typing into such a name is refused, since the
+// receiver cannot show its control bytes; that rule has tests of its own.)
 TEST(WindowNameBytes, AListSavedFromTheWindowKeepsEveryByteOfItsNames)
 {
     QList<QByteArray> satellites, services, names;
@@ -148,10 +150,13 @@ TEST(WindowNameBytes, AListSavedFromTheWindowKeepsEveryByteOfItsNames)
     const int row = (0x98 - 1) / 15;   // the name that holds byte 0x98
     const QString withUnassigned = model->textAt(row, nameColumn);
     ASSERT_TRUE(withUnassigned.contains(QChar(0x0098))) << withUnassigned.toStdString();
-    ASSERT_TRUE(model->setData(model->index(row, nameColumn), withUnassigned + QStringLiteral("X"), Qt::EditRole));
+    const int svcIdColumn = model->columnOfField("SvcId");
+    ASSERT_GE(svcIdColumn, 0);
+    ASSERT_TRUE(model->setData(model->index(row, svcIdColumn), 4321, Qt::EditRole));
+    ASSERT_EQ(model->textAt(row, svcIdColumn), QStringLiteral("4321"));
     const QStringList expected = editing::tableOrder(harness.dm().ServiceTable);
     const QStringList satelliteNames = editing::tableOrder(harness.dm().SatelliteTable);
-    ASSERT_EQ(expected[row], withUnassigned + QStringLiteral("X"));
+    ASSERT_EQ(expected[row], withUnassigned);
 
     w.TBXToolbar3->SaveItem->trigger();
     EXPECT_TRUE(harness.dialogs->messages.isEmpty()) << harness.dialogs->messages.join('\n').toStdString();

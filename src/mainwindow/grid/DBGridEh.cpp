@@ -481,7 +481,12 @@ void DBGridEh::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     }
     if (editor == refusedEditor_)
         refusedEditor_ = nullptr;
-    QTableView::closeEditor(editor, hint);
+    // Tab past an editor steps through the cells of this row only (focusNextPrevChild),
+    // never into the next row as the view would.
+    const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, tab ? QAbstractItemDelegate::NoHint : hint);
+    if (tab)
+        focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
 bool DBGridEh::handleSearchKey(QKeyEvent* event)

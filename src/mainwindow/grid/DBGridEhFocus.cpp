@@ -59,16 +59,6 @@ bool DBGridEh::stepWithinRow(bool next)
     return false;
 }
 
-// Tab in an open editor: the typed value is kept and the next cell of the same row
-// becomes current, or the focus leaves the grid.
-void DBGridEh::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
-    QTableView::closeEditor(editor, tab ? QAbstractItemDelegate::NoHint : hint);
-    if (tab)
-        focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
-}
-
 // The grid with the keyboard draws its current row in the highlight colour, the
 // others in the inactive one, so the user sees where the keys go.
 void DBGridEh::focusInEvent(QFocusEvent* event)
