@@ -38,11 +38,12 @@ const QStringList KnownRefusals = {
     QStringLiteral("Cannot perform this operation on an empty dataset"),   // a delete in an empty grid
 };
 
-// Until the status bar follows every add, delete, undo and redo, its figures are
-// what the after-insert rules last wrote, so they equal the tables only right
-// after a load, and "Ch:" then names the channels before the last one.
-// TOLERANT: set to true once the figures follow every change, so that they are
-// held to the tables after every step.
+// TOLERANT until the status bar follows every add, delete, undo and redo: today
+// its figures are what the after-insert rules last wrote (after a load, the N of
+// the last row appended, which empty transponder slots push past the count; an
+// empty table writes nothing), so they equal the tables at no step the run can
+// rely on and are not checked. Set to true once they follow every change: then
+// "Sat:", "Tp:" and "Ch:" are held to the tables after every step.
 constexpr bool StatusFiguresFollowEveryChange = false;
 
 class WindowMonkey : public MonkeyTest {
@@ -54,19 +55,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
         settle();
         baseline = saveAsAndDump(QStringLiteral("opened.fdu"));
-        checkStatusFigures(true);
+        checkStatusFigures();
     }
 
-    void checkStatusFigures(bool justLoaded)
+    void checkStatusFigures()
     {
-        const int satellites = db().SatelliteTable.totalCount();
-        const int transponders = db().TrTable.totalCount();
-        const int channels = db().ServiceTable.totalCount();
-        if (StatusFiguresFollowEveryChange) {
-            EXPECT_EQ(statusFigures(), QList<int>({satellites, transponders, channels}));
-        } else if (justLoaded) {
-            EXPECT_EQ(statusFigures(), QList<int>({satellites, transponders, channels - 1}));
-        }
+        if (!StatusFiguresFollowEveryChange)
+            return;
+        EXPECT_EQ(statusFigures(), QList<int>({db().SatelliteTable.totalCount(), db().TrTable.totalCount(),
+                                               db().ServiceTable.totalCount()}));
     }
 
     // After every step: no command ended in an error other than a refusal the
@@ -81,7 +78,7 @@ protected:
         for (grid::DBGridEh* g : allGrids())
             if (g->table())
                 EXPECT_EQ(g->model()->rowCount(), g->table()->recordCount()) << g->objectName().toStdString();
-        checkStatusFigures(command == QLatin1String("save and reopen"));
+        checkStatusFigures();
     }
 
     // A saved file loads again, and saves again, to the same dump.
