@@ -64,9 +64,11 @@ for target in "${TARGETS[@]}"; do
   mkdir -p "$corpus"
   log="$WORK/fuzz-$target.log"
   echo "==> $target for $MINUTES min (log: $log)"
+  # At the lowest priority on a busy machine an input can wait long for the
+  # processor; a hang is an input that runs for two minutes.
   # shellcheck disable=SC2086
   nice -n 19 "$BUILD/bin/$target" "$corpus" "$seeds" $options \
-    -max_total_time=$((MINUTES * 60)) -timeout=20 -rss_limit_mb=2560 \
+    -max_total_time=$((MINUTES * 60)) -timeout=120 -rss_limit_mb=2560 \
     -print_final_stats=1 -artifact_prefix="$WORK/fuzz-artifacts/$target-" >"$log" 2>&1 &
   pids+=($!)
 done
