@@ -225,7 +225,7 @@ std::vector<Command> MonkeyTest::commandTable()
         {"redo", 3, false, redo},
         {"reference order", 1, false, referenceOrder},
         {"save", 1, true, save},
-        {"save and reopen", 1, true, saveThenReopen},
+        {"save and reopen", 1, true, saveThenReopen, Opens::SavedFile},
     };
 }
 
@@ -245,8 +245,22 @@ const Command& MonkeyTest::pickCommand(const std::vector<Command>& commands)
 
 const Command& MonkeyTest::reopenCommand()
 {
-    static const Command reopen{"save and reopen", 1, true, saveThenReopen};
+    static const Command reopen{"save and reopen", 1, true, saveThenReopen, Opens::SavedFile};
     return reopen;
+}
+
+const Command& MonkeyTest::freshDemoCommand()
+{
+    static const Command fresh{"open the demo list", 1, false,
+                               [](T& t) {
+                                   t.harness.dialogs->saveChangesAnswers.push_back(WindowDialogs::SaveChoice::Discard);
+                                   t.harness.dialogs->openAnswers.push_back(
+                                       t.harness.demoCopy(QStringLiteral("demo-%1.fdu").arg(t.rng())));
+                                   t.w().TBXToolbar3->TBXItem1->trigger();
+                                   t.harness.dialogs->saveChangesAnswers.clear();
+                               },
+                               Opens::DemoList};
+    return fresh;
 }
 
 } // namespace monkey

@@ -19,11 +19,19 @@ using namespace editing;
 
 class MonkeyTest;
 
+// What a command leaves open, for the checks that follow it.
+enum class Opens {
+    SameList,    // the list it worked on
+    SavedFile,   // the file it saved, opened again
+    DemoList,    // a fresh copy of the demo list
+};
+
 struct Command {
     QString name;
     int weight = 1;          // how often it is picked, relative to the others
     bool saves = false;      // ends in a save whose file is checked
     std::function<void(MonkeyTest&)> run;
+    Opens opens = Opens::SameList;
 };
 
 class MonkeyTest : public EditingTest {
@@ -180,7 +188,8 @@ public:
     QString referenceFile;   // the file "Порядок каналов из другого файла" reads
     std::vector<Command> commandTable();
     const Command& pickCommand(const std::vector<Command>& commands);
-    const Command& reopenCommand();
+    const Command& reopenCommand();      // save and open the saved file again
+    const Command& freshDemoCommand();   // open a fresh copy of the demo list
 };
 
 } // namespace monkey

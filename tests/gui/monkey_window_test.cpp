@@ -142,18 +142,21 @@ TEST_F(WindowMonkey, RandomCommandsKeepTheListWholeAndUndoGivesBackTheOpenedList
     QStringList done;
     for (int step = 0; step < steps; ++step) {
         // The history keeps its last hundred steps: the run saves and reopens before
-        // the opened list could drop out of it.
-        const bool historyFull = w().undoHistory().position() >= 90;
-        const Command& command = historyFull ? reopenCommand() : pickCommand(commands);
+        // the opened list could drop out of it. Deletes wear the list down: a list
+        // with few channels left gives way to a fresh copy of the demo list.
+        const Command& command = w().undoHistory().position() >= 90      ? reopenCommand()
+                                 : db().ServiceTable.totalCount() < 20 ? freshDemoCommand()
+                                                                         : pickCommand(commands);
         done << command.name;
         command.run(*this);
         settle();
         checkStep(command.name);
-        if (command.saves && !w().isModified()) {
+        if (command.saves && !w().isModified())
             checkSaved();
-            if (command.name == QLatin1String("save and reopen"))
-                checkReopened();
-        }
+        if (command.opens == Opens::SavedFile)
+            checkReopened();
+        else if (command.opens == Opens::DemoList)
+            baseline = saveAsAndDump(QStringLiteral("reopened.fdu"));
         if (HasFailure()) {
             printRun(seed, steps, done);
             FAIL() << "stopped at step " << step << " (" << command.name.toStdString() << ")";
