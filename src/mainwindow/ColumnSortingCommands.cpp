@@ -23,8 +23,9 @@ void TfrmMain::TpDBGridTitleClick(grid::DBGridEh* sender, int column)
             markModified();
 }
 
-void TfrmMain::clearColumnSorts()
+void TfrmMain::clearColumnSorts(const dm::MemTable* onlyOf)
 {
     for (const auto& sort : titleSorts_)
-        sort->clear();
+        if (!onlyOf || sort->grid()->table() == onlyOf)
+            sort->clear();
 }

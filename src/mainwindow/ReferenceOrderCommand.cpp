@@ -59,7 +59,8 @@ void TfrmMain::ReferenceOrderItemClick()
     undoableStep(
         StepName::tr(QT_TRANSLATE_NOOP("Caption", "порядок каналов из файла %1")).arg(QFileInfo(path).fileName()),
         [&] { summary = dm::ops::ReferenceOrder(dm_, reference).Apply(options); });
+    // Only the channels lose their sort; the satellites and transponders keep theirs.
     if (summary.sortDropped)
-        clearColumnSorts();
+        clearColumnSorts(&dm_.ServiceTable);
     env_.dialogs->showMessage(this, summaryText(summary, options.copyFavourites));
 }

@@ -279,7 +279,8 @@ private:
     void wireTimersCommands();
     // ColumnSortingCommands.cpp
     void wireColumnSorting();
-    void clearColumnSorts();
+    // The sort markers of every grid, or only of the grids that show `onlyOf`.
+    void clearColumnSorts(const dm::MemTable* onlyOf = nullptr);
     // UndoCommands.cpp
     void buildUndoControls();
     void undoableStep(const StepName& caption, const std::function<void()>& change,

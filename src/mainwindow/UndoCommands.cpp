@@ -8,6 +8,7 @@
 #include "FavouritesPage.h"
 #include "FindField.h"
 #include "MainToolbar.h"
+#include "StatusCounts.h"
 #include "StepCaption.h"
 
 #include "TDM_7xx.h"
@@ -263,4 +264,8 @@ void TfrmMain::updateUndoControls()
     if (!titleBase_.isEmpty())
         setWindowTitle(isModified() ? titleBase_ + QStringLiteral(" *") : titleBase_);
     updateFindCount();
+    // Rows a filter hides change without a word to the views, so the totals are
+    // taken again after every step, undo and redo as well.
+    if (counts_)
+        counts_->refresh();
 }

@@ -36,12 +36,8 @@ QByteArray withoutPadding(const QByteArray& image)
     return image.left(qsizetype(used));
 }
 
-QByteArray demoFile(QByteArray& json)
+QByteArray builtFile(const QByteArray& json)
 {
-    QFile f(QStringLiteral(CE_DEMO_JSON));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    json = f.readAll();
     dm::TDM_7xx db;
     fdu::CFdu file(db);
     QString error;
@@ -49,6 +45,15 @@ QByteArray demoFile(QByteArray& json)
     if (!cli::JsonBuild::build(json, file, db, error) || !fdu::saveFileImage(file, db, image).ok())
         return {};
     return withoutPadding(image);
+}
+
+QByteArray demoFile(QByteArray& json)
+{
+    QFile f(QStringLiteral(CE_DEMO_JSON));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    json = f.readAll();
+    return builtFile(json);
 }
 
 // The same sections stored plain without a CRC, so that a changed byte reaches
@@ -76,6 +81,22 @@ QByteArray dumpOf(const QByteArray& image, uint32_t fileSize)
     file.FileSize = fileSize;
     return cli::JsonDump::dump(file, db);
 }
+
+// A list with a few rows of every kind, saved at a small FileSize: the short
+// whole file the load-only target starts from.
+const char SmallListJson[] = R"({
+  "version": "S1 small", "fileSize": 16384,
+  "lnbs": [{"Type": 1, "LowFreq": 9750, "HighFreq": 10600}, {"Type": 0, "Freq": 10750}],
+  "satellites": [{"Name": "Astra", "Lnb_Index": 0, "USALS": 19.2}, {"Name": "Amos", "Lnb_Index": 1}],
+  "transponders": [{"Freq": 11494, "Sr": 22000, "SatIdx": 0, "NetName": "ARD"},
+                   {"Freq": 10759, "Sr": 30000, "SatIdx": 1, "Polar": 1}],
+  "services": [{"TypCh": 1, "Name": "Erste", "TpIdx": 0, "SatIdx": 0, "FavIdx": 1, "CaSystemId": 1280},
+               {"TypCh": 1, "Name": "\u041f\u0435\u0440\u0432\u044b\u0439", "TpIdx": 1, "SatIdx": 1},
+               {"TypCh": 0, "Name": "Radio", "TpIdx": 0, "SatIdx": 0, "FavIdx": 2}],
+  "groups": [{"N": 1, "Name": "News"}, {"N": 2, "Name": "Music"}],
+  "timers": [{"STime": "21:00:00", "LongTime": "01:00:00", "ETime": "22:00:00", "SDate": "2025-01-13",
+              "alarmDays": 34, "alarmType": 1, "alarmSvcType": 1, "alarmMode": 1, "SvcIdx": 0}]
+})";
 
 QList<QByteArray> smallFiles()
 {
@@ -107,16 +128,18 @@ int main(int argc, char** argv)
     QByteArray demoJson;
     const QByteArray demo = demoFile(demoJson);
     const QByteArray midSize = robustness::midSizeFile();
+    const QByteArray smallList = builtFile(SmallListJson);
     QList<QByteArray> files = smallFiles();
-    files << midSize << demo << unpackedCopy(midSize) << unpackedCopy(demo);
+    files << smallList << unpackedCopy(smallList) << midSize << demo << unpackedCopy(midSize) << unpackedCopy(demo);
     const QList<QByteArray> documents = {
         demoJson,
         dumpOf(midSize, 16384),
         dumpOf(files[1], 8192),
+        QByteArray(SmallListJson),
         QByteArray("{\"version\": \"V\", \"fileSize\": 8192, \"satellites\": [{\"Name\": \"A\"}]}"),
     };
 
-    bool ok = !demo.isEmpty();
+    bool ok = !demo.isEmpty() && !smallList.isEmpty();
     for (qsizetype i = 0; i < files.size(); ++i)
         ok &= write(dir.filePath(QStringLiteral("load/seed%1.fdu").arg(i)), files[i]);
     for (qsizetype i = 0; i < documents.size(); ++i)
