@@ -67,10 +67,8 @@ bool TfrmMain::appendPending() const
 
 bool TfrmMain::typingUnderway() const
 {
-    if (appendPending())
-        return true;
     for (const grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
-        if (g->isEditingCell())
+        if (g->hasPendingAppend() || g->isEditingCell())
             return true;
     return false;
 }
