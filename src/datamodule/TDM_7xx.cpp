@@ -71,10 +71,12 @@ void TDM_7xx::fillLookupLists()
         {&AlarmType, {"Play", "Recording"}},
     };
     for (const List& list : lists) {
+        Field codeField = list.table->field("Code");
+        Field nameField = list.table->field("Name");
         for (int code = 0; code < int(list.names.size()); ++code) {
             list.table->append();
-            list.table->field("Code").setAsInteger(code);
-            list.table->field("Name").setValue(QString::fromUtf8(list.names[code]));
+            codeField.setAsInteger(code);
+            nameField.setValue(QString::fromUtf8(list.names[code]));
             list.table->post();
         }
         list.table->first();
@@ -84,6 +86,15 @@ void TDM_7xx::fillLookupLists()
 std::array<MemTable*, 7> TDM_7xx::dataTables()
 {
     return {&SatelliteTable, &LnbTable, &TrTable, &ServiceTable, &GroupFavTable, &FavTable, &AlarmTable};
+}
+
+Field& TDM_7xx::codeOf(const MemTable& table)
+{
+    for (Field* code : {&satellite.code, &lnb.code, &transponder.code, &service.code, &groupFav.code, &fav.code,
+                        &alarm.code})
+        if (code->table() == &table)
+            return *code;
+    throw TableError("Not a table of the channel database: " + table.name().toStdString());
 }
 
 void TDM_7xx::EmptyTables()

@@ -16,8 +16,8 @@
 
 namespace dm {
 
-constexpr int SatNameCacheSize = 1250;
-constexpr int TpFreqCacheSize = 9000;
+constexpr int SatNameCacheSize = SatelliteKeyCount;
+constexpr int TpFreqCacheSize = TransponderKeyCount;
 
 class TDM_7xx : public QObject {
     Q_OBJECT
@@ -89,6 +89,8 @@ public:
 
     // The seven data tables in the order EmptyTables uses.
     std::array<MemTable*, 7> dataTables();
+    // The Code of one of the seven data tables; TableError for any other table.
+    Field& codeOf(const MemTable& table);
 
     // Whole-database snapshot for undo (cheap: rows are shared until changed).
     struct Snapshot;

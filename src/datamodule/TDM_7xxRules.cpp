@@ -22,102 +22,100 @@ bool inCache(const Cache& cache, int index)
 void TDM_7xx::installRules()
 {
     SatelliteTable.afterInsert = [this](MemTable& t) {
-        const int n = t["Code"].asInteger() + 1;
-        t["N"].setAsInteger(n);
-        t["Name"].setAsString("New_Satellite");
-        t["USALS"].setAsFloat(0.0);
-        t["Position"].setAsInteger(0);
-        t["Lnb_Index"].setAsInteger(255);
+        const int n = satellite.code.asInteger() + 1;
+        satellite.n.setAsInteger(n);
+        satellite.name.setAsString("New_Satellite");
+        satellite.usals.setAsFloat(0.0);
+        satellite.position.setAsInteger(0);
+        satellite.lnbIndex.setAsInteger(NoLnb);
         hooks().setStatusPanelText(1, decimal(n));
     };
-    SatelliteTable.beforePost = [this](MemTable& t) {
-        const int code = t["Code"].asInteger();
+    SatelliteTable.beforePost = [this](MemTable&) {
+        const int code = satellite.code.asInteger();
         if (inCache(SatNameCache, code))
-            SatNameCache[code] = t["Name"].asString();
+            SatNameCache[code] = satellite.name.asString();
     };
     // Loaded rows skip the new-row rule; the status bar still shows what it would
     // have given the last of them.
-    SatelliteTable.afterLoad = [this](MemTable& t) { hooks().setStatusPanelText(1, decimal(t["N"].asInteger())); };
+    SatelliteTable.afterLoad = [this](MemTable&) { hooks().setStatusPanelText(1, decimal(satellite.n.asInteger())); };
     SatelliteTable.afterScroll = [this](MemTable& t) { hooks().setSpinEditText(3, decimal(t.recNo())); };
 
-    LnbTable.afterInsert = [](MemTable& t) { t["N"].setAsInteger(t["Code"].asInteger() + 1); };
+    LnbTable.afterInsert = [this](MemTable&) { lnb.n.setAsInteger(lnb.code.asInteger() + 1); };
 
     TrTable.afterInsert = [this](MemTable& t) {
-        const int n = t["Code"].asInteger() + 1;
-        t["N"].setAsInteger(n);
-        t["SatIdx"].setAsInteger(SatelliteTable["Code"].asInteger());
-        t["Freq"].setAsInteger(0);
-        t["Sr"].setAsInteger(0);
-        t["Polar"].setAsInteger(0);
-        t["Used"].setAsBoolean(false);
+        const int n = transponder.code.asInteger() + 1;
+        transponder.n.setAsInteger(n);
+        transponder.satIdx.setAsInteger(satellite.code.asInteger());
+        transponder.freq.setAsInteger(0);
+        transponder.sr.setAsInteger(0);
+        transponder.polar.setAsInteger(0);
+        transponder.used.setAsBoolean(false);
         hooks().setStatusPanelText(3, decimal(n));
     };
-    TrTable.beforePost = [this](MemTable& t) {
-        const int code = t["Code"].asInteger();
+    TrTable.beforePost = [this](MemTable&) {
+        const int code = transponder.code.asInteger();
         if (inCache(TpFreqCache, code))
-            TpFreqCache[code] = t["Freq"].asInteger();
+            TpFreqCache[code] = transponder.freq.asInteger();
     };
-    // Drawing a grid runs these for every row shown: the fields are looked up once, here.
-    TrTable.onCalcFields = [this, satIdx = TrTable["SatIdx"], satName = TrTable["SatName"]](MemTable&) mutable {
-        const int sat = satIdx.asInteger();
-        satName.setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
+    TrTable.onCalcFields = [this](MemTable&) {
+        const int sat = transponder.satIdx.asInteger();
+        transponder.satName.setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
     };
-    TrTable.afterLoad = [this](MemTable& t) { hooks().setStatusPanelText(3, decimal(t["N"].asInteger())); };
+    TrTable.afterLoad = [this](MemTable&) { hooks().setStatusPanelText(3, decimal(transponder.n.asInteger())); };
     TrTable.afterScroll = [this](MemTable& t) { hooks().setSpinEditText(4, decimal(t.recNo())); };
 
     ServiceTable.afterInsert = [this](MemTable& t) {
         const int logicalNumber = t.recordCount();
-        t["LogicalChNum"].setAsInteger(logicalNumber);
-        t["N"].setAsInteger(t["Code"].asInteger() + 1);
-        t["Name"].setAsString("New Channel");
-        for (const char* pid : {"SvcId", "PmtPid", "PcrPid", "VideoPid", "AudioPid"})
-            t[pid].setAsInteger(0);
-        t["TpIdx"].setAsInteger(TrTable["Code"].asInteger());
-        t["FavIdx"].setAsInteger(0);
-        t["SoundMode"].setAsInteger(0);
-        t["SoundLevel"].setAsInteger(0);
-        t["SatIdx"].setAsInteger(SatelliteTable["Code"].asInteger());
+        service.logicalChNum.setAsInteger(logicalNumber);
+        service.n.setAsInteger(service.code.asInteger() + 1);
+        service.name.setAsString("New Channel");
+        for (Field* pid : {&service.svcId, &service.pmtPid, &service.pcrPid, &service.videoPid, &service.audioPid})
+            pid->setAsInteger(0);
+        service.tpIdx.setAsInteger(transponder.code.asInteger());
+        service.favIdx.setAsInteger(0);
+        service.soundMode.setAsInteger(0);
+        service.soundLevel.setAsInteger(0);
+        service.satIdx.setAsInteger(satellite.code.asInteger());
         hooks().setStatusPanelText(5, decimal(logicalNumber));
     };
-    ServiceTable.onCalcFields = [this, satIdx = ServiceTable["SatIdx"], tpIdx = ServiceTable["TpIdx"],
-                                 satName = ServiceTable["SatName"], tpName = ServiceTable["TpName"]](MemTable&) mutable {
-        const int sat = satIdx.asInteger();
-        const int tp = tpIdx.asInteger();
-        satName.setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
-        tpName.setAsInteger(inCache(TpFreqCache, tp) ? TpFreqCache[tp] : 0);
+    ServiceTable.onCalcFields = [this](MemTable&) {
+        const int sat = service.satIdx.asInteger();
+        const int tp = service.tpIdx.asInteger();
+        service.satName.setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
+        service.tpName.setAsInteger(inCache(TpFreqCache, tp) ? TpFreqCache[tp] : 0);
     };
-    ServiceTable.beforeDelete = [this](MemTable& t) {
+    ServiceTable.beforeDelete = [this](MemTable&) {
         // The favourites view puts its own filter back when it is next shown.
-        FavTable.setFilter(QStringLiteral("Service_Code = ") + decimal(t["Code"].asInteger()));
+        FavTable.setFilter(QStringLiteral("Service_Code = ") + decimal(service.code.asInteger()));
         FavTable.first();
         while (!FavTable.eof())
             FavTable.deleteRecord();
     };
     ServiceTable.afterLoad = [this](MemTable& t) { hooks().setStatusPanelText(5, decimal(t.recordCount() - 1)); };
-    ServiceTable.afterScroll = [this](MemTable& t) {
-        const QString n = decimal(t["N"].asInteger());
+    ServiceTable.afterScroll = [this](MemTable&) {
+        const QString n = decimal(service.n.asInteger());
         hooks().setSpinEditText(1, n);
         hooks().setSpinEditText(2, n);
     };
 
-    GroupFavTable.afterInsert = [](MemTable& t) { t["N"].setAsInteger(t["Code"].asInteger() + 1); };
+    GroupFavTable.afterInsert = [this](MemTable&) { groupFav.n.setAsInteger(groupFav.code.asInteger() + 1); };
 
-    FavTable.afterInsert = [this](MemTable& t) {
-        t["GroupFav_Code"].setAsInteger(GroupFavTable["Code"].asInteger());
-        t["Service_Code"].setAsInteger(ServiceTable["Code"].asInteger());
-        t["TypCh"].setValue(ServiceTable["TypCh"].value());
-        t["SatName"].setAsString(ServiceTable["SatName"].asString());
+    FavTable.afterInsert = [this](MemTable&) {
+        fav.groupFavCode.setAsInteger(groupFav.code.asInteger());
+        fav.serviceCode.setAsInteger(service.code.asInteger());
+        fav.typCh.setValue(service.typCh.value());
+        fav.satName.setAsString(service.satName.asString());
     };
-    FavTable.beforeDelete = [this](MemTable& t) {
-        if (!ServiceTable.locate("Code", t["Service_Code"].asInteger()))
+    FavTable.beforeDelete = [this](MemTable&) {
+        if (!ServiceTable.locateCode(fav.serviceCode.asInteger()))
             return;
         // The bit of the group that is current in the group list, which is the
         // entry's own group when it is deleted from the favourites view.
-        const int shift = GroupFavTable["N"].asInteger() - 1;
+        const int shift = groupFav.n.asInteger() - 1;
         const quint32 bit = shift >= 0 && shift < 32 ? quint32(1) << shift : 0;
-        const quint32 mask = quint32(ServiceTable["FavIdx"].asInteger()) & ~bit & 0xFFFFu;
+        const quint32 mask = quint32(service.favIdx.asInteger()) & ~bit & 0xFFFFu;
         ServiceTable.edit();
-        ServiceTable["FavIdx"].setAsInteger(int(mask));
+        service.favIdx.setAsInteger(int(mask));
         ServiceTable.post();
     };
 }

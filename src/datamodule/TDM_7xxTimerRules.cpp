@@ -15,41 +15,40 @@ bool hasWeekday(int mask, int day) { return mask & (1 << day); }   // day 1 = Mo
 
 void TDM_7xx::installTimerRules()
 {
-    AlarmTable.afterInsert = [this](MemTable& t) {
+    AlarmTable.afterInsert = [this](MemTable&) {
         const QDateTime clock = now();
         const QTime time = clock.time();
-        t["STime"].setAsTime(QTime(time.hour(), time.minute(), time.second()));
-        t["LongTime"].setAsTime(QTime::fromString(QStringLiteral("1:00"), QStringLiteral("H:mm")));
-        t["SDate"].setAsDate(clock.date());
-        t["alarmDays"].setAsInteger(0);
-        t["alarmType"].setAsInteger(1);
-        t["alarmMode"].setAsInteger(1);
-        t["SvcIdx"].setAsInteger(0);
+        alarm.sTime.setAsTime(QTime(time.hour(), time.minute(), time.second()));
+        alarm.longTime.setAsTime(QTime::fromString(QStringLiteral("1:00"), QStringLiteral("H:mm")));
+        alarm.sDate.setAsDate(clock.date());
+        alarm.alarmDays.setAsInteger(0);
+        alarm.alarmType.setAsInteger(1);
+        alarm.alarmMode.setAsInteger(1);
+        alarm.svcIdx.setAsInteger(0);
     };
 
     // The end is a time of day too, so a timer that runs past midnight ends early the next day.
-    const auto followEnd = [](Field f) {
-        MemTable& t = *f.table();
-        const int start = t["STime"].asTime().msecsSinceStartOfDay();
-        const int length = t["LongTime"].asTime().msecsSinceStartOfDay();
-        t["ETime"].setAsTime(QTime::fromMSecsSinceStartOfDay((start + length) % MsecsPerDay));
+    const auto followEnd = [this](Field) {
+        const int start = alarm.sTime.asTime().msecsSinceStartOfDay();
+        const int length = alarm.longTime.asTime().msecsSinceStartOfDay();
+        alarm.eTime.setAsTime(QTime::fromMSecsSinceStartOfDay((start + length) % MsecsPerDay));
     };
-    AlarmTable.setOnChange("STime", followEnd);
-    AlarmTable.setOnChange("LongTime", followEnd);
+    AlarmTable.setOnChange(alarm.sTime.name(), followEnd);
+    AlarmTable.setOnChange(alarm.longTime.name(), followEnd);
 
-    AlarmTable.onCalcFields = [](MemTable& t) {
-        const int mask = t["alarmDays"].asInteger();
+    AlarmTable.onCalcFields = [this](MemTable&) {
+        const int mask = alarm.alarmDays.asInteger();
         QByteArray names;
         for (int day = 1; day <= 7; ++day)
             if (hasWeekday(mask, day))
                 names += WeekdayNames[day - 1];
-        t["alarmDaysName"].setAsString(names);
+        alarm.alarmDaysName.setAsString(names);
     };
 
-    AlarmTable.afterScroll = [this](MemTable& t) {
+    AlarmTable.afterScroll = [this](MemTable&) {
         if (!hooks().weekdayPanelVisible())
             return;
-        const int mask = t["alarmDays"].asInteger();
+        const int mask = alarm.alarmDays.asInteger();
         for (int day = 1; day <= 7; ++day)
             hooks().setWeekdayBoxChecked(day, hasWeekday(mask, day));
     };

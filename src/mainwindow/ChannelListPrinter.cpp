@@ -67,7 +67,7 @@ ChannelListPrinter::ChannelListPrinter(dm::TDM_7xx& db, QString title)
 {
     std::unordered_map<int, size_t> sectionOf;
     dm::MemTable& satellites = db.SatelliteTable;
-    const dm::Field code = satellites.field("Code"), name = satellites.field("Name");
+    const dm::Field code = db.satellite.code, name = db.satellite.name;
     for (const dm::RowId row : satellites.allRows()) {
         dm::MemTable::RowScope scope(satellites, row);
         if (sectionOf.try_emplace(code.asInteger(), sections_.size()).second)

@@ -105,20 +105,20 @@ void TfrmMain::TBXItem17Click()
 void TfrmMain::TBXItem4Click()
 {
     undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы спутника ")) +
-                     StepCaption::rowLabel(dm_.SatelliteTable),
+                     StepCaption::rowLabel(dm_, dm_.SatelliteTable),
                  [this] { channelEditing().DeleteSatelliteChannels(); });
 }
 
 void TfrmMain::TBXItem19Click()
 {
     undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы транспондера ")) +
-                     StepCaption::rowLabel(dm_.TrTable),
+                     StepCaption::rowLabel(dm_, dm_.TrTable),
                  [this] { channelEditing().DeleteTransponderChannels(); });
 }
 
 void TfrmMain::TBXItem18Click()
 {
-    undoableStep(QStringLiteral("Clear LNB ") + StepCaption::rowLabel(dm_.SatelliteTable),
+    undoableStep(QStringLiteral("Clear LNB ") + StepCaption::rowLabel(dm_, dm_.SatelliteTable),
                  [this] { channelEditing().ClearLnb(); });
 }
 

@@ -27,14 +27,18 @@ namespace {
 // are not stored (a load rebuilds them from the masks).
 std::vector<int> storedOrderAndMasks(dm::TDM_7xx& db)
 {
+    struct Stored {
+        dm::MemTable& table;
+        dm::Field code;
+        dm::Field value;
+    };
     std::vector<int> values;
-    for (dm::MemTable* table : {&db.GroupFavTable, &db.ServiceTable}) {
-        const dm::Field code = table->field("Code");
-        const dm::Field value = table->field(table == &db.ServiceTable ? "FavIdx" : "N");
-        for (const dm::RowId row : table->allRows()) {
-            dm::MemTable::RowScope scope(*table, row);
-            values.push_back(code.asInteger());
-            values.push_back(value.asInteger());
+    for (const Stored& stored : {Stored{db.GroupFavTable, db.groupFav.code, db.groupFav.n},
+                                 Stored{db.ServiceTable, db.service.code, db.service.favIdx}}) {
+        for (const dm::RowId row : stored.table.allRows()) {
+            dm::MemTable::RowScope scope(stored.table, row);
+            values.push_back(stored.code.asInteger());
+            values.push_back(stored.value.asInteger());
         }
     }
     return values;
@@ -85,7 +89,7 @@ void TfrmMain::GrFavItemClick(int groupCode)
     StepName caption =
         StepCaption::ofCurrentRow(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить")), dm_.ServiceTable);
     if (dm_.GroupFavTable.locateCode(groupCode))
-        caption += StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + StepCaption::rowLabel(dm_.GroupFavTable);
+        caption += StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + StepCaption::rowLabel(dm_, dm_.GroupFavTable);
     undoableStep(caption, [this, groupCode] { favouriteEditing().AddToGroup(groupCode); });
 }
 
@@ -114,7 +118,7 @@ QString TfrmMain::favouriteName()
 {
     if (dm_.FavTable.isEmpty())
         return QString();
-    return dm::Cp1251::toUnicode(dm_.FavTable["SeviceName"].value().toByteArray());
+    return dm::Cp1251::toUnicode(dm_.fav.seviceName.value().toByteArray());
 }
 
 void TfrmMain::DBGridEh9MouseDown()

@@ -18,7 +18,6 @@
 #include <QTabWidget>
 
 namespace {
-constexpr int ChannelsTvTab = 0;
 
 fdu::FileResult failureOf(const QString& text)
 {
@@ -39,7 +38,7 @@ void TfrmMain::OpenFile(const QString& path)
 {
     {
         const QSignalBlocker quiet(PageControl1);
-        PageControl1->setCurrentIndex(ChannelsTvTab);
+        PageControl1->setCurrentIndex(dm::TvTab);
     }
     TBXToolbar3->FilterItem->setChecked(false);
     setFindText(QString());
@@ -118,7 +117,7 @@ bool TfrmMain::SaveItemClick()
     TBXToolbar3->FilterItem->setChecked(false);
     {
         const QSignalBlocker quiet(PageControl1);
-        PageControl1->setCurrentIndex(ChannelsTvTab);
+        PageControl1->setCurrentIndex(dm::TvTab);
     }
     fdu::FileResult result;
     {

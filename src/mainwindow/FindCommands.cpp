@@ -55,12 +55,12 @@ void TfrmMain::applyFind()
     const int tab = currentTab();
     const QString needle = findText().toCaseFolded();
     dm::MemTable& services = dm_.ServiceTable;
-    if (!needle.isEmpty() && (tab == dm::ops::TvTab || tab == dm::ops::RadioTab)) {
-        services.setTextFilter("Name", [needle](const QByteArray& name) {
+    if (!needle.isEmpty() && (tab == dm::TvTab || tab == dm::RadioTab)) {
+        services.setTextFilter(dm_.service.name.name(), [needle](const QByteArray& name) {
             return dm::Cp1251::toUnicode(name).toCaseFolded().contains(needle);
         });
     } else if (services.hasTextFilter()) {
-        services.setTextFilter("Name", {});
+        services.setTextFilter(dm_.service.name.name(), {});
     }
     updateFindCount();
 }

@@ -237,7 +237,7 @@ void TfrmMain::configureGrids()
     grid::DBGridEh* timers = TabSheet5->DBGridEh1;
     configure(timers, Ops(Update | Delete | Append));
     timers->setTitleButtons(true);
-    timers->setItemDelegate(new TimerGridDelegate(timers, &dm_.ServiceTable_DataSource));
+    timers->setItemDelegate(new TimerGridDelegate(timers, dm_.alarm, &dm_.ServiceTable_DataSource));
     timers->setColumns({{"alarmModeName", {}, 50, false, false, true},
                         {"SDate", {}, 50, false},
                         {"STime", {}, 50, false},

@@ -14,12 +14,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-constexpr int TypChRadio = 0;
-constexpr int TypChTv = 1;
-enum Tab { TvTab = 0, RadioTab = 1, FavouritesTab = 2 };
-}
-
 void TfrmMain::showProblemCount()
 {
     const int count = int(ProblemsPanel1->findings().size());
@@ -56,7 +50,7 @@ void TfrmMain::showFinding(const QByteArray& table, int code)
     else if (table == dm_.TrTable.name())
         showIn(TBXDockablePanel2, dm_.TrTable, code);
     else if (table == dm_.GroupFavTable.name()) {
-        showTab(FavouritesTab);
+        showTab(dm::FavouritesTab);
         if (dm_.GroupFavTable.locateCode(code)) {
             FilterFavourites();
             TabSheet6->DBGridEh6->setFocus();
@@ -66,14 +60,14 @@ void TfrmMain::showFinding(const QByteArray& table, int code)
         services.setFilter(QString());
         if (!services.locateCode(code))
             return;
-        const int type = services.field("TypCh").asInteger();
-        ChannelPage* page = type == TypChRadio ? TabSheet4 : TabSheet3;
-        if (type == TypChTv || type == TypChRadio)
-            showTab(type == TypChTv ? TvTab : RadioTab);
+        const int type = dm_.service.typCh.asInteger();
+        ChannelPage* page = type == dm::RadioChannel ? TabSheet4 : TabSheet3;
+        if (type == dm::TvChannel || type == dm::RadioChannel)
+            showTab(type == dm::TvChannel ? dm::TvTab : dm::RadioTab);
         else {
             // Neither TV nor radio: no tab filter shows it, so the TV grid shows every channel.
             const QSignalBlocker quiet(PageControl1);
-            PageControl1->setCurrentIndex(TvTab);
+            PageControl1->setCurrentIndex(dm::TvTab);
         }
         services.locateCode(code);
         page->grid->setFocus();

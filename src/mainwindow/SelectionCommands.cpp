@@ -55,7 +55,7 @@ void TfrmMain::wireSelectionCommands()
 
 grid::DBGridEh* TfrmMain::channelGrid() const
 {
-    return currentTab() == dm::ops::RadioTab ? TabSheet4->grid : TabSheet3->grid;
+    return currentTab() == dm::RadioTab ? TabSheet4->grid : TabSheet3->grid;
 }
 
 std::vector<int> TfrmMain::chosenCodes(grid::DBGridEh* g)
@@ -64,7 +64,7 @@ std::vector<int> TfrmMain::chosenCodes(grid::DBGridEh* g)
     dm::MemTable* table = g->table();
     if (!table)
         return codes;
-    const dm::Field code = table->field("Code");
+    const dm::Field code = dm_.codeOf(*table);
     for (const dm::RowId row : g->selectedRowIds()) {
         const dm::MemTable::RowScope scope(*table, row);
         codes.push_back(code.asInteger());
@@ -102,10 +102,11 @@ void TfrmMain::moveChosenRows(grid::DBGridEh* g, int direction)
     std::vector<dm::RowId> rows = g->selectedRowIds();
     if (rows.empty())
         rows.push_back(table->currentRow());
+    const dm::Field code = dm_.codeOf(*table);
     std::vector<int> codes;
     for (const dm::RowId row : rows) {
         const dm::MemTable::RowScope scope(*table, row);
-        codes.push_back(table->field("Code").asInteger());
+        codes.push_back(code.asInteger());
     }
     undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить ")) +
                      plural(chosenRowsOf(dm_, table), codes.size()),
@@ -125,7 +126,7 @@ bool TfrmMain::dropChosenRows(grid::DBGridEh* g, int downRecNo)
         return true;
     const std::vector<dm::RowId> rows = g->selectedRowIds();
     const std::vector<int> codes = chosenCodes(g);
-    const int target = table->field("Code").asInteger();
+    const int target = dm_.codeOf(*table).asInteger();
     undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить ")) +
                      plural(chosenRowsOf(dm_, table), codes.size()),
                  [&] { dm::ops::SelectionEditing::MoveBlockNextTo(*table, codes, target, dropRecNo > downRecNo); });
@@ -142,7 +143,7 @@ bool TfrmMain::addChosenChannelsToGroup(int groupCode)
         return false;
     QString group;
     if (dm_.GroupFavTable.locateCode(groupCode))
-        group = dm::Cp1251::toUnicode(dm_.GroupFavTable["Name"].asString());
+        group = dm::Cp1251::toUnicode(dm_.groupFav.name.asString());
     undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить ")) +
                      plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные каналы")), codes.size()) +
                      StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + group,

@@ -36,21 +36,44 @@ StepName StepName::arg(const QString& value) const
 
 namespace StepCaption {
 
-QString rowLabel(dm::MemTable& table)
+namespace {
+
+// The fields a row's label comes from: a name, and a number for when the name is empty.
+struct LabelFields {
+    const dm::Field* name = nullptr;
+    const dm::Field* number = nullptr;
+};
+
+LabelFields labelFieldsOf(dm::TDM_7xx& db, const dm::MemTable& table)
 {
-    if (table.fieldIndex("Name") >= 0 && table.field("Name").def().kind == dm::FieldKind::Text) {
-        const QString name = dm::Cp1251::toUnicode(table["Name"].asString()).trimmed();
+    if (&table == &db.SatelliteTable)
+        return {&db.satellite.name, &db.satellite.n};
+    if (&table == &db.LnbTable)
+        return {nullptr, &db.lnb.freq};
+    if (&table == &db.TrTable)
+        return {nullptr, &db.transponder.freq};
+    if (&table == &db.ServiceTable)
+        return {&db.service.name, &db.service.n};
+    if (&table == &db.GroupFavTable)
+        return {&db.groupFav.name, &db.groupFav.n};
+    if (&table == &db.FavTable)
+        return {nullptr, &db.fav.n};
+    return {};
+}
+
+} // namespace
+
+QString rowLabel(dm::TDM_7xx& db, dm::MemTable& table)
+{
+    const LabelFields fields = labelFieldsOf(db, table);
+    if (fields.name) {
+        const QString name = dm::Cp1251::toUnicode(fields.name->asString()).trimmed();
         if (!name.isEmpty())
             return name;
     }
     // A table without a current row reads 0 here, which names nothing.
-    for (const char* number : {"Freq", "N"}) {
-        if (table.fieldIndex(number) >= 0) {
-            const int value = table[number].asInteger();
-            return value != 0 ? QString::number(value) : QString();
-        }
-    }
-    return QString();
+    const int number = fields.number ? fields.number->asInteger() : 0;
+    return number != 0 ? QString::number(number) : QString();
 }
 
 StepName tableNoun(dm::TDM_7xx& db, const dm::MemTable& table)
@@ -74,7 +97,7 @@ StepName tableNoun(dm::TDM_7xx& db, const dm::MemTable& table)
 
 StepName ofCurrentRow(dm::TDM_7xx& db, const StepName& verb, dm::MemTable& table)
 {
-    const QString label = rowLabel(table);
+    const QString label = rowLabel(db, table);
     const StepName caption = verb + QStringLiteral(" ") + tableNoun(db, table);
     return label.isEmpty() ? caption : caption + QStringLiteral(" ") + label;
 }

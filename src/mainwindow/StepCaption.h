@@ -37,7 +37,7 @@ class TDM_7xx;
 namespace StepCaption {
 
 // The name the user knows a row by: its Name, a transponder's frequency, else its number.
-QString rowLabel(dm::MemTable& table);
+QString rowLabel(dm::TDM_7xx& db, dm::MemTable& table);
 // "спутник", "транспондер", "канал", … in the accusative, as the verbs take it.
 StepName tableNoun(dm::TDM_7xx& db, const dm::MemTable& table);
 // `verb` + noun + the current row's label: "удалить канал Amos 1".

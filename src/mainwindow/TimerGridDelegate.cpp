@@ -5,6 +5,8 @@
 #include "grid/FieldFormat.h"
 #include "grid/TableModel.h"
 
+#include "TableFields.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,17 +15,7 @@
 
 namespace {
 
-const QByteArray ServiceField = "SvcName";
-const QByteArray TypeField = "alarmType";
-const QByteArray TypeNameField = "alarmTypeName";
-const QByteArray EndField = "ETime";
 constexpr int PictureSize = 14;
-
-const dm::FieldDef* fieldDefIn(const dm::MemTable& table, const QByteArray& name)
-{
-    const int index = table.fieldIndex(name);
-    return index >= 0 ? &table.fieldDefs()[size_t(index)] : nullptr;
-}
 
 QString timeFormat(const dm::FieldDef& def)
 {
@@ -34,8 +26,8 @@ const QString DateFormat = QStringLiteral("dd.MM.yyyy");
 
 } // namespace
 
-TimerGridDelegate::TimerGridDelegate(grid::DBGridEh* grid, dm::DataSource* services)
-    : grid::GridItemDelegate(grid), grid_(grid), services_(services)
+TimerGridDelegate::TimerGridDelegate(grid::DBGridEh* grid, const dm::AlarmFields& timers, dm::DataSource* services)
+    : grid::GridItemDelegate(grid), grid_(grid), timers_(timers), services_(services)
 {
 }
 
@@ -73,13 +65,13 @@ QByteArray TimerGridDelegate::fieldOf(const QModelIndex& index) const
 void TimerGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     grid::GridItemDelegate::initStyleOption(option, index);
-    if (fieldOf(index) == EndField)
+    if (fieldOf(index) == timers_.eTime.name())
         option->backgroundBrush = option->palette.brush(QPalette::Midlight);
 }
 
 void TimerGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (fieldOf(index) != TypeField) {
+    if (fieldOf(index) != timers_.alarmType.name()) {
         grid::GridItemDelegate::paint(painter, option, index);
         return;
     }
@@ -112,9 +104,9 @@ QWidget* TimerGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
         edit->setCalendarPopup(true);
         return edit;
     }
-    if (def->name == ServiceField)
+    if (def->name == timers_.svcName.name())
         return serviceList(parent);
-    if (def->name == TypeField)
+    if (def->name == timers_.alarmType.name())
         return typeList(parent);
     return grid::GridItemDelegate::createEditor(parent, option, index);
 }
@@ -124,7 +116,7 @@ QWidget* TimerGridDelegate::serviceList(QWidget* parent) const
 {
     auto* box = new grid::DBLookupComboboxEh(parent);
     box->setDataSource(grid_->dataSource());
-    box->setDataField("SvcIdx");
+    box->setDataField(timers_.svcIdx.name());
     box->setListSource(services_);
     box->setDropDownColumns(serviceColumns(), ServiceListWidth);
     return box;
@@ -133,11 +125,10 @@ QWidget* TimerGridDelegate::serviceList(QWidget* parent) const
 QWidget* TimerGridDelegate::typeList(QWidget* parent) const
 {
     auto* box = new QComboBox(parent);
-    const dm::MemTable* table = grid_->table();
-    const dm::FieldDef* names = table ? fieldDefIn(*table, TypeNameField) : nullptr;
-    if (!names || !names->lookupTable)
+    const dm::FieldDef& names = timers_.alarmTypeName.def();
+    if (!grid_->table() || !names.lookupTable)
         return box;
-    const dm::MemTable& list = *names->lookupTable;
+    const dm::MemTable& list = *names.lookupTable;
     const int code = list.fieldIndex("Code");
     const int name = list.fieldIndex("Name");
     for (int pos = 0; pos < list.visibleCount(); ++pos) {
@@ -159,12 +150,12 @@ void TimerGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
         date->setDate(value.toDate().isValid() ? value.toDate() : QDate::currentDate());
         return;
     }
-    if (fieldOf(index) == TypeField) {
+    if (fieldOf(index) == timers_.alarmType.name()) {
         auto* box = static_cast<QComboBox*>(editor);
         box->setCurrentIndex(box->findData(value.toInt()));
         return;
     }
-    if (fieldOf(index) == ServiceField)
+    if (fieldOf(index) == timers_.svcName.name())
         return;   // the box follows the timer's channel itself
     grid::GridItemDelegate::setEditorData(editor, index);
 }
@@ -186,15 +177,15 @@ void TimerGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         return;
     }
     auto* box = qobject_cast<QComboBox*>(editor);
-    if (box && fieldOf(index) == TypeField) {
+    if (box && fieldOf(index) == timers_.alarmType.name()) {
         if (box->currentIndex() >= 0 && box->currentData() != stored)
             model->setData(index, box->currentData().toInt());
         return;
     }
-    if (box && fieldOf(index) == ServiceField) {
+    if (box && fieldOf(index) == timers_.svcName.name()) {
         // A pick from the list is written at once; a choice made otherwise is written here.
         dm::MemTable* table = grid_->table();
-        const int keyIndex = table ? table->fieldIndex("SvcIdx") : -1;
+        const int keyIndex = table ? timers_.svcIdx.index() : -1;
         const QVariant key = keyIndex >= 0 ? table->valueAt(index.row(), keyIndex) : QVariant();
         if (box->currentIndex() >= 0 && box->currentData() != key)
             grid_->tableModel()->setLookupKey(index.row(), index.column(), box->currentData());

@@ -3,7 +3,10 @@
 
 #include <QPixmap>
 
-namespace dm { class DataSource; }
+namespace dm {
+class DataSource;
+struct AlarmFields;
+}
 
 // The cells of the timer grid: times and dates edited with time and date
 // editors, the channel picked from a list of every service with its number,
@@ -12,8 +15,9 @@ namespace dm { class DataSource; }
 class TimerGridDelegate : public grid::GridItemDelegate {
     Q_OBJECT
 public:
-    // `services`: the data source of the service table the channel is picked from.
-    TimerGridDelegate(grid::DBGridEh* grid, dm::DataSource* services);
+    // `timers`: the fields of the grid's timer table; `services`: the data source of
+    // the service table the channel is picked from.
+    TimerGridDelegate(grid::DBGridEh* grid, const dm::AlarmFields& timers, dm::DataSource* services);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -37,5 +41,6 @@ private:
     QWidget* typeList(QWidget* parent) const;
 
     grid::DBGridEh* grid_;
+    const dm::AlarmFields& timers_;
     dm::DataSource* services_;
 };

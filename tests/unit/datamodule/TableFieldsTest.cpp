@@ -56,3 +56,19 @@ TEST(TableFields, HandlesReadAndWriteTheActiveRecordLikeTheNamedField)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TableFields, CodeOfNamesTheCodeOfEachDataTableAndRefusesAnyOther)
+{
+    TDM_7xx db;
+    for (MemTable* table : db.dataTables()) {
+        SCOPED_TRACE(table->name().toStdString());
+        const Field& code = db.codeOf(*table);
+        EXPECT_EQ(code.table(), table);
+        EXPECT_EQ(code.name(), "Code");
+    }
+    EXPECT_THROW(db.codeOf(db.PolarName), TableError);
+}
+
+} // namespace
