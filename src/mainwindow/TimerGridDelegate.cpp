@@ -129,8 +129,8 @@ QWidget* TimerGridDelegate::typeList(QWidget* parent) const
     if (!grid_->table() || !names.lookupTable)
         return box;
     const dm::MemTable& list = *names.lookupTable;
-    const int code = list.fieldIndex("Code");
-    const int name = list.fieldIndex("Name");
+    const int code = list.fieldIndex(names.lookupKey);
+    const int name = list.fieldIndex(names.lookupResult);
     for (int pos = 0; pos < list.visibleCount(); ++pos) {
         const int type = list.valueAt(pos, code).toInt();
         box->addItem(QIcon(typePicture(type)),
