@@ -7,6 +7,10 @@ namespace dm {
 // A channel's TypCh as the receiver stores it.
 enum ChannelKind : int { RadioChannel = 0, TvChannel = 1 };
 
+// A timer's alarmType and alarmMode, in the order of their lookup lists.
+enum TimerType : int { PlayTimer = 0, RecordingTimer = 1 };
+enum TimerMode : int { TimerOff = 0, TimerOnce = 1, TimerDaily = 2, TimerWeekly = 3 };
+
 // A satellite's Lnb_Index when it has no LNB.
 constexpr int NoLnb = 255;
 

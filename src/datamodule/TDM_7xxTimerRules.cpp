@@ -22,8 +22,8 @@ void TDM_7xx::installTimerRules()
         alarm.longTime.setAsTime(QTime::fromString(QStringLiteral("1:00"), QStringLiteral("H:mm")));
         alarm.sDate.setAsDate(clock.date());
         alarm.alarmDays.setAsInteger(0);
-        alarm.alarmType.setAsInteger(1);
-        alarm.alarmMode.setAsInteger(1);
+        alarm.alarmType.setAsInteger(RecordingTimer);
+        alarm.alarmMode.setAsInteger(TimerOnce);
         alarm.svcIdx.setAsInteger(0);
     };
 

@@ -146,7 +146,7 @@ void TfrmMain::buildPages()
     PageControl1->addTab(TabSheet6, Caption::tr("Фавориты"));
     PageControl1->addTab(TabSheet5, Caption::tr("Таймеры событий"));
     // Until a file is open the favourites page is the one shown, greyed out.
-    PageControl1->setCurrentIndex(2);
+    PageControl1->setCurrentIndex(dm::FavouritesTab);
     PageControl1->setEnabled(false);
     setCentralWidget(PageControl1);
 }

@@ -5,6 +5,7 @@
 #include "grid/FieldFormat.h"
 #include "grid/TableModel.h"
 
+#include "DomainValues.h"
 #include "TableFields.h"
 
 #include <QApplication>
@@ -39,14 +40,14 @@ const QList<QByteArray>& TimerGridDelegate::serviceColumns()
 
 QPixmap TimerGridDelegate::typePicture(int type)
 {
-    if (type != 0 && type != 1)
+    if (type != dm::PlayTimer && type != dm::RecordingTimer)
         return {};
     QPixmap picture(PictureSize, PictureSize);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    if (type == 0) {   // watch: a play triangle
+    if (type == dm::PlayTimer) {   // watch: a play triangle
         p.setBrush(QColor(0x2e, 0x8b, 0x57));
         const QPointF triangle[] = {{3, 2}, {12, 7}, {3, 12}};
         p.drawPolygon(triangle, 3);
