@@ -55,7 +55,7 @@ void TfrmMain::applyFind()
     const int tab = currentTab();
     const QString needle = findText().toCaseFolded();
     dm::MemTable& services = dm_.ServiceTable;
-    if (!needle.isEmpty() && (tab == dm::ops::TvTab || tab == dm::ops::RadioTab)) {
+    if (!needle.isEmpty() && (tab == dm::TvTab || tab == dm::RadioTab)) {
         services.setTextFilter("Name", [needle](const QByteArray& name) {
             return dm::Cp1251::toUnicode(name).toCaseFolded().contains(needle);
         });

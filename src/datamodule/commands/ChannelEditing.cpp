@@ -14,9 +14,10 @@ constexpr int RadioType = 0;
 
 enum SpinEdit { ChannelSpinTv = 1, ChannelSpinRadio = 2, SatelliteSpin = 3, TransponderSpin = 4 };
 
-QString codeFilter(const char* field, MemTable& table)
+// Rows whose `field` holds `code`.
+TDM_7xx::RowTest holds(Field field, int code)
 {
-    return QString::fromLatin1(field) + QString::number(table.field("Code").asInteger());
+    return [field, code] { return field.asInteger() == code; };
 }
 
 } // namespace
@@ -37,7 +38,7 @@ void ChannelEditing::AddChannel()
 {
     MemTable& services = db_.ServiceTable;
     services.append();
-    services.field("TypCh").setAsInteger(view_.tabIndex() == RadioTab ? RadioType : TvType);
+    services.field("TypCh").setAsInteger(nav_.tab() == RadioTab ? RadioType : TvType);
     services.post();
 }
 
@@ -53,13 +54,10 @@ void ChannelEditing::DeleteTransponder()
         return;
     const int code = transponders.field("Code").asInteger();
     const ControlsDetached detached(db_);
-    db_.DeleteServicesWhere(codeFilter("TpIdx=", transponders));
+    db_.DeleteServicesWhere(holds(db_.ServiceTable.field("TpIdx"), code));
     if (transponders.locateCode(code))
         transponders.deleteRecord();
-    if (view_.filterChecked())
-        view_.FilterByTransponder();
-    else
-        view_.PageControl1Change();
+    nav_.transponderDeleted(code);
 }
 
 void ChannelEditing::DeleteSatellite()
@@ -68,41 +66,34 @@ void ChannelEditing::DeleteSatellite()
     if (satellites.isEmpty())
         return;
     const int code = satellites.field("Code").asInteger();
-    const QString filter = codeFilter("SatIdx=", satellites);
     const ControlsDetached detached(db_);
-    db_.DeleteTranspondersWhere(filter);
-    db_.DeleteServicesWhere(filter);
+    db_.DeleteTranspondersWhere(holds(db_.TrTable.field("SatIdx"), code));
+    db_.DeleteServicesWhere(holds(db_.ServiceTable.field("SatIdx"), code));
     if (satellites.locateCode(code))
         satellites.deleteRecord();
-    if (view_.filterChecked()) {
-        // With no satellite left this does nothing and the lists stay empty.
-        view_.FilterBySatellite();
-    } else {
-        db_.TrTable.setFilter(QString());
-        view_.PageControl1Change();
-    }
+    nav_.satelliteDeleted(code);
 }
 
 void ChannelEditing::DeleteSatelliteChannels()
 {
-    deleteChannelsOf(db_.SatelliteTable, "SatIdx=");
+    MemTable& satellites = db_.SatelliteTable;
+    if (satellites.isEmpty())
+        return;
+    const int code = satellites.field("Code").asInteger();
+    const ControlsDetached detached(db_);
+    db_.DeleteServicesWhere(holds(db_.ServiceTable.field("SatIdx"), code));
+    nav_.satelliteChannelsDeleted(code);
 }
 
 void ChannelEditing::DeleteTransponderChannels()
 {
-    deleteChannelsOf(db_.TrTable, "TpIdx=");
-}
-
-void ChannelEditing::deleteChannelsOf(MemTable& owner, const char* serviceField)
-{
-    if (owner.isEmpty())
+    MemTable& transponders = db_.TrTable;
+    if (transponders.isEmpty())
         return;
+    const int code = transponders.field("Code").asInteger();
     const ControlsDetached detached(db_);
-    db_.DeleteServicesWhere(codeFilter(serviceField, owner));
-    // With "Фильтр" on, the channel grids keep showing the (now empty) selection
-    // until the user picks another satellite or transponder.
-    if (!view_.filterChecked())
-        view_.PageControl1Change();
+    db_.DeleteServicesWhere(holds(db_.ServiceTable.field("TpIdx"), code));
+    nav_.transponderChannelsDeleted(code);
 }
 
 void ChannelEditing::ClearLnb()

@@ -201,7 +201,7 @@ void FavouriteEditing::ReleaseGroup(int listDownRecNo)
     clearAllMasks();
     setMaskBitsFromFavourites();
     groups.gotoBookmark(chosen);
-    view_.FilterFavourites();
+    nav_.FilterFavourites();
 }
 
 void FavouriteEditing::clearAllMasks()

@@ -1,5 +1,5 @@
 #pragma once
-#include "EditorView.h"
+#include "Navigation.h"
 #include "TDM_7xx.h"
 
 #include <QString>
@@ -34,8 +34,8 @@ struct FavouriteDrag {
 // order in step.
 class FavouriteEditing {
 public:
-    FavouriteEditing(TDM_7xx& db, EditorView& view, FavCounters& counters)
-        : db_(db), view_(view), counters_(counters) {}
+    FavouriteEditing(TDM_7xx& db, Navigation& nav, FavCounters& counters)
+        : db_(db), nav_(nav), counters_(counters) {}
 
     // The groups in table order, for the current service. Walking the groups leaves
     // the last one current.
@@ -67,7 +67,7 @@ private:
     void setMaskBitsFromFavourites();
 
     TDM_7xx& db_;
-    EditorView& view_;
+    Navigation& nav_;
     FavCounters& counters_;
 };
 

@@ -97,11 +97,11 @@ void SelectionEditing::DeleteSatellites(const std::vector<int>& codes)
     deleteCodes(db_.TrTable, transponders);
     deleteCodes(db_.ServiceTable, services);
     deleteCodes(db_.SatelliteTable, codes);
-    if (view_.filterChecked()) {
-        view_.FilterBySatellite();
+    if (nav_.filterChecked()) {
+        nav_.FilterBySatellite();
     } else {
         db_.TrTable.setFilter(QString());
-        view_.PageControl1Change();
+        nav_.PageControl1Change();
     }
 }
 
@@ -116,10 +116,10 @@ void SelectionEditing::DeleteTransponders(const std::vector<int>& codes)
     deleteCodes(db_.ServiceTable, codesWhere(db_.ServiceTable, "TpIdx", transponders));
     deleteCodes(db_.TrTable, codes);
     db_.TrTable.setFilter(transponderFilter);
-    if (view_.filterChecked())
-        view_.FilterByTransponder();
+    if (nav_.filterChecked())
+        nav_.FilterByTransponder();
     else
-        view_.PageControl1Change();
+        nav_.PageControl1Change();
 }
 
 void SelectionEditing::DeleteChannels(const std::vector<int>& codes)
@@ -181,7 +181,7 @@ int SelectionEditing::AddChannelsToGroup(const std::vector<int>& serviceCodes, i
 {
     MemTable& services = db_.ServiceTable;
     const Field favIdx = services.field("FavIdx");
-    FavouriteEditing favourites(db_, view_, counters);
+    FavouriteEditing favourites(db_, nav_, counters);
     int added = 0;
     const ControlsDetached detached(db_);
     for (const int code : serviceCodes) {
