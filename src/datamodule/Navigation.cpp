@@ -7,9 +7,9 @@ namespace dm {
 namespace {
 
 // The current row's Code; -1, which no row has, when the table shows none.
-QString codeOf(MemTable& table)
+QString codeOf(const Field& code)
 {
-    return QString::number(table.isEmpty() ? -1 : table["Code"].asInteger());
+    return QString::number(code.table()->isEmpty() ? -1 : code.asInteger());
 }
 
 QString satelliteSelection(const QString& code)
@@ -94,7 +94,7 @@ void Navigation::FilterBySatellite()
 {
     if (!filterChecked_ || db_.SatelliteTable.isEmpty())
         return;
-    const QString satellite = satelliteSelection(codeOf(db_.SatelliteTable));
+    const QString satellite = satelliteSelection(codeOf(db_.satellite.code));
     db_.TrTable.disableControls();
     db_.ServiceTable.disableControls();
     db_.TrTable.setFilter(satellite);
@@ -119,7 +119,7 @@ void Navigation::FilterByTransponder()
     }
     db_.ServiceTable.disableControls();
     if (tab_ == TvTab || tab_ == RadioTab)
-        db_.ServiceTable.setFilter(channelsOf(transponderSelection(codeOf(db_.TrTable))));
+        db_.ServiceTable.setFilter(channelsOf(transponderSelection(codeOf(db_.transponder.code))));
     emit filtersApplied(Step::TransponderFilter);
     db_.ServiceTable.enableControls();
 }
@@ -127,7 +127,7 @@ void Navigation::FilterByTransponder()
 void Navigation::FilterFavourites()
 {
     const QString kind = favouritesTab_ == 0 ? QStringLiteral(" and TypCh=1") : QStringLiteral(" and TypCh=0");
-    db_.FavTable.setFilter(QStringLiteral("GroupFav_Code=") + codeOf(db_.GroupFavTable) + kind);
+    db_.FavTable.setFilter(QStringLiteral("GroupFav_Code=") + codeOf(db_.groupFav.code) + kind);
     emit filtersApplied(Step::FavouritesFilter);
 }
 

@@ -6,14 +6,14 @@
 // editing commands put the filters back through it. No other code composes a
 // navigation filter text.
 
+#include "DomainValues.h"
+
 #include <QObject>
 #include <QString>
 
 namespace dm {
 
 class TDM_7xx;
-
-enum TabIndex : int { TvTab = 0, RadioTab = 1, FavouritesTab = 2, TimersTab = 3 };
 
 class Navigation : public QObject {
     Q_OBJECT

@@ -12,9 +12,6 @@
 #include <QTabWidget>
 
 namespace {
-// Satellite LNB references below this name one of the LNB records the file holds.
-constexpr int LnbRecordsInFile = 67;
-
 void setExactlyBold(QFont& font)
 {
     font.setBold(true);
@@ -117,10 +114,10 @@ void TfrmMain::DBGridEh6MouseDown()
 
 void TfrmMain::installBoldRows()
 {
-    auto inAnyGroup = [this] { return dm_.ServiceTable["FavIdx"].asInteger() > 0; };
+    auto inAnyGroup = [this] { return dm_.service.favIdx.asInteger() > 0; };
     boldWhen(TabSheet3->grid, inAnyGroup);
     boldWhen(TabSheet4->grid, inAnyGroup);
-    boldWhen(SatDBGrid, [this] { return dm_.SatelliteTable["Lnb_Index"].asInteger() < LnbRecordsInFile; });
-    boldWhen(LNBDBGrid, [this] { return dm_.LnbTable["Used"].asBoolean(); });
-    boldWhen(TpDBGrid, [this] { return dm_.TrTable["Used"].asBoolean(); });
+    boldWhen(SatDBGrid, [this] { return dm_.satellite.lnbIndex.asInteger() < dm::LnbRecordsInFile; });
+    boldWhen(LNBDBGrid, [this] { return dm_.lnb.used.asBoolean(); });
+    boldWhen(TpDBGrid, [this] { return dm_.transponder.used.asBoolean(); });
 }

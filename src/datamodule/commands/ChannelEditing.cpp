@@ -8,10 +8,6 @@ namespace dm::ops {
 
 namespace {
 
-constexpr int NoLnb = 255;
-constexpr int TvType = 1;
-constexpr int RadioType = 0;
-
 enum SpinEdit { ChannelSpinTv = 1, ChannelSpinRadio = 2, SatelliteSpin = 3, TransponderSpin = 4 };
 
 // Rows whose `field` holds `code`.
@@ -38,7 +34,7 @@ void ChannelEditing::AddChannel()
 {
     MemTable& services = db_.ServiceTable;
     services.append();
-    services.field("TypCh").setAsInteger(nav_.tab() == RadioTab ? RadioType : TvType);
+    db_.service.typCh.setAsInteger(nav_.tab() == RadioTab ? RadioChannel : TvChannel);
     services.post();
 }
 
@@ -52,9 +48,9 @@ void ChannelEditing::DeleteTransponder()
     MemTable& transponders = db_.TrTable;
     if (transponders.isEmpty())
         return;
-    const int code = transponders.field("Code").asInteger();
+    const int code = db_.transponder.code.asInteger();
     const ControlsDetached detached(db_);
-    db_.DeleteServicesWhere(holds(db_.ServiceTable.field("TpIdx"), code));
+    db_.DeleteServicesWhere(holds(db_.service.tpIdx, code));
     if (transponders.locateCode(code))
         transponders.deleteRecord();
     nav_.transponderDeleted(code);
@@ -65,10 +61,10 @@ void ChannelEditing::DeleteSatellite()
     MemTable& satellites = db_.SatelliteTable;
     if (satellites.isEmpty())
         return;
-    const int code = satellites.field("Code").asInteger();
+    const int code = db_.satellite.code.asInteger();
     const ControlsDetached detached(db_);
-    db_.DeleteTranspondersWhere(holds(db_.TrTable.field("SatIdx"), code));
-    db_.DeleteServicesWhere(holds(db_.ServiceTable.field("SatIdx"), code));
+    db_.DeleteTranspondersWhere(holds(db_.transponder.satIdx, code));
+    db_.DeleteServicesWhere(holds(db_.service.satIdx, code));
     if (satellites.locateCode(code))
         satellites.deleteRecord();
     nav_.satelliteDeleted(code);
@@ -79,9 +75,9 @@ void ChannelEditing::DeleteSatelliteChannels()
     MemTable& satellites = db_.SatelliteTable;
     if (satellites.isEmpty())
         return;
-    const int code = satellites.field("Code").asInteger();
+    const int code = db_.satellite.code.asInteger();
     const ControlsDetached detached(db_);
-    db_.DeleteServicesWhere(holds(db_.ServiceTable.field("SatIdx"), code));
+    db_.DeleteServicesWhere(holds(db_.service.satIdx, code));
     nav_.satelliteChannelsDeleted(code);
 }
 
@@ -90,15 +86,15 @@ void ChannelEditing::DeleteTransponderChannels()
     MemTable& transponders = db_.TrTable;
     if (transponders.isEmpty())
         return;
-    const int code = transponders.field("Code").asInteger();
+    const int code = db_.transponder.code.asInteger();
     const ControlsDetached detached(db_);
-    db_.DeleteServicesWhere(holds(db_.ServiceTable.field("TpIdx"), code));
+    db_.DeleteServicesWhere(holds(db_.service.tpIdx, code));
     nav_.transponderChannelsDeleted(code);
 }
 
 void ChannelEditing::ClearLnb()
 {
-    SetCurrentInteger(db_.SatelliteTable, "Lnb_Index", NoLnb);
+    SetCurrentInteger(db_.satellite.lnbIndex, NoLnb);
 }
 
 bool ChannelEditing::MoveSatelliteTo(const QString& text)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace dm::ops {
@@ -63,8 +64,9 @@ private:
     void moveFavourite(bool up);
     int serviceRecNoOfCurrentFavourite();
     void renumberShownFavourites();
-    void clearAllMasks();
-    void setMaskBitsFromFavourites();
+    // Group Code -> position; each group's N set to its position + 1.
+    std::unordered_map<int, int> numberGroups();
+    void setMasksFromFavourites(const std::unordered_map<int, int>& groupPositions);
 
     TDM_7xx& db_;
     Navigation& nav_;

@@ -12,11 +12,10 @@ namespace {
 using CodeSet = std::unordered_set<int>;
 
 // The Codes of the rows whose `field` holds one of `values`, in table order.
-std::vector<int> codesWhere(MemTable& table, const char* field, const CodeSet& values)
+std::vector<int> codesWhere(const Field& code, const Field& f, const CodeSet& values)
 {
     std::vector<int> codes;
-    const Field code = table.field("Code");
-    const Field f = table.field(field);
+    MemTable& table = *code.table();
     for (const RowId row : table.allRows()) {
         const MemTable::RowScope scope(table, row);
         if (values.count(f.asInteger()))
@@ -92,8 +91,8 @@ void SelectionEditing::DeleteSatellites(const std::vector<int>& codes)
     const ControlsDetached detached(db_);
     db_.TrTable.setFilter(QString());
     db_.ServiceTable.setFilter(QString());
-    const std::vector<int> transponders = codesWhere(db_.TrTable, "SatIdx", satellites);
-    const std::vector<int> services = codesWhere(db_.ServiceTable, "SatIdx", satellites);
+    const std::vector<int> transponders = codesWhere(db_.transponder.code, db_.transponder.satIdx, satellites);
+    const std::vector<int> services = codesWhere(db_.service.code, db_.service.satIdx, satellites);
     deleteCodes(db_.TrTable, transponders);
     deleteCodes(db_.ServiceTable, services);
     deleteCodes(db_.SatelliteTable, codes);
@@ -113,7 +112,7 @@ void SelectionEditing::DeleteTransponders(const std::vector<int>& codes)
     const QString transponderFilter = db_.TrTable.filter();
     const ControlsDetached detached(db_);
     db_.ServiceTable.setFilter(QString());
-    deleteCodes(db_.ServiceTable, codesWhere(db_.ServiceTable, "TpIdx", transponders));
+    deleteCodes(db_.ServiceTable, codesWhere(db_.service.code, db_.service.tpIdx, transponders));
     deleteCodes(db_.TrTable, codes);
     db_.TrTable.setFilter(transponderFilter);
     if (nav_.filterChecked())
@@ -180,7 +179,7 @@ bool SelectionEditing::MoveBlockNextTo(MemTable& table, const std::vector<int>& 
 int SelectionEditing::AddChannelsToGroup(const std::vector<int>& serviceCodes, int groupCode, FavCounters& counters)
 {
     MemTable& services = db_.ServiceTable;
-    const Field favIdx = services.field("FavIdx");
+    const Field& favIdx = db_.service.favIdx;
     FavouriteEditing favourites(db_, nav_, counters);
     int added = 0;
     const ControlsDetached detached(db_);
