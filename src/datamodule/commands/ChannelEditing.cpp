@@ -72,24 +72,22 @@ void ChannelEditing::DeleteSatellite()
 
 void ChannelEditing::DeleteSatelliteChannels()
 {
-    MemTable& satellites = db_.SatelliteTable;
-    if (satellites.isEmpty())
-        return;
-    const int code = db_.satellite.code.asInteger();
-    const ControlsDetached detached(db_);
-    db_.DeleteServicesWhere(holds(db_.service.satIdx, code));
-    nav_.satelliteChannelsDeleted(code);
+    deleteChannelsOf(db_.satellite.code, db_.service.satIdx, &Navigation::satelliteChannelsDeleted);
 }
 
 void ChannelEditing::DeleteTransponderChannels()
 {
-    MemTable& transponders = db_.TrTable;
-    if (transponders.isEmpty())
+    deleteChannelsOf(db_.transponder.code, db_.service.tpIdx, &Navigation::transponderChannelsDeleted);
+}
+
+void ChannelEditing::deleteChannelsOf(const Field& ownerCode, const Field& reference, void (Navigation::*shown)(int))
+{
+    if (ownerCode.table()->isEmpty())
         return;
-    const int code = db_.transponder.code.asInteger();
+    const int code = ownerCode.asInteger();
     const ControlsDetached detached(db_);
-    db_.DeleteServicesWhere(holds(db_.service.tpIdx, code));
-    nav_.transponderChannelsDeleted(code);
+    db_.DeleteServicesWhere(holds(reference, code));
+    (nav_.*shown)(code);
 }
 
 void ChannelEditing::ClearLnb()

@@ -41,6 +41,10 @@ public:
     bool MoveChannelTo(const QString& text);
 
 private:
+    // The channels whose `reference` holds the Code of the current row of
+    // `ownerCode`'s table; `shown` then puts the lists the user sees.
+    void deleteChannelsOf(const Field& ownerCode, const Field& reference, void (Navigation::*shown)(int));
+
     TDM_7xx& db_;
     Navigation& nav_;
 };
