@@ -1,10 +1,10 @@
 // The commands a user repeats, at N and 2N channels on the largest list: each
 // must stay linear, t(2N)/t(N) near 2. Headless: the operations of
-// src/datamodule/commands with the window's filters in BenchEditorView; no grid
+// src/datamodule/commands with the navigation model the window binds to; no grid
 // is attached, so the figures are the database work alone.
-#include "BenchEditorView.h"
 #include "CFdu.h"
 #include "LargeList.h"
+#include "Navigation.h"
 #include "RatioSummary.h"
 #include "TDM_7xx.h"
 #include "commands/ChannelEditing.h"
@@ -26,7 +26,7 @@ constexpr int N = 4000;
 // One loaded list per size, shared by the benchmarks; each puts the tabs and
 // filters it needs.
 struct Editor {
-    explicit Editor(int services) : file(db), view(db), editing(db, view), favourites(db, view, counters)
+    explicit Editor(int services) : file(db), nav(db), editing(db, nav), favourites(db, nav, counters)
     {
         if (!file.LoadImage(bench::largeListImage(services)).ok())
             throw std::runtime_error("the large list does not load");
@@ -34,14 +34,14 @@ struct Editor {
     void showTab(int tab, bool filter)
     {
         db.ClearFilters();
-        view.tab = tab;
-        view.filter = filter;
-        view.PageControl1Change();
-        view.FilterBySatellite();
+        nav.setTab(tab);
+        nav.setFilterChecked(filter);
+        nav.PageControl1Change();
+        nav.FilterBySatellite();
     }
     TDM_7xx db;
     fdu::CFdu file;
-    bench::BenchEditorView view;
+    Navigation nav;
     ops::FavCounters counters{};
     ops::ChannelEditing editing;
     ops::FavouriteEditing favourites;
@@ -59,34 +59,34 @@ Editor& editorFor(benchmark::State& state)
 void BM_SatelliteFilterClick(benchmark::State& state)
 {
     Editor& e = editorFor(state);
-    e.showTab(ops::TvTab, true);
+    e.showTab(TvTab, true);
     int satellite = 0;
     for (auto _ : state) {
         e.db.SatelliteTable.gotoVisiblePos(satellite++ % bench::ListSatellites);
-        e.view.FilterBySatellite();
+        e.nav.FilterBySatellite();
     }
 }
 
 void BM_TabSwitch(benchmark::State& state)
 {
     Editor& e = editorFor(state);
-    e.showTab(ops::TvTab, false);
+    e.showTab(TvTab, false);
     int tab = 0;
     for (auto _ : state) {
-        e.view.tab = ++tab % 2 ? ops::RadioTab : ops::TvTab;
-        e.view.PageControl1Change();
+        e.nav.setTab(++tab % 2 ? RadioTab : TvTab);
+        e.nav.PageControl1Change();
     }
 }
 
 void BM_TransponderFilter(benchmark::State& state)
 {
     Editor& e = editorFor(state);
-    e.showTab(ops::TvTab, true);
+    e.showTab(TvTab, true);
     e.db.TrTable.setFilter(QString());   // the transponder grid as a whole list
     int transponder = 0;
     for (auto _ : state) {
         e.db.TrTable.gotoVisiblePos(transponder++ % bench::ListTransponders);
-        e.view.FilterByTransponder();
+        e.nav.FilterByTransponder();
     }
 }
 
@@ -94,16 +94,16 @@ void BM_TransponderFilter(benchmark::State& state)
 void BM_DeleteSatellite(benchmark::State& state)
 {
     Editor& e = editorFor(state);
-    e.showTab(ops::TvTab, true);
+    e.showTab(TvTab, true);
     e.db.SatelliteTable.locateCode(0);
-    e.view.FilterBySatellite();
+    e.nav.FilterBySatellite();
     const auto before = e.db.snapshot();
     for (auto _ : state) {
         e.editing.DeleteSatellite();
         state.PauseTiming();
         e.db.restore(before);
         e.db.SatelliteTable.locateCode(0);
-        e.view.FilterBySatellite();
+        e.nav.FilterBySatellite();
         state.ResumeTiming();
     }
 }
@@ -112,7 +112,7 @@ void BM_DeleteSatellite(benchmark::State& state)
 void BM_GroupRelease(benchmark::State& state)
 {
     Editor& e = editorFor(state);
-    e.showTab(ops::FavouritesTab, false);
+    e.showTab(FavouritesTab, false);
     e.db.GroupFavTable.first();
     for (auto _ : state)
         e.favourites.ReleaseGroup(e.db.GroupFavTable.recNo());
@@ -121,7 +121,7 @@ void BM_GroupRelease(benchmark::State& state)
 void BM_SortByNameAndBack(benchmark::State& state)
 {
     Editor& e = editorFor(state);
-    e.showTab(ops::TvTab, false);
+    e.showTab(TvTab, false);
     for (auto _ : state) {
         e.db.ServiceTable.sortOn(QStringLiteral("Name"), false);
         e.db.ServiceTable.sortOn(QString(), false);
@@ -132,7 +132,7 @@ void BM_SortByNameAndBack(benchmark::State& state)
 void BM_DragMove(benchmark::State& state)
 {
     Editor& e = editorFor(state);
-    e.showTab(ops::TvTab, false);
+    e.showTab(TvTab, false);
     MemTable& services = e.db.ServiceTable;
     const int last = services.visibleCount() - 1;
     const auto drag = [&](int fromPos, int toPos) {
@@ -151,7 +151,7 @@ void BM_DragMove(benchmark::State& state)
 void BM_TypedMove(benchmark::State& state)
 {
     Editor& e = editorFor(state);
-    e.showTab(ops::TvTab, false);
+    e.showTab(TvTab, false);
     MemTable& services = e.db.ServiceTable;
     const QString far = QString::number(services.totalCount() - 10);
     for (auto _ : state) {
@@ -166,9 +166,9 @@ void BM_TypedMove(benchmark::State& state)
 void BM_FavouriteUp(benchmark::State& state)
 {
     Editor& e = editorFor(state);
-    e.showTab(ops::FavouritesTab, false);
+    e.showTab(FavouritesTab, false);
     e.db.GroupFavTable.first();
-    e.view.FilterFavourites();
+    e.nav.FilterFavourites();
     MemTable& favourites = e.db.FavTable;
     const int middle = favourites.visibleCount() / 2;
     for (auto _ : state) {

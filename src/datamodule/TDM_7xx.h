@@ -86,6 +86,12 @@ public:
     void ClearFilters();
     void DeleteServicesWhere(const QString& filterText);
     void DeleteTranspondersWhere(const QString& filterText);
+    // Every row `test` accepts, in table order, deleted with the table's rules; `test`
+    // reads the fields of the row it is asked about. The table's filter is dropped
+    // only when it hides one of those rows (TDM_7xxRowDeletes.cpp).
+    using RowTest = std::function<bool()>;
+    void DeleteServicesWhere(const RowTest& test);
+    void DeleteTranspondersWhere(const RowTest& test);
 
     // The seven data tables in the order EmptyTables uses.
     std::array<MemTable*, 7> dataTables();

@@ -20,7 +20,7 @@
 
 dm::ops::ChannelEditing TfrmMain::channelEditing()
 {
-    return dm::ops::ChannelEditing(dm_, *this);
+    return dm::ops::ChannelEditing(dm_, nav_);
 }
 
 void TfrmMain::wireEditingCommands()

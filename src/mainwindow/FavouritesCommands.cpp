@@ -48,7 +48,7 @@ std::vector<int> storedOrderAndMasks(dm::TDM_7xx& db)
 
 dm::ops::FavouriteEditing TfrmMain::favouriteEditing()
 {
-    return dm::ops::FavouriteEditing(dm_, *this, fdu_.FavCount);
+    return dm::ops::FavouriteEditing(dm_, nav_, fdu_.FavCount);
 }
 
 void TfrmMain::wireFavouritesCommands()

@@ -18,7 +18,6 @@
 #include <QTabWidget>
 
 namespace {
-
 fdu::FileResult failureOf(const QString& text)
 {
     return {fdu::ResultFileCrashed, text};
@@ -36,13 +35,8 @@ void TfrmMain::TBXItem1Click()
 
 void TfrmMain::OpenFile(const QString& path)
 {
-    {
-        const QSignalBlocker quiet(PageControl1);
-        PageControl1->setCurrentIndex(dm::TvTab);
-    }
-    TBXToolbar3->FilterItem->setChecked(false);
     setFindText(QString());
-    dm_.ClearFilters();
+    nav_.showWholeList();
     // A file the loader refuses must not cost the user the list already open.
     const auto previousTables = dm_.snapshot();
     const fdu::CFdu previousFile = fdu_;
@@ -114,11 +108,7 @@ bool TfrmMain::SaveItemClick()
     if (!finishTyping())
         return false;
     flushLooseChange();
-    TBXToolbar3->FilterItem->setChecked(false);
-    {
-        const QSignalBlocker quiet(PageControl1);
-        PageControl1->setCurrentIndex(dm::TvTab);
-    }
+    nav_.showWholeList();
     fdu::FileResult result;
     {
         ModificationTracker::Pause saving(tracker_);

@@ -1,5 +1,5 @@
-// TfrmMain: what each grid shows. The channel, transponder and favourites grids
-// are told apart only by the filter texts put on their shared tables here.
+// TfrmMain: what each grid shows, through the navigation model (dm::Navigation),
+// which the tab controls and "Фильтр" are bound to; bold rows.
 #include "TfrmMain.h"
 
 #include "ChannelPage.h"
@@ -12,23 +12,6 @@
 #include <QTabWidget>
 
 namespace {
-enum Tab { TvTab = 0, RadioTab = 1, FavouritesTab = 2, TimersTab = 3 };
-
-// Satellite LNB references below this name one of the LNB records the file holds.
-constexpr int LnbRecordsInFile = 67;
-
-// The current row's Code; -1, which no row has, when the table shows none.
-QString code(dm::MemTable& table)
-{
-    return QString::number(table.isEmpty() ? -1 : table["Code"].asInteger());
-}
-
-// " and TypCh = 1" on the TV tab, " and TypCh = 0" on the radio tab.
-QString typeSuffix(int tab)
-{
-    return tab == TvTab ? QStringLiteral(" and TypCh = 1") : QStringLiteral(" and TypCh = 0");
-}
-
 void setExactlyBold(QFont& font)
 {
     font.setBold(true);
@@ -47,89 +30,63 @@ void boldWhen(grid::DBGridEh* g, std::function<bool()> qualifies)
 }
 }
 
+// The user's clicks set the model's state before the control's handler runs; a
+// state set from code (open, save, undo) shows in the controls without running them.
+void TfrmMain::bindNavigation()
+{
+    nav_.setTab(PageControl1->currentIndex());
+    nav_.setFavouritesTab(TabSheet6->glPageControl2->currentIndex());
+    nav_.setFilterChecked(TBXToolbar3->FilterItem->isChecked());
+    connect(PageControl1, &QTabWidget::currentChanged, &nav_, &dm::Navigation::setTab);
+    connect(TabSheet6->glPageControl2, &QTabWidget::currentChanged, &nav_, &dm::Navigation::setFavouritesTab);
+    connect(TBXToolbar3->FilterItem, &QAction::toggled, &nav_, &dm::Navigation::setFilterChecked);
+    connect(&nav_, &dm::Navigation::stateChanged, this, &TfrmMain::showNavigationState);
+    // The find field narrows the channel grids on top of each new filter.
+    connect(&nav_, &dm::Navigation::filtersApplied, this, [this] { applyFind(); });
+}
+
+void TfrmMain::showNavigationState()
+{
+    const QSignalBlocker quietTabs(PageControl1);
+    const QSignalBlocker quietFavourites(TabSheet6->glPageControl2);
+    PageControl1->setCurrentIndex(nav_.tab());
+    TabSheet6->glPageControl2->setCurrentIndex(nav_.favouritesTab());
+    TBXToolbar3->FilterItem->setChecked(nav_.filterChecked());
+}
+
 int TfrmMain::currentTab() const
 {
-    return PageControl1->currentIndex();
+    return nav_.tab();
 }
 
 bool TfrmMain::filterChecked() const
 {
-    return TBXToolbar3->FilterItem->isChecked();
+    return nav_.filterChecked();
 }
 
 void TfrmMain::PageControl1Change()
 {
-    switch (currentTab()) {
-    case TvTab:
-        dm_.ServiceTable.setFilter(QStringLiteral("TypCh=1"));
-        break;
-    case RadioTab:
-        dm_.ServiceTable.setFilter(QStringLiteral("TypCh=0"));
-        break;
-    case FavouritesTab:
-        // Favourites may name any service.
-        dm_.ServiceTable.setFilter(QString());
-        FilterFavourites();
-        break;
-    case TimersTab:
-        // The timers' channel look-up sees every service.
-        dm_.ServiceTable.setFilter(QString());
-        break;
-    default:
-        break;
-    }
-    applyFind();
+    nav_.PageControl1Change();
 }
 
 void TfrmMain::FilterItemClick()
 {
-    if (filterChecked())
-        FilterBySatellite();
-    else
-        dm_.ClearFilters();
-    applyFind();
+    nav_.FilterItemClick();
 }
 
 void TfrmMain::FilterBySatellite()
 {
-    if (!filterChecked() || dm_.SatelliteTable.isEmpty())
-        return;
-    const QString satellite = code(dm_.SatelliteTable);
-    const int tab = currentTab();
-    dm_.TrTable.disableControls();
-    dm_.ServiceTable.disableControls();
-    dm_.TrTable.setFilter(QStringLiteral("SatIdx=") + satellite);
-    if (tab == FavouritesTab)
-        dm_.ServiceTable.setFilter(QString());
-    else if (tab == TvTab || tab == RadioTab)
-        dm_.ServiceTable.setFilter(QStringLiteral("SatIdx=") + satellite + typeSuffix(tab));
-    applyFind();
-    dm_.TrTable.enableControls();
-    dm_.ServiceTable.enableControls();
+    nav_.FilterBySatellite();
 }
 
 void TfrmMain::FilterByTransponder()
 {
-    if (!filterChecked() || dm_.TrTable.isEmpty())
-        return;
-    const int tab = currentTab();
-    if (tab == FavouritesTab) {
-        dm_.ServiceTable.setFilter(QString());
-        return;
-    }
-    const QString transponder = code(dm_.TrTable);
-    dm_.ServiceTable.disableControls();
-    if (tab == TvTab || tab == RadioTab)
-        dm_.ServiceTable.setFilter(QStringLiteral("TpIdx=") + transponder + typeSuffix(tab));
-    applyFind();
-    dm_.ServiceTable.enableControls();
+    nav_.FilterByTransponder();
 }
 
 void TfrmMain::FilterFavourites()
 {
-    const QString ending = TabSheet6->glPageControl2->currentIndex() == 0 ? QStringLiteral(" and TypCh=1")
-                                                                          : QStringLiteral(" and TypCh=0");
-    dm_.FavTable.setFilter(QStringLiteral("GroupFav_Code=") + code(dm_.GroupFavTable) + ending);
+    nav_.FilterFavourites();
 }
 
 void TfrmMain::SatDBGridMouseDown()
@@ -157,10 +114,10 @@ void TfrmMain::DBGridEh6MouseDown()
 
 void TfrmMain::installBoldRows()
 {
-    auto inAnyGroup = [this] { return dm_.ServiceTable["FavIdx"].asInteger() > 0; };
+    auto inAnyGroup = [this] { return dm_.service.favIdx.asInteger() > 0; };
     boldWhen(TabSheet3->grid, inAnyGroup);
     boldWhen(TabSheet4->grid, inAnyGroup);
-    boldWhen(SatDBGrid, [this] { return dm_.SatelliteTable["Lnb_Index"].asInteger() < LnbRecordsInFile; });
-    boldWhen(LNBDBGrid, [this] { return dm_.LnbTable["Used"].asBoolean(); });
-    boldWhen(TpDBGrid, [this] { return dm_.TrTable["Used"].asBoolean(); });
+    boldWhen(SatDBGrid, [this] { return dm_.satellite.lnbIndex.asInteger() < dm::LnbRecordsInFile; });
+    boldWhen(LNBDBGrid, [this] { return dm_.lnb.used.asBoolean(); });
+    boldWhen(TpDBGrid, [this] { return dm_.transponder.used.asBoolean(); });
 }

@@ -30,10 +30,7 @@ void TfrmMain::showFinding(const QByteArray& table, int code)
         TBXToolbar3->FilterItem->trigger();
 
     auto showTab = [this](int tab) {
-        {
-            const QSignalBlocker quiet(PageControl1);
-            PageControl1->setCurrentIndex(tab);
-        }
+        nav_.setTab(tab);
         PageControl1Change();
     };
     auto showIn = [](DockablePanel* panel, dm::MemTable& rows, int code) {
@@ -66,8 +63,7 @@ void TfrmMain::showFinding(const QByteArray& table, int code)
             showTab(type == dm::TvChannel ? dm::TvTab : dm::RadioTab);
         else {
             // Neither TV nor radio: no tab filter shows it, so the TV grid shows every channel.
-            const QSignalBlocker quiet(PageControl1);
-            PageControl1->setCurrentIndex(dm::TvTab);
+            nav_.setTab(dm::TvTab);
         }
         services.locateCode(code);
         page->grid->setFocus();

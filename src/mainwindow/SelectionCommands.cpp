@@ -80,7 +80,7 @@ bool TfrmMain::deleteChosenRows(grid::DBGridEh* g)
     dm::MemTable* table = g->table();
     undoableStep(
         StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить ")) + plural(chosenRowsOf(dm_, table), codes.size()), [&] {
-            dm::ops::SelectionEditing editing(dm_, *this);
+            dm::ops::SelectionEditing editing(dm_, nav_);
             if (table == &dm_.SatelliteTable)
                 editing.DeleteSatellites(codes);
             else if (table == &dm_.TrTable)
@@ -147,7 +147,7 @@ bool TfrmMain::addChosenChannelsToGroup(int groupCode)
     undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить ")) +
                      plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные каналы")), codes.size()) +
                      StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + group,
-                 [&] { dm::ops::SelectionEditing(dm_, *this).AddChannelsToGroup(codes, groupCode, fdu_.FavCount); });
+                 [&] { dm::ops::SelectionEditing(dm_, nav_).AddChannelsToGroup(codes, groupCode, fdu_.FavCount); });
     channels->selectRowIds(rows);
     return true;
 }
@@ -170,7 +170,7 @@ void TfrmMain::channelFlagClicked(ChannelPage* page, const QByteArray& field, bo
     ++stepDepth_;
     try {
         const dm::Bookmark current = dm_.ServiceTable.bookmark();
-        dm::ops::SelectionEditing(dm_, *this).SetChannelFlag(codes, field, checked);
+        dm::ops::SelectionEditing(dm_, nav_).SetChannelFlag(codes, field, checked);
         dm_.ServiceTable.gotoBookmark(current);
     } catch (...) {
         --stepDepth_;

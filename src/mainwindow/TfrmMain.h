@@ -29,7 +29,7 @@
 #include "UndoStack.h"
 
 #include "CFdu.h"
-#include "commands/EditorView.h"
+#include "Navigation.h"
 
 #include <QMainWindow>
 #include <array>
@@ -73,7 +73,7 @@ class FormStorage;
 class TrayIcon;
 }
 
-class TfrmMain : public QMainWindow, public dm::ops::EditorView {
+class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent = nullptr);
@@ -129,18 +129,18 @@ public:
     bool savesOverDamagedSource() const;
     bool confirmSaveOverDamaged();   // false: the user keeps the file as it is
 
-    // ---- navigation (the view the editing commands put their filters back through)
-    void PageControl1Change() override;
+    // ---- navigation: the handlers run the steps of the navigation model
+    dm::Navigation& navigation() { return nav_; }
+    void PageControl1Change();
     void FilterItemClick();
-    void FilterBySatellite() override;
-    void FilterByTransponder() override;
-    void FilterFavourites() override;
+    void FilterBySatellite();
+    void FilterByTransponder();
+    void FilterFavourites();
     void SatDBGridMouseDown();
     void TpDBGridMouseDown();
     void SVC_TVGridEhMouseDown();
     void DBGridEh6MouseDown();
-    bool filterChecked() const override;
-    int tabIndex() const override { return currentTab(); }
+    bool filterChecked() const;
 
     // ---- editing satellites, transponders and channels
     void TBXItem16Click();       // "Добавить спутник"
@@ -263,6 +263,8 @@ private:
     void fillRecentFilesMenu();
     void openDroppedList(const QString& path);
     // Navigation.cpp
+    void bindNavigation();
+    void showNavigationState();   // the tab controls and "Фильтр" follow the model
     void installBoldRows();
     int currentTab() const;
     // EditingCommands.cpp
@@ -331,6 +333,7 @@ private:
     MainWindowEnvironment env_;
     fdu::CFdu fdu_;
     ModificationTracker tracker_;
+    dm::Navigation nav_;
     std::unique_ptr<WindowViewHooks> hooks_;
     std::unique_ptr<platform::FormStorage> storage_;
     std::unique_ptr<platform::TrayIcon> tray_;

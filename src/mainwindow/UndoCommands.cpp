@@ -172,7 +172,7 @@ UndoView TfrmMain::captureView() const
 {
     UndoView view;
     view.tab = currentTab();
-    view.favouritesTab = TabSheet6->glPageControl2->currentIndex();
+    view.favouritesTab = nav_.favouritesTab();
     view.filterChecked = filterChecked();
     view.findText = findText();
     const auto tables = dm_.dataTables();
@@ -204,13 +204,9 @@ void TfrmMain::showState(const UndoDocument& document, const UndoView& view)
                 tables[i]->sortOn(sortFields[i], descending[i]);
             tables[i]->setFilter(view.filters[i]);
         }
-        {
-            const QSignalBlocker quietTabs(PageControl1);
-            const QSignalBlocker quietFavourites(TabSheet6->glPageControl2);
-            PageControl1->setCurrentIndex(view.tab);
-            TabSheet6->glPageControl2->setCurrentIndex(view.favouritesTab);
-        }
-        TBXToolbar3->FilterItem->setChecked(view.filterChecked);
+        nav_.setTab(view.tab);
+        nav_.setFavouritesTab(view.favouritesTab);
+        nav_.setFilterChecked(view.filterChecked);
         setFindText(view.findText);
         applyFind();
         for (size_t i = 0; i < tables.size(); ++i)

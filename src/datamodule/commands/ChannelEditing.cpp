@@ -8,15 +8,12 @@ namespace dm::ops {
 
 namespace {
 
-constexpr int NoLnb = 255;
-constexpr int TvType = 1;
-constexpr int RadioType = 0;
-
 enum SpinEdit { ChannelSpinTv = 1, ChannelSpinRadio = 2, SatelliteSpin = 3, TransponderSpin = 4 };
 
-QString codeFilter(const char* field, MemTable& table)
+// Rows whose `field` holds `code`.
+TDM_7xx::RowTest holds(Field field, int code)
 {
-    return QString::fromLatin1(field) + QString::number(table.field("Code").asInteger());
+    return [field, code] { return field.asInteger() == code; };
 }
 
 } // namespace
@@ -37,7 +34,7 @@ void ChannelEditing::AddChannel()
 {
     MemTable& services = db_.ServiceTable;
     services.append();
-    services.field("TypCh").setAsInteger(view_.tabIndex() == RadioTab ? RadioType : TvType);
+    db_.service.typCh.setAsInteger(nav_.tab() == RadioTab ? RadioChannel : TvChannel);
     services.post();
 }
 
@@ -51,15 +48,12 @@ void ChannelEditing::DeleteTransponder()
     MemTable& transponders = db_.TrTable;
     if (transponders.isEmpty())
         return;
-    const int code = transponders.field("Code").asInteger();
+    const int code = db_.transponder.code.asInteger();
     const ControlsDetached detached(db_);
-    db_.DeleteServicesWhere(codeFilter("TpIdx=", transponders));
+    db_.DeleteServicesWhere(holds(db_.service.tpIdx, code));
     if (transponders.locateCode(code))
         transponders.deleteRecord();
-    if (view_.filterChecked())
-        view_.FilterByTransponder();
-    else
-        view_.PageControl1Change();
+    nav_.transponderDeleted(code);
 }
 
 void ChannelEditing::DeleteSatellite()
@@ -67,47 +61,38 @@ void ChannelEditing::DeleteSatellite()
     MemTable& satellites = db_.SatelliteTable;
     if (satellites.isEmpty())
         return;
-    const int code = satellites.field("Code").asInteger();
-    const QString filter = codeFilter("SatIdx=", satellites);
+    const int code = db_.satellite.code.asInteger();
     const ControlsDetached detached(db_);
-    db_.DeleteTranspondersWhere(filter);
-    db_.DeleteServicesWhere(filter);
+    db_.DeleteTranspondersWhere(holds(db_.transponder.satIdx, code));
+    db_.DeleteServicesWhere(holds(db_.service.satIdx, code));
     if (satellites.locateCode(code))
         satellites.deleteRecord();
-    if (view_.filterChecked()) {
-        // With no satellite left this does nothing and the lists stay empty.
-        view_.FilterBySatellite();
-    } else {
-        db_.TrTable.setFilter(QString());
-        view_.PageControl1Change();
-    }
+    nav_.satelliteDeleted(code);
 }
 
 void ChannelEditing::DeleteSatelliteChannels()
 {
-    deleteChannelsOf(db_.SatelliteTable, "SatIdx=");
+    deleteChannelsOf(db_.satellite.code, db_.service.satIdx, &Navigation::satelliteChannelsDeleted);
 }
 
 void ChannelEditing::DeleteTransponderChannels()
 {
-    deleteChannelsOf(db_.TrTable, "TpIdx=");
+    deleteChannelsOf(db_.transponder.code, db_.service.tpIdx, &Navigation::transponderChannelsDeleted);
 }
 
-void ChannelEditing::deleteChannelsOf(MemTable& owner, const char* serviceField)
+void ChannelEditing::deleteChannelsOf(const Field& ownerCode, const Field& reference, void (Navigation::*shown)(int))
 {
-    if (owner.isEmpty())
+    if (ownerCode.table()->isEmpty())
         return;
+    const int code = ownerCode.asInteger();
     const ControlsDetached detached(db_);
-    db_.DeleteServicesWhere(codeFilter(serviceField, owner));
-    // With "Фильтр" on, the channel grids keep showing the (now empty) selection
-    // until the user picks another satellite or transponder.
-    if (!view_.filterChecked())
-        view_.PageControl1Change();
+    db_.DeleteServicesWhere(holds(reference, code));
+    (nav_.*shown)(code);
 }
 
 void ChannelEditing::ClearLnb()
 {
-    SetCurrentInteger(db_.SatelliteTable, "Lnb_Index", NoLnb);
+    SetCurrentInteger(db_.satellite.lnbIndex, NoLnb);
 }
 
 bool ChannelEditing::MoveSatelliteTo(const QString& text)

@@ -1,5 +1,5 @@
 #pragma once
-#include "EditorView.h"
+#include "Navigation.h"
 #include "TDM_7xx.h"
 
 #include <QString>
@@ -12,7 +12,7 @@ namespace dm::ops {
 // the navigation filters are put back the way the user expects to see the lists.
 class ChannelEditing {
 public:
-    ChannelEditing(TDM_7xx& db, EditorView& view) : db_(db), view_(view) {}
+    ChannelEditing(TDM_7xx& db, Navigation& nav) : db_(db), nav_(nav) {}
 
     void AddSatellite();
     void AddTransponder();
@@ -41,10 +41,12 @@ public:
     bool MoveChannelTo(const QString& text);
 
 private:
-    void deleteChannelsOf(MemTable& owner, const char* serviceField);
+    // The channels whose `reference` holds the Code of the current row of
+    // `ownerCode`'s table; `shown` then puts the lists the user sees.
+    void deleteChannelsOf(const Field& ownerCode, const Field& reference, void (Navigation::*shown)(int));
 
     TDM_7xx& db_;
-    EditorView& view_;
+    Navigation& nav_;
 };
 
 } // namespace dm::ops

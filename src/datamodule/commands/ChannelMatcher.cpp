@@ -15,10 +15,11 @@ struct Stream {
     quint64 tsid = 0;
 };
 
-std::unordered_map<int, Stream> streamsByCode(MemTable& table)
+std::unordered_map<int, Stream> streamsByCode(const TransponderFields& f)
 {
+    MemTable& table = *f.code.table();
     std::unordered_map<int, Stream> streams;
-    const Field code = table.field("Code"), onid = table.field("OrgNetId"), tsid = table.field("TsId");
+    const Field &code = f.code, &onid = f.orgNetId, &tsid = f.tsId;
     for (const RowId row : table.allRows()) {
         MemTable::RowScope scope(table, row);
         streams.try_emplace(code.asInteger(),
@@ -65,10 +66,10 @@ QString ChannelMatcher::NameKey(const QByteArray& name)
 
 std::vector<ChannelKey> ChannelMatcher::Channels(TDM_7xx& db)
 {
-    const auto streams = streamsByCode(db.TrTable);
+    const auto streams = streamsByCode(db.transponder);
     MemTable& t = db.ServiceTable;
-    const Field code = t.field("Code"), name = t.field("Name"), typCh = t.field("TypCh"), tp = t.field("TpIdx"),
-                svcId = t.field("SvcId"), favIdx = t.field("FavIdx");
+    const ServiceFields& f = db.service;
+    const Field &code = f.code, &name = f.name, &typCh = f.typCh, &tp = f.tpIdx, &svcId = f.svcId, &favIdx = f.favIdx;
     std::vector<ChannelKey> channels;
     channels.reserve(size_t(t.totalCount()));
     for (const RowId row : t.allRows()) {

@@ -12,9 +12,7 @@ namespace dm::ops {
 
 namespace {
 
-constexpr int TypChRadio = 0;
-constexpr int TypChTv = 1;
-constexpr int GroupBits = 16;
+constexpr int GroupBits = FavouriteGroupCount;
 
 struct Transponder {
     int freq = 0;
@@ -57,10 +55,10 @@ void appendLine(QByteArray& out, const QStringList& values)
 }
 
 // Code -> Name of a table or look-up list, first row wins.
-std::unordered_map<int, QString> namesByCode(MemTable& table)
+std::unordered_map<int, QString> namesByCode(const Field& code, const Field& name)
 {
+    MemTable& table = *code.table();
     std::unordered_map<int, QString> names;
-    const Field code = table.field("Code"), name = table.field("Name");
     for (const RowId row : table.allRows()) {
         MemTable::RowScope scope(table, row);
         names.try_emplace(code.asInteger(), Cp1251::toUnicode(name.asString()));
@@ -68,11 +66,11 @@ std::unordered_map<int, QString> namesByCode(MemTable& table)
     return names;
 }
 
-std::unordered_map<int, Transponder> transpondersByCode(MemTable& table)
+std::unordered_map<int, Transponder> transpondersByCode(const TransponderFields& f)
 {
+    MemTable& table = *f.code.table();
     std::unordered_map<int, Transponder> transponders;
-    const Field code = table.field("Code"), freq = table.field("Freq"), polar = table.field("Polar"),
-                sr = table.field("Sr");
+    const Field &code = f.code, &freq = f.freq, &polar = f.polar, &sr = f.sr;
     for (const RowId row : table.allRows()) {
         MemTable::RowScope scope(table, row);
         transponders.try_emplace(code.asInteger(), Transponder{freq.asInteger(), polar.asInteger(), sr.asInteger()});
@@ -81,10 +79,11 @@ std::unordered_map<int, Transponder> transpondersByCode(MemTable& table)
 }
 
 // Group names by the mask bit they own (bit N - 1).
-std::array<std::optional<QString>, GroupBits> groupsByBit(MemTable& table)
+std::array<std::optional<QString>, GroupBits> groupsByBit(const GroupFavFields& f)
 {
+    MemTable& table = *f.code.table();
     std::array<std::optional<QString>, GroupBits> groups;
-    const Field n = table.field("N"), name = table.field("Name");
+    const Field &n = f.n, &name = f.name;
     for (const RowId row : table.allRows()) {
         MemTable::RowScope scope(table, row);
         const int bit = n.asInteger() - 1;
@@ -113,26 +112,28 @@ QStringList CsvExport::Header()
 
 std::vector<CsvExport::Row> CsvExport::Rows(TDM_7xx& db)
 {
-    const auto satellites = namesByCode(db.SatelliteTable);
-    const auto transponders = transpondersByCode(db.TrTable);
-    const auto polarNames = namesByCode(db.PolarName);
-    const auto kindNames = namesByCode(db.ChMode);
-    const auto groups = groupsByBit(db.GroupFavTable);
+    const auto satellites = namesByCode(db.satellite.code, db.satellite.name);
+    const auto transponders = transpondersByCode(db.transponder);
+    // the look-up lists by the names of their definition
+    const auto polarNames = namesByCode(db.PolarName.field("Code"), db.PolarName.field("Name"));
+    const auto kindNames = namesByCode(db.ChMode.field("Code"), db.ChMode.field("Name"));
+    const auto groups = groupsByBit(db.groupFav);
 
     MemTable& t = db.ServiceTable;
-    const Field name = t.field("Name"), typCh = t.field("TypCh"), sat = t.field("SatIdx"), tp = t.field("TpIdx"),
-                svcId = t.field("SvcId"), favIdx = t.field("FavIdx");
-    const std::pair<Field, QString> flags[] = {{t.field("IsSkip"), QStringLiteral("Skip")},
-                                               {t.field("IsLock"), QStringLiteral("Lock")},
-                                               {t.field("IsCas"), QStringLiteral("Cas")},
-                                               {t.field("IsAc3"), QStringLiteral("Ac3")}};
+    const ServiceFields& f = db.service;
+    const Field &name = f.name, &typCh = f.typCh, &sat = f.satIdx, &tp = f.tpIdx, &svcId = f.svcId,
+                &favIdx = f.favIdx;
+    const std::pair<Field, QString> flags[] = {{f.isSkip, QStringLiteral("Skip")},
+                                               {f.isLock, QStringLiteral("Lock")},
+                                               {f.isCas, QStringLiteral("Cas")},
+                                               {f.isAc3, QStringLiteral("Ac3")}};
     std::vector<Row> rows;
     rows.reserve(size_t(t.totalCount()));
     int numbers[2] = {0, 0};
     for (const RowId row : t.allRows()) {
         MemTable::RowScope scope(t, row);
         const int type = typCh.isNull() ? -1 : typCh.asInteger();
-        const bool typed = type == TypChTv || type == TypChRadio;
+        const bool typed = type == TvChannel || type == RadioChannel;
         const Transponder* transponder = lookup(transponders, tp.asInteger());
         const QString* satellite = lookup(satellites, sat.asInteger());
         const QString* polar = transponder ? lookup(polarNames, transponder->polar) : nullptr;

@@ -2,12 +2,13 @@
 
 namespace dm::ops {
 
-void SetCurrentInteger(MemTable& table, const char* field, int value)
+void SetCurrentInteger(Field field, int value)
 {
+    MemTable& table = *field.table();
     if (table.isEmpty())
         return;
     table.edit();
-    table.field(field).setAsInteger(value);
+    field.setAsInteger(value);
     table.post();
 }
 

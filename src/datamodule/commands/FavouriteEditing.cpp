@@ -6,13 +6,16 @@
 #include "CurrentRow.h"
 #include "RecordMoves.h"
 
+#include <unordered_map>
+#include <utility>
+
 namespace dm::ops {
 
 namespace {
 
-// The receiver has 16 groups; group position N owns bit N-1 of a service's mask,
-// and the window writes masks in 16 bits.
-constexpr int GroupCount = 16;
+// Group position N owns bit N-1 of a service's mask, and the window writes masks
+// in 16 bits, one for each group the file holds.
+constexpr int GroupCount = FavouriteGroupCount;
 constexpr uint32_t MaskBits = 0xFFFF;
 
 uint32_t bitOfPosition(int position)
@@ -25,14 +28,14 @@ uint32_t bitOfGroupN(int n)
     return bitOfPosition(n - 1);
 }
 
-uint32_t maskOf(MemTable& services)
+uint32_t maskOf(const Field& favIdx)
 {
-    return static_cast<uint32_t>(services.field("FavIdx").asInteger());
+    return static_cast<uint32_t>(favIdx.asInteger());
 }
 
-void setMask(MemTable& services, uint32_t mask)
+void setMask(const Field& favIdx, uint32_t mask)
 {
-    SetCurrentInteger(services, "FavIdx", static_cast<int>(mask & MaskBits));
+    SetCurrentInteger(favIdx, static_cast<int>(mask & MaskBits));
 }
 
 } // namespace
@@ -41,13 +44,13 @@ std::vector<FavGroupItem> FavouriteEditing::GroupMenuItems()
 {
     MemTable& groups = db_.GroupFavTable;
     const bool hasService = !db_.ServiceTable.isEmpty();
-    const uint32_t mask = hasService ? maskOf(db_.ServiceTable) : 0;
+    const uint32_t mask = hasService ? maskOf(db_.service.favIdx) : 0;
     std::vector<FavGroupItem> items;
     for (groups.first(); !groups.eof(); groups.next()) {
         FavGroupItem item;
-        item.caption = Cp1251::toUnicode(groups.field("Name").asString());
-        item.groupCode = groups.field("Code").asInteger();
-        const uint32_t bit = bitOfGroupN(groups.field("N").asInteger());
+        item.caption = Cp1251::toUnicode(db_.groupFav.name.asString());
+        item.groupCode = db_.groupFav.code.asInteger();
+        const uint32_t bit = bitOfGroupN(db_.groupFav.n.asInteger());
         item.member = (mask & bit) != 0;
         item.enabled = hasService && bit != 0 && !item.member;
         items.push_back(item);
@@ -61,8 +64,8 @@ void FavouriteEditing::AddToGroup(int groupCode)
     MemTable& favourites = db_.FavTable;
     if (services.isEmpty() || !db_.GroupFavTable.locateCode(groupCode))
         return;
-    const uint32_t bit = bitOfGroupN(db_.GroupFavTable.field("N").asInteger());
-    const uint32_t stored = maskOf(services);
+    const uint32_t bit = bitOfGroupN(db_.groupFav.n.asInteger());
+    const uint32_t stored = maskOf(db_.service.favIdx);
     // Tested by the bit, not by comparing 16-bit masks: a mask from the file may
     // carry bits above 15, and the service must not be added twice.
     if (bit == 0 || (stored & bit) != 0)
@@ -71,10 +74,10 @@ void FavouriteEditing::AddToGroup(int groupCode)
     favourites.append();   // the insert rule takes the group and the service
     if (groupCode >= 0 && groupCode < GroupCount) {
         ++counters_[groupCode];
-        favourites.field("N").setAsInteger(static_cast<int>(counters_[groupCode]));
+        db_.fav.n.setAsInteger(static_cast<int>(counters_[groupCode]));
     }
     favourites.post();
-    setMask(services, stored | bit);
+    setMask(db_.service.favIdx, stored | bit);
 }
 
 void FavouriteEditing::RemoveFavourite()
@@ -83,14 +86,14 @@ void FavouriteEditing::RemoveFavourite()
     MemTable& groups = db_.GroupFavTable;
     if (favourites.isEmpty())
         return;
-    const int groupCode = favourites.field("GroupFav_Code").asInteger();
+    const int groupCode = db_.fav.groupFavCode.asInteger();
     if (groupCode >= 0 && groupCode < GroupCount && counters_[groupCode] > 0)
         --counters_[groupCode];
 
     // The delete rule clears the bit of the current group. When the favourites grid
     // shows other groups too (no filter), that is not always the favourite's own
     // group: make it current for the delete, then go back.
-    if (!groups.isEmpty() && groups.field("Code").asInteger() == groupCode) {
+    if (!groups.isEmpty() && db_.groupFav.code.asInteger() == groupCode) {
         favourites.deleteRecord();
         return;
     }
@@ -115,7 +118,7 @@ void FavouriteEditing::MoveFavouriteDown()
 int FavouriteEditing::serviceRecNoOfCurrentFavourite()
 {
     MemTable& services = db_.ServiceTable;
-    return services.locateCode(db_.FavTable.field("Service_Code").asInteger()) ? services.recNo() : 0;
+    return services.locateCode(db_.fav.serviceCode.asInteger()) ? services.recNo() : 0;
 }
 
 void FavouriteEditing::moveFavourite(bool up)
@@ -184,7 +187,7 @@ void FavouriteEditing::renumberShownFavourites()
     const Bookmark current = favourites.bookmark();
     int n = 1;
     for (favourites.first(); !favourites.eof(); favourites.next())
-        SetCurrentInteger(favourites, "N", n++);
+        SetCurrentInteger(db_.fav.n, n++);
     if (current != NoRow)
         favourites.gotoBookmark(current);
 }
@@ -198,41 +201,72 @@ void FavouriteEditing::ReleaseGroup(int listDownRecNo)
     MoveDraggedRecord(groups, listDownRecNo);
     const Bookmark chosen = groups.bookmark();
     const ControlsDetached detached(db_);
-    clearAllMasks();
-    setMaskBitsFromFavourites();
+    const std::unordered_map<int, int> positions = numberGroups();
+    setMasksFromFavourites(positions);
     groups.gotoBookmark(chosen);
-    view_.FilterFavourites();
+    nav_.FilterFavourites();
 }
 
-void FavouriteEditing::clearAllMasks()
-{
-    MemTable& services = db_.ServiceTable;
-    // "<> 0" rather than "> 0": a mask from the file with bit 31 set is negative
-    // and would otherwise keep stale group bits.
-    services.setFilter(QStringLiteral("FavIdx <> 0"));
-    // Each posted service leaves the filtered view, so start again from the first.
-    while (!services.isEmpty()) {
-        services.first();
-        setMask(services, 0);
-    }
-    services.setFilter(QString());
-}
-
-void FavouriteEditing::setMaskBitsFromFavourites()
+std::unordered_map<int, int> FavouriteEditing::numberGroups()
 {
     MemTable& groups = db_.GroupFavTable;
-    MemTable& favourites = db_.FavTable;
-    MemTable& services = db_.ServiceTable;
+    std::unordered_map<int, int> positions;
     int position = 0;
     for (groups.first(); !groups.eof(); groups.next(), ++position) {
-        const uint32_t bit = bitOfPosition(position);
-        favourites.setFilter(QStringLiteral("GroupFav_Code = %1").arg(groups.field("Code").asInteger()));
-        for (favourites.first(); bit != 0 && !favourites.eof(); favourites.next()) {
-            if (services.locateCode(favourites.field("Service_Code").asInteger()))
-                setMask(services, maskOf(services) | bit);
-        }
-        SetCurrentInteger(groups, "N", position + 1);
+        positions.emplace(db_.groupFav.code.asInteger(), position);
+        SetCurrentInteger(db_.groupFav.n, position + 1);
     }
+    return positions;
+}
+
+// Every service gets exactly the bits of the groups that list it, whatever its
+// mask held (bits above 15 and all). Each table is read once in its order; the
+// channel list ends unfiltered, on the service of the last favourite of the last
+// group, as the group-by-group rebuild always left it.
+void FavouriteEditing::setMasksFromFavourites(const std::unordered_map<int, int>& groupPositions)
+{
+    MemTable& favourites = db_.FavTable;
+    MemTable& services = db_.ServiceTable;
+
+    std::unordered_map<int, uint32_t> masks;   // by service Code, for every service
+    const Field& code = db_.service.code;
+    for (const RowId row : services.allRows()) {
+        const MemTable::RowScope scope(services, row);
+        masks.emplace(code.asInteger(), 0);
+    }
+
+    const Field& group = db_.fav.groupFavCode;
+    const Field& service = db_.fav.serviceCode;
+    int lastPosition = -1;
+    int lastService = 0;
+    for (const RowId row : favourites.allRows()) {
+        const MemTable::RowScope scope(favourites, row);
+        const auto position = groupPositions.find(group.asInteger());
+        const auto mask = masks.find(service.asInteger());
+        if (position == groupPositions.end() || mask == masks.end() || bitOfPosition(position->second) == 0)
+            continue;
+        mask->second |= bitOfPosition(position->second);
+        if (position->second >= lastPosition) {
+            lastPosition = position->second;
+            lastService = mask->first;
+        }
+    }
+
+    std::vector<std::pair<RowId, uint32_t>> changed;
+    const Field& favIdx = db_.service.favIdx;
+    for (const RowId row : services.allRows()) {
+        const MemTable::RowScope scope(services, row);
+        const uint32_t wanted = masks[code.asInteger()];
+        if (static_cast<uint32_t>(favIdx.asInteger()) != wanted)
+            changed.emplace_back(row, wanted);
+    }
+    if (!services.filter().isEmpty() || services.hasTextFilter())
+        services.setFilter(QString());
+    for (const auto& [row, mask] : changed)
+        if (services.gotoBookmark(row))
+            setMask(favIdx, mask);
+    if (lastPosition < 0 || !services.locateCode(lastService))
+        services.first();
 }
 
 } // namespace dm::ops

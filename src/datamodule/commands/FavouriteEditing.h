@@ -1,10 +1,11 @@
 #pragma once
-#include "EditorView.h"
+#include "Navigation.h"
 #include "TDM_7xx.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace dm::ops {
@@ -34,8 +35,8 @@ struct FavouriteDrag {
 // order in step.
 class FavouriteEditing {
 public:
-    FavouriteEditing(TDM_7xx& db, EditorView& view, FavCounters& counters)
-        : db_(db), view_(view), counters_(counters) {}
+    FavouriteEditing(TDM_7xx& db, Navigation& nav, FavCounters& counters)
+        : db_(db), nav_(nav), counters_(counters) {}
 
     // The groups in table order, for the current service. Walking the groups leaves
     // the last one current.
@@ -63,11 +64,12 @@ private:
     void moveFavourite(bool up);
     int serviceRecNoOfCurrentFavourite();
     void renumberShownFavourites();
-    void clearAllMasks();
-    void setMaskBitsFromFavourites();
+    // Group Code -> position; each group's N set to its position + 1.
+    std::unordered_map<int, int> numberGroups();
+    void setMasksFromFavourites(const std::unordered_map<int, int>& groupPositions);
 
     TDM_7xx& db_;
-    EditorView& view_;
+    Navigation& nav_;
     FavCounters& counters_;
 };
 

@@ -11,7 +11,7 @@ FavCounters FavouriteNumbering::Renumber(TDM_7xx& db)
     std::unordered_map<int, int> placeOfService;
     {
         MemTable& services = db.ServiceTable;
-        const Field code = services.field("Code");
+        const Field& code = db.service.code;
         int place = 0;
         for (const RowId row : services.allRows()) {
             MemTable::RowScope scope(services, row);
@@ -20,8 +20,8 @@ FavCounters FavouriteNumbering::Renumber(TDM_7xx& db)
     }
 
     MemTable& favourites = db.FavTable;
-    const Field service = favourites.field("Service_Code"), group = favourites.field("GroupFav_Code");
-    Field n = favourites.field("N");
+    const Field &service = db.fav.serviceCode, &group = db.fav.groupFavCode;
+    Field& n = db.fav.n;
     struct Entry {
         RowId row;
         int place;

@@ -13,19 +13,16 @@ namespace dm::ops {
 
 namespace {
 
-constexpr int NoLnb = 255;
-constexpr int TypChRadio = 0;
-constexpr int TypChTv = 1;
 const QString SatelliteWord = QStringLiteral("satellite");
 const QString SatelliteWordRu = QStringLiteral("спутника");
 
 using Keys = std::unordered_set<int>;
 
-Keys codesOf(MemTable& table)
+Keys codesOf(const Field& code)
 {
+    MemTable& table = *code.table();
     Keys keys;
     keys.reserve(size_t(table.totalCount()));
-    const Field code = table.field("Code");
     for (const RowId row : table.allRows()) {
         MemTable::RowScope scope(table, row);
         keys.insert(code.asInteger());
@@ -55,9 +52,9 @@ Label transponderLabel(int freq, int polar)
 Label channelLabel(const QByteArray& name, const Field& typCh)
 {
     const QString n = text(name);
-    if (!typCh.isNull() && typCh.asInteger() == TypChTv)
+    if (!typCh.isNull() && typCh.asInteger() == TvChannel)
         return {QStringLiteral("TV channel \"%1\"").arg(n), QStringLiteral("ТВ-канал «%1»").arg(n)};
-    if (!typCh.isNull() && typCh.asInteger() == TypChRadio)
+    if (!typCh.isNull() && typCh.asInteger() == RadioChannel)
         return {QStringLiteral("Radio channel \"%1\"").arg(n), QStringLiteral("Радиоканал «%1»").arg(n)};
     return {QStringLiteral("Channel \"%1\"").arg(n), QStringLiteral("Канал «%1»").arg(n)};
 }
@@ -69,13 +66,14 @@ ListFinding finding(FindingKind kind, const MemTable& table, int code, const Lab
 }
 
 // The first row the receiver's file does not load back, when there is one.
-void checkRowCount(std::vector<ListFinding>& out, MemTable& table, const std::vector<RowId>& rows, int limit,
+void checkRowCount(std::vector<ListFinding>& out, const Field& code, const std::vector<RowId>& rows, int limit,
                    const QString& what, const QString& whatRu)
 {
+    MemTable& table = *code.table();
     if (limit <= 0 || rows.size() <= size_t(limit))
         return;
     MemTable::RowScope scope(table, rows[size_t(limit)]);
-    out.push_back({FindingKind::BeyondReader, table.name(), table.field("Code").asInteger(),
+    out.push_back({FindingKind::BeyondReader, table.name(), code.asInteger(),
                    QStringLiteral("%1 %2: the receiver's file loads back the first %3 only")
                        .arg(number(qint64(rows.size())), what, number(limit)),
                    QStringLiteral("%1: %2, файл приёмника загружает только первые %3")
@@ -132,7 +130,7 @@ std::vector<ListFinding> ListChecks::CheckLnbs()
 {
     std::vector<ListFinding> out;
     if (input_.limits)
-        checkRowCount(out, db_.LnbTable, db_.LnbTable.allRows(), input_.limits->lnbsRead, QStringLiteral("LNBs"),
+        checkRowCount(out, db_.lnb.code, db_.LnbTable.allRows(), input_.limits->lnbsRead, QStringLiteral("LNBs"),
                       QStringLiteral("LNB"));
     return out;
 }
@@ -141,9 +139,9 @@ std::vector<ListFinding> ListChecks::CheckSatellites()
 {
     std::vector<ListFinding> out;
     MemTable& t = db_.SatelliteTable;
-    const Keys lnbs = codesOf(db_.LnbTable);
+    const Keys lnbs = codesOf(db_.lnb.code);
     const int keyLimit = input_.limits ? input_.limits->satelliteKeys : 0;
-    const Field code = t.field("Code"), name = t.field("Name"), lnb = t.field("Lnb_Index");
+    const Field &code = db_.satellite.code, &name = db_.satellite.name, &lnb = db_.satellite.lnbIndex;
     const std::vector<RowId> rows = t.allRows();
     for (const RowId row : rows) {
         MemTable::RowScope scope(t, row);
@@ -156,7 +154,7 @@ std::vector<ListFinding> ListChecks::CheckSatellites()
         checkName(out, t.name(), c, about.en, about.ru, name.asString());
     }
     if (input_.limits)
-        checkRowCount(out, t, rows, input_.limits->satellitesRead, QStringLiteral("satellites"),
+        checkRowCount(out, code, rows, input_.limits->satellitesRead, QStringLiteral("satellites"),
                       QStringLiteral("спутников"));
     return out;
 }
@@ -165,10 +163,10 @@ std::vector<ListFinding> ListChecks::CheckTransponders()
 {
     std::vector<ListFinding> out;
     MemTable& t = db_.TrTable;
-    const Keys satellites = codesOf(db_.SatelliteTable);
+    const Keys satellites = codesOf(db_.satellite.code);
     const int keyLimit = input_.limits ? input_.limits->transponderKeys : 0;
-    const Field code = t.field("Code"), freq = t.field("Freq"), polar = t.field("Polar"), sat = t.field("SatIdx"),
-                netName = t.field("NetName");
+    const Field &code = db_.transponder.code, &freq = db_.transponder.freq, &polar = db_.transponder.polar,
+                &sat = db_.transponder.satIdx, &netName = db_.transponder.netName;
     const std::vector<RowId> rows = t.allRows();
     for (const RowId row : rows) {
         MemTable::RowScope scope(t, row);
@@ -184,7 +182,7 @@ std::vector<ListFinding> ListChecks::CheckTransponders()
         checkName(out, t.name(), c, about.en + QStringLiteral(" network name"), about.ru, netName.asString());
     }
     if (input_.limits)
-        checkRowCount(out, t, rows, input_.limits->transpondersRead, QStringLiteral("transponders"),
+        checkRowCount(out, code, rows, input_.limits->transpondersRead, QStringLiteral("transponders"),
                       QStringLiteral("транспондеров"));
     return out;
 }
@@ -193,10 +191,11 @@ std::vector<ListFinding> ListChecks::CheckServices()
 {
     std::vector<ListFinding> out;
     MemTable& t = db_.ServiceTable;
-    const Keys transponders = codesOf(db_.TrTable);
-    const Keys satellites = codesOf(db_.SatelliteTable);
-    const Field code = t.field("Code"), name = t.field("Name"), typCh = t.field("TypCh"), tp = t.field("TpIdx"),
-                sat = t.field("SatIdx"), svcId = t.field("SvcId"), codePage = t.field("CodePage");
+    const Keys transponders = codesOf(db_.transponder.code);
+    const Keys satellites = codesOf(db_.satellite.code);
+    const ServiceFields& f = db_.service;
+    const Field &code = f.code, &name = f.name, &typCh = f.typCh, &tp = f.tpIdx, &sat = f.satIdx, &svcId = f.svcId,
+                &codePage = f.codePage;
     // (transponder, SvcId) -> name of the first channel with them
     std::unordered_map<quint64, QByteArray> firstOnTransponder;
     firstOnTransponder.reserve(size_t(t.totalCount()));
@@ -208,7 +207,7 @@ std::vector<ListFinding> ListChecks::CheckServices()
         const QByteArray n = name.asString();
         const Label about = channelLabel(n, typCh);
         const int c = code.asInteger();
-        const bool typed = !typCh.isNull() && (typCh.asInteger() == TypChTv || typCh.asInteger() == TypChRadio);
+        const bool typed = !typCh.isNull() && (typCh.asInteger() == TvChannel || typCh.asInteger() == RadioChannel);
         if (!typed)
             out.push_back(finding(FindingKind::NoType, t, c, about,
                                   QStringLiteral("neither TV nor radio, so it is left out of the file"),
@@ -249,7 +248,7 @@ std::vector<ListFinding> ListChecks::CheckGroups()
 {
     std::vector<ListFinding> out;
     MemTable& t = db_.GroupFavTable;
-    const Field code = t.field("Code"), name = t.field("Name");
+    const Field &code = db_.groupFav.code, &name = db_.groupFav.name;
     for (const RowId row : t.allRows()) {
         MemTable::RowScope scope(t, row);
         const QString n = text(name.asString());

@@ -15,7 +15,7 @@ namespace dm::ops {
 
 namespace {
 
-constexpr int GroupCount = 16;
+constexpr int GroupCount = FavouriteGroupCount;
 constexpr quint32 GroupBits = 0xFFFF;
 
 struct Group {
@@ -27,9 +27,10 @@ using GroupsByBit = std::array<std::optional<Group>, GroupCount>;
 
 // Each group of a list by the mask bit it owns (bit N - 1); the first row wins.
 template <class Visit>
-void forEachGroup(MemTable& groups, Visit&& visit)
+void forEachGroup(const GroupFavFields& f, Visit&& visit)
 {
-    const Field code = groups.field("Code"), n = groups.field("N"), name = groups.field("Name");
+    MemTable& groups = *f.code.table();
+    const Field &code = f.code, &n = f.n, &name = f.name;
     for (const RowId row : groups.allRows()) {
         MemTable::RowScope scope(groups, row);
         visit(Group{code.asInteger(), n.asInteger()}, name.asString());
@@ -43,7 +44,7 @@ GroupsByBit groupCounterparts(TDM_7xx& db, TDM_7xx& reference)
 {
     std::unordered_map<QString, Group> byName;
     GroupsByBit byBit;
-    forEachGroup(db.GroupFavTable, [&](const Group& g, const QByteArray& name) {
+    forEachGroup(db.groupFav, [&](const Group& g, const QByteArray& name) {
         if (!ownsBit(g))
             return;
         byName.try_emplace(ChannelMatcher::NameKey(name), g);
@@ -51,7 +52,7 @@ GroupsByBit groupCounterparts(TDM_7xx& db, TDM_7xx& reference)
             byBit[size_t(g.n - 1)] = g;
     });
     GroupsByBit counterparts;
-    forEachGroup(reference.GroupFavTable, [&](const Group& g, const QByteArray& name) {
+    forEachGroup(reference.groupFav, [&](const Group& g, const QByteArray& name) {
         if (!ownsBit(g) || counterparts[size_t(g.n - 1)])
             return;
         const auto it = byName.find(ChannelMatcher::NameKey(name));
@@ -65,10 +66,11 @@ struct Membership {
     int group;
 };
 
-std::unordered_map<int, std::vector<Membership>> membershipsByService(MemTable& favourites)
+std::unordered_map<int, std::vector<Membership>> membershipsByService(const FavFields& f)
 {
+    MemTable& favourites = *f.code.table();
     std::unordered_map<int, std::vector<Membership>> byService;
-    const Field service = favourites.field("Service_Code"), group = favourites.field("GroupFav_Code");
+    const Field &service = f.serviceCode, &group = f.groupFavCode;
     for (const RowId row : favourites.allRows()) {
         MemTable::RowScope scope(favourites, row);
         byService[service.asInteger()].push_back({row, group.asInteger()});
@@ -83,7 +85,7 @@ void copyFavourites(TDM_7xx& db, const std::vector<ChannelKey>& open, const std:
     MemTable& services = db.ServiceTable;
     MemTable& favourites = db.FavTable;
     const CursorKept groupKept(db.GroupFavTable);
-    auto current = membershipsByService(favourites);
+    auto current = membershipsByService(db.fav);
     for (size_t i = 0; i < open.size(); ++i) {
         if (match.referenceOf[i] < 0)
             continue;
@@ -119,13 +121,13 @@ void copyFavourites(TDM_7xx& db, const std::vector<ChannelKey>& open, const std:
         for (const auto& [code, bit] : wanted) {
             db.GroupFavTable.locateCode(code);
             favourites.append();   // the insert rule takes the current group and channel
-            favourites.field("GroupFav_Code").setAsInteger(code);
-            favourites.field("Service_Code").setAsInteger(open[i].code);
+            db.fav.groupFavCode.setAsInteger(code);
+            db.fav.serviceCode.setAsInteger(open[i].code);
             favourites.post();
             services.gotoBookmark(open[i].row);
         }
         services.edit();
-        services.field("FavIdx").setAsInteger(int((open[i].favMask & ~GroupBits) | wantedBits));
+        db.service.favIdx.setAsInteger(int((open[i].favMask & ~GroupBits) | wantedBits));
         services.post();
         ++summary.favouritesChanged;
     }

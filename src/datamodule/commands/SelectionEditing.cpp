@@ -12,11 +12,10 @@ namespace {
 using CodeSet = std::unordered_set<int>;
 
 // The Codes of the rows whose `field` holds one of `values`, in table order.
-std::vector<int> codesWhere(MemTable& table, const char* field, const CodeSet& values)
+std::vector<int> codesWhere(const Field& code, const Field& f, const CodeSet& values)
 {
     std::vector<int> codes;
-    const Field code = table.field("Code");
-    const Field f = table.field(field);
+    MemTable& table = *code.table();
     for (const RowId row : table.allRows()) {
         const MemTable::RowScope scope(table, row);
         if (values.count(f.asInteger()))
@@ -92,16 +91,16 @@ void SelectionEditing::DeleteSatellites(const std::vector<int>& codes)
     const ControlsDetached detached(db_);
     db_.TrTable.setFilter(QString());
     db_.ServiceTable.setFilter(QString());
-    const std::vector<int> transponders = codesWhere(db_.TrTable, "SatIdx", satellites);
-    const std::vector<int> services = codesWhere(db_.ServiceTable, "SatIdx", satellites);
+    const std::vector<int> transponders = codesWhere(db_.transponder.code, db_.transponder.satIdx, satellites);
+    const std::vector<int> services = codesWhere(db_.service.code, db_.service.satIdx, satellites);
     deleteCodes(db_.TrTable, transponders);
     deleteCodes(db_.ServiceTable, services);
     deleteCodes(db_.SatelliteTable, codes);
-    if (view_.filterChecked()) {
-        view_.FilterBySatellite();
+    if (nav_.filterChecked()) {
+        nav_.FilterBySatellite();
     } else {
         db_.TrTable.setFilter(QString());
-        view_.PageControl1Change();
+        nav_.PageControl1Change();
     }
 }
 
@@ -113,13 +112,13 @@ void SelectionEditing::DeleteTransponders(const std::vector<int>& codes)
     const QString transponderFilter = db_.TrTable.filter();
     const ControlsDetached detached(db_);
     db_.ServiceTable.setFilter(QString());
-    deleteCodes(db_.ServiceTable, codesWhere(db_.ServiceTable, "TpIdx", transponders));
+    deleteCodes(db_.ServiceTable, codesWhere(db_.service.code, db_.service.tpIdx, transponders));
     deleteCodes(db_.TrTable, codes);
     db_.TrTable.setFilter(transponderFilter);
-    if (view_.filterChecked())
-        view_.FilterByTransponder();
+    if (nav_.filterChecked())
+        nav_.FilterByTransponder();
     else
-        view_.PageControl1Change();
+        nav_.PageControl1Change();
 }
 
 void SelectionEditing::DeleteChannels(const std::vector<int>& codes)
@@ -180,8 +179,8 @@ bool SelectionEditing::MoveBlockNextTo(MemTable& table, const std::vector<int>& 
 int SelectionEditing::AddChannelsToGroup(const std::vector<int>& serviceCodes, int groupCode, FavCounters& counters)
 {
     MemTable& services = db_.ServiceTable;
-    const Field favIdx = services.field("FavIdx");
-    FavouriteEditing favourites(db_, view_, counters);
+    const Field& favIdx = db_.service.favIdx;
+    FavouriteEditing favourites(db_, nav_, counters);
     int added = 0;
     const ControlsDetached detached(db_);
     for (const int code : serviceCodes) {

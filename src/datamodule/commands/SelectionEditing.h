@@ -4,8 +4,8 @@
 // a favourite group, set a flag on channels. Each runs in one pass over the tables
 // (no row is looked for by walking the table once per chosen row).
 
-#include "EditorView.h"
 #include "FavouriteEditing.h"
+#include "Navigation.h"
 #include "TDM_7xx.h"
 
 #include <vector>
@@ -14,7 +14,7 @@ namespace dm::ops {
 
 class SelectionEditing {
 public:
-    SelectionEditing(TDM_7xx& db, EditorView& view) : db_(db), view_(view) {}
+    SelectionEditing(TDM_7xx& db, Navigation& nav) : db_(db), nav_(nav) {}
 
     // The satellites with their transponders and every service of theirs (and the
     // services' favourites); the filters are put back as after deleting one satellite.
@@ -44,7 +44,7 @@ private:
     static void deleteCodes(MemTable& table, const std::vector<int>& codes);
 
     TDM_7xx& db_;
-    EditorView& view_;
+    Navigation& nav_;
 };
 
 } // namespace dm::ops

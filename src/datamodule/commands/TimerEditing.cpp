@@ -21,7 +21,7 @@ void TimerEditing::AddTimer()
 
 void TimerEditing::SwitchOffTimer()
 {
-    SetCurrentInteger(db_.AlarmTable, "alarmMode", ModeOff);
+    SetCurrentInteger(db_.alarm.alarmMode, ModeOff);
 }
 
 void TimerEditing::WeekdayBoxClicked(int weekday, bool checked)
@@ -30,10 +30,10 @@ void TimerEditing::WeekdayBoxClicked(int weekday, bool checked)
     if (weekday < Monday || weekday > Sunday || timers.isEmpty())
         return;
     const int bit = 1 << weekday;
-    const int stored = timers.field("alarmDays").asInteger();
+    const int stored = db_.alarm.alarmDays.asInteger();
     if (((stored & bit) != 0) == checked)
         return;
-    SetCurrentInteger(timers, "alarmDays", (checked ? stored | bit : stored & ~bit) & DaysBits);
+    SetCurrentInteger(db_.alarm.alarmDays, (checked ? stored | bit : stored & ~bit) & DaysBits);
 }
 
 int TimerEditing::WeekdayOfBox(const QString& objectName)

@@ -28,22 +28,22 @@ protected:
         const int group = addGroup("Fav");
         addFavourite(group, a1);
         addFavourite(group, b1);
-        view.PageControl1Change();
+        nav.PageControl1Change();
     }
 
     void selectSatellite(int code)
     {
         ASSERT_TRUE(db.SatelliteTable.locateCode(code));
-        view.FilterBySatellite();
+        nav.FilterBySatellite();
     }
 
     void selectTransponder(int code)
     {
         ASSERT_TRUE(db.TrTable.locateCode(code));
-        view.FilterByTransponder();
+        nav.FilterByTransponder();
     }
 
-    ChannelEditing editing{db, view};
+    ChannelEditing editing{db, nav};
     int astra = 0, hotbird = 0, astraTp0 = 0, astraTp1 = 0, hotbirdTp = 0;
 };
 
@@ -66,12 +66,12 @@ TEST_F(ChannelEditingTest, DeleteSatelliteWithoutFilterPutsTheTabFilterBack)
 
     EXPECT_EQ(db.TrTable.filter(), "");
     EXPECT_EQ(names(db.ServiceTable), "B1 X");
-    EXPECT_EQ(view.calls.back(), "PageControl1Change");
+    EXPECT_EQ(steps.names.back(), "PageControl1Change");
 }
 
 TEST_F(ChannelEditingTest, DeleteSatelliteWithFilterShowsTheNextSatellite)
 {
-    view.filter = true;
+    nav.setFilterChecked(true);
     selectSatellite(astra);
     editing.DeleteSatellite();
 
@@ -82,7 +82,7 @@ TEST_F(ChannelEditingTest, DeleteSatelliteWithFilterShowsTheNextSatellite)
 
 TEST_F(ChannelEditingTest, DeletingTheLastSatelliteWithFilterLeavesTheListsEmpty)
 {
-    view.filter = true;
+    nav.setFilterChecked(true);
     for (int i = 0; i < 3; ++i) {
         db.SatelliteTable.first();
         editing.DeleteSatellite();
@@ -109,12 +109,12 @@ TEST_F(ChannelEditingTest, DeleteTransponderWithoutFilterShowsTheTab)
     selectTransponder(astraTp0);
     editing.DeleteTransponder();
     EXPECT_EQ(names(db.ServiceTable), "A3 B1");
-    EXPECT_EQ(view.calls.back(), "PageControl1Change");
+    EXPECT_EQ(steps.names.back(), "PageControl1Change");
 }
 
 TEST_F(ChannelEditingTest, DeleteTransponderWithFilterShowsTheNextTranspondersChannels)
 {
-    view.filter = true;
+    nav.setFilterChecked(true);
     selectSatellite(astra);
     selectTransponder(astraTp0);
     editing.DeleteTransponder();
@@ -135,7 +135,7 @@ TEST_F(ChannelEditingTest, DeleteSatelliteChannelsKeepsTheSatelliteAndItsTranspo
 
 TEST_F(ChannelEditingTest, DeleteChannelsWithFilterLeavesTheDeleteFilterShowingNothing)
 {
-    view.filter = true;
+    nav.setFilterChecked(true);
     selectSatellite(astra);
     editing.DeleteSatelliteChannels();
 
@@ -196,11 +196,11 @@ TEST_F(ChannelEditingTest, AddedChannelTakesTheKindOfItsTab)
         int tab;
         int typCh;
     };
-    for (const Case& c : {Case{dm::ops::TvTab, Tv}, Case{dm::ops::RadioTab, Radio},
-                          Case{dm::ops::FavouritesTab, Tv}}) {
+    for (const Case& c : {Case{dm::TvTab, Tv}, Case{dm::RadioTab, Radio},
+                          Case{dm::FavouritesTab, Tv}}) {
         SCOPED_TRACE(c.tab);
-        view.tab = c.tab;
-        view.PageControl1Change();
+        nav.setTab(c.tab);
+        nav.PageControl1Change();
         ASSERT_TRUE(db.SatelliteTable.locateCode(hotbird));
         ASSERT_TRUE(db.TrTable.locateCode(hotbirdTp));
         editing.AddChannel();

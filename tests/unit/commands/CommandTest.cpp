@@ -2,6 +2,19 @@
 
 namespace {
 
+std::string handlerOf(dm::Navigation::Step step)
+{
+    using Step = dm::Navigation::Step;
+    switch (step) {
+    case Step::TabFilter: return "PageControl1Change";
+    case Step::FilterToggle: return "FilterItemClick";
+    case Step::SatelliteFilter: return "FilterBySatellite";
+    case Step::TransponderFilter: return "FilterByTransponder";
+    case Step::FavouritesFilter: return "FilterFavourites";
+    }
+    return "?";
+}
+
 int postNew(dm::MemTable& table, const std::function<void(dm::MemTable&)>& fill)
 {
     table.append();
@@ -11,6 +24,13 @@ int postNew(dm::MemTable& table, const std::function<void(dm::MemTable&)>& fill)
 }
 
 } // namespace
+
+NavigationSteps::NavigationSteps(dm::Navigation& nav)
+{
+    QObject::connect(&nav, &dm::Navigation::filtersApplied, [this](dm::Navigation::Step step) {
+        names.push_back(handlerOf(step));
+    });
+}
 
 int CommandTest::addSatellite(const char* name)
 {

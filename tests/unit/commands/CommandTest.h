@@ -1,5 +1,5 @@
 #pragma once
-#include "FakeEditorView.h"
+#include "Navigation.h"
 #include "commands/FavouriteEditing.h"
 #include "TDM_7xx.h"
 
@@ -15,7 +15,14 @@ public:
     void setSpinEditText(int which, const QString& text) override { spinTexts.emplace_back(which, text); }
 };
 
-// A database built row by row in the test, with the fake window around it.
+// The navigation steps that were applied, named after the window's handlers, in order.
+class NavigationSteps {
+public:
+    explicit NavigationSteps(dm::Navigation& nav);
+    std::vector<std::string> names;
+};
+
+// A database built row by row in the test, with the navigation the window binds to.
 class CommandTest : public ::testing::Test {
 protected:
     CommandTest() { db.setViewHooks(&hooks); }
@@ -43,6 +50,7 @@ protected:
 
     dm::TDM_7xx db;
     RecordingHooks hooks;
-    FakeEditorView view{db};
+    dm::Navigation nav{db};
+    NavigationSteps steps{nav};
     dm::ops::FavCounters counters{};
 };

@@ -29,14 +29,14 @@ protected:
         addFavourite(g1, t3);
         addFavourite(g1, r1);
         addFavourite(g2, t4);
-        view.tab = dm::ops::FavouritesTab;
+        nav.setTab(dm::FavouritesTab);
         showGroup(g1);
     }
 
     void showGroup(int group)
     {
         ASSERT_TRUE(db.GroupFavTable.locateCode(group));
-        view.PageControl1Change();
+        nav.PageControl1Change();
     }
 
     void gotoFavourite(const char* serviceName)
@@ -52,7 +52,7 @@ protected:
     std::string shown() { return column(db.FavTable, "SeviceName"); }
     std::string numbers() { return column(db.FavTable, "N"); }
 
-    FavouriteEditing editing{db, view, counters};
+    FavouriteEditing editing{db, nav, counters};
     int t1 = 0, t2 = 0, t3 = 0, r1 = 0, t4 = 0, r2 = 0, g1 = 0, g2 = 0, g3 = 0;
 };
 
@@ -91,7 +91,7 @@ TEST_F(FavouriteEditingTest, AddingSetsOneBitAndNumbersByTheGroupCounter)
     EXPECT_EQ(db.FavTable.field("GroupFav_Code").asInteger(), g1);
     EXPECT_EQ(db.FavTable.field("Service_Code").asInteger(), t4);
     // listed last in its group until the file is opened again
-    view.FilterFavourites();
+    nav.FilterFavourites();
     EXPECT_EQ(shown(), "T1 T2 T3 T4");
 }
 
@@ -178,7 +178,7 @@ TEST_F(FavouriteEditingTest, UpAtTheTopAndDownAtTheBottomOnlyRenumber)
         EXPECT_EQ(shown(), "T1 T2 T3");
         EXPECT_EQ(numbers(), "1 2 3");
         EXPECT_EQ(allServices(), "T1 T2 T3 R1 T4 R2");
-        view.PageControl1Change();
+        nav.PageControl1Change();
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(FavouriteEditingTest, DragMovesFavouriteAndServiceNextToTheDropRow)
         EXPECT_EQ(shown(), c.favourites);
         EXPECT_EQ(numbers(), "1 2 3");
         EXPECT_EQ(allServices(), c.services);
-        view.PageControl1Change();
+        nav.PageControl1Change();
     }
 }
 
@@ -233,7 +233,7 @@ TEST_F(FavouriteEditingTest, GroupDragSwapsTheGroupBitsOfEveryService)
     EXPECT_EQ(column(db.GroupFavTable, "N"), "1 2 3");
     for (auto [service, expected] : {std::pair{t1, 0x2}, {t2, 0x3}, {t3, 0x2}, {r1, 0x2}, {t4, 0x1}, {r2, 0x0}})
         EXPECT_EQ(mask(service), expected) << service;
-    EXPECT_EQ(view.calls.back(), "FilterFavourites");
+    EXPECT_EQ(steps.names.back(), "FilterFavourites");
     EXPECT_EQ(db.ServiceTable_DataSource.dataSet(), &db.ServiceTable);
     EXPECT_FALSE(db.ServiceTable.controlsDisabled());
 }

@@ -40,7 +40,7 @@ protected:
         return MoveDraggedRecord(db.SatelliteTable, from);
     }
 
-    dm::ops::ChannelEditing editing{db, view};
+    dm::ops::ChannelEditing editing{db, nav};
 };
 
 TEST_F(RecordMovesTest, DragLandsBeforeTheDropRowUpAndAfterItDownAndStaysCurrent)
@@ -112,8 +112,8 @@ TEST_F(RecordMovesTest, TypedTextThatIsNoNumberMovesNothing)
 TEST_F(RecordMovesTest, RadioPositionCountsTheTvChannelsToo)
 {
     addChannels();
-    view.tab = dm::ops::RadioTab;
-    view.PageControl1Change();
+    nav.setTab(dm::RadioTab);
+    nav.PageControl1Change();
     db.ServiceTable.last();   // R3, at place 13
     editing.MoveChannelTo("3");
 

@@ -7,7 +7,7 @@ namespace {
 
 class SelectionEditingTest : public CommandTest {
 protected:
-    SelectionEditing editing{db, view};
+    SelectionEditing editing{db, nav};
 };
 
 // ---- block moves
