@@ -25,6 +25,11 @@ public:
         const TableRow* r = rowOf(row);
         return r && r->isSet(slot) ? int(r->cells[slot]) : 0;
     }
+    bool isSetAt(RowId row, int slot) const   // false for a row that is gone
+    {
+        const TableRow* r = rowOf(row);
+        return r && r->isSet(slot);
+    }
 
 private:
     const TableRow* rowOf(RowId row) const;   // nullptr when gone

@@ -1,5 +1,5 @@
 // LNB settings: 28-byte records; the flags byte packs six fields.
-#include "CFdu.h"
+#include "Lnbs.h"
 
 #include "FduFormat.h"
 #include "RecordLayout.h"
@@ -38,12 +38,12 @@ RecordLayout lnbLayout(dm::MemTable& table)
 
 } // namespace
 
-bool CFdu::ReadLnbs(const SectionView& section)
+bool readLnbs(LoadContext& load, const SectionView& section)
 {
     uint32_t count = 0;
-    if (!checkedCount(section, LnbRecordSize, count))
+    if (!load.checkedCount(section, LnbRecordSize, count))
         return false;
-    dm::MemTable& table = dm_->LnbTable;
+    dm::MemTable& table = load.db.LnbTable;
     const RecordLayout layout = lnbLayout(table);
     const uint32_t n = qMin(count, MaxLnbs);
     for (uint32_t i = 0; i < n; ++i) {
@@ -56,11 +56,11 @@ bool CFdu::ReadLnbs(const SectionView& section)
     return true;
 }
 
-SectionOut CFdu::WriteLnbs()
+SectionOut writeLnbs(SaveContext& save)
 {
-    dm::MemTable& table = dm_->LnbTable;
+    dm::MemTable& table = save.db.LnbTable;
     const RecordLayout layout = lnbLayout(table);
-    const std::vector<dm::RowId> rows = records::rowsInOrder(table);
+    const std::vector<dm::RowId> rows = table.allRows();
     SectionOut out = records::start(Id::Lnbs, uint32_t(rows.size()), LnbRecordSize);
     for (uint32_t j = 0; j < rows.size(); ++j) {
         dm::MemTable::RowScope scope(table, rows[j]);

@@ -1,6 +1,6 @@
 // What must hold before the tables can be written: keys within the renumbering
 // maps, counts within their 16-bit fields, timer dates a day number can hold.
-#include "CFdu.h"
+#include "SaveDriver.h"
 
 #include "DayNumber.h"
 #include "FduFormat.h"
@@ -23,7 +23,7 @@ constexpr int MaxCount = 0xFFFF;
 // `message`: "%1" the row's name, "%2" its key, "%3" the limit.
 QString keyProblem(dm::MemTable& table, int limit, const char* message, const char* nameField)
 {
-    for (const dm::RowId row : records::rowsInOrder(table)) {
+    for (const dm::RowId row : table.allRows()) {
         dm::MemTable::RowScope scope(table, row);
         const int code = table["Code"].asInteger();
         if (code < 0 || code >= limit)
@@ -38,7 +38,7 @@ QString keyProblem(dm::MemTable& table, int limit, const char* message, const ch
 QString serviceCountProblem(dm::MemTable& table)
 {
     int tv = 0, radio = 0;
-    for (const dm::RowId row : records::rowsInOrder(table)) {
+    for (const dm::RowId row : table.allRows()) {
         dm::MemTable::RowScope scope(table, row);
         // A type other than 0 or 1, or none at all, would put the channel into
         // neither service section.
@@ -61,7 +61,7 @@ QString serviceCountProblem(dm::MemTable& table)
 QString timerDateProblem(dm::MemTable& table)
 {
     int position = 0;
-    for (const dm::RowId row : records::rowsInOrder(table)) {
+    for (const dm::RowId row : table.allRows()) {
         dm::MemTable::RowScope scope(table, row);
         ++position;
         const QDate date = table["SDate"].asDate();
@@ -87,16 +87,16 @@ QString timerDateProblem(dm::MemTable& table)
 
 } // namespace
 
-QString CFdu::CheckSaveLimits()
+QString checkSaveLimits(dm::TDM_7xx& db)
 {
     const char* tooManySatellites = QT_TRANSLATE_NOOP(
         "FileMessage", "Too many satellites have been added: \"%1\" has the key %2, the file can renumber keys below %3 only");
     const char* tooManyTransponders = QT_TRANSLATE_NOOP(
         "FileMessage", "Too many transponders have been added: \"%1\" has the key %2, the file can renumber keys below %3 only");
-    for (const QString& problem : {keyProblem(dm_->SatelliteTable, SatIndexMapSize, tooManySatellites, "Name"),
-                                   keyProblem(dm_->TrTable, TpIndexMapSize, tooManyTransponders, "NetName"),
-                                   serviceCountProblem(dm_->ServiceTable),
-                                   timerDateProblem(dm_->AlarmTable)})
+    for (const QString& problem : {keyProblem(db.SatelliteTable, SatIndexMapSize, tooManySatellites, "Name"),
+                                   keyProblem(db.TrTable, TpIndexMapSize, tooManyTransponders, "NetName"),
+                                   serviceCountProblem(db.ServiceTable),
+                                   timerDateProblem(db.AlarmTable)})
         if (!problem.isEmpty())
             return problem;
     return {};

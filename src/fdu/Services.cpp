@@ -1,9 +1,11 @@
 // TV and radio services: 40-byte records. Names live apart in the service name
 // table and are given to the rows once the whole file has been read.
+#include "Services.h"
+
 #include "CFdu.h"
+#include "FavGroups.h"
 
 #include "FduFormat.h"
-#include "IndexMaps.h"
 #include "RecordLayout.h"
 #include "RecordSection.h"
 
@@ -16,12 +18,12 @@ using namespace format;
 
 namespace {
 
+constexpr int NameIndexAt = 12;
 constexpr int TpIdxAt = 14;
 constexpr int FavIdxAt = 16;
 constexpr int CaSystemIdAt = 20;
 constexpr int TypChTv = 1;
 constexpr int TypChRadio = 0;
-constexpr int NoSatellite = -1;
 
 RecordLayout serviceLayout(dm::MemTable& table)
 {
@@ -35,7 +37,7 @@ RecordLayout serviceLayout(dm::MemTable& table)
         {"AudioAuto", 10, 2, 1, 1},
         {"AudioRes", 10, 2, 2, 1},
         {"AudioPid", 10, 2, 3, 13},
-        {"NameIndex", 12, 2},
+        {"NameIndex", NameIndexAt, 2},
         {"TpIdx", TpIdxAt, 2},
         {"FavIdx", FavIdxAt, 4},
         {"CaSystemId", CaSystemIdAt, 4},
@@ -85,78 +87,73 @@ QByteArray CFdu::CaSystemName(uint32_t caSystemId)
     return {};
 }
 
-bool CFdu::ReadServices(const SectionView& section)
+bool readServices(LoadContext& load, const SectionView& section)
 {
     uint32_t count = 0;
-    if (!checkedCount(section, ServiceRecordSize, count))
+    if (!load.checkedCount(section, ServiceRecordSize, count))
         return false;
     const bool tv = section.Id == Id::TvServices;
-    dm::TableLoader services(dm_->ServiceTable);
-    dm::TableLoader favourites(dm_->FavTable);
-    const RecordLayout layout = serviceLayout(dm_->ServiceTable);
+    dm::TableLoader services(load.db.ServiceTable);
+    dm::TableLoader favourites(load.db.FavTable);
+    const RecordLayout layout = serviceLayout(load.db.ServiceTable);
     const int nSlot = services.slot("N");
     const int caSystemSlot = services.slot("CaSystem");
     const int typChSlot = services.slot("TypCh");
     const int satIdxSlot = services.slot("SatIdx");
-    const FavSlots favEntry = favSlots(favourites);
+    const FavSlots favEntry(favourites);
     services.reserve(count);
     uint32_t lastCaSystemId = 0;
-    QByteArray lastCaSystemName = CaSystemName(lastCaSystemId);
-    if (tpSlotLoaded_.size() != size_t(TpIndexMapSize))
-        tpSlotLoaded_.assign(TpIndexMapSize, false);
-    if (tpUsed_.size() != size_t(TpIndexMapSize))
-        tpUsed_.assign(TpIndexMapSize, false);
+    QByteArray lastCaSystemName = CFdu::CaSystemName(lastCaSystemId);
     for (uint32_t i = 0; i < count; ++i) {
         const ByteView record = records::record(section, i, ServiceRecordSize);
         services.begin();
         const int code = services.code();
-        services.setInt(nSlot, int(tv ? ++TvCount : ++RadioCount));
+        services.setInt(nSlot, int(tv ? ++load.TvCount : ++load.RadioCount));
         layout.read(record, services);
         // Neighbouring services mostly share their access system: look up each change only.
         if (const uint32_t caSystemId = record.u32(CaSystemIdAt); caSystemId != lastCaSystemId) {
             lastCaSystemId = caSystemId;
-            lastCaSystemName = CaSystemName(caSystemId);
+            lastCaSystemName = CFdu::CaSystemName(caSystemId);
         }
         services.setText(caSystemSlot, lastCaSystemName);
         services.setInt(typChSlot, tv ? TypChTv : TypChRadio);
-        // A slot this file did not fill has no satellite: the map would hold one
-        // left over from an earlier file.
+        // A slot this file did not fill has no satellite.
         const uint16_t tpIdx = record.u16(TpIdxAt);
-        const bool slotRead = tpIdx < TpIndexMapSize && tpSlotLoaded_[tpIdx];
-        const int satIdx = slotRead ? int(TpIndexMap[tpIdx].SatIdx) : NoSatellite;
+        const int satIdx = tpIdx < load.tpSlotSatellite.size() ? load.tpSlotSatellite[tpIdx] : LoadContext::NoSatellite;
         services.setInt(satIdxSlot, satIdx);
         services.commit();
 
-        if (tpIdx < TpIndexMapSize)
-            tpUsed_[tpIdx] = true;
-        AddFavEntries(record.u32(FavIdxAt), favourites, favEntry, {code, tv ? TypChTv : TypChRadio, satIdx});
+        if (tpIdx < load.tpUsed.size())
+            load.tpUsed[tpIdx] = true;
+        addFavEntries(load, record.u32(FavIdxAt), favourites, favEntry, {code, tv ? TypChTv : TypChRadio, satIdx});
     }
     return true;
 }
 
 // Once every section is read, in one pass in table order rather than a jump per channel.
-void CFdu::MarkUsedTransponders()
+void markUsedTransponders(LoadContext& load)
 {
-    dm::TableLoader transponders(dm_->TrTable);
+    dm::TableLoader transponders(load.db.TrTable);
     const int codeSlot = transponders.slot("Code");
     const int usedSlot = transponders.slot("Used");
     for (const dm::RowId row : transponders.rowsInOrder()) {
         const int code = transponders.intAt(row, codeSlot);
-        if (code >= 0 && size_t(code) < tpUsed_.size() && tpUsed_[size_t(code)] && transponders.intAt(row, usedSlot) == 0)
+        if (code >= 0 && size_t(code) < load.tpUsed.size() && load.tpUsed[size_t(code)] && transponders.intAt(row, usedSlot) == 0)
             transponders.updateInt(row, usedSlot, 1);
     }
 }
 
-void CFdu::AssignServiceNames()
+void assignServiceNames(LoadContext& load)
 {
-    dm::TableLoader services(dm_->ServiceTable);
+    dm::TableLoader services(load.db.ServiceTable);
     const int nameIndexSlot = services.slot("NameIndex");
     const int nameSlot = services.slot("Name");
     const int codePageSlot = services.slot("CodePage");
     const int svcIdSlot = services.slot("SvcId");
+    const QList<QByteArray>& names = load.NameTable;
     for (const dm::RowId row : services.rowsInOrder()) {
         const int index = services.intAt(row, nameIndexSlot);
-        const QByteArray* stored = index >= 0 && index < NameTable.size() ? &NameTable[index] : nullptr;
+        const QByteArray* stored = index >= 0 && index < names.size() ? &names[index] : nullptr;
         if (!stored || isBlank(*stored)) {
             services.updateText(row, nameSlot, "SVC_" + QByteArray::number(services.intAt(row, svcIdSlot)));
         } else if (uint8_t(stored->at(0)) <= MaxCodePageSelector) {
@@ -168,33 +165,34 @@ void CFdu::AssignServiceNames()
     }
 }
 
-SectionOut CFdu::WriteServices(bool tv)
+SectionOut writeServices(SaveContext& save, bool tv)
 {
-    dm::MemTable& table = dm_->ServiceTable;
-    table.setFilter(tv ? QStringLiteral("TypCh=1") : QStringLiteral("TypCh=0"));
+    dm::MemTable& table = save.db.ServiceTable;
+    const dm::StoredCells cells(table);
+    const int typChSlot = cells.slot("TypCh");
+    const int typCh = tv ? TypChTv : TypChRadio;
+    std::vector<dm::RowId> rows = table.allRows();
+    // A channel without a type belongs to neither section.
+    std::erase_if(rows, [&](dm::RowId row) { return !cells.isSetAt(row, typChSlot) || cells.intAt(row, typChSlot) != typCh; });
     const RecordLayout layout = serviceLayout(table);
-    const std::vector<dm::RowId> rows = records::rowsInOrder(table);
     SectionOut out = records::start(tv ? Id::TvServices : Id::RadioServices, uint32_t(rows.size()), ServiceRecordSize);
-    if (tpWritten_.size() != size_t(TpIndexMapSize))
-        tpWritten_.assign(TpIndexMapSize, false);
+    const dm::Field codePage = table["CodePage"], name = table["Name"], tpIdx = table["TpIdx"];
+    save.renumbering.services.reserve(save.renumbering.services.size() + rows.size());
     for (uint32_t k = 0; k < rows.size(); ++k) {
-        table.gotoBookmark(rows[k]);
-        const int codePage = table["CodePage"].asInteger();
-        const QByteArray prefix = codePage > 0 ? QByteArray(1, char(codePage)) : QByteArray();
-        table.edit();
-        ServiceNames.append(prefix + table["Name"].asString());
-        table["NameIndex"].setAsInteger(int(ServiceNames.size() - 1));
-        table["N"].setAsInteger(int(k + 1));
-        table.post();
+        dm::MemTable::RowScope scope(table, rows[k]);
+        const int page = codePage.asInteger();
+        const QByteArray prefix = page > 0 ? QByteArray(1, char(page)) : QByteArray();
+        save.ServiceNames.append(prefix + name.asString());
+        const int nameIndex = int(save.ServiceNames.size() - 1);
+        save.renumbering.services.push_back({rows[k], int(k + 1), nameIndex});
 
         const qsizetype at = records::recordOffset(k, ServiceRecordSize);
         layout.write(out.data, at);
-        // A transponder that is no longer in the table has no position in this file.
-        const int tpIdx = table["TpIdx"].asInteger();
-        const bool written = tpIdx >= 0 && tpIdx < TpIndexMapSize && tpWritten_[size_t(tpIdx)];
-        out.data.put16(at + TpIdxAt, written ? uint16_t(TpIndexMap[size_t(tpIdx)].NewIndex) : NoIndex);
+        out.data.put16(at + NameIndexAt, uint16_t(nameIndex));
+        // A transponder that is no longer in the table has no place in this file.
+        const int32_t transponder = SaveContext::newIndexOf(save.tpNewIndex, tpIdx.asInteger());
+        out.data.put16(at + TpIdxAt, transponder == SaveContext::NotWritten ? NoIndex : uint16_t(transponder));
     }
-    table.setFilter(QString());
     return out;
 }
 

@@ -1,6 +1,6 @@
 // Timers: 20-byte records. A timer names its service by the service's 0-based
 // position among the services of its type; dates are day numbers (MJD).
-#include "CFdu.h"
+#include "Timers.h"
 
 #include "DayNumber.h"
 #include "FduFormat.h"
@@ -12,6 +12,9 @@
 
 #include <QDate>
 #include <QTime>
+
+#include <unordered_map>
+#include <unordered_set>
 
 namespace fdu {
 
@@ -46,15 +49,15 @@ bool validClock(int hour, int minute)
 
 } // namespace
 
-bool CFdu::ReadTimers(const SectionView& section)
+bool readTimers(LoadContext& load, const SectionView& section)
 {
     uint32_t count = 0;
-    if (!checkedCount(section, TimerRecordSize, count))
+    if (!load.checkedCount(section, TimerRecordSize, count))
         return false;
 
     // The first service of each (type, N), looked up once instead of filtering per
     // timer. Services are numbered 1, 2, ... within their type as they load.
-    dm::MemTable& services = dm_->ServiceTable;
+    dm::MemTable& services = load.db.ServiceTable;
     const dm::StoredCells cells(services);
     const int typChSlot = cells.slot("TypCh"), nSlot = cells.slot("N"), codeSlot = cells.slot("Code");
     const std::vector<dm::RowId> serviceRows = services.allRows();
@@ -72,7 +75,7 @@ bool CFdu::ReadTimers(const SectionView& section)
 
     bool any = false;
     {
-        dm::TableLoader timers(dm_->AlarmTable);
+        dm::TableLoader timers(load.db.AlarmTable);
         const int sTime = timers.slot("STime"), longTime = timers.slot("LongTime"), eTime = timers.slot("ETime");
         const int sDate = timers.slot("SDate"), type = timers.slot("alarmType"), modeSlot = timers.slot("alarmMode");
         const int svcTypeSlot = timers.slot("alarmSvcType"), svcIdx = timers.slot("SvcIdx"), days = timers.slot("alarmDays");
@@ -111,26 +114,69 @@ bool CFdu::ReadTimers(const SectionView& section)
     if (any)
         services.setFilter(QString());
     if (count > TimerCountLimit)
-        return refuse(QStringLiteral("loaded, but %1 timers are more than %2").arg(count).arg(TimerCountLimit));
+        return load.refuse(QStringLiteral("loaded, but %1 timers are more than %2").arg(count).arg(TimerCountLimit));
     return true;
 }
 
-SectionOut CFdu::WriteTimers()
+namespace {
+
+struct ServiceNumber {
+    int n;      // 1-based place among the services of its type, as the save numbers them
+    bool tv;
+};
+
+// The number the save gives each service a timer names, by the service's Code.
+std::unordered_map<int, ServiceNumber> serviceNumbers(dm::MemTable& services, const std::vector<int>& wanted)
 {
-    dm::MemTable& table = dm_->AlarmTable;
-    dm::MemTable& services = dm_->ServiceTable;
-    const std::vector<dm::RowId> rows = records::rowsInOrder(table);
+    std::unordered_map<int, ServiceNumber> numbers;
+    if (wanted.empty())
+        return numbers;
+    const std::unordered_set<int> codes(wanted.begin(), wanted.end());
+    const dm::StoredCells cells(services);
+    const int codeSlot = cells.slot("Code"), typChSlot = cells.slot("TypCh"), nSlot = cells.slot("N");
+    int tv = 0, radio = 0;
+    for (const dm::RowId row : services.allRows()) {
+        const bool typed = cells.isSetAt(row, typChSlot);
+        const int typCh = cells.intAt(row, typChSlot);
+        // Only TV and radio channels are written and numbered; a save refuses any other.
+        int n = cells.intAt(row, nSlot);
+        if (typed && typCh == TypChTv)
+            n = ++tv;
+        else if (typed && typCh == TypChRadio)
+            n = ++radio;
+        if (const int code = cells.intAt(row, codeSlot); codes.count(code))
+            numbers.emplace(code, ServiceNumber{n, typCh != 0});
+    }
+    return numbers;
+}
+
+} // namespace
+
+SectionOut writeTimers(SaveContext& save)
+{
+    dm::MemTable& table = save.db.AlarmTable;
+    const std::vector<dm::RowId> rows = table.allRows();
+    const dm::Field svcIdx = table["SvcIdx"], sTime = table["STime"], eTime = table["ETime"], sDate = table["SDate"];
+    const dm::Field mode = table["alarmMode"], type = table["alarmType"], days = table["alarmDays"];
+    std::vector<int> wanted;
+    for (const dm::RowId row : rows) {
+        dm::MemTable::RowScope scope(table, row);
+        wanted.push_back(svcIdx.asInteger());
+    }
+    const std::unordered_map<int, ServiceNumber> services = serviceNumbers(save.db.ServiceTable, wanted);
+
     SectionOut out = records::start(Id::Timers, 0, TimerRecordSize);
     uint32_t k = 0;
     for (const dm::RowId row : rows) {
         dm::MemTable::RowScope scope(table, row);
         // A timer of a deleted service would fire on whichever service now holds
         // its number; it is left out instead.
-        if (!services.locateCode(table["SvcIdx"].asInteger()))
+        const auto service = services.find(svcIdx.asInteger());
+        if (service == services.end())
             continue;
-        const QTime start = table["STime"].asTime();
-        const QTime end = table["ETime"].asTime();
-        const int64_t day = daynumber::of(table["SDate"].asDate());
+        const QTime start = sTime.asTime();
+        const QTime end = eTime.asTime();
+        const int64_t day = daynumber::of(sDate.asDate());
         const qsizetype at = records::recordOffset(k, TimerRecordSize);
         out.data.put8(at + StartMinuteAt, uint8_t(start.minute()));
         out.data.put8(at + StartHourAt, uint8_t(start.hour()));
@@ -139,11 +185,11 @@ SectionOut CFdu::WriteTimers()
         out.data.put8(at + EndHourAt, uint8_t(end.hour()));
         out.data.put16(at + EndDayAt, uint16_t(start > end ? day + 1 : day));
         out.data.put16(at + Marker8At, TimerMarker8);
-        out.data.put16(at + ServiceNumberAt, uint16_t(services["N"].asInteger() - 1));
-        const int lowNibble = services["TypCh"].asInteger() != 0 ? LowNibbleTv : LowNibbleRadio;
-        out.data.put8(at + ModeAt, uint8_t(table["alarmMode"].asInteger() * 16 + lowNibble));
-        out.data.put8(at + TypeAt, uint8_t(table["alarmType"].asInteger()));
-        out.data.put8(at + DaysAt, uint8_t(table["alarmDays"].asInteger()));
+        out.data.put16(at + ServiceNumberAt, uint16_t(service->second.n - 1));
+        const int lowNibble = service->second.tv ? LowNibbleTv : LowNibbleRadio;
+        out.data.put8(at + ModeAt, uint8_t(mode.asInteger() * 16 + lowNibble));
+        out.data.put8(at + TypeAt, uint8_t(type.asInteger()));
+        out.data.put8(at + DaysAt, uint8_t(days.asInteger()));
         out.data.put8(at + Marker19At, TimerMarker19);
         ++k;
     }
