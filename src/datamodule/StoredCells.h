@@ -17,6 +17,7 @@ public:
     // The storage slot of a stored field; TableError for an unknown, calculated
     // or looked-up field.
     int slot(const char* fieldName) const;
+    int slot(const Field& field) const;
     // The same by field index; -1 when the field is not stored.
     static int storageSlot(const MemTable& table, int fieldIndex);
 

@@ -34,16 +34,16 @@ bool readFavGroups(LoadContext& load, const SectionView& section)
     dm::MemTable& table = load.db.GroupFavTable;
     for (uint32_t g = 0; g < groups; ++g) {
         table.append();
-        table["Name"].setAsString(CFdu::DecodeName(block.sub(uint64_t(g) * GroupSlotSize, GroupSlotSize), GroupNameWidth));
+        load.db.groupFav.name.setAsString(CFdu::DecodeName(block.sub(uint64_t(g) * GroupSlotSize, GroupSlotSize), GroupNameWidth));
         table.post();
     }
     table.first();
     return true;
 }
 
-FavSlots::FavSlots(const dm::TableLoader& favourites)
-    : group(favourites.slot("GroupFav_Code")), service(favourites.slot("Service_Code")), typCh(favourites.slot("TypCh")),
-      n(favourites.slot("N")), satName(favourites.slot("SatName"))
+FavSlots::FavSlots(const dm::FavFields& f, const dm::TableLoader& favourites)
+    : group(favourites.slot(f.groupFavCode)), service(favourites.slot(f.serviceCode)), typCh(favourites.slot(f.typCh)),
+      n(favourites.slot(f.n)), satName(favourites.slot(f.satName))
 {
 }
 
@@ -73,13 +73,13 @@ void addFavEntries(LoadContext& load, uint32_t favMask, dm::TableLoader& favouri
 SectionOut writeFavGroups(SaveContext& save)
 {
     dm::MemTable& table = save.db.GroupFavTable;
-    const dm::Field number = table["N"], name = table["Name"];
+    const dm::GroupFavFields& f = save.db.groupFav;
     for (const dm::RowId row : table.allRows()) {
         dm::MemTable::RowScope scope(table, row);
-        const int n = number.asInteger();
+        const int n = f.n.asInteger();
         if (n < 1 || n > int(GroupCount))
             continue;   // a group without a slot cannot be stored
-        const QByteArray encoded = CFdu::EncodeName(name.asString()).left(GroupSlotSize - 1);
+        const QByteArray encoded = CFdu::EncodeName(f.name.asString()).left(GroupSlotSize - 1);
         auto& slot = save.GroupNames[size_t(n - 1)];
         std::memcpy(slot.data(), encoded.constData(), size_t(encoded.size()));
         slot[size_t(encoded.size())] = 0;

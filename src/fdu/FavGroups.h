@@ -3,6 +3,7 @@
 #include "SaveContext.h"
 #include "Section.h"
 
+#include "TableFields.h"
 #include "TableLoader.h"
 
 namespace fdu {
@@ -18,7 +19,7 @@ struct FavOwner {
 };
 // Where the favourites table stores what an entry gets, resolved once per section.
 struct FavSlots {
-    explicit FavSlots(const dm::TableLoader& favourites);
+    FavSlots(const dm::FavFields& fields, const dm::TableLoader& favourites);
     int group, service, typCh, n, satName;
 };
 // One favourite entry for every group bit of `favMask`.

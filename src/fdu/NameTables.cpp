@@ -68,8 +68,8 @@ bool readNameTable(LoadContext& load, const SectionView& section)
             load.NameTable.append(CFdu::DecodeName(data.from(starts[i]), NameFieldWidth));
     } else {
         dm::TableLoader transponders(load.db.TrTable);
-        const int nameIndexSlot = transponders.slot("NameIndex");
-        const int netNameSlot = transponders.slot("NetName");
+        const int nameIndexSlot = transponders.slot(load.db.transponder.nameIndex);
+        const int netNameSlot = transponders.slot(load.db.transponder.netName);
         for (const dm::RowId row : transponders.rowsInOrder()) {
             const int index = transponders.intAt(row, nameIndexSlot);
             if (index < 0 || uint32_t(index) >= count)

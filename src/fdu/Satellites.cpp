@@ -23,11 +23,11 @@ namespace {
 constexpr int NameAt = 0;
 constexpr int UsalsAt = 32;   // int16, tenths of a degree
 
-RecordLayout satelliteLayout(dm::MemTable& table)
+RecordLayout satelliteLayout(const dm::SatelliteFields& f)
 {
-    return RecordLayout(table, {
-        {"Position", 34, 2},
-        {"Lnb_Index", 36, 1},
+    return RecordLayout(*f.code.table(), {
+        {f.position, 34, 2},
+        {f.lnbIndex, 36, 1},
     });
 }
 
@@ -53,9 +53,9 @@ bool readSatellites(LoadContext& load, const SectionView& section)
     dm::TDM_7xx& db = load.db;
     {
         dm::TableLoader rows(db.SatelliteTable);
-        const RecordLayout layout = satelliteLayout(db.SatelliteTable);
-        const int nSlot = rows.slot("N"), nameSlot = rows.slot("Name"), usalsSlot = rows.slot("USALS");
-        const int nameSize = db.SatelliteTable["Name"].def().size;
+        const RecordLayout layout = satelliteLayout(db.satellite);
+        const int nSlot = rows.slot(db.satellite.n), nameSlot = rows.slot(db.satellite.name), usalsSlot = rows.slot(db.satellite.usals);
+        const int nameSize = db.satellite.name.def().size;
         const uint32_t n = qMin(count, MaxSatellites);
         rows.reserve(n);
         for (uint32_t i = 0; i < n; ++i) {
@@ -80,18 +80,18 @@ bool readSatellites(LoadContext& load, const SectionView& section)
 SectionOut writeSatellites(SaveContext& save)
 {
     dm::MemTable& table = save.db.SatelliteTable;
-    const RecordLayout layout = satelliteLayout(table);
+    const dm::SatelliteFields& f = save.db.satellite;
+    const RecordLayout layout = satelliteLayout(f);
     const std::vector<dm::RowId> rows = table.allRows();
     SectionOut out = records::start(Id::Satellites, uint32_t(rows.size()), SatelliteRecordSize);
-    const dm::Field code = table["Code"], name = table["Name"], usals = table["USALS"];
     for (uint32_t j = 0; j < rows.size(); ++j) {
         dm::MemTable::RowScope scope(table, rows[j]);
-        if (const int key = code.asInteger(); key >= 0 && size_t(key) < save.satNewIndex.size())
+        if (const int key = f.code.asInteger(); key >= 0 && size_t(key) < save.satNewIndex.size())
             save.satNewIndex[size_t(key)] = int32_t(j);
 
         const qsizetype at = records::recordOffset(j, SatelliteRecordSize);
-        out.data.putBytes(at + NameAt, CFdu::EncodeName(name.asString()).left(NameFieldWidth));
-        out.data.put16(at + UsalsAt, uint16_t(usalsTenths(usals.asFloat())));
+        out.data.putBytes(at + NameAt, CFdu::EncodeName(f.name.asString()).left(NameFieldWidth));
+        out.data.put16(at + UsalsAt, uint16_t(usalsTenths(f.usals.asFloat())));
         layout.write(out.data, at);
     }
     save.renumbering.satellites = rows;

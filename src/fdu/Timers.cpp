@@ -8,6 +8,7 @@
 #include "StoredCells.h"
 #include "TableLoader.h"
 
+#include "DomainValues.h"
 #include "TDM_7xx.h"
 
 #include <QDate>
@@ -37,8 +38,6 @@ constexpr int Marker19At = 19;
 
 constexpr int SecondsPerDay = 24 * 3600;
 constexpr int NoService = -1;
-constexpr int TypChTv = 1;
-constexpr int TypChRadio = 0;
 constexpr int LowNibbleTv = 0;
 constexpr int LowNibbleRadio = 1;
 
@@ -59,26 +58,28 @@ bool readTimers(LoadContext& load, const SectionView& section)
     // timer. Services are numbered 1, 2, ... within their type as they load.
     dm::MemTable& services = load.db.ServiceTable;
     const dm::StoredCells cells(services);
-    const int typChSlot = cells.slot("TypCh"), nSlot = cells.slot("N"), codeSlot = cells.slot("Code");
+    const dm::ServiceFields& f = load.db.service;
+    const int typChSlot = cells.slot(f.typCh), nSlot = cells.slot(f.n), codeSlot = cells.slot(f.code);
     const std::vector<dm::RowId> serviceRows = services.allRows();
     std::vector<int> firstTv(serviceRows.size() + 1, NoService), firstRadio(serviceRows.size() + 1, NoService);
     for (const dm::RowId row : serviceRows) {
-        std::vector<int>& first = cells.intAt(row, typChSlot) == TypChTv ? firstTv : firstRadio;
+        std::vector<int>& first = cells.intAt(row, typChSlot) == dm::TvChannel ? firstTv : firstRadio;
         const int n = cells.intAt(row, nSlot);
         if (n > 0 && size_t(n) < first.size() && first[size_t(n)] == NoService)
             first[size_t(n)] = cells.intAt(row, codeSlot);
     }
     const auto serviceOf = [&](int svcType, int n) {
-        const std::vector<int>& first = svcType == TypChTv ? firstTv : firstRadio;
+        const std::vector<int>& first = svcType == dm::TvChannel ? firstTv : firstRadio;
         return n > 0 && size_t(n) < first.size() ? first[size_t(n)] : NoService;
     };
 
     bool any = false;
     {
         dm::TableLoader timers(load.db.AlarmTable);
-        const int sTime = timers.slot("STime"), longTime = timers.slot("LongTime"), eTime = timers.slot("ETime");
-        const int sDate = timers.slot("SDate"), type = timers.slot("alarmType"), modeSlot = timers.slot("alarmMode");
-        const int svcTypeSlot = timers.slot("alarmSvcType"), svcIdx = timers.slot("SvcIdx"), days = timers.slot("alarmDays");
+        const dm::AlarmFields& a = load.db.alarm;
+        const int sTime = timers.slot(a.sTime), longTime = timers.slot(a.longTime), eTime = timers.slot(a.eTime);
+        const int sDate = timers.slot(a.sDate), type = timers.slot(a.alarmType), modeSlot = timers.slot(a.alarmMode);
+        const int svcTypeSlot = timers.slot(a.alarmSvcType), svcIdx = timers.slot(a.svcIdx), days = timers.slot(a.alarmDays);
         for (uint32_t i = 0; i < count; ++i) {
             const ByteView r = records::record(section, i, TimerRecordSize);
             const uint16_t startDay = r.u16(StartDayAt);
@@ -94,7 +95,7 @@ bool readTimers(LoadContext& load, const SectionView& section)
             // An end that is not later than the start is on the next day; equal times are 24 hours.
             const int duration = end > start ? end - start : SecondsPerDay - start + end;
             const uint8_t mode = r.u8(ModeAt);
-            const int svcType = (mode & 0x0F) == LowNibbleTv ? TypChTv : TypChRadio;
+            const int svcType = (mode & 0x0F) == LowNibbleTv ? dm::TvChannel : dm::RadioChannel;
 
             timers.begin();
             timers.setTime(sTime, QTime(startHour, startMinute));
@@ -126,23 +127,23 @@ struct ServiceNumber {
 };
 
 // The number the save gives each service a timer names, by the service's Code.
-std::unordered_map<int, ServiceNumber> serviceNumbers(dm::MemTable& services, const std::vector<int>& wanted)
+std::unordered_map<int, ServiceNumber> serviceNumbers(dm::TDM_7xx& db, const std::vector<int>& wanted)
 {
     std::unordered_map<int, ServiceNumber> numbers;
     if (wanted.empty())
         return numbers;
     const std::unordered_set<int> codes(wanted.begin(), wanted.end());
-    const dm::StoredCells cells(services);
-    const int codeSlot = cells.slot("Code"), typChSlot = cells.slot("TypCh"), nSlot = cells.slot("N");
+    const dm::StoredCells cells(db.ServiceTable);
+    const int codeSlot = cells.slot(db.service.code), typChSlot = cells.slot(db.service.typCh), nSlot = cells.slot(db.service.n);
     int tv = 0, radio = 0;
-    for (const dm::RowId row : services.allRows()) {
+    for (const dm::RowId row : db.ServiceTable.allRows()) {
         const bool typed = cells.isSetAt(row, typChSlot);
         const int typCh = cells.intAt(row, typChSlot);
         // Only TV and radio channels are written and numbered; a save refuses any other.
         int n = cells.intAt(row, nSlot);
-        if (typed && typCh == TypChTv)
+        if (typed && typCh == dm::TvChannel)
             n = ++tv;
-        else if (typed && typCh == TypChRadio)
+        else if (typed && typCh == dm::RadioChannel)
             n = ++radio;
         if (const int code = cells.intAt(row, codeSlot); codes.count(code))
             numbers.emplace(code, ServiceNumber{n, typCh != 0});
@@ -156,14 +157,13 @@ SectionOut writeTimers(SaveContext& save)
 {
     dm::MemTable& table = save.db.AlarmTable;
     const std::vector<dm::RowId> rows = table.allRows();
-    const dm::Field svcIdx = table["SvcIdx"], sTime = table["STime"], eTime = table["ETime"], sDate = table["SDate"];
-    const dm::Field mode = table["alarmMode"], type = table["alarmType"], days = table["alarmDays"];
+    const dm::AlarmFields& a = save.db.alarm;
     std::vector<int> wanted;
     for (const dm::RowId row : rows) {
         dm::MemTable::RowScope scope(table, row);
-        wanted.push_back(svcIdx.asInteger());
+        wanted.push_back(a.svcIdx.asInteger());
     }
-    const std::unordered_map<int, ServiceNumber> services = serviceNumbers(save.db.ServiceTable, wanted);
+    const std::unordered_map<int, ServiceNumber> services = serviceNumbers(save.db, wanted);
 
     SectionOut out = records::start(Id::Timers, 0, TimerRecordSize);
     uint32_t k = 0;
@@ -171,12 +171,12 @@ SectionOut writeTimers(SaveContext& save)
         dm::MemTable::RowScope scope(table, row);
         // A timer of a deleted service would fire on whichever service now holds
         // its number; it is left out instead.
-        const auto service = services.find(svcIdx.asInteger());
+        const auto service = services.find(a.svcIdx.asInteger());
         if (service == services.end())
             continue;
-        const QTime start = sTime.asTime();
-        const QTime end = eTime.asTime();
-        const int64_t day = daynumber::of(sDate.asDate());
+        const QTime start = a.sTime.asTime();
+        const QTime end = a.eTime.asTime();
+        const int64_t day = daynumber::of(a.sDate.asDate());
         const qsizetype at = records::recordOffset(k, TimerRecordSize);
         out.data.put8(at + StartMinuteAt, uint8_t(start.minute()));
         out.data.put8(at + StartHourAt, uint8_t(start.hour()));
@@ -187,9 +187,9 @@ SectionOut writeTimers(SaveContext& save)
         out.data.put16(at + Marker8At, TimerMarker8);
         out.data.put16(at + ServiceNumberAt, uint16_t(service->second.n - 1));
         const int lowNibble = service->second.tv ? LowNibbleTv : LowNibbleRadio;
-        out.data.put8(at + ModeAt, uint8_t(mode.asInteger() * 16 + lowNibble));
-        out.data.put8(at + TypeAt, uint8_t(type.asInteger()));
-        out.data.put8(at + DaysAt, uint8_t(days.asInteger()));
+        out.data.put8(at + ModeAt, uint8_t(a.alarmMode.asInteger() * 16 + lowNibble));
+        out.data.put8(at + TypeAt, uint8_t(a.alarmType.asInteger()));
+        out.data.put8(at + DaysAt, uint8_t(a.alarmDays.asInteger()));
         out.data.put8(at + Marker19At, TimerMarker19);
         ++k;
     }

@@ -19,19 +19,19 @@ namespace {
 constexpr int SatIdxAt = 8;
 constexpr int NameIndexAt = 10;
 
-RecordLayout transponderLayout(dm::MemTable& table)
+RecordLayout transponderLayout(const dm::TransponderFields& f)
 {
-    return RecordLayout(table, {
-        {"Freq", 0, 2},
-        {"Sr", 2, 2},
-        {"OrgNetId", 4, 2},
-        {"TsId", 6, 2},
-        {"SatIdx", SatIdxAt, 2},
-        {"NameIndex", NameIndexAt, 2},
-        {"Polar", 12, 2, 0, 1},
-        {"EchoEit", 12, 2, 1, 1},
-        {"BellEit", 12, 2, 2, 2},
-        {"ResBit", 12, 2, 4, 12},
+    return RecordLayout(*f.code.table(), {
+        {f.freq, 0, 2},
+        {f.sr, 2, 2},
+        {f.orgNetId, 4, 2},
+        {f.tsId, 6, 2},
+        {f.satIdx, SatIdxAt, 2},
+        {f.nameIndex, NameIndexAt, 2},
+        {f.polar, 12, 2, 0, 1},
+        {f.echoEit, 12, 2, 1, 1},
+        {f.bellEit, 12, 2, 2, 2},
+        {f.resBit, 12, 2, 4, 12},
     });
 }
 
@@ -44,9 +44,9 @@ bool readTransponders(LoadContext& load, const SectionView& section)
         return false;
     dm::TDM_7xx& db = load.db;
     dm::TableLoader rows(db.TrTable);
-    const RecordLayout layout = transponderLayout(db.TrTable);
-    const int nSlot = rows.slot("N");
-    const int usedSlot = rows.slot("Used");
+    const RecordLayout layout = transponderLayout(db.transponder);
+    const int nSlot = rows.slot(db.transponder.n);
+    const int usedSlot = rows.slot(db.transponder.used);
     const uint32_t n = qMin(count, MaxTransponders);
     rows.reserve(n);
     for (uint32_t i = 0; i < n; ++i) {
@@ -71,21 +71,21 @@ bool readTransponders(LoadContext& load, const SectionView& section)
 SectionOut writeTransponders(SaveContext& save)
 {
     dm::MemTable& table = save.db.TrTable;
-    const RecordLayout layout = transponderLayout(table);
+    const dm::TransponderFields& f = save.db.transponder;
+    const RecordLayout layout = transponderLayout(f);
     const std::vector<dm::RowId> rows = table.allRows();
     SectionOut out = records::start(Id::Transponders, uint32_t(rows.size()), TransponderRecordSize);
-    const dm::Field code = table["Code"], netName = table["NetName"], satIdx = table["SatIdx"];
     for (uint32_t j = 0; j < rows.size(); ++j) {
         dm::MemTable::RowScope scope(table, rows[j]);
-        if (const int key = code.asInteger(); key >= 0 && size_t(key) < save.tpNewIndex.size())
+        if (const int key = f.code.asInteger(); key >= 0 && size_t(key) < save.tpNewIndex.size())
             save.tpNewIndex[size_t(key)] = int32_t(j);
-        save.TpNames.append(netName.asString());
+        save.TpNames.append(f.netName.asString());
 
         const qsizetype at = records::recordOffset(j, TransponderRecordSize);
         layout.write(out.data, at);
         out.data.put16(at + NameIndexAt, uint16_t(save.TpNames.size() - 1));
         // A satellite that is no longer in the table has no place in this file.
-        const int32_t satellite = SaveContext::newIndexOf(save.satNewIndex, satIdx.asInteger());
+        const int32_t satellite = SaveContext::newIndexOf(save.satNewIndex, f.satIdx.asInteger());
         out.data.put16(at + SatIdxAt, satellite == SaveContext::NotWritten ? NoIndex : uint16_t(satellite));
     }
     save.renumbering.transponders = rows;
