@@ -146,7 +146,7 @@ std::unordered_map<int, ServiceNumber> serviceNumbers(dm::TDM_7xx& db, const std
         else if (typed && typCh == dm::RadioChannel)
             n = ++radio;
         if (const int code = cells.intAt(row, codeSlot); codes.count(code))
-            numbers.emplace(code, ServiceNumber{n, typCh != 0});
+            numbers.emplace(code, ServiceNumber{n, typCh != dm::RadioChannel});
     }
     return numbers;
 }
