@@ -14,6 +14,14 @@ int StoredCells::slot(const char* fieldName) const
     return s;
 }
 
+int StoredCells::slot(const Field& field) const
+{
+    const int s = storageSlot(table_, field.index());
+    if (s < 0 || field.table() != &table_)
+        throw TableError(std::string("Table ") + table_.name().toStdString() + " stores no field " + field.name().toStdString());
+    return s;
+}
+
 int StoredCells::storageSlot(const MemTable& table, int fieldIndex)
 {
     const auto& slotOf = table.d->slotOfField;

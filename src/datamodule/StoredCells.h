@@ -17,6 +17,7 @@ public:
     // The storage slot of a stored field; TableError for an unknown, calculated
     // or looked-up field.
     int slot(const char* fieldName) const;
+    int slot(const Field& field) const;
     // The same by field index; -1 when the field is not stored.
     static int storageSlot(const MemTable& table, int fieldIndex);
 
@@ -24,6 +25,11 @@ public:
     {
         const TableRow* r = rowOf(row);
         return r && r->isSet(slot) ? int(r->cells[slot]) : 0;
+    }
+    bool isSetAt(RowId row, int slot) const   // false for a row that is gone
+    {
+        const TableRow* r = rowOf(row);
+        return r && r->isSet(slot);
     }
 
 private:

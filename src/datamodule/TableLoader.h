@@ -23,6 +23,7 @@ public:
     // The storage slot of a stored field, resolved once before the rows are read;
     // TableError for an unknown, calculated or looked-up field.
     int slot(const char* fieldName) const { return cells_.slot(fieldName); }
+    int slot(const Field& field) const { return cells_.slot(field); }
 
     // Room for `rows` more rows, so committing them allocates nothing but the rows.
     void reserve(size_t rows);

@@ -2,6 +2,8 @@
 // Layout constants of the receiver's .fdu file. Every number that describes
 // the file lives here, named; the section files take their offsets from here.
 
+#include "DomainValues.h"
+
 #include <cstdint>
 
 namespace fdu::format {
@@ -66,7 +68,7 @@ constexpr uint32_t BlockTrailer = 3;              // zero bytes after a fixed bl
 
 // ---- record sections
 constexpr uint32_t LnbRecordSize = 28;
-constexpr uint32_t MaxLnbs = 67;
+constexpr uint32_t MaxLnbs = dm::LnbRecordsInFile;
 constexpr uint32_t SatelliteRecordSize = 48;
 constexpr uint32_t MaxSatellites = 250;
 constexpr uint32_t TransponderRecordSize = 16;
@@ -78,7 +80,7 @@ constexpr uint32_t BlockRecordSize = 124;
 constexpr uint32_t MaxBlockRecords = 20;
 constexpr uint32_t StoredBlockSize = 1836;
 constexpr uint32_t GroupSlotSize = 128;
-constexpr uint32_t GroupCount = 16;
+constexpr uint32_t GroupCount = dm::FavouriteGroupCount;
 constexpr uint32_t GroupBlockSize = GroupSlotSize * GroupCount;   // 2048
 
 // ---- names
@@ -92,9 +94,9 @@ constexpr uint32_t VersionLength = 19;
 constexpr uint32_t VersionMaxScan = 128;          // the text must end within these bytes
 constexpr int VersionMaxChars = 127;
 
-// ---- renumbering maps
-constexpr int SatIndexMapSize = 1250;
-constexpr int TpIndexMapSize = 9000;
+// ---- keys a save can renumber
+constexpr int SatIndexMapSize = dm::SatelliteKeyCount;
+constexpr int TpIndexMapSize = dm::TransponderKeyCount;
 constexpr uint16_t NoIndex = 0xFFFF;              // written for a reference to a row that is gone
 
 // ---- timers

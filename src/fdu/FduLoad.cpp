@@ -2,10 +2,19 @@
 // unpacked and handed to its reader; the directory walked in its own order.
 #include "CFdu.h"
 
+#include "FavGroups.h"
 #include "FduFormat.h"
 #include "FileMessage.h"
-#include "IndexMaps.h"
+#include "LoadDriver.h"
+#include "Lnbs.h"
+#include "NameTables.h"
+#include "Satellites.h"
 #include "SectionInflater.h"
+#include "Services.h"
+#include "StoredBlocks.h"
+#include "Timers.h"
+#include "Transponders.h"
+#include "VersionSection.h"
 
 #include "TDM_7xx.h"
 
@@ -20,7 +29,8 @@ using namespace format;
 
 FileResult CFdu::Load(const QString& path)
 {
-    const CFdu before = beginLoad();
+    LoadReport.clear();
+    const FileState before = state();
     QByteArray image;
     FileResult read = ReadImage(path, image);
     if (!read.ok())
@@ -30,7 +40,8 @@ FileResult CFdu::Load(const QString& path)
 
 FileResult CFdu::LoadImage(const QByteArray& image)
 {
-    const CFdu before = beginLoad();
+    LoadReport.clear();
+    const FileState before = state();
     FileSize = uint32_t(qMin<qsizetype>(image.size(), UINT32_MAX));
     const int code = CheckImage(ByteView(image));
     if (code != ResultOk)
@@ -38,35 +49,26 @@ FileResult CFdu::LoadImage(const QByteArray& image)
     return parseImage(image, before);
 }
 
-// Clears what belongs to one load and returns the state to go back to when the
-// file is refused.
-CFdu CFdu::beginLoad()
-{
-    LoadReport.clear();
-    fault_ = LoadFault::None;
-    depth_ = 0;
-    tpSlotLoaded_.assign(TpIndexMapSize, false);
-    tpUsed_.assign(TpIndexMapSize, false);
-    return *this;
-}
-
-FileResult CFdu::parseImage(const QByteArray& image, const CFdu& before)
+FileResult CFdu::parseImage(const QByteArray& image, const FileState& before)
 {
     bool taken = false;
+    LoadFault fault = LoadFault::None;
     try {
+        LoadContext load(*dm_, state());
         SectionView first;
         if (!SectionView::at(ByteView(image), FirstSectionOffset, first)) {
-            fault_ = LoadFault::Container;
+            load.fault = LoadFault::Container;
         } else {
-            currentOffset_ = FirstSectionOffset;
-            taken = ParseSection(first);
+            load.currentOffset = FirstSectionOffset;
+            taken = parseSection(load, first);
         }
+        fault = load.fault;
     } catch (const std::bad_alloc&) {
         return refuseLoad(before, ResultNoMemory);
     }
-    if (fault_ == LoadFault::Container)
+    if (fault == LoadFault::Container)
         return refuseLoad(before, ResultInvalidFormat);
-    if (fault_ == LoadFault::BrokenStream)
+    if (fault == LoadFault::BrokenStream)
         return refuseLoad(before, ResultFileCrashed);
     if (!taken)
         dm_->EmptyTables();
@@ -75,11 +77,11 @@ FileResult CFdu::parseImage(const QByteArray& image, const CFdu& before)
 
 // A file refused after its image was read leaves nothing behind: empty tables
 // and the file state of before the load (only FileSize follows the file read).
-FileResult CFdu::refuseLoad(const CFdu& before, int code)
+FileResult CFdu::refuseLoad(const FileState& before, int code)
 {
     const uint32_t size = FileSize;
     const QList<SectionReport> report = LoadReport;
-    *this = before;
+    state() = before;
     FileSize = size;
     LoadReport = report;
     dm_->EmptyTables();
@@ -120,7 +122,9 @@ int CFdu::CheckImage(ByteView image)
     return (image.u32(FirstSectionOffset + HeaderId) >> 24) == IdFamily ? ResultOk : ResultInvalidFormat;
 }
 
-void CFdu::noteSection(const SectionView& section, uint64_t offset, const QString& status)
+namespace {
+
+void noteSection(LoadContext& load, const SectionView& section, uint64_t offset, const QString& status)
 {
     SectionReport r;
     r.Id = section.Id;
@@ -128,86 +132,94 @@ void CFdu::noteSection(const SectionView& section, uint64_t offset, const QStrin
     r.Packed = section.Packed != PackedPlain;
     r.StoredLength = section.Length;
     r.UnpackedLength = section.Packed == PackedZlib ? section.Crc : section.Length;
-    r.Depth = depth_;
+    r.Depth = load.depth;
     r.Status = status;
-    LoadReport.append(r);
+    load.file.LoadReport.append(r);
 }
 
-bool CFdu::ParseSection(const SectionView& section)
+bool parseChecked(LoadContext& load, const SectionView& section);
+
+} // namespace
+
+bool parseSection(LoadContext& load, const SectionView& section)
 {
-    const uint64_t offset = currentOffset_;
+    const uint64_t offset = load.currentOffset;
     if (section.Length == 0) {
-        noteSection(section, offset, QStringLiteral("skipped: no data"));
+        noteSection(load, section, offset, QStringLiteral("skipped: no data"));
         return false;
     }
     if ((section.Id >> 24) != IdFamily) {
-        noteSection(section, offset, QStringLiteral("skipped: not a section id"));
+        noteSection(load, section, offset, QStringLiteral("skipped: not a section id"));
         return false;
     }
     if (section.Packed == PackedPlain) {
-        const qsizetype entry = LoadReport.size();
-        noteSection(section, offset, QString());
-        const bool taken = parseChecked(section);
-        LoadReport[entry].Status = refusal_;
+        const qsizetype entry = load.file.LoadReport.size();
+        noteSection(load, section, offset, QString());
+        const bool taken = parseChecked(load, section);
+        load.file.LoadReport[entry].Status = load.refusal;
         return taken;
     }
     if (section.Packed != PackedZlib) {
-        noteSection(section, offset, QStringLiteral("skipped: unknown packing %1").arg(section.Packed));
+        noteSection(load, section, offset, QStringLiteral("skipped: unknown packing %1").arg(section.Packed));
         return false;
     }
-    const qsizetype entry = LoadReport.size();
-    noteSection(section, offset, QString());
-    const QByteArray copy = UnpackSection(section);
+    const qsizetype entry = load.file.LoadReport.size();
+    noteSection(load, section, offset, QString());
+    const QByteArray copy = unpackSection(load, section);
     bool taken = false;
     if (!copy.isEmpty()) {
         SectionView plain;
         SectionView::at(ByteView(copy), 0, plain);
-        taken = parseChecked(plain);
+        taken = parseChecked(load, plain);
     }
-    LoadReport[entry].Status = refusal_;
+    load.file.LoadReport[entry].Status = load.refusal;
     return taken;
 }
 
-// CRC check and dispatch of a plain section; leaves its status in refusal_.
-bool CFdu::parseChecked(const SectionView& section)
-{
-    if (section.Crc != 0 && SectionCrc(section.data.data(), section.data.size()) != section.Crc)
-        return refuse(QStringLiteral("CRC mismatch"));
-    refusal_.clear();
-    const bool taken = dispatch(section);
-    if (taken)
-        refusal_ = QStringLiteral("loaded");
-    else if (refusal_.isEmpty())
-        refusal_ = QStringLiteral("skipped: refused by its reader");
-    return taken;
-}
+namespace {
 
-bool CFdu::dispatch(const SectionView& section)
+bool dispatch(LoadContext& load, const SectionView& section)
 {
     switch (section.Id) {
     case Id::Directory:
-        if (depth_ > 0)
-            return refuse(QStringLiteral("skipped: a directory inside a directory"));
-        return ParseDirectory(section);
-    case Id::Version: return ReadVersion(section);
+        if (load.depth > 0)
+            return load.refuse(QStringLiteral("skipped: a directory inside a directory"));
+        return parseDirectory(load, section);
+    case Id::Version: return readVersion(load, section);
     case Id::TvServices:
-    case Id::RadioServices: return ReadServices(section);
-    case Id::Satellites: return ReadSatellites(section);
+    case Id::RadioServices: return readServices(load, section);
+    case Id::Satellites: return readSatellites(load, section);
     case Id::Transponders:
     case Id::Transponders2:
-    case Id::Transponders3: return ReadTransponders(section);
-    case Id::Lnbs: return ReadLnbs(section);
-    case Id::FavGroups: return ReadFavGroups(section);
+    case Id::Transponders3: return readTransponders(load, section);
+    case Id::Lnbs: return readLnbs(load, section);
+    case Id::FavGroups: return readFavGroups(load, section);
     case Id::ServiceNames:
-    case Id::NetworkNames: return ReadNameTable(section);
-    case Id::StoredBlock: return ReadStoredBlock(section);
-    case Id::Timers: return ReadTimers(section);
-    case Id::BlockRecords: return ReadBlockRecords(section);
-    default: return refuse(QStringLiteral("unknown id"));
+    case Id::NetworkNames: return readNameTable(load, section);
+    case Id::StoredBlock: return readStoredBlock(load, section);
+    case Id::Timers: return readTimers(load, section);
+    case Id::BlockRecords: return readBlockRecords(load, section);
+    default: return load.refuse(QStringLiteral("unknown id"));
     }
 }
 
-QByteArray CFdu::UnpackSection(const SectionView& section)
+// CRC check and dispatch of a plain section; leaves its status in load.refusal.
+bool parseChecked(LoadContext& load, const SectionView& section)
+{
+    if (section.Crc != 0 && CFdu::SectionCrc(section.data.data(), section.data.size()) != section.Crc)
+        return load.refuse(QStringLiteral("CRC mismatch"));
+    load.refusal.clear();
+    const bool taken = dispatch(load, section);
+    if (taken)
+        load.refusal = QStringLiteral("loaded");
+    else if (load.refusal.isEmpty())
+        load.refusal = QStringLiteral("skipped: refused by its reader");
+    return taken;
+}
+
+} // namespace
+
+QByteArray unpackSection(LoadContext& load, const SectionView& section)
 {
     if (section.Packed != PackedZlib)
         return {};
@@ -219,21 +231,21 @@ QByteArray CFdu::UnpackSection(const SectionView& section)
     const Inflated inflated = inflateSection(section.data, expected, MaxUnpackedSection, copy);
     switch (inflated.outcome) {
     case Inflated::Broken:
-        fault_ = LoadFault::BrokenStream;
-        refuse(QStringLiteral("broken compressed data"));
+        load.fault = LoadFault::BrokenStream;
+        load.refuse(QStringLiteral("broken compressed data"));
         return {};
     case Inflated::TooLong:
-        refuse(QStringLiteral("skipped: unpacks to more than %1 bytes").arg(MaxUnpackedSection));
+        load.refuse(QStringLiteral("skipped: unpacks to more than %1 bytes").arg(MaxUnpackedSection));
         return {};
     case Inflated::Clean:
         break;
     }
     if (expected == 0) {
-        refuse(QStringLiteral("skipped: packed section that unpacks to nothing"));
+        load.refuse(QStringLiteral("skipped: packed section that unpacks to nothing"));
         return {};
     }
     if (inflated.produced < expected) {
-        refuse(QStringLiteral("skipped: unpacks to %1 of the %2 bytes its header gives").arg(inflated.produced).arg(expected));
+        load.refuse(QStringLiteral("skipped: unpacks to %1 of the %2 bytes its header gives").arg(inflated.produced).arg(expected));
         return {};
     }
     ByteBuffer header;
@@ -244,46 +256,37 @@ QByteArray CFdu::UnpackSection(const SectionView& section)
     return copy;
 }
 
-bool CFdu::ParseDirectory(const SectionView& section)
+bool parseDirectory(LoadContext& load, const SectionView& section)
 {
     const ByteView data = section.data;
     const uint32_t count = data.u16(DirCount);
     if (count > DirMaxEntries || !data.contains(DirEntries, uint64_t(DirEntrySize) * count)) {
-        fault_ = LoadFault::Container;
-        return refuse(QStringLiteral("directory lists %1 entries").arg(count));
+        load.fault = LoadFault::Container;
+        return load.refuse(QStringLiteral("directory lists %1 entries").arg(count));
     }
-    const uint64_t base = currentOffset_ + SectionHeaderSize;
-    ++depth_;
+    const uint64_t base = load.currentOffset + SectionHeaderSize;
+    ++load.depth;
     for (uint32_t i = 0; i < count; ++i) {
         const uint32_t offset = data.u32(DirEntries + DirEntrySize * i + EntryOffset);
         if (offset == EntryUnused)
             continue;
         SectionView child;
         if (!SectionView::at(data, offset, child)) {
-            fault_ = LoadFault::Container;
-            --depth_;
-            return refuse(QStringLiteral("entry %1 reaches past the directory data").arg(i));
+            load.fault = LoadFault::Container;
+            --load.depth;
+            return load.refuse(QStringLiteral("entry %1 reaches past the directory data").arg(i));
         }
-        currentOffset_ = base + offset;
-        ParseSection(child);
-        if (fault_ != LoadFault::None) {
-            --depth_;
-            return refuse(QStringLiteral("load stopped at entry %1").arg(i));
+        load.currentOffset = base + offset;
+        parseSection(load, child);
+        if (load.fault != LoadFault::None) {
+            --load.depth;
+            return load.refuse(QStringLiteral("load stopped at entry %1").arg(i));
         }
     }
-    --depth_;
-    MarkUsedTransponders();
-    AssignServiceNames();
-    refusal_.clear();
-    return true;
-}
-
-bool CFdu::ReadVersion(const SectionView& section)
-{
-    const int64_t end = section.data.sub(0, qMin<uint64_t>(section.data.size(), VersionMaxScan)).findZero(0);
-    if (end < 0)
-        return refuse(QStringLiteral("skipped: version text without an end"));
-    Version = section.data.sub(0, uint64_t(end)).toByteArray();
+    --load.depth;
+    markUsedTransponders(load);
+    assignServiceNames(load);
+    load.refusal.clear();
     return true;
 }
 

@@ -3,9 +3,19 @@
 // last. A list that no longer fits that length is refused, never cut short.
 #include "CFdu.h"
 
+#include "FavGroups.h"
 #include "FduFormat.h"
 #include "FileMessage.h"
+#include "Lnbs.h"
+#include "NameTables.h"
+#include "Satellites.h"
+#include "SaveDriver.h"
 #include "SectionPacker.h"
+#include "Services.h"
+#include "StoredBlocks.h"
+#include "Timers.h"
+#include "Transponders.h"
+#include "VersionSection.h"
 
 #include "TDM_7xx.h"
 
@@ -43,39 +53,26 @@ QString byteCount(qint64 n)
 
 FileResult CFdu::Save(const QString& path)
 {
-    return undoneOnFailure([&] {
-        QByteArray image;
-        const FileResult built = buildFile(image);
-        return built.ok() ? writeFile(path, image) : built;
-    });
+    QByteArray image;
+    return save(&path, image);
 }
 
 FileResult CFdu::SaveImage(QByteArray& image)
 {
-    return undoneOnFailure([&] { return buildFile(image); });
+    return save(nullptr, image);
 }
 
-// The writers renumber rows and fill GroupNames; a refused save undoes that.
-FileResult CFdu::undoneOnFailure(const std::function<FileResult()>& save)
+// The writers only read the tables: until the file is written, a refusal
+// leaves nothing to undo. Then the rows and the group names take what was written.
+FileResult CFdu::save(const QString* path, QByteArray& file)
 {
-    const CFdu before(*this);
-    const auto tablesBefore = dm_->snapshot();
-    const FileResult result = save();
-    if (!result.ok()) {
-        *this = before;
-        dm_->restore(tablesBefore);
-    }
-    return result;
-}
-
-FileResult CFdu::buildFile(QByteArray& file)
-{
-    const QString problem = CheckSaveLimits();
+    const QString problem = checkSaveLimits(*dm_);
     if (!problem.isEmpty())
         return {ResultCreateFailed, problem};
-    ByteBuffer image;
+    SaveContext context(*dm_, state());
     try {
-        BuildImage(image);
+        ByteBuffer image;
+        buildImage(context, image);
         if (uint64_t(image.size()) > FileSize)
             return {
                 ResultCreateFailed,
@@ -83,10 +80,17 @@ FileResult CFdu::buildFile(QByteArray& file)
                                               "The channel list no longer fits the receiver's file: %1 of %2 bytes"))
                     .arg(byteCount(image.size()), byteCount(FileSize))};
         image.ensure(qsizetype(FileSize));
+        file = image.bytes();
     } catch (const std::bad_alloc&) {
         return {ResultNoMemory, ResultText(ResultNoMemory)};
     }
-    file = image.bytes();
+    if (path) {
+        const FileResult written = writeFile(*path, file);
+        if (!written.ok())
+            return written;
+    }
+    GroupNames = context.GroupNames;
+    applyRenumbering(*dm_, context.renumbering);
     return {ResultOk, ResultText(ResultOk)};
 }
 
@@ -139,7 +143,7 @@ QByteArray CFdu::ReadBack(const QString& path) const
     return file.readAll();
 }
 
-uint32_t CFdu::BuildImage(ByteBuffer& image)
+uint32_t buildImage(SaveContext& save, ByteBuffer& image)
 {
     const qsizetype dir = FirstSectionOffset + SectionHeaderSize;   // directory data
     image.ensure(dir + DirSections);
@@ -147,18 +151,18 @@ uint32_t CFdu::BuildImage(ByteBuffer& image)
     std::fill(image.bytes().begin() + dir + DirEntries, image.bytes().begin() + dir + DirSections, char(EntryFill));
 
     const std::function<SectionOut()> writers[SavedSectionCount] = {
-        [this] { return WriteVersion(); },
-        [this] { return WriteLnbs(); },
-        [this] { return WriteSatellites(); },
-        [this] { return WriteTransponders(); },
-        [this] { return WriteServices(true); },
-        [this] { return WriteServices(false); },
-        [this] { return WriteNameTable(true); },
-        [this] { return WriteNameTable(false); },
-        [this] { return WriteStoredBlock(); },
-        [this] { return WriteTimers(); },
-        [this] { return WriteFavGroups(); },
-        [this] { return WriteBlockRecords(); },
+        [&] { return writeVersion(save); },
+        [&] { return writeLnbs(save); },
+        [&] { return writeSatellites(save); },
+        [&] { return writeTransponders(save); },
+        [&] { return writeServices(save, true); },
+        [&] { return writeServices(save, false); },
+        [&] { return writeNameTable(save, true); },
+        [&] { return writeNameTable(save, false); },
+        [&] { return writeStoredBlock(save); },
+        [&] { return writeTimers(save); },
+        [&] { return writeFavGroups(save); },
+        [&] { return writeBlockRecords(save); },
     };
 
     SectionPacker packer;
@@ -182,15 +186,6 @@ uint32_t CFdu::BuildImage(ByteBuffer& image)
     image.put32(FirstSectionOffset + HeaderLength, running);
     image.ensure(dir + running);
     return running;
-}
-
-SectionOut CFdu::WriteVersion()
-{
-    SectionOut out;
-    out.Id = Id::Version;
-    out.data.putBytes(0, Version.left(VersionWritten));
-    out.data.ensure(VersionLength);
-    return out;
 }
 
 } // namespace fdu

@@ -37,7 +37,6 @@ template <class Save>
 FileResult saved(CFdu& file, dm::TDM_7xx& db, Save save)
 {
     postPendingEdits(db);
-    db.ClearFilters();
     dm::ops::ControlsDetached detached(db);
     file.Reset();
     return save();

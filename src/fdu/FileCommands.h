@@ -10,7 +10,8 @@ namespace fdu {
 
 // Clear filters, detach the views, empty the tables, reset, load, attach again.
 FileResult openFile(CFdu& file, dm::TDM_7xx& db, const QString& path);
-// Post pending edits, clear filters, detach, reset, save to file.FilePath, attach.
+// Post pending edits, detach, reset, save to file.FilePath, attach. The filters stay:
+// the writers walk every row.
 FileResult saveFile(CFdu& file, dm::TDM_7xx& db);
 // The same steps on an image in memory, for callers that have no file on disk.
 FileResult openFileImage(CFdu& file, dm::TDM_7xx& db, const QByteArray& image);

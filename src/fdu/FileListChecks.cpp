@@ -25,7 +25,7 @@ dm::ops::FileLimits fileLimits()
     return limits;
 }
 
-dm::ops::ListCheckInput listCheckInput(const CFdu& file, const dm::TDM_7xx& db)
+dm::ops::ListCheckInput listCheckInput(const CFdu& file, dm::TDM_7xx& db)
 {
     dm::ops::ListCheckInput input = listCheckInputWithoutFit();
     input.saveFit = estimateSaveFit(file, db);

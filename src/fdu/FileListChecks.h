@@ -11,7 +11,7 @@ namespace fdu {
 class CFdu;
 
 dm::ops::FileLimits fileLimits();
-dm::ops::ListCheckInput listCheckInput(const CFdu& file, const dm::TDM_7xx& db);
+dm::ops::ListCheckInput listCheckInput(const CFdu& file, dm::TDM_7xx& db);
 // The same without the save fit, whose estimate costs a whole save of the list.
 dm::ops::ListCheckInput listCheckInputWithoutFit();
 // The sections the load left out, then every check of the open list, in table order.

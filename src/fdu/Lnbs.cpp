@@ -1,5 +1,5 @@
 // LNB settings: 28-byte records; the flags byte packs six fields.
-#include "CFdu.h"
+#include "Lnbs.h"
 
 #include "FduFormat.h"
 #include "RecordLayout.h"
@@ -13,42 +13,42 @@ using namespace format;
 
 namespace {
 
-RecordLayout lnbLayout(dm::MemTable& table)
+RecordLayout lnbLayout(const dm::LnbFields& f)
 {
-    return RecordLayout(table, {
-        {"Type", 0, 1},
-        {"ResByte", 1, 1},
-        {"Freq", 2, 2},
-        {"LowFreq", 4, 2},
-        {"HighFreq", 6, 2},
-        {"Diseqc10", 8, 1},
-        {"Diseqc11", 9, 1},
-        {"Legacy", 10, 1},
-        {"SkewHor", 11, 1},
-        {"SkewVer", 12, 1},
-        {"LnbPower", 13, 1, 0, 1},
-        {"V12", 13, 1, 1, 1},
-        {"Kh22", 13, 1, 2, 1},
-        {"Positioner", 13, 1, 3, 2},
-        {"Used", 13, 1, 5, 1},
-        {"ResBit", 13, 1, 6, 2},
-        {"PositionerIdx", 14, 1},
+    return RecordLayout(*f.code.table(), {
+        {f.type, 0, 1},
+        {f.resByte, 1, 1},
+        {f.freq, 2, 2},
+        {f.lowFreq, 4, 2},
+        {f.highFreq, 6, 2},
+        {f.diseqc10, 8, 1},
+        {f.diseqc11, 9, 1},
+        {f.legacy, 10, 1},
+        {f.skewHor, 11, 1},
+        {f.skewVer, 12, 1},
+        {f.lnbPower, 13, 1, 0, 1},
+        {f.v12, 13, 1, 1, 1},
+        {f.kh22, 13, 1, 2, 1},
+        {f.positioner, 13, 1, 3, 2},
+        {f.used, 13, 1, 5, 1},
+        {f.resBit, 13, 1, 6, 2},
+        {f.positionerIdx, 14, 1},
     });
 }
 
 } // namespace
 
-bool CFdu::ReadLnbs(const SectionView& section)
+bool readLnbs(LoadContext& load, const SectionView& section)
 {
     uint32_t count = 0;
-    if (!checkedCount(section, LnbRecordSize, count))
+    if (!load.checkedCount(section, LnbRecordSize, count))
         return false;
-    dm::MemTable& table = dm_->LnbTable;
-    const RecordLayout layout = lnbLayout(table);
+    dm::MemTable& table = load.db.LnbTable;
+    const RecordLayout layout = lnbLayout(load.db.lnb);
     const uint32_t n = qMin(count, MaxLnbs);
     for (uint32_t i = 0; i < n; ++i) {
         table.append();
-        table["Code"].setAsInteger(int(i));
+        load.db.lnb.code.setAsInteger(int(i));
         layout.read(records::record(section, i, LnbRecordSize));
         table.post();
     }
@@ -56,11 +56,11 @@ bool CFdu::ReadLnbs(const SectionView& section)
     return true;
 }
 
-SectionOut CFdu::WriteLnbs()
+SectionOut writeLnbs(SaveContext& save)
 {
-    dm::MemTable& table = dm_->LnbTable;
-    const RecordLayout layout = lnbLayout(table);
-    const std::vector<dm::RowId> rows = records::rowsInOrder(table);
+    dm::MemTable& table = save.db.LnbTable;
+    const RecordLayout layout = lnbLayout(save.db.lnb);
+    const std::vector<dm::RowId> rows = table.allRows();
     SectionOut out = records::start(Id::Lnbs, uint32_t(rows.size()), LnbRecordSize);
     for (uint32_t j = 0; j < rows.size(); ++j) {
         dm::MemTable::RowScope scope(table, rows[j]);

@@ -1,5 +1,7 @@
 // The service name table and the transponder network name table: a list of
 // uint32 offsets, then the zero-terminated names packed one after another.
+#include "NameTables.h"
+
 #include "CFdu.h"
 
 #include "FduFormat.h"
@@ -28,14 +30,14 @@ uint32_t alignUp(uint32_t value)
 
 } // namespace
 
-bool CFdu::ReadNameTable(const SectionView& section)
+bool readNameTable(LoadContext& load, const SectionView& section)
 {
     const bool serviceNames = section.Id == Id::ServiceNames;
     if (!serviceNames && section.Id != Id::NetworkNames)
-        return refuse(QStringLiteral("unknown id"));
+        return load.refuse(QStringLiteral("unknown id"));
     const uint32_t count = records::count(section);
     if (!records::holds(section, count, NameOffsetSize))
-        return refuse(records::countRefusal(count));
+        return load.refuse(records::countRefusal(count));
     const ByteView data = section.data;
 
     // Where each name starts; every name must end inside the data.
@@ -50,42 +52,42 @@ bool CFdu::ReadNameTable(const SectionView& section)
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t start = nameOffset(section, i);
         if (start >= data.size())
-            return refuse(QStringLiteral("skipped: name %1 lies outside the section").arg(i));
+            return load.refuse(QStringLiteral("skipped: name %1 lies outside the section").arg(i));
         // The receiver may put a zero byte in front of a service name. A lone zero
         // right before the next name (or the end) is an empty name, though, not
         // a prefix: skipping it would give the service its neighbour's name.
         if (serviceNames && data.u8(start) == 0 && start + 1 < data.size() && !startsAName[start + 1])
             ++start;
         if (data.findZero(start) < 0)
-            return refuse(QStringLiteral("skipped: name %1 has no end").arg(i));
+            return load.refuse(QStringLiteral("skipped: name %1 has no end").arg(i));
         starts[i] = start;
     }
 
     if (serviceNames) {
         for (uint32_t i = 0; i < count; ++i)
-            NameTable.append(DecodeName(data.from(starts[i]), NameFieldWidth));
+            load.NameTable.append(CFdu::DecodeName(data.from(starts[i]), NameFieldWidth));
     } else {
-        dm::TableLoader transponders(dm_->TrTable);
-        const int nameIndexSlot = transponders.slot("NameIndex");
-        const int netNameSlot = transponders.slot("NetName");
+        dm::TableLoader transponders(load.db.TrTable);
+        const int nameIndexSlot = transponders.slot(load.db.transponder.nameIndex);
+        const int netNameSlot = transponders.slot(load.db.transponder.netName);
         for (const dm::RowId row : transponders.rowsInOrder()) {
             const int index = transponders.intAt(row, nameIndexSlot);
             if (index < 0 || uint32_t(index) >= count)
                 continue;
             char name[NameFieldWidth];
-            const qsizetype length = DecodeNameInto(data.from(starts[uint32_t(index)]), NameFieldWidth, name);
+            const qsizetype length = CFdu::DecodeNameInto(data.from(starts[uint32_t(index)]), NameFieldWidth, name);
             transponders.updateText(row, netNameSlot, QByteArray::fromRawData(name, length));
         }
     }
-    dm_->ServiceTable.setFilter(QString());
-    dm_->ServiceTable.first();
-    dm_->TrTable.first();
+    load.db.ServiceTable.setFilter(QString());
+    load.db.ServiceTable.first();
+    load.db.TrTable.first();
     return true;
 }
 
-SectionOut CFdu::WriteNameTable(bool serviceNames)
+SectionOut writeNameTable(const SaveContext& save, bool serviceNames)
 {
-    const QList<QByteArray>& names = serviceNames ? ServiceNames : TpNames;
+    const QList<QByteArray>& names = serviceNames ? save.ServiceNames : save.TpNames;
     SectionOut out;
     out.Id = serviceNames ? Id::ServiceNames : Id::NetworkNames;
     const uint32_t n = uint32_t(names.size());
@@ -93,7 +95,7 @@ SectionOut CFdu::WriteNameTable(bool serviceNames)
     uint32_t at = alignUp(Records + n * NameOffsetSize);
     out.data.ensure(at);
     for (uint32_t i = 0; i < n; ++i) {
-        const QByteArray encoded = EncodeName(names[qsizetype(i)]);
+        const QByteArray encoded = CFdu::EncodeName(names[qsizetype(i)]);
         out.data.put32(Records + i * NameOffsetSize, at);
         out.data.putBytes(at, encoded);
         out.data.put8(at + encoded.size(), 0);

@@ -31,9 +31,8 @@ RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordFiel
 {
     fields_.reserve(fields.size());
     for (const RecordField& f : fields) {
-        dm::Field field = table.field(QByteArray(f.field));
-        fields_.push_back({f, field.index(), dm::StoredCells::storageSlot(table, field.index()),
-                           field.def().kind == dm::FieldKind::Boolean, maskOf(f)});
+        fields_.push_back({f, f.field.index(), dm::StoredCells::storageSlot(table, f.field.index()),
+                           f.field.def().kind == dm::FieldKind::Boolean, maskOf(f)});
         extent_ = std::max<uint64_t>(extent_, uint64_t(f.offset + f.bytes));
     }
     for (const Bound& b : fields_)

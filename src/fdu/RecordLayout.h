@@ -7,18 +7,17 @@
 #include "ByteBuffer.h"
 #include "ByteView.h"
 
+#include "MemTable.h"
+
 #include <initializer_list>
 #include <vector>
 
-namespace dm {
-class MemTable;
-class TableLoader;
-}
+namespace dm { class TableLoader; }
 
 namespace fdu {
 
 struct RecordField {
-    const char* field;    // table field name
+    dm::Field field;
     int offset;           // byte offset in the record
     int bytes;            // width of the word: 1, 2 or 4
     int shift = 0;        // lowest bit of the field within the word

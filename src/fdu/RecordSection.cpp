@@ -50,14 +50,4 @@ SectionOut fixedBlock(uint32_t id, const uint8_t* block, uint32_t length)
     return out;
 }
 
-std::vector<dm::RowId> rowsInOrder(const dm::MemTable& table)
-{
-    std::vector<dm::RowId> rows;
-    const int n = table.visibleCount();
-    rows.reserve(size_t(n));
-    for (int pos = 0; pos < n; ++pos)
-        rows.push_back(table.visibleRowAt(pos));
-    return rows;
-}
-
 } // namespace fdu::records

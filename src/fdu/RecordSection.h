@@ -24,8 +24,4 @@ qsizetype recordOffset(uint32_t index, uint32_t size);
 // A section holding one fixed block: Count = its length, the block, three zero bytes.
 SectionOut fixedBlock(uint32_t id, const uint8_t* block, uint32_t length);
 
-// The rows the table's filter lets through, in its current order, taken before
-// a writer edits them, so renumbering cannot change the walk.
-std::vector<dm::RowId> rowsInOrder(const dm::MemTable& table);
-
 } // namespace fdu::records

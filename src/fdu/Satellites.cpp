@@ -1,9 +1,10 @@
 // Satellites: 48-byte records with a 32-byte name field and the USALS position
-// in tenths of a degree. The writer renumbers N and fills SatIndexMap.
+// in tenths of a degree. The writer notes each satellite's new place by its key.
+#include "Satellites.h"
+
 #include "CFdu.h"
 
 #include "FduFormat.h"
-#include "IndexMaps.h"
 #include "RecordLayout.h"
 #include "RecordSection.h"
 
@@ -22,11 +23,11 @@ namespace {
 constexpr int NameAt = 0;
 constexpr int UsalsAt = 32;   // int16, tenths of a degree
 
-RecordLayout satelliteLayout(dm::MemTable& table)
+RecordLayout satelliteLayout(const dm::SatelliteFields& f)
 {
-    return RecordLayout(table, {
-        {"Position", 34, 2},
-        {"Lnb_Index", 36, 1},
+    return RecordLayout(*f.code.table(), {
+        {f.position, 34, 2},
+        {f.lnbIndex, 36, 1},
     });
 }
 
@@ -44,16 +45,17 @@ int16_t usalsTenths(double degrees)
 
 } // namespace
 
-bool CFdu::ReadSatellites(const SectionView& section)
+bool readSatellites(LoadContext& load, const SectionView& section)
 {
     uint32_t count = 0;
-    if (!checkedCount(section, SatelliteRecordSize, count))
+    if (!load.checkedCount(section, SatelliteRecordSize, count))
         return false;
+    dm::TDM_7xx& db = load.db;
     {
-        dm::TableLoader rows(dm_->SatelliteTable);
-        const RecordLayout layout = satelliteLayout(dm_->SatelliteTable);
-        const int nSlot = rows.slot("N"), nameSlot = rows.slot("Name"), usalsSlot = rows.slot("USALS");
-        const int nameSize = dm_->SatelliteTable["Name"].def().size;
+        dm::TableLoader rows(db.SatelliteTable);
+        const RecordLayout layout = satelliteLayout(db.satellite);
+        const int nSlot = rows.slot(db.satellite.n), nameSlot = rows.slot(db.satellite.name), usalsSlot = rows.slot(db.satellite.usals);
+        const int nameSize = db.satellite.name.def().size;
         const uint32_t n = qMin(count, MaxSatellites);
         rows.reserve(n);
         for (uint32_t i = 0; i < n; ++i) {
@@ -61,45 +63,38 @@ bool CFdu::ReadSatellites(const SectionView& section)
             rows.begin();
             rows.setInt(nSlot, rows.code() + 1);   // numbered as appended, before the slot becomes its Code
             rows.setCode(int(i));
-            const QByteArray name = DecodeName(record.sub(NameAt, NameFieldWidth), NameFieldWidth);
+            const QByteArray name = CFdu::DecodeName(record.sub(NameAt, NameFieldWidth), NameFieldWidth);
             rows.setText(nameSlot, name);
             layout.read(record, rows);
             rows.setFloat(usalsSlot, record.i16(UsalsAt) * 0.1);
             rows.commit();
             // The satellite column of the other tables reads this cache.
-            if (i < dm_->SatNameCache.size())
-                dm_->SatNameCache[i] = nameSize > 0 ? name.left(nameSize) : name;
+            if (i < db.SatNameCache.size())
+                db.SatNameCache[i] = nameSize > 0 ? name.left(nameSize) : name;
         }
     }
-    dm_->SatelliteTable.first();
+    db.SatelliteTable.first();
     return true;
 }
 
-SectionOut CFdu::WriteSatellites()
+SectionOut writeSatellites(SaveContext& save)
 {
-    dm::MemTable& table = dm_->SatelliteTable;
-    const RecordLayout layout = satelliteLayout(table);
-    const std::vector<dm::RowId> rows = records::rowsInOrder(table);
+    dm::MemTable& table = save.db.SatelliteTable;
+    const dm::SatelliteFields& f = save.db.satellite;
+    const RecordLayout layout = satelliteLayout(f);
+    const std::vector<dm::RowId> rows = table.allRows();
     SectionOut out = records::start(Id::Satellites, uint32_t(rows.size()), SatelliteRecordSize);
-    satWritten_.assign(SatIndexMapSize, false);
-    const dm::Bookmark keep = table.bookmark();
     for (uint32_t j = 0; j < rows.size(); ++j) {
-        table.gotoBookmark(rows[j]);
-        const int code = table["Code"].asInteger();
-        if (code >= 0 && code < SatIndexMapSize) {
-            SatIndexMap[size_t(code)].NewIndex = int32_t(j);
-            satWritten_[size_t(code)] = true;
-        }
-        table.edit();
-        table["N"].setAsInteger(int(j + 1));
-        table.post();
+        dm::MemTable::RowScope scope(table, rows[j]);
+        if (const int key = f.code.asInteger(); key >= 0 && size_t(key) < save.satNewIndex.size())
+            save.satNewIndex[size_t(key)] = int32_t(j);
 
         const qsizetype at = records::recordOffset(j, SatelliteRecordSize);
-        out.data.putBytes(at + NameAt, EncodeName(table["Name"].asString()).left(NameFieldWidth));
-        out.data.put16(at + UsalsAt, uint16_t(usalsTenths(table["USALS"].asFloat())));
+        out.data.putBytes(at + NameAt, CFdu::EncodeName(f.name.asString()).left(NameFieldWidth));
+        out.data.put16(at + UsalsAt, uint16_t(usalsTenths(f.usals.asFloat())));
         layout.write(out.data, at);
     }
-    table.gotoBookmark(keep);
+    save.renumbering.satellites = rows;
     return out;
 }
 

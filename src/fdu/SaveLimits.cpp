@@ -1,13 +1,13 @@
 // What must hold before the tables can be written: keys within the renumbering
 // maps, counts within their 16-bit fields, timer dates a day number can hold.
-#include "CFdu.h"
+#include "SaveDriver.h"
 
 #include "DayNumber.h"
 #include "FduFormat.h"
 #include "FileMessage.h"
-#include "RecordSection.h"
 
 #include "Cp1251.h"
+#include "DomainValues.h"
 #include "TDM_7xx.h"
 
 #include <QTime>
@@ -21,34 +21,36 @@ namespace {
 constexpr int MaxCount = 0xFFFF;
 
 // `message`: "%1" the row's name, "%2" its key, "%3" the limit.
-QString keyProblem(dm::MemTable& table, int limit, const char* message, const char* nameField)
+QString keyProblem(const dm::Field& key, const dm::Field& name, int limit, const char* message)
 {
-    for (const dm::RowId row : records::rowsInOrder(table)) {
+    dm::MemTable& table = *key.table();
+    for (const dm::RowId row : table.allRows()) {
         dm::MemTable::RowScope scope(table, row);
-        const int code = table["Code"].asInteger();
+        const int code = key.asInteger();
         if (code < 0 || code >= limit)
             return fileMessage(message)
-                .arg(dm::Cp1251::toUnicode(table[nameField].asString()))
+                .arg(dm::Cp1251::toUnicode(name.asString()))
                 .arg(code)
                 .arg(limit);
     }
     return {};
 }
 
-QString serviceCountProblem(dm::MemTable& table)
+QString serviceCountProblem(const dm::ServiceFields& f)
 {
+    dm::MemTable& table = *f.code.table();
     int tv = 0, radio = 0;
-    for (const dm::RowId row : records::rowsInOrder(table)) {
+    for (const dm::RowId row : table.allRows()) {
         dm::MemTable::RowScope scope(table, row);
         // A type other than 0 or 1, or none at all, would put the channel into
         // neither service section.
-        const dm::Field type = table["TypCh"];
-        const int typCh = type.asInteger();
-        if (type.isNull() || (typCh != 0 && typCh != 1))
+        const int typCh = f.typCh.asInteger();
+        const bool untyped = f.typCh.isNull();
+        if (untyped || (typCh != dm::RadioChannel && typCh != dm::TvChannel))
             return fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Channel \"%1\" is neither TV nor radio (type %2)"))
-                .arg(dm::Cp1251::toUnicode(table["Name"].asString()),
-                     type.isNull() ? fileMessage(QT_TRANSLATE_NOOP("FileMessage", "none")) : QString::number(typCh));
-        (typCh == 1 ? tv : radio) += 1;
+                .arg(dm::Cp1251::toUnicode(f.name.asString()),
+                     untyped ? fileMessage(QT_TRANSLATE_NOOP("FileMessage", "none")) : QString::number(typCh));
+        (typCh == dm::TvChannel ? tv : radio) += 1;
     }
     if (tv > MaxCount || radio > MaxCount)
         return fileMessage(QT_TRANSLATE_NOOP("FileMessage",
@@ -58,16 +60,17 @@ QString serviceCountProblem(dm::MemTable& table)
 }
 
 // A date a day number cannot hold would come back as another date.
-QString timerDateProblem(dm::MemTable& table)
+QString timerDateProblem(const dm::AlarmFields& a)
 {
+    dm::MemTable& table = *a.code.table();
     int position = 0;
-    for (const dm::RowId row : records::rowsInOrder(table)) {
+    for (const dm::RowId row : table.allRows()) {
         dm::MemTable::RowScope scope(table, row);
         ++position;
-        const QDate date = table["SDate"].asDate();
+        const QDate date = a.sDate.asDate();
         if (!date.isValid())
             return fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Timer %1 has no start date")).arg(position);
-        const bool overnight = table["STime"].asTime() > table["ETime"].asTime();
+        const bool overnight = a.sTime.asTime() > a.eTime.asTime();
         const int64_t last = daynumber::LastStorable - (overnight ? 1 : 0);
         const int64_t day = daynumber::of(date);
         if (day < daynumber::FirstStorable || day > last)
@@ -87,16 +90,16 @@ QString timerDateProblem(dm::MemTable& table)
 
 } // namespace
 
-QString CFdu::CheckSaveLimits()
+QString checkSaveLimits(dm::TDM_7xx& db)
 {
     const char* tooManySatellites = QT_TRANSLATE_NOOP(
         "FileMessage", "Too many satellites have been added: \"%1\" has the key %2, the file can renumber keys below %3 only");
     const char* tooManyTransponders = QT_TRANSLATE_NOOP(
         "FileMessage", "Too many transponders have been added: \"%1\" has the key %2, the file can renumber keys below %3 only");
-    for (const QString& problem : {keyProblem(dm_->SatelliteTable, SatIndexMapSize, tooManySatellites, "Name"),
-                                   keyProblem(dm_->TrTable, TpIndexMapSize, tooManyTransponders, "NetName"),
-                                   serviceCountProblem(dm_->ServiceTable),
-                                   timerDateProblem(dm_->AlarmTable)})
+    for (const QString& problem : {keyProblem(db.satellite.code, db.satellite.name, SatIndexMapSize, tooManySatellites),
+                                   keyProblem(db.transponder.code, db.transponder.netName, TpIndexMapSize, tooManyTransponders),
+                                   serviceCountProblem(db.service),
+                                   timerDateProblem(db.alarm)})
         if (!problem.isEmpty())
             return problem;
     return {};

@@ -8,9 +8,9 @@ namespace fdu {
 class CFdu;
 
 // The length of the image a save of the open list would produce, beside the length
-// of the file it must fit in. Runs the save driver's own BuildImage on a copy of the
-// tables and of the file object, so the open list, its views, the file object and
-// the renumbering maps stay exactly as they were. Pending edits are not included.
-dm::ops::SaveFit estimateSaveFit(const CFdu& file, const dm::TDM_7xx& db);
+// of the file it must fit in. Runs the save's own image build on the live tables,
+// which it only reads: no cursor moves, no filter or value changes, and the file
+// object stays as it was. Pending edits are not included.
+dm::ops::SaveFit estimateSaveFit(const CFdu& file, dm::TDM_7xx& db);
 
 } // namespace fdu

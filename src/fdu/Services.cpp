@@ -1,12 +1,15 @@
 // TV and radio services: 40-byte records. Names live apart in the service name
 // table and are given to the rows once the whole file has been read.
+#include "Services.h"
+
 #include "CFdu.h"
+#include "FavGroups.h"
 
 #include "FduFormat.h"
-#include "IndexMaps.h"
 #include "RecordLayout.h"
 #include "RecordSection.h"
 
+#include "DomainValues.h"
 #include "TDM_7xx.h"
 #include "TableLoader.h"
 
@@ -16,41 +19,39 @@ using namespace format;
 
 namespace {
 
+constexpr int NameIndexAt = 12;
 constexpr int TpIdxAt = 14;
 constexpr int FavIdxAt = 16;
 constexpr int CaSystemIdAt = 20;
-constexpr int TypChTv = 1;
-constexpr int TypChRadio = 0;
-constexpr int NoSatellite = -1;
 
-RecordLayout serviceLayout(dm::MemTable& table)
+RecordLayout serviceLayout(const dm::ServiceFields& f)
 {
-    return RecordLayout(table, {
-        {"SvcId", 0, 2},
-        {"LogicalChNum", 2, 2},
-        {"PmtPid", 4, 2},
-        {"PcrPid", 6, 2},
-        {"VideoPid", 8, 2},
-        {"IsAc3", 10, 2, 0, 1},
-        {"AudioAuto", 10, 2, 1, 1},
-        {"AudioRes", 10, 2, 2, 1},
-        {"AudioPid", 10, 2, 3, 13},
-        {"NameIndex", 12, 2},
-        {"TpIdx", TpIdxAt, 2},
-        {"FavIdx", FavIdxAt, 4},
-        {"CaSystemId", CaSystemIdAt, 4},
-        {"CurCaSystem", 24, 2},
-        {"TunerNum", 26, 1, 0, 2},
-        {"IsSkip", 26, 1, 2, 1},
-        {"IsCas", 26, 1, 3, 1},
-        {"IsLock", 26, 1, 4, 1},
-        {"IsRenamed", 26, 1, 5, 1},
-        {"IsEitAvail", 26, 1, 6, 2},
-        {"SoundMode", 27, 1, 0, 3},
-        {"SoundLevel", 27, 1, 3, 2},
-        {"MarkBit", 27, 1, 5, 1},
-        {"DelCheck", 27, 1, 6, 1},
-        {"ResBit", 28, 2},
+    return RecordLayout(*f.code.table(), {
+        {f.svcId, 0, 2},
+        {f.logicalChNum, 2, 2},
+        {f.pmtPid, 4, 2},
+        {f.pcrPid, 6, 2},
+        {f.videoPid, 8, 2},
+        {f.isAc3, 10, 2, 0, 1},
+        {f.audioAuto, 10, 2, 1, 1},
+        {f.audioRes, 10, 2, 2, 1},
+        {f.audioPid, 10, 2, 3, 13},
+        {f.nameIndex, NameIndexAt, 2},
+        {f.tpIdx, TpIdxAt, 2},
+        {f.favIdx, FavIdxAt, 4},
+        {f.caSystemId, CaSystemIdAt, 4},
+        {f.curCaSystem, 24, 2},
+        {f.tunerNum, 26, 1, 0, 2},
+        {f.isSkip, 26, 1, 2, 1},
+        {f.isCas, 26, 1, 3, 1},
+        {f.isLock, 26, 1, 4, 1},
+        {f.isRenamed, 26, 1, 5, 1},
+        {f.isEitAvail, 26, 1, 6, 2},
+        {f.soundMode, 27, 1, 0, 3},
+        {f.soundLevel, 27, 1, 3, 2},
+        {f.markBit, 27, 1, 5, 1},
+        {f.delCheck, 27, 1, 6, 1},
+        {f.resBit, 28, 2},
     });
 }
 
@@ -85,78 +86,75 @@ QByteArray CFdu::CaSystemName(uint32_t caSystemId)
     return {};
 }
 
-bool CFdu::ReadServices(const SectionView& section)
+bool readServices(LoadContext& load, const SectionView& section)
 {
     uint32_t count = 0;
-    if (!checkedCount(section, ServiceRecordSize, count))
+    if (!load.checkedCount(section, ServiceRecordSize, count))
         return false;
     const bool tv = section.Id == Id::TvServices;
-    dm::TableLoader services(dm_->ServiceTable);
-    dm::TableLoader favourites(dm_->FavTable);
-    const RecordLayout layout = serviceLayout(dm_->ServiceTable);
-    const int nSlot = services.slot("N");
-    const int caSystemSlot = services.slot("CaSystem");
-    const int typChSlot = services.slot("TypCh");
-    const int satIdxSlot = services.slot("SatIdx");
-    const FavSlots favEntry = favSlots(favourites);
+    dm::TableLoader services(load.db.ServiceTable);
+    dm::TableLoader favourites(load.db.FavTable);
+    const dm::ServiceFields& f = load.db.service;
+    const RecordLayout layout = serviceLayout(f);
+    const int nSlot = services.slot(f.n);
+    const int caSystemSlot = services.slot(f.caSystem);
+    const int typChSlot = services.slot(f.typCh);
+    const int satIdxSlot = services.slot(f.satIdx);
+    const FavSlots favEntry(load.db.fav, favourites);
     services.reserve(count);
     uint32_t lastCaSystemId = 0;
-    QByteArray lastCaSystemName = CaSystemName(lastCaSystemId);
-    if (tpSlotLoaded_.size() != size_t(TpIndexMapSize))
-        tpSlotLoaded_.assign(TpIndexMapSize, false);
-    if (tpUsed_.size() != size_t(TpIndexMapSize))
-        tpUsed_.assign(TpIndexMapSize, false);
+    QByteArray lastCaSystemName = CFdu::CaSystemName(lastCaSystemId);
     for (uint32_t i = 0; i < count; ++i) {
         const ByteView record = records::record(section, i, ServiceRecordSize);
         services.begin();
         const int code = services.code();
-        services.setInt(nSlot, int(tv ? ++TvCount : ++RadioCount));
+        services.setInt(nSlot, int(tv ? ++load.TvCount : ++load.RadioCount));
         layout.read(record, services);
         // Neighbouring services mostly share their access system: look up each change only.
         if (const uint32_t caSystemId = record.u32(CaSystemIdAt); caSystemId != lastCaSystemId) {
             lastCaSystemId = caSystemId;
-            lastCaSystemName = CaSystemName(caSystemId);
+            lastCaSystemName = CFdu::CaSystemName(caSystemId);
         }
         services.setText(caSystemSlot, lastCaSystemName);
-        services.setInt(typChSlot, tv ? TypChTv : TypChRadio);
-        // A slot this file did not fill has no satellite: the map would hold one
-        // left over from an earlier file.
+        services.setInt(typChSlot, tv ? dm::TvChannel : dm::RadioChannel);
+        // A slot this file did not fill has no satellite.
         const uint16_t tpIdx = record.u16(TpIdxAt);
-        const bool slotRead = tpIdx < TpIndexMapSize && tpSlotLoaded_[tpIdx];
-        const int satIdx = slotRead ? int(TpIndexMap[tpIdx].SatIdx) : NoSatellite;
+        const int satIdx = tpIdx < load.tpSlotSatellite.size() ? load.tpSlotSatellite[tpIdx] : LoadContext::NoSatellite;
         services.setInt(satIdxSlot, satIdx);
         services.commit();
 
-        if (tpIdx < TpIndexMapSize)
-            tpUsed_[tpIdx] = true;
-        AddFavEntries(record.u32(FavIdxAt), favourites, favEntry, {code, tv ? TypChTv : TypChRadio, satIdx});
+        if (tpIdx < load.tpUsed.size())
+            load.tpUsed[tpIdx] = true;
+        addFavEntries(load, record.u32(FavIdxAt), favourites, favEntry, {code, tv ? dm::TvChannel : dm::RadioChannel, satIdx});
     }
     return true;
 }
 
 // Once every section is read, in one pass in table order rather than a jump per channel.
-void CFdu::MarkUsedTransponders()
+void markUsedTransponders(LoadContext& load)
 {
-    dm::TableLoader transponders(dm_->TrTable);
-    const int codeSlot = transponders.slot("Code");
-    const int usedSlot = transponders.slot("Used");
+    dm::TableLoader transponders(load.db.TrTable);
+    const int codeSlot = transponders.slot(load.db.transponder.code);
+    const int usedSlot = transponders.slot(load.db.transponder.used);
     for (const dm::RowId row : transponders.rowsInOrder()) {
         const int code = transponders.intAt(row, codeSlot);
-        if (code >= 0 && size_t(code) < tpUsed_.size() && tpUsed_[size_t(code)] && transponders.intAt(row, usedSlot) == 0)
+        if (code >= 0 && size_t(code) < load.tpUsed.size() && load.tpUsed[size_t(code)] && transponders.intAt(row, usedSlot) == 0)
             transponders.updateInt(row, usedSlot, 1);
     }
 }
 
-void CFdu::AssignServiceNames()
+void assignServiceNames(LoadContext& load)
 {
-    dm::TableLoader services(dm_->ServiceTable);
-    const int nameIndexSlot = services.slot("NameIndex");
-    const int nameSlot = services.slot("Name");
-    const int codePageSlot = services.slot("CodePage");
-    const int svcIdSlot = services.slot("SvcId");
+    dm::TableLoader services(load.db.ServiceTable);
+    const dm::ServiceFields& f = load.db.service;
+    const int nameIndexSlot = services.slot(f.nameIndex);
+    const int nameSlot = services.slot(f.name);
+    const int codePageSlot = services.slot(f.codePage);
+    const int svcIdSlot = services.slot(f.svcId);
+    const QList<QByteArray>& names = load.NameTable;
     for (const dm::RowId row : services.rowsInOrder()) {
         const int index = services.intAt(row, nameIndexSlot);
-        const QByteArray* stored = index >= 0 && index < NameTable.size() ? &NameTable[index] : nullptr;
+        const QByteArray* stored = index >= 0 && index < names.size() ? &names[index] : nullptr;
         if (!stored || isBlank(*stored)) {
             services.updateText(row, nameSlot, "SVC_" + QByteArray::number(services.intAt(row, svcIdSlot)));
         } else if (uint8_t(stored->at(0)) <= MaxCodePageSelector) {
@@ -168,33 +166,34 @@ void CFdu::AssignServiceNames()
     }
 }
 
-SectionOut CFdu::WriteServices(bool tv)
+SectionOut writeServices(SaveContext& save, bool tv)
 {
-    dm::MemTable& table = dm_->ServiceTable;
-    table.setFilter(tv ? QStringLiteral("TypCh=1") : QStringLiteral("TypCh=0"));
-    const RecordLayout layout = serviceLayout(table);
-    const std::vector<dm::RowId> rows = records::rowsInOrder(table);
+    dm::MemTable& table = save.db.ServiceTable;
+    const dm::ServiceFields& f = save.db.service;
+    const dm::StoredCells cells(table);
+    const int typChSlot = cells.slot(f.typCh);
+    const int typCh = tv ? dm::TvChannel : dm::RadioChannel;
+    std::vector<dm::RowId> rows = table.allRows();
+    // A channel without a type belongs to neither section.
+    std::erase_if(rows, [&](dm::RowId row) { return !cells.isSetAt(row, typChSlot) || cells.intAt(row, typChSlot) != typCh; });
+    const RecordLayout layout = serviceLayout(f);
     SectionOut out = records::start(tv ? Id::TvServices : Id::RadioServices, uint32_t(rows.size()), ServiceRecordSize);
-    if (tpWritten_.size() != size_t(TpIndexMapSize))
-        tpWritten_.assign(TpIndexMapSize, false);
+    save.renumbering.services.reserve(save.renumbering.services.size() + rows.size());
     for (uint32_t k = 0; k < rows.size(); ++k) {
-        table.gotoBookmark(rows[k]);
-        const int codePage = table["CodePage"].asInteger();
-        const QByteArray prefix = codePage > 0 ? QByteArray(1, char(codePage)) : QByteArray();
-        table.edit();
-        ServiceNames.append(prefix + table["Name"].asString());
-        table["NameIndex"].setAsInteger(int(ServiceNames.size() - 1));
-        table["N"].setAsInteger(int(k + 1));
-        table.post();
+        dm::MemTable::RowScope scope(table, rows[k]);
+        const int page = f.codePage.asInteger();
+        const QByteArray prefix = page > 0 ? QByteArray(1, char(page)) : QByteArray();
+        save.ServiceNames.append(prefix + f.name.asString());
+        const int nameIndex = int(save.ServiceNames.size() - 1);
+        save.renumbering.services.push_back({rows[k], int(k + 1), nameIndex});
 
         const qsizetype at = records::recordOffset(k, ServiceRecordSize);
         layout.write(out.data, at);
-        // A transponder that is no longer in the table has no position in this file.
-        const int tpIdx = table["TpIdx"].asInteger();
-        const bool written = tpIdx >= 0 && tpIdx < TpIndexMapSize && tpWritten_[size_t(tpIdx)];
-        out.data.put16(at + TpIdxAt, written ? uint16_t(TpIndexMap[size_t(tpIdx)].NewIndex) : NoIndex);
+        out.data.put16(at + NameIndexAt, uint16_t(nameIndex));
+        // A transponder that is no longer in the table has no place in this file.
+        const int32_t transponder = SaveContext::newIndexOf(save.tpNewIndex, f.tpIdx.asInteger());
+        out.data.put16(at + TpIdxAt, transponder == SaveContext::NotWritten ? NoIndex : uint16_t(transponder));
     }
-    table.setFilter(QString());
     return out;
 }
 

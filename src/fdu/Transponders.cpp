@@ -1,10 +1,9 @@
-// Transponders: 16-byte records; Freq 0 marks an empty slot. The writer
-// renumbers N and NameIndex, fills TpIndexMap and TpNames, and translates the
-// satellite reference through SatIndexMap.
-#include "CFdu.h"
+// Transponders: 16-byte records; Freq 0 marks an empty slot. The writer gives
+// NameIndex its place in the network names, notes each transponder's new place
+// by its key, and translates the satellite reference to the satellite's new place.
+#include "Transponders.h"
 
 #include "FduFormat.h"
-#include "IndexMaps.h"
 #include "RecordLayout.h"
 #include "RecordSection.h"
 
@@ -18,38 +17,38 @@ using namespace format;
 namespace {
 
 constexpr int SatIdxAt = 8;
+constexpr int NameIndexAt = 10;
 
-RecordLayout transponderLayout(dm::MemTable& table)
+RecordLayout transponderLayout(const dm::TransponderFields& f)
 {
-    return RecordLayout(table, {
-        {"Freq", 0, 2},
-        {"Sr", 2, 2},
-        {"OrgNetId", 4, 2},
-        {"TsId", 6, 2},
-        {"SatIdx", SatIdxAt, 2},
-        {"NameIndex", 10, 2},
-        {"Polar", 12, 2, 0, 1},
-        {"EchoEit", 12, 2, 1, 1},
-        {"BellEit", 12, 2, 2, 2},
-        {"ResBit", 12, 2, 4, 12},
+    return RecordLayout(*f.code.table(), {
+        {f.freq, 0, 2},
+        {f.sr, 2, 2},
+        {f.orgNetId, 4, 2},
+        {f.tsId, 6, 2},
+        {f.satIdx, SatIdxAt, 2},
+        {f.nameIndex, NameIndexAt, 2},
+        {f.polar, 12, 2, 0, 1},
+        {f.echoEit, 12, 2, 1, 1},
+        {f.bellEit, 12, 2, 2, 2},
+        {f.resBit, 12, 2, 4, 12},
     });
 }
 
 } // namespace
 
-bool CFdu::ReadTransponders(const SectionView& section)
+bool readTransponders(LoadContext& load, const SectionView& section)
 {
     uint32_t count = 0;
-    if (!checkedCount(section, TransponderRecordSize, count))
+    if (!load.checkedCount(section, TransponderRecordSize, count))
         return false;
-    dm::TableLoader rows(dm_->TrTable);
-    const RecordLayout layout = transponderLayout(dm_->TrTable);
-    const int nSlot = rows.slot("N");
-    const int usedSlot = rows.slot("Used");
+    dm::TDM_7xx& db = load.db;
+    dm::TableLoader rows(db.TrTable);
+    const RecordLayout layout = transponderLayout(db.transponder);
+    const int nSlot = rows.slot(db.transponder.n);
+    const int usedSlot = rows.slot(db.transponder.used);
     const uint32_t n = qMin(count, MaxTransponders);
     rows.reserve(n);
-    if (tpSlotLoaded_.size() != size_t(TpIndexMapSize))
-        tpSlotLoaded_.assign(TpIndexMapSize, false);
     for (uint32_t i = 0; i < n; ++i) {
         const ByteView record = records::record(section, i, TransponderRecordSize);
         if (record.u16(0) == 0)
@@ -61,45 +60,35 @@ bool CFdu::ReadTransponders(const SectionView& section)
         rows.setInt(usedSlot, 0);
         rows.commit();
         // The channels' frequency column reads this cache.
-        if (i < dm_->TpFreqCache.size())
-            dm_->TpFreqCache[i] = record.u16(0);
-        TpIndexMap[i].SatIdx = record.u16(SatIdxAt);
-        tpSlotLoaded_[i] = true;
+        if (i < db.TpFreqCache.size())
+            db.TpFreqCache[i] = record.u16(0);
+        if (i < load.tpSlotSatellite.size())
+            load.tpSlotSatellite[i] = record.u16(SatIdxAt);
     }
     return true;
 }
 
-SectionOut CFdu::WriteTransponders()
+SectionOut writeTransponders(SaveContext& save)
 {
-    dm::MemTable& table = dm_->TrTable;
-    const RecordLayout layout = transponderLayout(table);
-    const std::vector<dm::RowId> rows = records::rowsInOrder(table);
+    dm::MemTable& table = save.db.TrTable;
+    const dm::TransponderFields& f = save.db.transponder;
+    const RecordLayout layout = transponderLayout(f);
+    const std::vector<dm::RowId> rows = table.allRows();
     SectionOut out = records::start(Id::Transponders, uint32_t(rows.size()), TransponderRecordSize);
-    tpWritten_.assign(TpIndexMapSize, false);
-    if (satWritten_.size() != size_t(SatIndexMapSize))
-        satWritten_.assign(SatIndexMapSize, false);
-    const dm::Bookmark keep = table.bookmark();
     for (uint32_t j = 0; j < rows.size(); ++j) {
-        table.gotoBookmark(rows[j]);
-        const int code = table["Code"].asInteger();
-        if (code >= 0 && code < TpIndexMapSize) {
-            TpIndexMap[size_t(code)].NewIndex = int32_t(j);
-            tpWritten_[size_t(code)] = true;
-        }
-        table.edit();
-        TpNames.append(table["NetName"].asString());
-        table["NameIndex"].setAsInteger(int(TpNames.size() - 1));
-        table["N"].setAsInteger(int(j + 1));
-        table.post();
+        dm::MemTable::RowScope scope(table, rows[j]);
+        if (const int key = f.code.asInteger(); key >= 0 && size_t(key) < save.tpNewIndex.size())
+            save.tpNewIndex[size_t(key)] = int32_t(j);
+        save.TpNames.append(f.netName.asString());
 
         const qsizetype at = records::recordOffset(j, TransponderRecordSize);
         layout.write(out.data, at);
-        // A satellite that is no longer in the table has no position in this file.
-        const int satIdx = table["SatIdx"].asInteger();
-        const bool written = satIdx >= 0 && satIdx < SatIndexMapSize && satWritten_[size_t(satIdx)];
-        out.data.put16(at + SatIdxAt, written ? uint16_t(SatIndexMap[size_t(satIdx)].NewIndex) : NoIndex);
+        out.data.put16(at + NameIndexAt, uint16_t(save.TpNames.size() - 1));
+        // A satellite that is no longer in the table has no place in this file.
+        const int32_t satellite = SaveContext::newIndexOf(save.satNewIndex, f.satIdx.asInteger());
+        out.data.put16(at + SatIdxAt, satellite == SaveContext::NotWritten ? NoIndex : uint16_t(satellite));
     }
-    table.gotoBookmark(keep);
+    save.renumbering.transponders = rows;
     return out;
 }
 

@@ -39,7 +39,7 @@ void TfrmMain::OpenFile(const QString& path)
     nav_.showWholeList();
     // A file the loader refuses must not cost the user the list already open.
     const auto previousTables = dm_.snapshot();
-    const fdu::CFdu previousFile = fdu_;
+    const fdu::FileState previousFile = fdu_.state();
 
     fdu::FileResult result;
     {
@@ -51,7 +51,7 @@ void TfrmMain::OpenFile(const QString& path)
         }
         if (!result.ok()) {
             dm_.restore(previousTables);
-            fdu_ = previousFile;
+            fdu_.state() = previousFile;
         }
     }
 

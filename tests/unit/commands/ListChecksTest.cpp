@@ -5,7 +5,6 @@
 #include "FduHarness.h"
 #include "ChannelNameRoundTrip.h"
 #include "FileListChecks.h"
-#include "IndexMaps.h"
 #include "ReceiverCharset.h"
 #include "SaveSizeEstimate.h"
 #include "commands/ListChecks.h"
@@ -289,7 +288,7 @@ TEST_F(SaveFitTest, EstimateIsExactlyWhatTheSaveNeeds)
     EXPECT_TRUE(h.saveAs(QStringLiteral("exact.fdu")).ok());
 }
 
-TEST_F(SaveFitTest, EstimateLeavesTablesFileObjectAndMapsAlone)
+TEST_F(SaveFitTest, EstimateLeavesTablesAndFileObjectAlone)
 {
     dm::MemTable& services = h.db.ServiceTable;
     services.setFilter("TypCh=1");
@@ -300,9 +299,8 @@ TEST_F(SaveFitTest, EstimateLeavesTablesFileObjectAndMapsAlone)
     const int current = services["Code"].asInteger();
     const QString n = ListBuilder::column(services, "N");
     const QString nameIndex = ListBuilder::column(services, "NameIndex");
-    const auto satMap = fdu::SatIndexMap;
-    const auto tpMap = fdu::TpIndexMap;
     const auto groupNames = h.file.GroupNames;
+    const fdu::FileState fileBefore = h.file.state();
 
     fdu::estimateSaveFit(h.file, h.db);
 
@@ -310,10 +308,8 @@ TEST_F(SaveFitTest, EstimateLeavesTablesFileObjectAndMapsAlone)
     EXPECT_EQ(ListBuilder::column(services, "NameIndex"), nameIndex);
     EXPECT_EQ(services.filter(), QStringLiteral("TypCh=0"));
     EXPECT_EQ(services["Code"].asInteger(), current);
-    EXPECT_TRUE(h.file.ServiceNames.isEmpty());
     EXPECT_EQ(h.file.GroupNames, groupNames);
-    EXPECT_EQ(std::memcmp(&satMap, &fdu::SatIndexMap, sizeof satMap), 0);
-    EXPECT_EQ(std::memcmp(&tpMap, &fdu::TpIndexMap, sizeof tpMap), 0);
+    EXPECT_TRUE(h.file.state() == fileBefore);
 }
 
 // The check's idea of a channel name after a save must be what the file layer does.

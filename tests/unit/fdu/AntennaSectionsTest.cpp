@@ -4,7 +4,7 @@
 #include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
-#include "IndexMaps.h"
+#include "FduFormat.h"
 
 #include <gtest/gtest.h>
 

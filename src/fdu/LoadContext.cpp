@@ -1,0 +1,26 @@
+#include "LoadContext.h"
+
+#include "RecordSection.h"
+
+namespace fdu {
+
+LoadContext::LoadContext(dm::TDM_7xx& db, FileState& file)
+    : db(db), file(file),
+      tpSlotSatellite(size_t(format::TpIndexMapSize), NoSatellite),
+      tpUsed(size_t(format::TpIndexMapSize), false)
+{
+}
+
+bool LoadContext::refuse(const QString& why)
+{
+    refusal = why;
+    return false;
+}
+
+bool LoadContext::checkedCount(const SectionView& section, uint32_t size, uint32_t& count)
+{
+    count = records::count(section);
+    return records::holds(section, count, size) || refuse(records::countRefusal(count));
+}
+
+} // namespace fdu

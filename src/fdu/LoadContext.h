@@ -1,0 +1,49 @@
+#pragma once
+// The scratch state of one load: where the section being parsed lies, why a
+// reader refused it, and what one section leaves for the next (which satellite
+// each transponder slot of this file names, the service names). Made fresh for
+// every load, so nothing of an earlier file can leak into this one.
+
+#include "FileState.h"
+#include "Section.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace dm { class TDM_7xx; }
+
+namespace fdu {
+
+enum class LoadFault { None, Container, BrokenStream };
+
+struct LoadContext {
+    LoadContext(dm::TDM_7xx& db, FileState& file);
+
+    dm::TDM_7xx& db;
+    FileState& file;           // what the sections carry for the file object
+
+    uint64_t currentOffset = 0;
+    int depth = 0;
+    QString refusal;
+    LoadFault fault = LoadFault::None;
+
+    static constexpr int NoSatellite = -1;
+    // By transponder slot: the satellite index its record carries; NoSatellite
+    // for a slot this file did not fill.
+    std::vector<int> tpSlotSatellite;
+    std::vector<bool> tpUsed;  // by transponder slot: a channel of this file names it
+    QList<QByteArray> NameTable;   // the service name table, given to the services at the end
+    uint32_t TvCount = 0;
+    uint32_t RadioCount = 0;
+
+    // Records why a reader refused its section; always false.
+    bool refuse(const QString& why);
+    // The section's Count, when its data holds that many records of `size` bytes.
+    bool checkedCount(const SectionView& section, uint32_t size, uint32_t& count);
+};
+
+} // namespace fdu

@@ -1,0 +1,12 @@
+#pragma once
+#include "LoadContext.h"
+#include "SaveContext.h"
+#include "Section.h"
+
+namespace fdu {
+
+bool readNameTable(LoadContext& load, const SectionView& section);
+// The names the service or transponder writer collected.
+SectionOut writeNameTable(const SaveContext& save, bool serviceNames);
+
+} // namespace fdu

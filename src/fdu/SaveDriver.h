@@ -1,0 +1,19 @@
+#pragma once
+// Building a save's image from the tables: the writers in their fixed order,
+// each section packed and listed in the directory. Reads the tables only.
+
+#include "ByteBuffer.h"
+#include "SaveContext.h"
+
+#include <QString>
+
+namespace dm { class TDM_7xx; }
+
+namespace fdu {
+
+// Lays out the directory and the twelve sections; returns the directory data length.
+uint32_t buildImage(SaveContext& save, ByteBuffer& image);
+// Empty when the tables can be saved; otherwise what stands in the way.
+QString checkSaveLimits(dm::TDM_7xx& db);
+
+} // namespace fdu

@@ -1,0 +1,14 @@
+#pragma once
+#include "LoadContext.h"
+#include "SaveContext.h"
+#include "Section.h"
+
+namespace fdu {
+
+// Notes which satellite each slot names, for the services read after it.
+bool readTransponders(LoadContext& load, const SectionView& section);
+// After writeSatellites: translates the satellite references, notes each
+// transponder's new place and collects the network names.
+SectionOut writeTransponders(SaveContext& save);
+
+} // namespace fdu
