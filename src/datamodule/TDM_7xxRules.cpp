@@ -28,7 +28,7 @@ void TDM_7xx::installRules()
         t["USALS"].setAsFloat(0.0);
         t["Position"].setAsInteger(0);
         t["Lnb_Index"].setAsInteger(255);
-        hooks().setStatusPanelText(1, decimal(n));
+        emit statusPanelTextSet(StatusPanel::Satellites, decimal(n));
     };
     SatelliteTable.beforePost = [this](MemTable& t) {
         const int code = t["Code"].asInteger();
@@ -37,8 +37,8 @@ void TDM_7xx::installRules()
     };
     // Loaded rows skip the new-row rule; the status bar still shows what it would
     // have given the last of them.
-    SatelliteTable.afterLoad = [this](MemTable& t) { hooks().setStatusPanelText(1, decimal(t["N"].asInteger())); };
-    SatelliteTable.afterScroll = [this](MemTable& t) { hooks().setSpinEditText(3, decimal(t.recNo())); };
+    SatelliteTable.afterLoad = [this](MemTable& t) { emit statusPanelTextSet(StatusPanel::Satellites, decimal(t["N"].asInteger())); };
+    SatelliteTable.afterScroll = [this](MemTable& t) { emit spinEditTextSet(SpinEdit::Satellite, decimal(t.recNo())); };
 
     LnbTable.afterInsert = [](MemTable& t) { t["N"].setAsInteger(t["Code"].asInteger() + 1); };
 
@@ -50,7 +50,7 @@ void TDM_7xx::installRules()
         t["Sr"].setAsInteger(0);
         t["Polar"].setAsInteger(0);
         t["Used"].setAsBoolean(false);
-        hooks().setStatusPanelText(3, decimal(n));
+        emit statusPanelTextSet(StatusPanel::Transponders, decimal(n));
     };
     TrTable.beforePost = [this](MemTable& t) {
         const int code = t["Code"].asInteger();
@@ -62,8 +62,8 @@ void TDM_7xx::installRules()
         const int sat = satIdx.asInteger();
         satName.setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
     };
-    TrTable.afterLoad = [this](MemTable& t) { hooks().setStatusPanelText(3, decimal(t["N"].asInteger())); };
-    TrTable.afterScroll = [this](MemTable& t) { hooks().setSpinEditText(4, decimal(t.recNo())); };
+    TrTable.afterLoad = [this](MemTable& t) { emit statusPanelTextSet(StatusPanel::Transponders, decimal(t["N"].asInteger())); };
+    TrTable.afterScroll = [this](MemTable& t) { emit spinEditTextSet(SpinEdit::Transponder, decimal(t.recNo())); };
 
     ServiceTable.afterInsert = [this](MemTable& t) {
         const int logicalNumber = t.recordCount();
@@ -77,7 +77,7 @@ void TDM_7xx::installRules()
         t["SoundMode"].setAsInteger(0);
         t["SoundLevel"].setAsInteger(0);
         t["SatIdx"].setAsInteger(SatelliteTable["Code"].asInteger());
-        hooks().setStatusPanelText(5, decimal(logicalNumber));
+        emit statusPanelTextSet(StatusPanel::Channels, decimal(logicalNumber));
     };
     ServiceTable.onCalcFields = [this, satIdx = ServiceTable["SatIdx"], tpIdx = ServiceTable["TpIdx"],
                                  satName = ServiceTable["SatName"], tpName = ServiceTable["TpName"]](MemTable&) mutable {
@@ -93,11 +93,11 @@ void TDM_7xx::installRules()
         while (!FavTable.eof())
             FavTable.deleteRecord();
     };
-    ServiceTable.afterLoad = [this](MemTable& t) { hooks().setStatusPanelText(5, decimal(t.recordCount() - 1)); };
+    ServiceTable.afterLoad = [this](MemTable& t) { emit statusPanelTextSet(StatusPanel::Channels, decimal(t.recordCount() - 1)); };
     ServiceTable.afterScroll = [this](MemTable& t) {
         const QString n = decimal(t["N"].asInteger());
-        hooks().setSpinEditText(1, n);
-        hooks().setSpinEditText(2, n);
+        emit spinEditTextSet(SpinEdit::TvChannel, n);
+        emit spinEditTextSet(SpinEdit::RadioChannel, n);
     };
 
     GroupFavTable.afterInsert = [](MemTable& t) { t["N"].setAsInteger(t["Code"].asInteger() + 1); };

@@ -12,8 +12,6 @@ constexpr int NoLnb = 255;
 constexpr int TvType = 1;
 constexpr int RadioType = 0;
 
-enum SpinEdit { ChannelSpinTv = 1, ChannelSpinRadio = 2, SatelliteSpin = 3, TransponderSpin = 4 };
-
 QString codeFilter(const char* field, MemTable& table)
 {
     return QString::fromLatin1(field) + QString::number(table.field("Code").asInteger());
@@ -114,7 +112,7 @@ bool ChannelEditing::MoveSatelliteTo(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    db_.hooks().setSpinEditText(SatelliteSpin, text);
+    emit db_.spinEditTextSet(SpinEdit::Satellite, text);
     return MoveToTypedPosition(db_.SatelliteTable, text);
 }
 
@@ -122,7 +120,7 @@ bool ChannelEditing::MoveTransponderTo(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    db_.hooks().setSpinEditText(TransponderSpin, text);
+    emit db_.spinEditTextSet(SpinEdit::Transponder, text);
     return MoveToTypedPosition(db_.TrTable, text);
 }
 
@@ -131,8 +129,8 @@ bool ChannelEditing::MoveChannelTo(const QString& text)
     if (text.isEmpty())
         return false;
     // The TV and radio tabs show the same number.
-    db_.hooks().setSpinEditText(ChannelSpinTv, text);
-    db_.hooks().setSpinEditText(ChannelSpinRadio, text);
+    emit db_.spinEditTextSet(SpinEdit::TvChannel, text);
+    emit db_.spinEditTextSet(SpinEdit::RadioChannel, text);
     return MoveToTypedPosition(db_.ServiceTable, text);
 }
 
