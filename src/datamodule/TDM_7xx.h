@@ -3,7 +3,9 @@
 // keep them consistent while one .fdu file is edited.
 
 #include "DataSource.h"
+#include "DomainValues.h"
 #include "MemTable.h"
+#include "TableFields.h"
 #include "WindowControls.h"
 
 #include <QDateTime>
@@ -36,6 +38,15 @@ public:
     MemTable GroupFavTable;
     MemTable FavTable;
     MemTable AlarmTable;
+
+    // their fields
+    SatelliteFields satellite{SatelliteTable};
+    LnbFields lnb{LnbTable};
+    TransponderFields transponder{TrTable};
+    ServiceFields service{ServiceTable};
+    GroupFavFields groupFav{GroupFavTable};
+    FavFields fav{FavTable};
+    AlarmFields alarm{AlarmTable};
 
     // lookup lists (filled once at creation)
     MemTable PolarName;
