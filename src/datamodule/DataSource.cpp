@@ -1,21 +1,23 @@
 #include "DataSource.h"
 
+#include "MemTable.h"
+
 namespace dm {
 
 DataSource::DataSource(const QString& name, MemTable* table, QObject* parent)
-    : QObject(parent), table_(table), boundTo_(table)
+    : QObject(parent), table_(table), bound_(table != nullptr)
 {
     setObjectName(name);
 }
 
 void DataSource::setDataSet(MemTable* table)
 {
-    if (table_ == table)
+    Q_ASSERT(!table || table == table_);
+    const bool bound = table != nullptr && table == table_;
+    if (bound == bound_)
         return;
-    table_ = table;
-    if (table)
-        boundTo_ = table;
-    emit dataSetChanged();
+    bound_ = bound;
+    emit table_->notifier().rebound();
 }
 
 } // namespace dm

@@ -1,15 +1,6 @@
 #include "MemTableImpl.h"
 
-#include <atomic>
-
 namespace dm {
-
-namespace {
-std::atomic<quint64> changeCounter{0};
-} // namespace
-
-quint64 MemTable::changeStamp() { return changeCounter.load(std::memory_order_relaxed); }
-void MemTable::noteChange() { changeCounter.fetch_add(1, std::memory_order_relaxed); }
 
 MemTable::MemTable(QByteArray name, std::vector<FieldDef> fields, bool filtered)
     : d(std::make_unique<Impl>(*this, std::move(name), std::move(fields), filtered))
@@ -111,6 +102,7 @@ void MemTable::post()
     d->requireActive();
     if (!d->buf)
         return;
+    emit d->notifier.aboutToPost();
     if (beforePost)
         beforePost(*this);
     if (!d->buf)
@@ -140,11 +132,11 @@ void MemTable::post()
             t.stored.push_back(id);
         const int pos = t.visibleCount;
         if (visible)
-            d->notify([&](TableObserver* o) { o->beginInsertRow(pos); });
+            d->tell(&TableNotifier::rowAboutToBeInserted, pos);
         d->appendSlot(id, visible);
-        noteChange();
+        d->noteChange();
         if (visible) {
-            d->notify([&](TableObserver* o) { o->endInsertRow(); });
+            d->tell(&TableNotifier::rowInserted, pos);
             d->setCurrent(id);
             t.eof = t.bof = false;
         }
@@ -156,10 +148,10 @@ void MemTable::post()
     d->unindexRow(id, *t.rows[id]);
     t.rows[id] = row;
     d->indexRow(id, *row);
-    noteChange();   // a hidden row too: other tables may look it up
+    d->noteChange();   // a hidden row too: other tables may look it up
     if (visible && t.visibleById[id]) {
         const int pos = d->visiblePos(id);
-        d->notify([&](TableObserver* o) { o->rowChanged(pos); });
+        d->tell(&TableNotifier::rowPosted, pos);
         return;
     }
     if (!visible && t.cur == id) {
@@ -202,6 +194,7 @@ void MemTable::deleteRecord()
         throw TableError("Cannot perform this operation on an empty dataset");
     // Remember the row: the before-delete rules may move the cursor of this table.
     const RowId victim = t.cur;
+    emit d->notifier.aboutToDelete();
     if (beforeDelete)
         beforeDelete(*this);
     cancel();
@@ -220,7 +213,7 @@ void MemTable::deleteRecord()
     t.slotOf[victim] = -1;
     t.rows[victim].reset();
     ++t.dead;
-    noteChange();
+    d->noteChange();
     if (wasCurrent) {
         d->setCurrent(next);
         t.eof = next == NoRow || movedBack;
@@ -355,13 +348,9 @@ void MemTable::enableControls()
 
 bool MemTable::controlsDisabled() const { return d->disableDepth > 0; }
 
-void MemTable::addObserver(TableObserver* o)
-{
-    if (std::find(d->observers.begin(), d->observers.end(), o) == d->observers.end())
-        d->observers.push_back(o);
-}
-
-void MemTable::removeObserver(TableObserver* o) { std::erase(d->observers, o); }
+TableNotifier& MemTable::notifier() const { return d->notifier; }
+MemTable::ChangeCount MemTable::changeCount() const { return d->changes; }
+void MemTable::shareChangeCount(const MemTable& other) { d->changes = other.d->changes; }
 
 Bookmark MemTable::bookmark() const { return d->d.cur; }
 RowId MemTable::currentRow() const { return d->d.cur; }

@@ -9,7 +9,7 @@
 // setting a filter or a sort is O(n) or O(n log n); nothing is quadratic.
 
 #include "FieldDef.h"
-#include "TableObserver.h"
+#include "TableNotifier.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -178,17 +178,20 @@ public:
     void refresh();              // posts a pending row; re-evaluates filter visibility; one reset to views
 
     // ---- views
-    void disableControls();      // nests; while disabled observers hear nothing
+    void disableControls();      // nests; while disabled the notifier holds back what views follow
     void enableControls();       // on the outermost enable: one reset + current-row notice
     bool controlsDisabled() const;
-    void addObserver(TableObserver* o);
-    void removeObserver(TableObserver* o);
-    // Moves on with every change to what any table holds or shows: a row stored or
+    // Where the table's changes are announced (see TableNotifier).
+    TableNotifier& notifier() const;
+    // Moves on with every change to what the table holds or shows: a row stored or
     // removed, a new order or filter, a reset (a load, an undo step, open, close).
-    // One counter for all tables, since a shown value may be looked up or calculated
-    // from another table. Views that keep display-ready values compare it to know
-    // when to drop them; the cursor moving does not count.
-    static quint64 changeStamp();
+    // Views that keep display-ready values compare it to know when to drop them;
+    // the cursor moving does not count.
+    using ChangeCount = std::shared_ptr<const quint64>;
+    ChangeCount changeCount() const;
+    // From now on this table moves `other`'s count: the tables of one database share
+    // one, since a shown value may be looked up or calculated from another of them.
+    void shareChangeCount(const MemTable& other);
 
     // ---- bookmarks and row identity
     Bookmark bookmark() const;             // NoRow when there is no current row
@@ -232,7 +235,6 @@ private:
     friend class Field;
     friend class TableLoader;
     friend class StoredCells;
-    static void noteChange();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -391,19 +391,19 @@ void MemTable::Impl::setVisible(RowId id, bool isVisible)
     const int slot = d.slotOf[id];
     const int pos = d.visible.prefix(slot);
     if (isVisible) {
-        notify([&](TableObserver* o) { o->beginInsertRow(pos); });
+        tell(&TableNotifier::rowAboutToBeInserted, pos);
         d.visibleById[id] = 1;
         d.visible.add(slot, 1);
         ++d.visibleCount;
-        MemTable::noteChange();
-        notify([&](TableObserver* o) { o->endInsertRow(); });
+        noteChange();
+        tell(&TableNotifier::rowInserted, pos);
     } else {
-        notify([&](TableObserver* o) { o->beginRemoveRow(pos); });
+        tell(&TableNotifier::rowAboutToBeRemoved, pos);
         d.visibleById[id] = 0;
         d.visible.add(slot, -1);
         --d.visibleCount;
-        MemTable::noteChange();
-        notify([&](TableObserver* o) { o->endRemoveRow(); });
+        noteChange();
+        tell(&TableNotifier::rowRemoved, pos);
     }
 }
 
@@ -511,7 +511,7 @@ void MemTable::Impl::setCurrent(RowId id)
         return;
     d.cur = id;
     const int pos = visiblePos(id);
-    notify([&](TableObserver* o) { o->currentChanged(pos); });
+    tell(&TableNotifier::currentRowChanged, pos);
 }
 
 void MemTable::Impl::moveToFirstVisible()
@@ -537,16 +537,16 @@ void MemTable::Impl::scrolled()
 // the table) are stale once it ends.
 void MemTable::Impl::beginReset()
 {
-    MemTable::noteChange();
-    notify([](TableObserver* o) { o->beginReset(); });
+    noteChange();
+    tell(&TableNotifier::aboutToReset);
 }
 
 void MemTable::Impl::endReset()
 {
-    MemTable::noteChange();
-    notify([](TableObserver* o) { o->endReset(); });
+    noteChange();
+    tell(&TableNotifier::reset);
     const int pos = visiblePos(d.cur);
-    notify([&](TableObserver* o) { o->currentChanged(pos); });
+    tell(&TableNotifier::currentRowChanged, pos);
 }
 
 } // namespace dm

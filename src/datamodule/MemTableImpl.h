@@ -78,7 +78,8 @@ struct MemTable::Impl {
     std::map<int, EqualityIndex> equalityIndexes;
 
     int disableDepth = 0;
-    std::vector<TableObserver*> observers;
+    TableNotifier notifier;
+    std::shared_ptr<quint64> changes = std::make_shared<quint64>(0);   // see MemTable::changeCount
 
     // ---- reading
     const TableRow* activeRow() const;
@@ -125,15 +126,14 @@ struct MemTable::Impl {
     void setCurrent(RowId id);
     void scrolled();
     bool notifying() const { return disableDepth == 0; }
-    template <class F>
-    void notify(F&& f)
+    // Sends a notifier signal unless the controls are disabled.
+    template <class... Params, class... Args>
+    void tell(void (TableNotifier::*signal)(Params...), Args... args)
     {
-        if (!notifying())
-            return;
-        const auto copy = observers;
-        for (TableObserver* o : copy)
-            f(o);
+        if (notifying())
+            (notifier.*signal)(args...);
     }
+    void noteChange() { ++*changes; }
     // Structural changes the views cannot follow row by row: begin before, end after.
     void beginReset();
     void endReset();

@@ -40,15 +40,17 @@ TDM_7xx::TDM_7xx(QObject* parent)
       AlarmTypeSource("AlarmTypeSource", &AlarmType, this)
 {
     setObjectName(QStringLiteral("DM_7xx"));
+    // One change count for the database: its views show values looked up across its tables.
+    for (MemTable* t : {&LnbTable, &TrTable, &ServiceTable, &GroupFavTable, &FavTable, &AlarmTable, &PolarName,
+                        &SoundMode, &ChMode, &PositionerMode, &DiSEqC_10Mode, &DiSEqC_11Mode, &TypLNBMode,
+                        &AlarmMode, &AlarmType})
+        t->shareChangeCount(SatelliteTable);
     fillLookupLists();
     installRules();
     installTimerRules();
 }
 
 TDM_7xx::~TDM_7xx() = default;
-
-void TDM_7xx::setViewHooks(ViewHooks* hooks) { hooks_ = hooks ? hooks : &noHooks_; }
-ViewHooks& TDM_7xx::hooks() { return *hooks_; }
 
 void TDM_7xx::fillLookupLists()
 {

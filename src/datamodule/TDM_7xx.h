@@ -6,7 +6,7 @@
 #include "DomainValues.h"
 #include "MemTable.h"
 #include "TableFields.h"
-#include "ViewHooks.h"
+#include "WindowControls.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -25,12 +25,10 @@ public:
     explicit TDM_7xx(QObject* parent = nullptr);
     ~TDM_7xx() override;
 
-    // The rules write window controls through these hooks; nullptr = no-op.
-    void setViewHooks(ViewHooks* hooks);
-    ViewHooks& hooks();
-
     // The computer clock as the timer rules read it (tests put a fixed time here).
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // Whether the weekday boxes' panel is shown: the timer rules set the boxes only then.
+    std::function<bool()> weekdayPanelVisible = [] { return false; };
 
     // data tables
     MemTable SatelliteTable;
@@ -103,12 +101,17 @@ public:
     std::shared_ptr<const Snapshot> snapshot() const;
     void restore(const std::shared_ptr<const Snapshot>& s);
 
+signals:
+    // What the rules write into the window. A spin edit's text is set without
+    // running its change handler; setting a weekday box runs its click handler.
+    void statusPanelTextSet(dm::StatusPanel panel, const QString& text);
+    void spinEditTextSet(dm::SpinEdit spinEdit, const QString& text);
+    void weekdayBoxSet(Qt::DayOfWeek day, bool checked);
+
 private:
     void fillLookupLists();
     void installRules();
     void installTimerRules();
-    ViewHooks noHooks_;
-    ViewHooks* hooks_ = &noHooks_;
 };
 
 } // namespace dm

@@ -28,7 +28,7 @@ void TDM_7xx::installRules()
         satellite.usals.setAsFloat(0.0);
         satellite.position.setAsInteger(0);
         satellite.lnbIndex.setAsInteger(NoLnb);
-        hooks().setStatusPanelText(1, decimal(n));
+        emit statusPanelTextSet(StatusPanel::Satellites, decimal(n));
     };
     SatelliteTable.beforePost = [this](MemTable&) {
         const int code = satellite.code.asInteger();
@@ -37,8 +37,8 @@ void TDM_7xx::installRules()
     };
     // Loaded rows skip the new-row rule; the status bar still shows what it would
     // have given the last of them.
-    SatelliteTable.afterLoad = [this](MemTable&) { hooks().setStatusPanelText(1, decimal(satellite.n.asInteger())); };
-    SatelliteTable.afterScroll = [this](MemTable& t) { hooks().setSpinEditText(3, decimal(t.recNo())); };
+    SatelliteTable.afterLoad = [this](MemTable&) { emit statusPanelTextSet(StatusPanel::Satellites, decimal(satellite.n.asInteger())); };
+    SatelliteTable.afterScroll = [this](MemTable& t) { emit spinEditTextSet(SpinEdit::Satellite, decimal(t.recNo())); };
 
     LnbTable.afterInsert = [this](MemTable&) { lnb.n.setAsInteger(lnb.code.asInteger() + 1); };
 
@@ -50,7 +50,7 @@ void TDM_7xx::installRules()
         transponder.sr.setAsInteger(0);
         transponder.polar.setAsInteger(0);
         transponder.used.setAsBoolean(false);
-        hooks().setStatusPanelText(3, decimal(n));
+        emit statusPanelTextSet(StatusPanel::Transponders, decimal(n));
     };
     TrTable.beforePost = [this](MemTable&) {
         const int code = transponder.code.asInteger();
@@ -61,8 +61,8 @@ void TDM_7xx::installRules()
         const int sat = transponder.satIdx.asInteger();
         transponder.satName.setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
     };
-    TrTable.afterLoad = [this](MemTable&) { hooks().setStatusPanelText(3, decimal(transponder.n.asInteger())); };
-    TrTable.afterScroll = [this](MemTable& t) { hooks().setSpinEditText(4, decimal(t.recNo())); };
+    TrTable.afterLoad = [this](MemTable&) { emit statusPanelTextSet(StatusPanel::Transponders, decimal(transponder.n.asInteger())); };
+    TrTable.afterScroll = [this](MemTable& t) { emit spinEditTextSet(SpinEdit::Transponder, decimal(t.recNo())); };
 
     ServiceTable.afterInsert = [this](MemTable& t) {
         const int logicalNumber = t.recordCount();
@@ -76,7 +76,7 @@ void TDM_7xx::installRules()
         service.soundMode.setAsInteger(0);
         service.soundLevel.setAsInteger(0);
         service.satIdx.setAsInteger(satellite.code.asInteger());
-        hooks().setStatusPanelText(5, decimal(logicalNumber));
+        emit statusPanelTextSet(StatusPanel::Channels, decimal(logicalNumber));
     };
     ServiceTable.onCalcFields = [this](MemTable&) {
         const int sat = service.satIdx.asInteger();
@@ -91,11 +91,11 @@ void TDM_7xx::installRules()
         while (!FavTable.eof())
             FavTable.deleteRecord();
     };
-    ServiceTable.afterLoad = [this](MemTable& t) { hooks().setStatusPanelText(5, decimal(t.recordCount() - 1)); };
+    ServiceTable.afterLoad = [this](MemTable& t) { emit statusPanelTextSet(StatusPanel::Channels, decimal(t.recordCount() - 1)); };
     ServiceTable.afterScroll = [this](MemTable&) {
         const QString n = decimal(service.n.asInteger());
-        hooks().setSpinEditText(1, n);
-        hooks().setSpinEditText(2, n);
+        emit spinEditTextSet(SpinEdit::TvChannel, n);
+        emit spinEditTextSet(SpinEdit::RadioChannel, n);
     };
 
     GroupFavTable.afterInsert = [this](MemTable&) { groupFav.n.setAsInteger(groupFav.code.asInteger() + 1); };

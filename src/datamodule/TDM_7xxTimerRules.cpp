@@ -46,11 +46,11 @@ void TDM_7xx::installTimerRules()
     };
 
     AlarmTable.afterScroll = [this](MemTable&) {
-        if (!hooks().weekdayPanelVisible())
+        if (!weekdayPanelVisible())
             return;
         const int mask = alarm.alarmDays.asInteger();
         for (int day = 1; day <= 7; ++day)
-            hooks().setWeekdayBoxChecked(day, hasWeekday(mask, day));
+            emit weekdayBoxSet(Qt::DayOfWeek(day), hasWeekday(mask, day));
     };
 }
 

@@ -2,35 +2,13 @@
 
 #include "TDM_7xx.h"
 
-namespace {
-// Runs `extra` before whatever rule the data module put on the event, so the
-// window hears of the change while the table still holds the old row.
-void chain(std::function<void(dm::MemTable&)>& event, std::function<void(dm::MemTable&)> extra)
-{
-    auto rule = event;
-    event = [rule = std::move(rule), extra = std::move(extra)](dm::MemTable& table) {
-        extra(table);
-        if (rule)
-            rule(table);
-    };
-}
-}
-
 ModificationTracker::ModificationTracker(dm::TDM_7xx& dm)
     : dm_(dm)
 {
     for (dm::MemTable* table : dm_.dataTables()) {
-        saved_.push_back({table, table->beforePost, table->beforeDelete});
-        chain(table->beforePost, [this](dm::MemTable& t) { noteChange(t, Change::Post); });
-        chain(table->beforeDelete, [this](dm::MemTable& t) { noteChange(t, Change::Delete); });
-    }
-}
-
-ModificationTracker::~ModificationTracker()
-{
-    for (SavedEvents& events : saved_) {
-        events.table->beforePost = std::move(events.beforePost);
-        events.table->beforeDelete = std::move(events.beforeDelete);
+        const dm::TableNotifier& n = table->notifier();
+        connect(&n, &dm::TableNotifier::aboutToPost, this, [this, table] { noteChange(*table, Change::Post); });
+        connect(&n, &dm::TableNotifier::aboutToDelete, this, [this, table] { noteChange(*table, Change::Delete); });
     }
 }
 
@@ -48,6 +26,6 @@ bool ModificationTracker::isModified() const
 
 void ModificationTracker::noteChange(dm::MemTable& table, Change change)
 {
-    if (!paused_ && onChange)
-        onChange(table, change);
+    if (!paused_)
+        emit changing(table, change);
 }

@@ -5,30 +5,24 @@
 // edited, and a sort (the sort's commands call markModified; a sort is a way of
 // viewing the list that the next save nevertheless writes).
 
-#include <functional>
-#include <vector>
+#include <QObject>
 
 namespace dm {
 class MemTable;
 class TDM_7xx;
 }
 
-class ModificationTracker {
+class ModificationTracker : public QObject {
+    Q_OBJECT
 public:
     explicit ModificationTracker(dm::TDM_7xx& dm);
-    // Puts the data module's own events back: the module may outlive the window.
-    ~ModificationTracker();
-    ModificationTracker(const ModificationTracker&) = delete;
-    ModificationTracker& operator=(const ModificationTracker&) = delete;
 
     // A sort not yet saved, or a row being edited.
     bool isModified() const;
     void markModified() { modified_ = true; }
     void markSaved() { modified_ = false; }
 
-    // Runs before each post or delete on a data table, unless paused.
     enum class Change { Post, Delete };
-    std::function<void(dm::MemTable& table, Change change)> onChange;
 
     // Loads and saves post rows themselves; those posts are not user changes.
     class Pause {
@@ -42,17 +36,15 @@ public:
         bool was_;
     };
 
+signals:
+    // Before each post or delete on a data table, unless paused; the table still
+    // holds the row as it was, and its own rules have not run yet.
+    void changing(dm::MemTable& table, ModificationTracker::Change change);
+
 private:
     void noteChange(dm::MemTable& table, Change change);
 
-    struct SavedEvents {
-        dm::MemTable* table;
-        std::function<void(dm::MemTable&)> beforePost;
-        std::function<void(dm::MemTable&)> beforeDelete;
-    };
-
     dm::TDM_7xx& dm_;
-    std::vector<SavedEvents> saved_;
     bool modified_ = false;
     bool paused_ = false;
 };

@@ -7,7 +7,6 @@
 #include "SaveSizeEstimate.h"
 #include "SkippedSections.h"
 #include "TDM_7xx.h"
-#include "TableObserver.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -35,23 +34,21 @@ bool sameFindings(const std::vector<dm::ops::ListFinding>& a, const std::vector<
 
 // Hears one table and marks the checks that read it. A reset that only changed
 // the filter (same rows, other filter text) leaves the fit alone: filters are not saved.
-class ProblemsPanel::TableWatch : public dm::TableObserver {
+class ProblemsPanel::TableWatch : public QObject {
 public:
     TableWatch(ProblemsPanel& panel, dm::MemTable& table, unsigned checks)
         : panel_(panel), table_(table), checks_(checks)
     {
         remember();
-        table_.addObserver(this);
-    }
-    ~TableWatch() override { table_.removeObserver(this); }
-
-    void endInsertRow() override { changed(checks_); }
-    void endRemoveRow() override { changed(checks_); }
-    void rowChanged(int) override { changed(checks_); }
-    void endReset() override
-    {
-        const bool onlyRefiltered = table_.totalCount() == rows_ && table_.filter() != filter_;
-        changed(onlyRefiltered ? checks_ & ~bit(Fit) : checks_);
+        const dm::TableNotifier& n = table_.notifier();
+        const auto all = [this] { changed(checks_); };
+        connect(&n, &dm::TableNotifier::rowInserted, this, all);
+        connect(&n, &dm::TableNotifier::rowRemoved, this, all);
+        connect(&n, &dm::TableNotifier::rowPosted, this, all);
+        connect(&n, &dm::TableNotifier::reset, this, [this] {
+            const bool onlyRefiltered = table_.totalCount() == rows_ && table_.filter() != filter_;
+            changed(onlyRefiltered ? checks_ & ~bit(Fit) : checks_);
+        });
     }
 
 private:

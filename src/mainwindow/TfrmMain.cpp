@@ -49,17 +49,13 @@ TfrmMain::TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent)
     controls.spinEdits = {TabSheet3->spinEdit, TabSheet4->spinEdit, TBXSpinEditItem3, TBXSpinEditItem4};
     controls.weekdayPanel = TabSheet5->TBXDockablePanel3;
     controls.weekdayBoxes = TabSheet5->weekdayBoxes;
-    hooks_ = std::make_unique<WindowViewHooks>(controls);
-    dm_.setViewHooks(hooks_.get());
+    hooks_ = std::make_unique<WindowViewHooks>(dm_, controls);
 
     FormCreate();
     applyStartLanguage();
 }
 
-TfrmMain::~TfrmMain()
-{
-    dm_.setViewHooks(nullptr);
-}
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::guarded(const std::function<void()>& handler)
 {

@@ -51,9 +51,7 @@ void TfrmMain::buildUndoControls()
 
     connectHandler(UndoItem, &QAction::triggered, &TfrmMain::UndoItemClick);
     connectHandler(RedoItem, &QAction::triggered, &TfrmMain::RedoItemClick);
-    tracker_.onChange = [this](dm::MemTable& table, ModificationTracker::Change change) {
-        noteLooseChange(table, change);
-    };
+    connect(&tracker_, &ModificationTracker::changing, this, &TfrmMain::noteLooseChange);
     updateUndoControls();
 }
 

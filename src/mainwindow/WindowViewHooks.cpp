@@ -3,18 +3,31 @@
 #include "SpinEditItem.h"
 #include "grid/DBCheckBoxEh.h"
 
+#include "TDM_7xx.h"
+
 #include <QWidget>
 
-void WindowViewHooks::setStatusPanelText(int, const QString&)
+WindowViewHooks::WindowViewHooks(dm::TDM_7xx& db, const Controls& controls)
+    : db_(db), c_(controls)
 {
     // The value panels show the list's counts (StatusCounts), which also follow
-    // deletes and undo; the number of the row just added would not.
+    // deletes and undo; the number of the row just added would not, so the
+    // status panel texts the rules announce are left unheard.
+    connect(&db_, &dm::TDM_7xx::spinEditTextSet, this, &WindowViewHooks::setSpinEditText);
+    connect(&db_, &dm::TDM_7xx::weekdayBoxSet, this, &WindowViewHooks::setWeekdayBoxChecked);
+    db_.weekdayPanelVisible = [this] { return weekdayPanelVisible(); };
 }
 
-void WindowViewHooks::setSpinEditText(int which, const QString& text)
+WindowViewHooks::~WindowViewHooks()
 {
-    if (which >= 1 && which <= int(c_.spinEdits.size()) && c_.spinEdits[which - 1])
-        c_.spinEdits[which - 1]->setTextQuietly(text);
+    db_.weekdayPanelVisible = [] { return false; };
+}
+
+void WindowViewHooks::setSpinEditText(dm::SpinEdit which, const QString& text)
+{
+    const int i = int(which) - 1;
+    if (i >= 0 && i < int(c_.spinEdits.size()) && c_.spinEdits[size_t(i)])
+        c_.spinEdits[size_t(i)]->setTextQuietly(text);
 }
 
 bool WindowViewHooks::weekdayPanelVisible() const
@@ -25,8 +38,9 @@ bool WindowViewHooks::weekdayPanelVisible() const
     return panel && panel->parentWidget() && panel->isVisibleTo(panel->parentWidget());
 }
 
-void WindowViewHooks::setWeekdayBoxChecked(int box, bool checked)
+void WindowViewHooks::setWeekdayBoxChecked(Qt::DayOfWeek day, bool checked)
 {
-    if (box >= 1 && box <= int(c_.weekdayBoxes.size()) && c_.weekdayBoxes[box - 1])
-        c_.weekdayBoxes[box - 1]->setCheckedAndNotify(checked);
+    const int i = int(day) - 1;
+    if (i >= 0 && i < int(c_.weekdayBoxes.size()) && c_.weekdayBoxes[size_t(i)])
+        c_.weekdayBoxes[size_t(i)]->setCheckedAndNotify(checked);
 }

@@ -1,28 +1,34 @@
 #pragma once
-#include "ViewHooks.h"
+#include "WindowControls.h"
+
+#include <QObject>
+#include <QString>
 
 #include <array>
 
 class SpinEditItem;
 class QWidget;
+namespace dm { class TDM_7xx; }
 namespace grid { class DBCheckBoxEh; }
 
-// The window's side of the table rules: the four number spin edits and the
-// weekday boxes of the timers tab.
-class WindowViewHooks : public dm::ViewHooks {
+// The window's side of the table rules: connects the data module's signals to the
+// four number spin edits and the weekday boxes of the timers tab, and answers
+// whether the weekday panel is shown. Leaving puts the module's headless answer back.
+class WindowViewHooks : public QObject {
 public:
     struct Controls {
         std::array<SpinEditItem*, 4> spinEdits{};            // TBXSpinEditItem1 .. 4
         QWidget* weekdayPanel = nullptr;                     // TBXDockablePanel3
         std::array<grid::DBCheckBoxEh*, 7> weekdayBoxes{};   // DBCheckBoxEh_1 .. 7
     };
-    explicit WindowViewHooks(const Controls& controls) : c_(controls) {}
-
-    void setStatusPanelText(int panel, const QString& text) override;
-    void setSpinEditText(int which, const QString& text) override;
-    bool weekdayPanelVisible() const override;
-    void setWeekdayBoxChecked(int box, bool checked) override;
+    WindowViewHooks(dm::TDM_7xx& db, const Controls& controls);
+    ~WindowViewHooks() override;
 
 private:
+    void setSpinEditText(dm::SpinEdit which, const QString& text);
+    bool weekdayPanelVisible() const;
+    void setWeekdayBoxChecked(Qt::DayOfWeek day, bool checked);
+
+    dm::TDM_7xx& db_;
     Controls c_;
 };

@@ -6,6 +6,7 @@
 #include "FduHarness.h"
 #include "grid/DBGridEh.h"
 #include "grid/FieldFormat.h"
+#include "grid/ShownRows.h"
 #include "grid/TableModel.h"
 
 #include <QSignalSpy>
@@ -186,6 +187,32 @@ TEST(ShownValuesTest, AfterEveryKindOfChangeTheGridsShowWhatTheTablesHold)
         change.apply(g);
         g.expectEveryGridShowsItsTable();
     }
+}
+
+// The reference list and a trial save work on databases of their own: their
+// changes must not make the window's grids build their texts again.
+TEST(ShownValuesTest, TextsAreBuiltAgainAfterAChangeToTheirOwnDatabaseOnly)
+{
+    dm::TDM_7xx mine;
+    dm::TDM_7xx other;
+    int builds = 0;
+    grid::ShownRows rows([&](int, std::vector<grid::ShownCell>& cells) {
+        ++builds;
+        cells.assign(1, {});
+        return true;
+    });
+    rows.countChangesOf(&mine.ServiceTable);
+    const auto addSatellite = [](dm::TDM_7xx& db) {
+        db.SatelliteTable.append();
+        db.SatelliteTable.post();
+    };
+    ASSERT_TRUE(rows.cell(0, 0, 1));
+    addSatellite(other);
+    ASSERT_TRUE(rows.cell(0, 0, 1));
+    EXPECT_EQ(builds, 1);
+    addSatellite(mine);   // a satellite name the channels show
+    ASSERT_TRUE(rows.cell(0, 0, 1));
+    EXPECT_EQ(builds, 2);
 }
 
 TEST(ShownValuesTest, ALanguageSwitchRetitlesTheGridAndKeepsItsValuesTrue)

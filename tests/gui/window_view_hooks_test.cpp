@@ -5,6 +5,7 @@
 
 #include "ChannelPage.h"
 #include "SpinEditItem.h"
+#include "TDM_7xx.h"
 #include "TimersPage.h"
 #include "grid/DBCheckBoxEh.h"
 
@@ -69,6 +70,33 @@ TEST_F(WindowViewHooks, ScrollingSetsSpinEditsWithoutRunningTheirHandlers)
     EXPECT_EQ(w.TBXSpinEditItem3->text(), QStringLiteral("4"));
     EXPECT_EQ(tv.count(), 0);
     EXPECT_EQ(satellite.count(), 0);
+}
+
+TEST(RuleSignals, NameTheStatusPanelsAndSpinEditsAndAskBeforeSettingTheWeekdayBoxes)
+{
+    dm::TDM_7xx db;
+    QSignalSpy panels(&db, &dm::TDM_7xx::statusPanelTextSet);
+    QSignalSpy spins(&db, &dm::TDM_7xx::spinEditTextSet);
+    QSignalSpy boxes(&db, &dm::TDM_7xx::weekdayBoxSet);
+    db.SatelliteTable.append();
+    db.SatelliteTable.post();
+    db.TrTable.append();
+    db.TrTable.post();
+    ASSERT_EQ(panels.count(), 2);
+    EXPECT_EQ(panels.at(0).at(0).value<dm::StatusPanel>(), dm::StatusPanel::Satellites);
+    EXPECT_EQ(panels.at(0).at(1).toString(), QStringLiteral("1"));
+    EXPECT_EQ(panels.at(1).at(0).value<dm::StatusPanel>(), dm::StatusPanel::Transponders);
+    ASSERT_GE(spins.count(), 1);
+    EXPECT_EQ(spins.last().at(0).value<dm::SpinEdit>(), dm::SpinEdit::Transponder);
+
+    db.AlarmTable.append();
+    db.AlarmTable.post();
+    EXPECT_EQ(boxes.count(), 0) << "the panel is not shown headless";
+    db.weekdayPanelVisible = [] { return true; };
+    db.AlarmTable.first();
+    ASSERT_EQ(boxes.count(), 7);
+    EXPECT_EQ(boxes.at(0).at(0).value<Qt::DayOfWeek>(), Qt::Monday);
+    EXPECT_EQ(boxes.at(6).at(0).value<Qt::DayOfWeek>(), Qt::Sunday);
 }
 
 TEST(SpinEditItem, RunsItsHandlerForTypingAndArrowKeysOnly)

@@ -8,8 +8,6 @@ namespace dm::ops {
 
 namespace {
 
-enum SpinEdit { ChannelSpinTv = 1, ChannelSpinRadio = 2, SatelliteSpin = 3, TransponderSpin = 4 };
-
 // Rows whose `field` holds `code`.
 TDM_7xx::RowTest holds(Field field, int code)
 {
@@ -99,7 +97,7 @@ bool ChannelEditing::MoveSatelliteTo(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    db_.hooks().setSpinEditText(SatelliteSpin, text);
+    emit db_.spinEditTextSet(SpinEdit::Satellite, text);
     return MoveToTypedPosition(db_.SatelliteTable, text);
 }
 
@@ -107,7 +105,7 @@ bool ChannelEditing::MoveTransponderTo(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    db_.hooks().setSpinEditText(TransponderSpin, text);
+    emit db_.spinEditTextSet(SpinEdit::Transponder, text);
     return MoveToTypedPosition(db_.TrTable, text);
 }
 
@@ -116,8 +114,8 @@ bool ChannelEditing::MoveChannelTo(const QString& text)
     if (text.isEmpty())
         return false;
     // The TV and radio tabs show the same number.
-    db_.hooks().setSpinEditText(ChannelSpinTv, text);
-    db_.hooks().setSpinEditText(ChannelSpinRadio, text);
+    emit db_.spinEditTextSet(SpinEdit::TvChannel, text);
+    emit db_.spinEditTextSet(SpinEdit::RadioChannel, text);
     return MoveToTypedPosition(db_.ServiceTable, text);
 }
 

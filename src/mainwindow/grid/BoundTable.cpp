@@ -2,16 +2,14 @@
 
 namespace grid {
 
-BoundTable::BoundTable(dm::TableObserver* observer, std::function<void()> onRebound)
-    : observer_(observer), onRebound_(std::move(onRebound))
+BoundTable::BoundTable(Listen listen, std::function<void()> onRebound)
+    : listen_(std::move(listen)), onRebound_(std::move(onRebound))
 {
 }
 
 BoundTable::~BoundTable()
 {
     disconnectSource();
-    if (table_)
-        table_->removeObserver(observer_);
 }
 
 void BoundTable::setDataSource(dm::DataSource* source)
@@ -21,8 +19,9 @@ void BoundTable::setDataSource(dm::DataSource* source)
     disconnectSource();
     source_ = source;
     if (source_) {
-        changedConnection_ = QObject::connect(source_, &dm::DataSource::dataSetChanged, source_,
-                                              [this] { follow(); });
+        if (dm::MemTable* own = source_->boundTable())
+            reboundConnection_ = QObject::connect(&own->notifier(), &dm::TableNotifier::rebound, source_,
+                                                  [this] { follow(); });
         // The data module's sources go before its tables, so the table is still
         // there to be left when its source is destroyed.
         destroyedConnection_ = QObject::connect(source_, &QObject::destroyed, source_, [this] {
@@ -38,11 +37,12 @@ void BoundTable::follow()
 {
     dm::MemTable* now = source_ ? source_->dataSet() : nullptr;
     if (now != table_) {
-        if (table_)
-            table_->removeObserver(observer_);
+        listening_.reset();
         table_ = now;
-        if (table_)
-            table_->addObserver(observer_);
+        if (table_) {
+            listening_ = std::make_unique<QObject>();
+            listen_(table_->notifier(), listening_.get());
+        }
     }
     if (onRebound_)
         onRebound_();
@@ -50,7 +50,7 @@ void BoundTable::follow()
 
 void BoundTable::disconnectSource()
 {
-    QObject::disconnect(changedConnection_);
+    QObject::disconnect(reboundConnection_);
     QObject::disconnect(destroyedConnection_);
 }
 

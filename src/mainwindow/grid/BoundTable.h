@@ -1,21 +1,24 @@
 #pragma once
 #include "DataSource.h"
 #include "MemTable.h"
-#include "TableObserver.h"
 
 #include <QMetaObject>
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 namespace grid {
 
 // The table a view currently hears from: the one its data source is bound to.
-// Registers the view's observer with that table and moves it when the source is
-// unbound, rebound or destroyed; `onRebound` runs after each such move.
+// `listen` connects the view to a table's notifier, with the given object as the
+// receiver of every connection; while the source is unbound, or when it is
+// rebound or destroyed, those connections go and are made again for the table
+// that is now bound. `onRebound` runs after each such move.
 class BoundTable {
 public:
-    BoundTable(dm::TableObserver* observer, std::function<void()> onRebound);
+    using Listen = std::function<void(dm::TableNotifier& notifier, QObject* receiver)>;
+    BoundTable(Listen listen, std::function<void()> onRebound);
     ~BoundTable();
     BoundTable(const BoundTable&) = delete;
     BoundTable& operator=(const BoundTable&) = delete;
@@ -28,11 +31,12 @@ private:
     void follow();
     void disconnectSource();
 
-    dm::TableObserver* observer_;
+    Listen listen_;
     std::function<void()> onRebound_;
     dm::DataSource* source_ = nullptr;
     dm::MemTable* table_ = nullptr;
-    QMetaObject::Connection changedConnection_;
+    std::unique_ptr<QObject> listening_;   // receiver of the connections to table_'s notifier
+    QMetaObject::Connection reboundConnection_;
     QMetaObject::Connection destroyedConnection_;
 };
 

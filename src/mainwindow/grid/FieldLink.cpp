@@ -5,7 +5,8 @@
 namespace grid {
 
 FieldLink::FieldLink(QObject* parent)
-    : QObject(parent), bound_(this, [this] { emit changed(); })
+    : QObject(parent),
+      bound_([this](dm::TableNotifier& n, QObject* receiver) { listenTo(n, receiver); }, [this] { emit changed(); })
 {
 }
 
@@ -47,16 +48,18 @@ bool FieldLink::write(const QVariant& value)
     return false;
 }
 
-void FieldLink::endInsertRow() { emit changed(); }
-void FieldLink::endRemoveRow() { emit changed(); }
-void FieldLink::endReset() { emit changed(); }
-void FieldLink::currentChanged(int) { emit changed(); }
-
-void FieldLink::rowChanged(int pos)
+void FieldLink::listenTo(dm::TableNotifier& n, QObject* receiver)
 {
-    dm::MemTable* t = table();
-    if (t && pos == t->currentVisiblePos())
-        emit changed();
+    const auto tell = [this] { emit changed(); };
+    QObject::connect(&n, &dm::TableNotifier::rowInserted, receiver, tell);
+    QObject::connect(&n, &dm::TableNotifier::rowRemoved, receiver, tell);
+    QObject::connect(&n, &dm::TableNotifier::reset, receiver, tell);
+    QObject::connect(&n, &dm::TableNotifier::currentRowChanged, receiver, tell);
+    QObject::connect(&n, &dm::TableNotifier::rowPosted, receiver, [this](int pos) {
+        dm::MemTable* t = table();
+        if (t && pos == t->currentVisiblePos())
+            emit changed();
+    });
 }
 
 } // namespace grid

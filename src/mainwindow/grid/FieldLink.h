@@ -9,7 +9,7 @@ namespace grid {
 // Ties a control to one field of a data source's current row: tells the control
 // when the row or its value may have changed, and writes a value back with
 // edit, set, post.
-class FieldLink : public QObject, private dm::TableObserver {
+class FieldLink : public QObject {
     Q_OBJECT
 public:
     explicit FieldLink(QObject* parent = nullptr);
@@ -32,11 +32,7 @@ signals:
     void errorOccurred(const QString& message);
 
 private:
-    void endInsertRow() override;
-    void endRemoveRow() override;
-    void rowChanged(int pos) override;
-    void endReset() override;
-    void currentChanged(int pos) override;
+    void listenTo(dm::TableNotifier& notifier, QObject* receiver);
 
     BoundTable bound_;
     QByteArray fieldName_;

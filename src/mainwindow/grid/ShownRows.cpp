@@ -4,6 +4,11 @@
 
 namespace grid {
 
+void ShownRows::countChangesOf(const dm::MemTable* table)
+{
+    changes_ = table ? table->changeCount() : nullptr;
+}
+
 const ShownCell* ShownRows::cell(int row, int column, int rowCount)
 {
     const Row* built = builtRow(row, rowCount);
@@ -19,7 +24,7 @@ const ShownRows::Row* ShownRows::builtRow(int row, int rowCount)
     if (rows_.size() != size_t(rowCount))
         rows_.resize(size_t(rowCount));
     Row& r = rows_[size_t(row)];
-    const quint64 now = dm::MemTable::changeStamp();
+    const quint64 now = changes_ ? *changes_ : 0;
     if (r.stamp == now)
         return &r;
     r.stamp = NeverBuilt;

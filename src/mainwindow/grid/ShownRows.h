@@ -2,7 +2,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace dm { class MemTable; }
 
 namespace grid {
 
@@ -14,9 +17,9 @@ struct ShownCell {
 
 // The display-ready cells of the rows a model has served, by visible position.
 // A row is built whole on its first request, since a view asks every column of
-// a row in turn. A row built before any table last changed
-// (dm::MemTable::changeStamp) is built again: a cell may show a value looked up
-// or calculated from another table, so a change anywhere may make it stale.
+// a row in turn. A row built before the table's database last changed
+// (dm::MemTable::changeCount) is built again: a cell may show a value looked up
+// or calculated from another table of it, so a change there may make it stale.
 // Stale rows are rebuilt in place when asked for, so a change costs nothing
 // until the view paints again.
 class ShownRows {
@@ -30,6 +33,8 @@ public:
     const ShownCell* cell(int row, int column, int rowCount);
     // For changes the tables do not see: other columns, another table.
     void clear() { rows_.clear(); }
+    // The table whose database's changes make the rows stale; nullptr: none.
+    void countChangesOf(const dm::MemTable* table);
 
 private:
     static constexpr quint64 NeverBuilt = ~quint64(0);
@@ -41,6 +46,7 @@ private:
     const Row* builtRow(int row, int rowCount);
 
     Builder build_;
+    std::shared_ptr<const quint64> changes_;
     std::vector<Row> rows_;
 };
 

@@ -25,7 +25,7 @@ int alignmentOf(const dm::FieldDef& def)
 
 TableModel::TableModel(QObject* parent)
     : QAbstractTableModel(parent),
-      bound_(this, [this] { onRebound(); }),
+      bound_([this](dm::TableNotifier& n, QObject* receiver) { listenTo(n, receiver); }, [this] { onRebound(); }),
       shown_([this](int row, std::vector<ShownCell>& cells) { return buildRow(row, cells); })
 {
 }
@@ -99,6 +99,7 @@ void TableModel::onRebound()
 {
     beginResetModel();
     shown_.clear();   // another table may hold other rows at the same places
+    shown_.countChangesOf(table());
     dm::MemTable* schema = nullptr;
     if (dm::DataSource* s = dataSource())
         schema = s->dataSet() ? s->dataSet() : s->boundTable();
@@ -349,48 +350,34 @@ bool TableModel::writeField(int row, int fieldIndex, const QVariant& value)
 
 // ---- table notifications
 
-void TableModel::beginInsertRow(int pos)
+void TableModel::listenTo(dm::TableNotifier& n, QObject* receiver)
 {
-    beginInsertRows({}, pos, pos);
-}
-
-void TableModel::endInsertRow()
-{
-    ++rowCount_;
-    endInsertRows();
-}
-
-void TableModel::beginRemoveRow(int pos)
-{
-    beginRemoveRows({}, pos, pos);
-}
-
-void TableModel::endRemoveRow()
-{
-    --rowCount_;
-    endRemoveRows();
-}
-
-void TableModel::rowChanged(int pos)
-{
-    if (pos >= 0 && pos < rowCount_ && !columns_.empty())
-        emit dataChanged(index(pos, 0), index(pos, int(columns_.size()) - 1));
-}
-
-void TableModel::beginReset()
-{
-    beginResetModel();
-}
-
-void TableModel::endReset()
-{
-    rowCount_ = table() ? table()->visibleCount() : 0;
-    endResetModel();
-}
-
-void TableModel::currentChanged(int pos)
-{
-    emit tableCurrentChanged(pos);
+    connect(&n, &dm::TableNotifier::rowAboutToBeInserted, receiver, [this](int pos) {
+        beginInsertRows({}, pos, pos);
+    });
+    connect(&n, &dm::TableNotifier::rowInserted, receiver, [this] {
+        ++rowCount_;
+        endInsertRows();
+    });
+    connect(&n, &dm::TableNotifier::rowAboutToBeRemoved, receiver, [this](int pos) {
+        beginRemoveRows({}, pos, pos);
+    });
+    connect(&n, &dm::TableNotifier::rowRemoved, receiver, [this] {
+        --rowCount_;
+        endRemoveRows();
+    });
+    connect(&n, &dm::TableNotifier::rowPosted, receiver, [this](int pos) {
+        if (pos >= 0 && pos < rowCount_ && !columns_.empty())
+            emit dataChanged(index(pos, 0), index(pos, int(columns_.size()) - 1));
+    });
+    connect(&n, &dm::TableNotifier::aboutToReset, receiver, [this] { beginResetModel(); });
+    connect(&n, &dm::TableNotifier::reset, receiver, [this] {
+        rowCount_ = table() ? table()->visibleCount() : 0;
+        endResetModel();
+    });
+    connect(&n, &dm::TableNotifier::currentRowChanged, receiver, [this](int pos) {
+        emit tableCurrentChanged(pos);
+    });
 }
 
 } // namespace grid

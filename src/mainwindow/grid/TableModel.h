@@ -13,10 +13,10 @@ namespace grid {
 
 // A Qt model over the table a data source is bound to: one row per row the
 // table's filter lets through, in the table's current order. It follows the
-// table's notifications; an unbound data source shows no rows. The texts it has
-// shown are kept until any table changes (see ShownRows), so painting and
-// scrolling over rows already seen do not read the tables again.
-class TableModel : public QAbstractTableModel, private dm::TableObserver {
+// table's notifier; an unbound data source shows no rows. The texts it has
+// shown are kept until a table of the same database changes (see ShownRows), so
+// painting and scrolling over rows already seen do not read the tables again.
+class TableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit TableModel(QObject* parent = nullptr);
@@ -74,15 +74,7 @@ signals:
     void errorOccurred(const QString& message);
 
 private:
-    // dm::TableObserver
-    void beginInsertRow(int pos) override;
-    void endInsertRow() override;
-    void beginRemoveRow(int pos) override;
-    void endRemoveRow() override;
-    void rowChanged(int pos) override;
-    void beginReset() override;
-    void endReset() override;
-    void currentChanged(int pos) override;
+    void listenTo(dm::TableNotifier& notifier, QObject* receiver);
 
     void onRebound();
     void rebuildColumns();

@@ -3,7 +3,8 @@
 namespace grid {
 
 TableWatch::TableWatch(QObject* parent)
-    : QObject(parent), bound_(this, [this] { emit changed(); })
+    : QObject(parent),
+      bound_([this](dm::TableNotifier& n, QObject* receiver) { listenTo(n, receiver); }, [this] { emit changed(); })
 {
 }
 
@@ -14,9 +15,13 @@ void TableWatch::setDataSource(dm::DataSource* source)
     bound_.setDataSource(source);
 }
 
-void TableWatch::endInsertRow() { emit changed(); }
-void TableWatch::endRemoveRow() { emit changed(); }
-void TableWatch::rowChanged(int) { emit changed(); }
-void TableWatch::endReset() { emit changed(); }
+void TableWatch::listenTo(dm::TableNotifier& n, QObject* receiver)
+{
+    const auto tell = [this] { emit changed(); };
+    QObject::connect(&n, &dm::TableNotifier::rowInserted, receiver, tell);
+    QObject::connect(&n, &dm::TableNotifier::rowRemoved, receiver, tell);
+    QObject::connect(&n, &dm::TableNotifier::rowPosted, receiver, tell);
+    QObject::connect(&n, &dm::TableNotifier::reset, receiver, tell);
+}
 
 } // namespace grid

@@ -7,7 +7,7 @@ namespace grid {
 
 // Hears every change of a data source's table (rows added, removed, changed,
 // reset, rebinding), for controls that list a whole table.
-class TableWatch : public QObject, private dm::TableObserver {
+class TableWatch : public QObject {
     Q_OBJECT
 public:
     explicit TableWatch(QObject* parent = nullptr);
@@ -21,10 +21,7 @@ signals:
     void changed();
 
 private:
-    void endInsertRow() override;
-    void endRemoveRow() override;
-    void rowChanged(int pos) override;
-    void endReset() override;
+    void listenTo(dm::TableNotifier& notifier, QObject* receiver);
 
     BoundTable bound_;
 };

@@ -9,10 +9,14 @@
 #include <string>
 
 // Spin edit texts written by the rules and commands, in order.
-class RecordingHooks : public dm::ViewHooks {
+class RecordingHooks : public QObject {
 public:
     std::vector<std::pair<int, QString>> spinTexts;
-    void setSpinEditText(int which, const QString& text) override { spinTexts.emplace_back(which, text); }
+    explicit RecordingHooks(dm::TDM_7xx& db)
+    {
+        connect(&db, &dm::TDM_7xx::spinEditTextSet, this,
+                [this](dm::SpinEdit which, const QString& text) { spinTexts.emplace_back(int(which), text); });
+    }
 };
 
 // The navigation steps that were applied, named after the window's handlers, in order.
@@ -25,8 +29,6 @@ public:
 // A database built row by row in the test, with the navigation the window binds to.
 class CommandTest : public ::testing::Test {
 protected:
-    CommandTest() { db.setViewHooks(&hooks); }
-    ~CommandTest() override { db.setViewHooks(nullptr); }
 
     enum { Radio = 0, Tv = 1 };
 
@@ -49,7 +51,7 @@ protected:
     std::string currentName(dm::MemTable& table);
 
     dm::TDM_7xx db;
-    RecordingHooks hooks;
+    RecordingHooks hooks{db};
     dm::Navigation nav{db};
     NavigationSteps steps{nav};
     dm::ops::FavCounters counters{};

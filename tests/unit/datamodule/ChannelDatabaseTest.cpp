@@ -169,11 +169,34 @@ TEST(ChannelDatabase, TimersHaveNoUniqueIndex)
     EXPECT_EQ(column(dm.AlarmTable, "Code"), "7 7");
 }
 
+// A shown value may be looked up or calculated from any table of the database,
+// so its tables count their changes together; another database (the reference
+// list, a trial save) counts its own.
+TEST(ChannelDatabase, ChangesAreCountedPerDatabase)
+{
+    TDM_7xx mine;
+    TDM_7xx other;
+    const MemTable::ChangeCount count = mine.ServiceTable.changeCount();
+    for (MemTable* t : {&mine.SatelliteTable, &mine.AlarmTable, &mine.PolarName})
+        EXPECT_EQ(t->changeCount(), count) << t->name().constData();
+    const quint64 before = *count;
+    for (MemTable* t : other.dataTables()) {
+        t->append();
+        t->post();
+    }
+    other.EmptyTables();
+    EXPECT_EQ(*count, before);
+    mine.SatelliteTable.append();
+    EXPECT_EQ(*count, before) << "a row being inserted shows nowhere yet";
+    mine.SatelliteTable.post();
+    EXPECT_GT(*count, before);
+}
+
 TEST(ChannelDatabase, EmptyTablesEmptiesUnsortsAndRestartsTheCounters)
 {
     TDM_7xx dm;
     RecordingHooks hooks;
-    dm.setViewHooks(&hooks);
+    hooks.listenTo(dm);
     for (MemTable* t : dm.dataTables()) {
         t->append();
         t->post();

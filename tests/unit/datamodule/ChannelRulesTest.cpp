@@ -12,7 +12,7 @@ class ChannelRules : public ::testing::Test {
 protected:
     TDM_7xx dm;
     RecordingHooks hooks;
-    void SetUp() override { dm.setViewHooks(&hooks); }
+    void SetUp() override { hooks.listenTo(dm); }
 
     void addSatellite(const char* name)
     {
@@ -254,7 +254,7 @@ TEST_F(ChannelRules, DeleteWhereWithABadFilterLeavesTheTablesAttached)
 TEST_F(ChannelRules, BindingDoesNotNestButDisablingDoes)
 {
     RecordingObserver obs;
-    dm.ServiceTable.addObserver(&obs);
+    obs.attach(dm.ServiceTable);
     dm.DetachControls();
     EXPECT_EQ(dm.ServiceTable_DataSource.dataSet(), nullptr);
     EXPECT_EQ(dm.AlarmTableSource.dataSet(), &dm.AlarmTable);

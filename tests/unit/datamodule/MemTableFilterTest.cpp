@@ -106,7 +106,7 @@ TEST_F(FilterTest, PostThatChangesVisibilityMovesTheRowInOrOutOfView)
 {
     RecordingObserver obs;
     table.setFilter("TypCh=1");
-    table.addObserver(&obs);
+    obs.attach(table);
     table.next();   // N 3, visible position 1
     obs.log.clear();
     table.edit();
@@ -131,7 +131,7 @@ TEST_F(FilterTest, AppendedRowThatFailsTheFilterStaysOutOfView)
 {
     RecordingObserver obs;
     table.setFilter("TypCh=1");
-    table.addObserver(&obs);
+    obs.attach(table);
     const RowId before = table.currentRow();
     addRow(table, 7, "g", -1);
     EXPECT_TRUE(obs.log.empty());

@@ -16,7 +16,7 @@ protected:
     {
         for (int n = 1; n <= 3; ++n)
             addRow(table, n, "x", 1);
-        table.addObserver(&obs);
+        obs.attach(table);
     }
 };
 
@@ -79,9 +79,51 @@ TEST_F(ViewsTest, FilterSortAndMoveResetTheView)
 
 TEST_F(ViewsTest, ObserverRemovedHearsNothing)
 {
-    table.removeObserver(&obs);
+    obs.detach(table);
     addRow(table, 4, "y", 1);
     EXPECT_TRUE(obs.log.empty());
+}
+
+// Views come and go in any order; each hears every notice while it is attached.
+TEST_F(ViewsTest, AnyNumberOfViewsComeAndGoInAnyOrder)
+{
+    RecordingObserver second, third;
+    second.attach(table);
+    third.attach(table);
+    obs.detach(table);   // the first to come is the first to go
+    table.first();
+    obs.attach(table);   // and comes back last
+    second.detach(table);
+    table.next();
+    {
+        RecordingObserver passing;
+        passing.attach(table);
+    }   // gone without a word to the table
+    addRow(table, 4, "y", 1);
+    EXPECT_EQ(obs.log, (Log{"cur 1", "ins 3", "/ins", "cur 3"}));
+    EXPECT_EQ(second.log, (Log{"cur 0"}));
+    EXPECT_EQ(third.log, (Log{"cur 0", "cur 1", "ins 3", "/ins", "cur 3"}));
+}
+
+// The modification tracker and the undo history hear a post or delete before the
+// table's own rule runs, whoever else listens or sets a rule later.
+TEST_F(ViewsTest, PostAndDeleteAreAnnouncedBeforeTheRulesEvenWhileControlsAreOff)
+{
+    std::vector<std::string> heard;
+    QObject first, later;
+    QObject::connect(&table.notifier(), &TableNotifier::aboutToPost, &first, [&] {
+        heard.push_back("post N " + std::to_string(table["N"].asInteger()));
+    });
+    table.beforePost = [&](MemTable&) { heard.push_back("rule"); };
+    QObject::connect(&table.notifier(), &TableNotifier::aboutToDelete, &later, [&] { heard.push_back("delete"); });
+    table.beforeDelete = [&](MemTable&) { heard.push_back("delete rule"); };
+    table.disableControls();
+    table.edit();
+    table["N"].setAsInteger(30);
+    table.post();
+    table.deleteRecord();
+    table.enableControls();
+    EXPECT_EQ(heard, (std::vector<std::string>{"post N 30", "rule", "delete", "delete rule"}));
 }
 
 TEST_F(ViewsTest, SnapshotRestoresRowsOrderFilterCounterAndCurrentRow)

@@ -3,43 +3,55 @@
 // with one field of each kind, for the table facility tests.
 
 #include "MemTable.h"
-#include "ViewHooks.h"
+#include "TDM_7xx.h"
 
+#include <QObject>
 #include <QStringList>
 #include <string>
 #include <vector>
 
 namespace dmtest {
 
-class RecordingObserver : public dm::TableObserver {
+// Logs what a table's notifier sends while attached.
+class RecordingObserver : public QObject {
 public:
     std::vector<std::string> log;
-    void beginInsertRow(int pos) override { log.push_back("ins " + std::to_string(pos)); }
-    void endInsertRow() override { log.push_back("/ins"); }
-    void beginRemoveRow(int pos) override { log.push_back("rem " + std::to_string(pos)); }
-    void endRemoveRow() override { log.push_back("/rem"); }
-    void rowChanged(int pos) override { log.push_back("chg " + std::to_string(pos)); }
-    void beginReset() override { log.push_back("reset"); }
-    void endReset() override { log.push_back("/reset"); }
-    void currentChanged(int pos) override { log.push_back("cur " + std::to_string(pos)); }
+    void attach(dm::MemTable& t)
+    {
+        const dm::TableNotifier* n = &t.notifier();
+        using N = dm::TableNotifier;
+        connect(n, &N::rowAboutToBeInserted, this, [this](int pos) { note("ins", pos); });
+        connect(n, &N::rowInserted, this, [this] { log.push_back("/ins"); });
+        connect(n, &N::rowAboutToBeRemoved, this, [this](int pos) { note("rem", pos); });
+        connect(n, &N::rowRemoved, this, [this] { log.push_back("/rem"); });
+        connect(n, &N::rowPosted, this, [this](int pos) { note("chg", pos); });
+        connect(n, &N::aboutToReset, this, [this] { log.push_back("reset"); });
+        connect(n, &N::reset, this, [this] { log.push_back("/reset"); });
+        connect(n, &N::currentRowChanged, this, [this](int pos) { note("cur", pos); });
+    }
+    void detach(dm::MemTable& t) { disconnect(&t.notifier(), nullptr, this, nullptr); }
+
+private:
+    void note(const char* what, int pos) { log.push_back(what + (" " + std::to_string(pos))); }
 };
 
-class RecordingHooks : public dm::ViewHooks {
+// Logs what the table rules write into the window; answers whether the weekday panel is shown.
+class RecordingHooks : public QObject {
 public:
     QStringList calls;
     bool panelVisible = false;
-    void setStatusPanelText(int panel, const QString& text) override
+    void listenTo(dm::TDM_7xx& db)
     {
-        calls << QStringLiteral("panel %1 = %2").arg(panel).arg(text);
-    }
-    void setSpinEditText(int which, const QString& text) override
-    {
-        calls << QStringLiteral("spin %1 = %2").arg(which).arg(text);
-    }
-    bool weekdayPanelVisible() const override { return panelVisible; }
-    void setWeekdayBoxChecked(int box, bool checked) override
-    {
-        calls << QStringLiteral("box %1 = %2").arg(box).arg(checked ? 1 : 0);
+        connect(&db, &dm::TDM_7xx::statusPanelTextSet, this, [this](dm::StatusPanel panel, const QString& text) {
+            calls << QStringLiteral("panel %1 = %2").arg(int(panel)).arg(text);
+        });
+        connect(&db, &dm::TDM_7xx::spinEditTextSet, this, [this](dm::SpinEdit which, const QString& text) {
+            calls << QStringLiteral("spin %1 = %2").arg(int(which)).arg(text);
+        });
+        connect(&db, &dm::TDM_7xx::weekdayBoxSet, this, [this](Qt::DayOfWeek day, bool checked) {
+            calls << QStringLiteral("box %1 = %2").arg(int(day)).arg(checked ? 1 : 0);
+        });
+        db.weekdayPanelVisible = [this] { return panelVisible; };
     }
 };
 

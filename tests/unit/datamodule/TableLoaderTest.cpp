@@ -90,11 +90,11 @@ TEST(TableLoader, ViewsHearOneResetAndTheCursorEndsOnTheLastRow)
     MemTable t("T", sampleFields(), false);
     t.open();
     RecordingObserver views;
-    t.addObserver(&views);
+    views.attach(t);
     loadRows(t);
     EXPECT_EQ(views.log, (std::vector<std::string>{"reset", "/reset", "cur 2"}));
     EXPECT_EQ(t["Code"].asInteger(), 10);
-    t.removeObserver(&views);
+    views.detach(t);
 }
 
 TEST(TableLoader, AfterLoadRunsOnceWithTheLastRowCurrentAndNotForUpdatesAlone)

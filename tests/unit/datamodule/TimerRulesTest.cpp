@@ -16,7 +16,7 @@ protected:
     MemTable& timers = dm.AlarmTable;
     void SetUp() override
     {
-        dm.setViewHooks(&hooks);
+        hooks.listenTo(dm);
         dm.now = [] { return QDateTime(QDate(2024, 3, 15), QTime(14, 5, 30, 250)); };
     }
 };
