@@ -7,6 +7,6 @@ source "$ROOT/scripts/setup.sh"
 install_packages
 configure_and_build
 
-export QT_QPA_PLATFORM=offscreen
-cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)" "$@"
+# The test preset runs them on the offscreen platform and shows the output of a failure.
+cd "$ROOT"
+ctest --preset "$PRESET" --parallel "$(nproc 2>/dev/null || echo 2)" "$@"

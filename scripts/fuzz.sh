@@ -14,10 +14,10 @@
 # $FUZZ_WORK_DIR, or the build directory when that is not set.
 set -euo pipefail
 
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD="${FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
+PRESET=fuzz
+source "$(dirname "$0")/setup.sh"
+BUILD="$BUILD_DIR"
 WORK="${FUZZ_WORK_DIR:-$BUILD}"
-source "$ROOT/scripts/setup.sh"
 
 if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]] || [ "$1" -lt 1 ]; then
   echo "usage: $0 MINUTES [TARGET...]" >&2
@@ -30,11 +30,7 @@ TARGETS=("$@")
 
 # clang and its libFuzzer and sanitizer runtimes, besides what every build needs.
 install_packages clang libclang-rt-14-dev
-if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DCE_FUZZ=ON -DCE_BUILD_BENCH=OFF
-fi
-cmake --build "$BUILD" --parallel 2 --target fuzz_seeds "${TARGETS[@]}"
+configure_and_build fuzz fuzz_seeds "${TARGETS[@]}"
 
 SEEDS="$WORK/fuzz-seeds"
 rm -rf "$SEEDS"

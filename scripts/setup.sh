@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Shared by run.sh and test.sh: install the Debian packages the build needs
-# (only what is missing), then configure and build into build/.
+# Shared by run.sh, test.sh and scripts/: install the Debian packages the build
+# needs (only what is missing), then configure and build a preset of
+# CMakePresets.json: PRESET, release (into build/) unless set.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
-BUILD_TYPE="${BUILD_TYPE:-Release}"
+PRESET="${PRESET:-release}"
+
+# The build folder of a preset: build/ for release, build-NAME/ for the others.
+preset_dir() {
+  if [ "$1" = release ]; then echo "$ROOT/build"; else echo "$ROOT/build-$1"; fi
+}
+BUILD_DIR="$(preset_dir "$PRESET")"
 
 REQUIRED_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
-  qt6-tools-dev qt6-l10n-tools poppler-utils
+  qt6-tools-dev qt6-l10n-tools poppler-utils clang-format
   librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin qt6-translations-l10n
 )
 
@@ -50,13 +56,20 @@ install_packages() {
   fi
 }
 
+# configure_and_build [PRESET [TARGET...]]: configures PRESET (default $PRESET)
+# once, then builds the preset's targets, or only TARGETs when given.
 configure_and_build() {
-  local jobs
+  local preset="${1:-$PRESET}"
+  if [ $# -gt 0 ]; then shift; fi
+  local jobs dir
   jobs="$(nproc 2>/dev/null || echo 2)"
-  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    echo "==> Configuring ($BUILD_TYPE) in $BUILD_DIR"
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" "$@"
+  dir="$(preset_dir "$preset")"
+  if [ ! -f "$dir/build.ninja" ]; then
+    echo "==> Configuring preset $preset in $dir"
+    (cd "$ROOT" && cmake --preset "$preset")
   fi
-  echo "==> Building"
-  cmake --build "$BUILD_DIR" --parallel "$jobs"
+  echo "==> Building preset $preset"
+  local targets=()
+  if [ $# -gt 0 ]; then targets=(--target "$@"); fi
+  (cd "$ROOT" && cmake --build --preset "$preset" --parallel "$jobs" "${targets[@]}")
 }

@@ -1,10 +1,11 @@
 #include "MainWindowHarness.h"
 
+#include "FdutoolRun.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -121,10 +122,8 @@ QString MainWindowHarness::buildFdu(const QString& name, const QByteArray& json)
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(json);
     file.close();
-    QProcess tool;
-    tool.start(QStringLiteral(CE_FDUTOOL), {QStringLiteral("build"), jsonPath, fduPath});
-    EXPECT_TRUE(tool.waitForFinished(30000));
-    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+    const fdutest::ToolRun build = fdutest::fdutool({QStringLiteral("build"), jsonPath, fduPath});
+    EXPECT_EQ(build.exitCode, 0) << build.err.toStdString();
     return fduPath;
 }
 

@@ -14,7 +14,9 @@
 // Timers: 0 "Amos 1" days 0, 1 "Hotbird 1" days 34 (Monday and Friday).
 
 #include "GridReading.h"
+#include "FdutoolRun.h"
 #include "MainWindowHarness.h"
+#include "TestData.h"
 
 #include "ChannelPage.h"
 #include "EditingMenus.h"
@@ -49,53 +51,7 @@ inline void PrintTo(const QStringList& texts, std::ostream* os)
 
 inline QByteArray editingListJson()
 {
-    return R"({
-  "version": "T1 editing",
-  "lnbs": [
-    {"Code": 0, "Type": 1, "LowFreq": 9750, "HighFreq": 10600, "Used": true},
-    {"Code": 1, "Type": 0, "Freq": 10750, "Used": true}
-  ],
-  "satellites": [
-    {"Code": 0, "Name": "Astra", "Lnb_Index": 0},
-    {"Code": 1, "Name": "Hotbird", "Lnb_Index": 1},
-    {"Code": 2, "Name": "Sirius", "Lnb_Index": 255},
-    {"Code": 3, "Name": "Amos", "Lnb_Index": 0},
-    {"Code": 4, "Name": "Thor", "Lnb_Index": 255}
-  ],
-  "transponders": [
-    {"Code": 0, "Freq": 11000, "Sr": 27500, "Polar": 1, "SatIdx": 3},
-    {"Code": 1, "Freq": 11100, "Sr": 22000, "Polar": 0, "SatIdx": 3},
-    {"Code": 2, "Freq": 12000, "Sr": 27500, "Polar": 1, "SatIdx": 1},
-    {"Code": 3, "Freq": 12100, "Sr": 22000, "Polar": 0, "SatIdx": 0},
-    {"Code": 4, "Freq": 10800, "Sr": 30000, "Polar": 1, "SatIdx": 4}
-  ],
-  "services": [
-    {"Code": 0, "TypCh": 1, "Name": "Amos 1", "TpIdx": 0, "SatIdx": 3, "FavIdx": 1},
-    {"Code": 1, "TypCh": 1, "Name": "Amos 2", "TpIdx": 1, "SatIdx": 3, "FavIdx": 0},
-    {"Code": 2, "TypCh": 1, "Name": "Hotbird 1", "TpIdx": 2, "SatIdx": 1, "FavIdx": 3},
-    {"Code": 3, "TypCh": 1, "Name": "Hotbird 2", "TpIdx": 2, "SatIdx": 1, "FavIdx": 0},
-    {"Code": 4, "TypCh": 1, "Name": "Astra 1", "TpIdx": 3, "SatIdx": 0, "FavIdx": 2},
-    {"Code": 5, "TypCh": 1, "Name": "Astra 2", "TpIdx": 3, "SatIdx": 0, "FavIdx": 0},
-    {"Code": 6, "TypCh": 1, "Name": "Thor 1", "TpIdx": 4, "SatIdx": 4, "FavIdx": 0},
-    {"Code": 7, "TypCh": 1, "Name": "Amos 3", "TpIdx": 0, "SatIdx": 3, "FavIdx": 0},
-    {"Code": 8, "TypCh": 1, "Name": "Astra 3", "TpIdx": 3, "SatIdx": 0, "FavIdx": 0},
-    {"Code": 9, "TypCh": 1, "Name": "Hotbird 3", "TpIdx": 2, "SatIdx": 1, "FavIdx": 0},
-    {"Code": 10, "TypCh": 0, "Name": "Amos Radio", "TpIdx": 0, "SatIdx": 3, "FavIdx": 2},
-    {"Code": 11, "TypCh": 0, "Name": "Hotbird Radio", "TpIdx": 2, "SatIdx": 1, "FavIdx": 0},
-    {"Code": 12, "TypCh": 0, "Name": "Astra Radio", "TpIdx": 3, "SatIdx": 0, "FavIdx": 1}
-  ],
-  "groups": [
-    {"Code": 0, "N": 1, "Name": "Новости"},
-    {"Code": 1, "N": 2, "Name": "Музыка"},
-    {"Code": 2, "N": 3, "Name": "Спорт"}
-  ],
-  "timers": [
-    {"Code": 0, "STime": "21:00:00", "LongTime": "01:00:00", "ETime": "22:00:00", "SDate": "2025-01-13",
-     "alarmDays": 0, "alarmType": 1, "alarmSvcType": 1, "alarmMode": 3, "SvcIdx": 0},
-    {"Code": 1, "STime": "07:00:00", "LongTime": "00:30:00", "ETime": "07:30:00", "SDate": "2025-01-14",
-     "alarmDays": 34, "alarmType": 1, "alarmSvcType": 1, "alarmMode": 1, "SvcIdx": 2}
-  ]
-})";
+    return fdutest::testData(QStringLiteral("editing_list.json"));
 }
 
 namespace editing {
@@ -178,11 +134,9 @@ inline void commitEditor(QWidget* editor)
 
 inline QJsonObject fdutoolDump(const QString& path)
 {
-    QProcess tool;
-    tool.start(QStringLiteral(CE_FDUTOOL), {QStringLiteral("dump"), path});
-    EXPECT_TRUE(tool.waitForFinished(30000));
-    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
-    return QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
+    const fdutest::ToolRun dump = fdutest::fdutool({QStringLiteral("dump"), path});
+    EXPECT_EQ(dump.exitCode, 0) << dump.err.toStdString();
+    return QJsonDocument::fromJson(dump.out.toUtf8()).object();
 }
 
 // The values of one field of the rows of a dumped table, in file order.

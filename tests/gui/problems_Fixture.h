@@ -20,12 +20,7 @@ inline QByteArray plantedJson()
 // One channel on one transponder of one satellite, in a file of 64 KiB: no problem.
 inline QByteArray cleanSmallJson()
 {
-    return R"({
-  "version": "T1", "fileSize": 65536,
-  "satellites": [{"Code": 0, "Name": "Astra", "Lnb_Index": 255}],
-  "transponders": [{"Code": 0, "Freq": 11494, "Sr": 27500, "SatIdx": 0, "Polar": 1}],
-  "services": [{"Code": 0, "TypCh": 1, "Name": "Das Erste", "SvcId": 101, "TpIdx": 0, "SatIdx": 0}]
-})";
+    return fdutest::testData(QStringLiteral("clean_small_list.json"));
 }
 
 inline QStringList shownLines(const ProblemsPanel& panel)

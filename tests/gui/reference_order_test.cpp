@@ -12,45 +12,14 @@ namespace {
 // Two transponders told apart by OrgNetId/TsId; TV A..E and radio R.
 QByteArray ownListJson()
 {
-    return R"({
-  "version": "T1 own",
-  "satellites": [{"Code": 0, "Name": "Astra", "Lnb_Index": 255}],
-  "transponders": [
-    {"Code": 0, "Freq": 11000, "Sr": 27500, "SatIdx": 0, "OrgNetId": 1, "TsId": 10},
-    {"Code": 1, "Freq": 12000, "Sr": 27500, "SatIdx": 0, "OrgNetId": 1, "TsId": 20}
-  ],
-  "services": [
-    {"Code": 0, "TypCh": 1, "Name": "A", "SvcId": 1, "TpIdx": 0, "SatIdx": 0},
-    {"Code": 1, "TypCh": 1, "Name": "B", "SvcId": 2, "TpIdx": 0, "SatIdx": 0, "FavIdx": 1},
-    {"Code": 2, "TypCh": 1, "Name": "C", "SvcId": 3, "TpIdx": 1, "SatIdx": 0},
-    {"Code": 3, "TypCh": 1, "Name": "D", "SvcId": 4, "TpIdx": 1, "SatIdx": 0},
-    {"Code": 4, "TypCh": 1, "Name": "E", "SvcId": 5, "TpIdx": 1, "SatIdx": 0},
-    {"Code": 5, "TypCh": 0, "Name": "R", "SvcId": 9, "TpIdx": 0, "SatIdx": 0}
-  ],
-  "groups": [{"Code": 0, "N": 1, "Name": "News"}]
-})";
+    return fdutest::testData(QStringLiteral("reference_order_own.json"));
 }
 
 // The same transponders under other keys and frequencies; D renamed, C with
 // another SvcId (matched by name, case aside), Z nowhere in the own list.
 QByteArray referenceJson()
 {
-    return R"({
-  "version": "T1 reference",
-  "satellites": [{"Code": 0, "Name": "Astra 19.2E", "Lnb_Index": 255}],
-  "transponders": [
-    {"Code": 0, "Freq": 12001, "Sr": 27500, "SatIdx": 0, "OrgNetId": 1, "TsId": 20},
-    {"Code": 1, "Freq": 11001, "Sr": 27500, "SatIdx": 0, "OrgNetId": 1, "TsId": 10}
-  ],
-  "services": [
-    {"Code": 0, "TypCh": 1, "Name": "D renamed", "SvcId": 4, "TpIdx": 0, "SatIdx": 0, "FavIdx": 1},
-    {"Code": 1, "TypCh": 1, "Name": "A", "SvcId": 1, "TpIdx": 1, "SatIdx": 0},
-    {"Code": 2, "TypCh": 1, "Name": " c ", "SvcId": 33, "TpIdx": 0, "SatIdx": 0},
-    {"Code": 3, "TypCh": 0, "Name": "R", "SvcId": 9, "TpIdx": 1, "SatIdx": 0},
-    {"Code": 4, "TypCh": 1, "Name": "Z", "SvcId": 77, "TpIdx": 0, "SatIdx": 0}
-  ],
-  "groups": [{"Code": 0, "N": 1, "Name": "News"}]
-})";
+    return fdutest::testData(QStringLiteral("reference_order_reference.json"));
 }
 
 const QStringList OwnOrder = {"A", "B", "C", "D", "E", "R"};

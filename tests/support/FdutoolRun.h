@@ -1,6 +1,8 @@
 #pragma once
-// fdutool run as a program (CE_FDUTOOL, given to every test program): its exit
-// code and what it wrote, decoded as UTF-8.
+// fdutool for the tests: its commands run in the test program through
+// `ToolCommand::run` (fdutool), or the real program started (fdutoolProgram,
+// for what only main() decides: usage, --help, --version, the exit status).
+// Either way the exit code and what was written, stdout and stderr apart.
 
 #include <QProcess>
 #include <QString>
@@ -14,7 +16,12 @@ struct ToolRun {
     QString err;
 };
 
-inline ToolRun fdutool(const QStringList& args)
+// COMMAND ARGUMENTS... as on the command line; the command must exist and get
+// as many arguments as it takes (main() answers anything else with its usage).
+ToolRun fdutool(const QStringList& args);
+
+// The program CE_FDUTOOL, given to every test program.
+inline ToolRun fdutoolProgram(const QStringList& args)
 {
     QProcess p;
     p.start(QStringLiteral(CE_FDUTOOL), args);

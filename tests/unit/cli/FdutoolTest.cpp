@@ -1,4 +1,5 @@
-// fdutool run as a program: exit codes, messages and the demo list.
+// fdutool: its commands run in the test program (exit code, what they write,
+// the demo list), and the program itself for usage, help, version and exit status.
 #include "FduBuilder.h"
 #include "FduFormat.h"
 #include "FdutoolRun.h"
@@ -28,7 +29,9 @@ QString demo()
 
 } // namespace
 
-TEST(Fdutool, UsageAndHelp)
+// What main() decides before any command runs, and the exit status a command's
+// result becomes: the real program.
+TEST(FdutoolProgram, ExitStatusUsageHelpAndVersion)
 {
     const struct {
         QStringList args;
@@ -46,19 +49,21 @@ TEST(Fdutool, UsageAndHelp)
         {{"build", "--help"}, 0, true},
     };
     for (const auto& c : cases) {
-        const ToolRun r = fdutool(c.args);
+        const ToolRun r = fdutoolProgram(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_TRUE((c.helpOnStdout ? r.out : r.err).contains(QStringLiteral("Usage: fdutool")))
             << c.args.join(' ').toStdString();
     }
-}
 
-TEST(Fdutool, VersionIsTheProjectVersion)
-{
-    const ToolRun r = fdutool({QStringLiteral("--version")});
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, QStringLiteral("fdutool " CE_VERSION "\n"));
-    EXPECT_EQ(fdutool({QStringLiteral("--version"), QStringLiteral("extra")}).exitCode, 2);
+    const ToolRun version = fdutoolProgram({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("fdutool " CE_VERSION "\n"));
+    EXPECT_EQ(fdutoolProgram({QStringLiteral("--version"), QStringLiteral("extra")}).exitCode, 2);
+
+    QTemporaryDir dir;
+    const ToolRun missing = fdutoolProgram({QStringLiteral("info"), dir.filePath(QStringLiteral("missing.fdu"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Cannot open file "))) << missing.err.toStdString();
 }
 
 TEST(Fdutool, RefusedAndUnreadableFilesExitWithTheResultText)

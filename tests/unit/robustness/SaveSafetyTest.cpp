@@ -2,6 +2,7 @@
 // it as FILE.bak, every write goes through a temporary file and a rename, and
 // a target that cannot be written is refused with a message and nothing on
 // disk changes.
+#include "FdutoolRun.h"
 #include "MidSizeFixture.h"
 
 #include "CFdu.h"
@@ -13,7 +14,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -142,10 +142,8 @@ TEST_F(SaveSafety, AFileNamedAnotherWayIsKeptOnlyOnce)
 
 TEST_F(SaveSafety, FdutoolKeepsTheFileItSavesOver)
 {
-    QProcess tool;
-    tool.start(QStringLiteral(CE_FDUTOOL), {QStringLiteral("save-as"), path("list.fdu"), path("list.fdu")});
-    ASSERT_TRUE(tool.waitForFinished(60000));
-    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const fdutest::ToolRun tool = fdutest::fdutool({QStringLiteral("save-as"), path("list.fdu"), path("list.fdu")});
+    EXPECT_EQ(tool.exitCode, 0) << tool.err.toStdString();
     EXPECT_EQ(readAll(path("list.fdu.bak")), original);
     EXPECT_NE(readAll(path("list.fdu")), original) << "saved renumbered and packed";
 }
