@@ -6,9 +6,10 @@
 #include "TDM_7xx.h"
 
 namespace {
-constexpr int SatellitesPanel = 1;
-constexpr int TranspondersPanel = 3;
-constexpr int ChannelsPanel = 5;
+void show(MainStatusBar& bar, dm::StatusPanel panel, int count)
+{
+    bar.setPanelText(int(panel), QString::number(count));
+}
 }
 
 StatusCounts::StatusCounts(dm::TDM_7xx& db, MainStatusBar& bar)
@@ -29,7 +30,7 @@ void StatusCounts::refresh()
     for (const grid::TableWatch* watch : watches_)
         if (!watch->table())
             return;
-    bar_.setPanelText(SatellitesPanel, QString::number(db_.SatelliteTable.totalCount()));
-    bar_.setPanelText(TranspondersPanel, QString::number(db_.TrTable.totalCount()));
-    bar_.setPanelText(ChannelsPanel, QString::number(db_.ServiceTable.totalCount()));
+    show(bar_, dm::StatusPanel::Satellites, db_.SatelliteTable.totalCount());
+    show(bar_, dm::StatusPanel::Transponders, db_.TrTable.totalCount());
+    show(bar_, dm::StatusPanel::Channels, db_.ServiceTable.totalCount());
 }
