@@ -145,10 +145,14 @@ void Navigation::satelliteDeleted(int code)
         PageControl1Change();
         return;
     }
-    // With no satellite left, or on the timers tab, FilterBySatellite leaves these.
+    // FilterBySatellite replaces these unless no satellite is left; on the timers
+    // tab it leaves the channels' filter as it is.
+    const bool satelliteLeft = !db_.SatelliteTable.isEmpty();
     const QString deleted = satelliteSelection(QString::number(code));
-    db_.TrTable.setFilter(deleted);
-    db_.ServiceTable.setFilter(deleted);
+    if (!satelliteLeft)
+        db_.TrTable.setFilter(deleted);
+    if (!satelliteLeft || tab_ == TimersTab)
+        db_.ServiceTable.setFilter(deleted);
     FilterBySatellite();
 }
 
@@ -158,7 +162,9 @@ void Navigation::transponderDeleted(int code)
         PageControl1Change();
         return;
     }
-    db_.ServiceTable.setFilter(transponderSelection(QString::number(code)));
+    // FilterByTransponder replaces it unless no transponder is shown or the timers tab is.
+    if (db_.TrTable.isEmpty() || tab_ == TimersTab)
+        db_.ServiceTable.setFilter(transponderSelection(QString::number(code)));
     FilterByTransponder();
 }
 

@@ -26,8 +26,9 @@ void deleteRowsWhere(TDM_7xx& dm, MemTable& table, const TDM_7xx::RowTest& test)
         // Only the current row can be deleted, and a row the filter hides cannot be current.
         if (hidden)
             table.setFilter(QString());
+        // A delete makes the next row current, often the next one to go.
         for (const RowId row : doomed)
-            if (table.gotoBookmark(row))
+            if ((table.state() == MemTable::State::Browse && table.currentRow() == row) || table.gotoBookmark(row))
                 table.deleteRecord();
     } catch (...) {
         dm.AttachControls();

@@ -232,6 +232,53 @@ TEST_F(NavigationTest, SettingTheSameStateAgainIsNoChange)
     EXPECT_EQ(changes, 1);
 }
 
+// After a delete with "Фильтр" checked, the filter of the deleted selection stays
+// wherever the next selection does not replace it.
+TEST_F(NavigationTest, DeletedSelectionStaysWhereNoSelectionReplacesIt)
+{
+    const QString deletedSat = QStringLiteral("SatIdx=99"), deletedTp = QStringLiteral("TpIdx=99");
+    const QString hotbirdSat = QStringLiteral("SatIdx=%1").arg(hotbird);
+    const QString hotbirdTpTv = QStringLiteral("TpIdx=%1 and TypCh = 1").arg(hotbirdTp);
+    struct Case {
+        const char* name;
+        int tab;
+        bool rowsLeft;
+        bool satellite;   // else transponder
+        QString transponders;
+        QString services;
+    };
+    const Case cases[] = {
+        {"satellite, TV tab", dm::TvTab, true, true, hotbirdSat, hotbirdSat + " and TypCh = 1"},
+        {"satellite, timers tab", dm::TimersTab, true, true, hotbirdSat, deletedSat},
+        {"transponder, TV tab", dm::TvTab, true, false, "", hotbirdTpTv},
+        {"transponder, favourites tab", dm::FavouritesTab, true, false, "", ""},
+        {"transponder, timers tab", dm::TimersTab, true, false, "", deletedTp},
+        {"last transponder shown", dm::TvTab, false, false, "SatIdx=98", deletedTp},
+        {"last satellite", dm::TvTab, false, true, deletedSat, deletedSat},   // last: the satellites go
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.TrTable.setFilter(c.rowsLeft ? QString() : QStringLiteral("SatIdx=98"));
+        db.ServiceTable.setFilter("TypCh=7");
+        if (!c.rowsLeft && c.satellite) {
+            db.SatelliteTable.close();
+            db.SatelliteTable.open();
+        } else {
+            choose(db.SatelliteTable, hotbird);
+        }
+        if (c.rowsLeft)
+            choose(db.TrTable, hotbirdTp);
+        nav.setTab(c.tab);
+        nav.setFilterChecked(true);
+        if (c.satellite)
+            nav.satelliteDeleted(99);
+        else
+            nav.transponderDeleted(99);
+        EXPECT_EQ(db.TrTable.filter(), c.transponders);
+        EXPECT_EQ(db.ServiceTable.filter(), c.services);
+    }
+}
+
 // Deletes that take a row test reach the rows the user's filter hides, and keep
 // that filter when it hides none of them.
 TEST_F(NavigationTest, RowTestDeletesReachHiddenRowsAndKeepAFilterThatHidesNone)
