@@ -2,7 +2,7 @@
 # The headless test programs (and the window tests on the offscreen platform)
 # built with AddressSanitizer and UndefinedBehaviorSanitizer (preset asan, in
 # build-asan) and run through ctest. Any sanitizer report fails the test that
-# caused it; the test preset sets the sanitizers' options.
+# caused it; the preset sets the sanitizers' options.
 set -euo pipefail
 
 PRESET=asan

@@ -12,6 +12,7 @@
 #include "JsonBuild.h"
 #include "JsonDump.h"
 #include "TDM_7xx.h"
+#include "TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,22 +83,6 @@ QByteArray dumpOf(const QByteArray& image, uint32_t fileSize)
     return cli::JsonDump::dump(file, db);
 }
 
-// A list with a few rows of every kind, saved at a small FileSize: the short
-// whole file the load-only target starts from.
-const char SmallListJson[] = R"({
-  "version": "S1 small", "fileSize": 16384,
-  "lnbs": [{"Type": 1, "LowFreq": 9750, "HighFreq": 10600}, {"Type": 0, "Freq": 10750}],
-  "satellites": [{"Name": "Astra", "Lnb_Index": 0, "USALS": 19.2}, {"Name": "Amos", "Lnb_Index": 1}],
-  "transponders": [{"Freq": 11494, "Sr": 22000, "SatIdx": 0, "NetName": "ARD"},
-                   {"Freq": 10759, "Sr": 30000, "SatIdx": 1, "Polar": 1}],
-  "services": [{"TypCh": 1, "Name": "Erste", "TpIdx": 0, "SatIdx": 0, "FavIdx": 1, "CaSystemId": 1280},
-               {"TypCh": 1, "Name": "\u041f\u0435\u0440\u0432\u044b\u0439", "TpIdx": 1, "SatIdx": 1},
-               {"TypCh": 0, "Name": "Radio", "TpIdx": 0, "SatIdx": 0, "FavIdx": 2}],
-  "groups": [{"N": 1, "Name": "News"}, {"N": 2, "Name": "Music"}],
-  "timers": [{"STime": "21:00:00", "LongTime": "01:00:00", "ETime": "22:00:00", "SDate": "2025-01-13",
-              "alarmDays": 34, "alarmType": 1, "alarmSvcType": 1, "alarmMode": 1, "SvcIdx": 0}]
-})";
-
 QList<QByteArray> smallFiles()
 {
     return {
@@ -128,14 +113,17 @@ int main(int argc, char** argv)
     QByteArray demoJson;
     const QByteArray demo = demoFile(demoJson);
     const QByteArray midSize = robustness::midSizeFile();
-    const QByteArray smallList = builtFile(SmallListJson);
+    // A list with a few rows of every kind, saved at a small FileSize: the short
+    // whole file the load-only target starts from.
+    const QByteArray smallListJson = testData(QStringLiteral("fuzz_small_list.json"));
+    const QByteArray smallList = builtFile(smallListJson);
     QList<QByteArray> files = smallFiles();
     files << smallList << unpackedCopy(smallList) << midSize << demo << unpackedCopy(midSize) << unpackedCopy(demo);
     const QList<QByteArray> documents = {
         demoJson,
         dumpOf(midSize, 16384),
         dumpOf(files[1], 8192),
-        QByteArray(SmallListJson),
+        smallListJson,
         QByteArray("{\"version\": \"V\", \"fileSize\": 8192, \"satellites\": [{\"Name\": \"A\"}]}"),
     };
 
