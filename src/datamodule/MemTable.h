@@ -142,6 +142,8 @@ public:
     // pass the filter); false and no move when nothing matches. "Code" goes through an index.
     bool locate(const QByteArray& fieldName, const QVariant& value);
     bool locateCode(int code) { return locate("Code", code); }
+    // The key every data table carries; for code that works on any table.
+    Field codeField() { return field("Code"); }
 
     // ---- filter (only on tables made with filtered = true; elsewhere stored and ignored)
     // Applies at once and makes the first visible row current. "" lets every row through.

@@ -41,7 +41,7 @@ bool MoveToTypedPosition(MemTable& table, const QString& text)
     if (target < 1 || target > table.totalCount())
         return false;
 
-    const int code = table.field("Code").asInteger();
+    const int code = table.codeField().asInteger();
     const bool moved = table.moveRecord(current, current > target ? target : target + 1);
     table.refresh();
     table.locateCode(code);

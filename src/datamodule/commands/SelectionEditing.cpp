@@ -37,7 +37,7 @@ Rows rowsOf(MemTable& table, const std::vector<int>& codes)
     Rows rows;
     rows.all = table.allRows();
     rows.chosen.assign(rows.all.size(), 0);
-    const Field code = table.field("Code");
+    const Field code = table.codeField();
     for (size_t i = 0; i < rows.all.size(); ++i) {
         const MemTable::RowScope scope(table, rows.all[i]);
         if (wanted.count(code.asInteger())) {
@@ -164,7 +164,7 @@ bool SelectionEditing::MoveBlockNextTo(MemTable& table, const std::vector<int>& 
     if (table.isSorted())
         return false;
     const Rows rows = rowsOf(table, codes);
-    const Field code = table.field("Code");
+    const Field code = table.codeField();
     for (size_t i = 0; i < rows.all.size(); ++i) {
         const MemTable::RowScope scope(table, rows.all[i]);
         if (code.asInteger() != targetCode)
