@@ -90,12 +90,12 @@ std::array<MemTable*, 7> TDM_7xx::dataTables()
     return {&SatelliteTable, &LnbTable, &TrTable, &ServiceTable, &GroupFavTable, &FavTable, &AlarmTable};
 }
 
-Field& TDM_7xx::codeOf(const MemTable& table)
+Field TDM_7xx::codeOf(const MemTable& table) const
 {
-    for (Field* code : {&satellite.code, &lnb.code, &transponder.code, &service.code, &groupFav.code, &fav.code,
-                        &alarm.code})
-        if (code->table() == &table)
-            return *code;
+    for (const Field& code : {satellite.code, lnb.code, transponder.code, service.code, groupFav.code, fav.code,
+                              alarm.code})
+        if (code.table() == &table)
+            return code;
     throw TableError("Not a table of the channel database: " + table.name().toStdString());
 }
 

@@ -94,7 +94,7 @@ public:
     // The seven data tables in the order EmptyTables uses.
     std::array<MemTable*, 7> dataTables();
     // The Code of one of the seven data tables; TableError for any other table.
-    Field& codeOf(const MemTable& table);
+    Field codeOf(const MemTable& table) const;
 
     // Whole-database snapshot for undo (cheap: rows are shared until changed).
     struct Snapshot;

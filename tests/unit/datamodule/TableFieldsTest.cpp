@@ -64,7 +64,7 @@ TEST(TableFields, CodeOfNamesTheCodeOfEachDataTableAndRefusesAnyOther)
     TDM_7xx db;
     for (MemTable* table : db.dataTables()) {
         SCOPED_TRACE(table->name().toStdString());
-        const Field& code = db.codeOf(*table);
+        const Field code = db.codeOf(*table);
         EXPECT_EQ(code.table(), table);
         EXPECT_EQ(code.name(), "Code");
     }
