@@ -14,8 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 
 using namespace dm;
 
@@ -82,7 +82,7 @@ void BM_TransponderFilter(benchmark::State& state)
 {
     Editor& e = editorFor(state);
     e.showTab(TvTab, true);
-    e.db.TrTable.setFilter(QString());   // the transponder grid as a whole list
+    e.db.TrTable.setFilter(QString()); // the transponder grid as a whole list
     int transponder = 0;
     for (auto _ : state) {
         e.db.TrTable.gotoVisiblePos(transponder++ % bench::ListTransponders);

@@ -45,8 +45,8 @@ void timeOnFreshDatabase(benchmark::State& state, Setup setup, Work work)
 
 void reportPerRow(benchmark::State& state, int rows)
 {
-    state.counters["ns_per_row"] = benchmark::Counter(
-        double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_row"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate
+                                                                        | benchmark::Counter::kInvert);
 }
 
 // Deletes every fourth of the rows one by one, under the filter that shows them.

@@ -25,12 +25,11 @@ constexpr int PageRows = 40;
 constexpr Qt::ItemDataRole PaintedRoles[] = {Qt::DisplayRole, Qt::TextAlignmentRole, Qt::CheckStateRole};
 
 struct Grids {
-    Grids()
-        : file(db)
+    Grids() : file(db)
     {
         if (!file.LoadImage(bench::largeListImage(Services)).ok())
             throw std::runtime_error("the large list does not load");
-        db.ServiceTable.setFilter(QStringLiteral("TypCh=1"));   // the TV tab
+        db.ServiceTable.setFilter(QStringLiteral("TypCh=1")); // the TV tab
         model.setDataSource(&db.ServiceTable_DataSource);
         copyCells();
     }
@@ -112,12 +111,30 @@ void repeatAfterChange(benchmark::State& state, Pass pass, QAbstractItemModel& m
     }
 }
 
-void BM_GridPage(benchmark::State& state) { repeat(state, readPage, grids().model); }
-void BM_ReferencePage(benchmark::State& state) { repeat(state, readPage, grids().reference); }
-void BM_GridPageCold(benchmark::State& state) { repeatAfterChange(state, readPage, grids().model); }
-void BM_GridScroll(benchmark::State& state) { repeat(state, readAll, grids().model); }
-void BM_ReferenceScroll(benchmark::State& state) { repeat(state, readAll, grids().reference); }
-void BM_GridScrollCold(benchmark::State& state) { repeatAfterChange(state, readAll, grids().model); }
+void BM_GridPage(benchmark::State& state)
+{
+    repeat(state, readPage, grids().model);
+}
+void BM_ReferencePage(benchmark::State& state)
+{
+    repeat(state, readPage, grids().reference);
+}
+void BM_GridPageCold(benchmark::State& state)
+{
+    repeatAfterChange(state, readPage, grids().model);
+}
+void BM_GridScroll(benchmark::State& state)
+{
+    repeat(state, readAll, grids().model);
+}
+void BM_ReferenceScroll(benchmark::State& state)
+{
+    repeat(state, readAll, grids().reference);
+}
+void BM_GridScrollCold(benchmark::State& state)
+{
+    repeatAfterChange(state, readAll, grids().model);
+}
 
 BENCHMARK(BM_GridPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferencePage)->Unit(benchmark::kMicrosecond);
@@ -132,8 +149,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return bench::runWithRatios(argc, argv, {
-        {"grid page / QStandardItemModel", "BM_GridPage", "BM_ReferencePage", 1.5},
-        {"grid scroll / QStandardItemModel", "BM_GridScroll", "BM_ReferenceScroll", 1.5},
-    });
+    return bench::runWithRatios(argc, argv,
+                                {
+                                    {"grid page / QStandardItemModel", "BM_GridPage", "BM_ReferencePage", 1.5},
+                                    {"grid scroll / QStandardItemModel", "BM_GridScroll", "BM_ReferenceScroll", 1.5},
+                                });
 }

@@ -42,9 +42,9 @@ std::unique_ptr<TDM_7xx> makeList(int channels, int seed)
         db->TrTable.post();
     }
     for (int i = 0; i < channels; ++i) {
-        const int n = (i * seed) % channels;   // another order for the reference
+        const int n = (i * seed) % channels; // another order for the reference
         db->ServiceTable.append();
-        db->ServiceTable["Name"].setAsString("\xCA\xE0\xED\xE0\xEB " + QByteArray::number(n));   // Канал n
+        db->ServiceTable["Name"].setAsString("\xCA\xE0\xED\xE0\xEB " + QByteArray::number(n)); // Канал n
         db->ServiceTable["TypCh"].setAsInteger(n % 5 == 0 ? 0 : 1);
         db->ServiceTable["TpIdx"].setAsInteger(n / ChannelsPerTransponder);
         db->ServiceTable["SatIdx"].setAsInteger((n / ChannelsPerTransponder) % 50);

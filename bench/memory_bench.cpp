@@ -14,12 +14,12 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <malloc.h>
 #include <memory>
 #include <new>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -45,22 +45,54 @@ void uncounted(void* p)
 
 } // namespace
 
-void* operator new(size_t size) { return counted(size); }
-void* operator new[](size_t size) { return counted(size); }
+void* operator new(size_t size)
+{
+    return counted(size);
+}
+void* operator new[](size_t size)
+{
+    return counted(size);
+}
 void* operator new(size_t size, const std::nothrow_t&) noexcept
 {
-    try { return counted(size); } catch (...) { return nullptr; }
+    try {
+        return counted(size);
+    } catch (...) {
+        return nullptr;
+    }
 }
 void* operator new[](size_t size, const std::nothrow_t&) noexcept
 {
-    try { return counted(size); } catch (...) { return nullptr; }
+    try {
+        return counted(size);
+    } catch (...) {
+        return nullptr;
+    }
 }
-void operator delete(void* p) noexcept { uncounted(p); }
-void operator delete[](void* p) noexcept { uncounted(p); }
-void operator delete(void* p, size_t) noexcept { uncounted(p); }
-void operator delete[](void* p, size_t) noexcept { uncounted(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { uncounted(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { uncounted(p); }
+void operator delete(void* p) noexcept
+{
+    uncounted(p);
+}
+void operator delete[](void* p) noexcept
+{
+    uncounted(p);
+}
+void operator delete(void* p, size_t) noexcept
+{
+    uncounted(p);
+}
+void operator delete[](void* p, size_t) noexcept
+{
+    uncounted(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    uncounted(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    uncounted(p);
+}
 
 namespace {
 
@@ -138,8 +170,8 @@ int main(int argc, char** argv)
     const int rc = bench::runWithRatios(argc, argv, {});
     const double held = std::max(newBytesHeld, heapBytesHeld);
     std::printf("\n%-44s %10.2f MiB (operator new %.2f, C heap %.2f), target %.0f MiB  %s\n",
-                "database of the large list", held / MiB, newBytesHeld / MiB, heapBytesHeld / MiB,
-                DatabaseTarget / MiB, held <= DatabaseTarget ? "ok" : "MISSED");
+                "database of the large list", held / MiB, newBytesHeld / MiB, heapBytesHeld / MiB, DatabaseTarget / MiB,
+                held <= DatabaseTarget ? "ok" : "MISSED");
     std::printf("%-44s %10.2f MiB\n", "peak RSS of fdutool dump", dumpPeakRss / 1024.0);
     return rc;
 }

@@ -73,6 +73,5 @@ BENCHMARK(BM_RestoreState)->Arg(N)->Arg(2 * N)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return bench::runWithRatios(argc, argv,
-                                bench::linearRatios({"BM_StepAfterCommand", "BM_RestoreState"}, N, 2.6));
+    return bench::runWithRatios(argc, argv, bench::linearRatios({"BM_StepAfterCommand", "BM_RestoreState"}, N, 2.6));
 }

@@ -12,7 +12,7 @@ namespace bench {
 
 namespace {
 
-constexpr int SatelliteZeroShare = 4;   // every fourth channel sits on satellite 0
+constexpr int SatelliteZeroShare = 4; // every fourth channel sits on satellite 0
 
 template <class Fill>
 int postNew(dm::MemTable& table, Fill&& fill)
@@ -55,17 +55,16 @@ void addServicesAndFavourites(dm::TDM_7xx& db, int services)
 {
     std::array<int, ListGroups> groupCodes{};
     for (int g = 0; g < ListGroups; ++g)
-        groupCodes[size_t(g)] = postNew(db.GroupFavTable, [&](dm::MemTable& t) {
-            t["Name"].setAsString("Group " + QByteArray::number(g));
-        });
+        groupCodes[size_t(g)] = postNew(
+            db.GroupFavTable, [&](dm::MemTable& t) { t["Name"].setAsString("Group " + QByteArray::number(g)); });
     std::array<int, ListGroups> favourites{};
     for (int i = 0; i < services; ++i) {
         const int tp = transponderOf(i);
         const int typCh = i % 3 == 0 ? 0 : 1;
         const bool favourite = i % 2 == 0;
-        const int group = (i / 2) % ListGroups;   // group at position g has mask bit g
+        const int group = (i / 2) % ListGroups; // group at position g has mask bit g
         const int code = postNew(db.ServiceTable, [&](dm::MemTable& t) {
-            t["Name"].setAsString("\xCA\xE0\xED\xE0\xEB " + QByteArray::number((i * 7919) % services));   // Канал n
+            t["Name"].setAsString("\xCA\xE0\xED\xE0\xEB " + QByteArray::number((i * 7919) % services)); // Канал n
             t["TypCh"].setAsInteger(typCh);
             t["TpIdx"].setAsInteger(tp);
             t["SatIdx"].setAsInteger(tp % ListSatellites);
@@ -95,7 +94,7 @@ void addTimers(dm::TDM_7xx& db)
             t["alarmType"].setAsInteger(0);
             t["alarmMode"].setAsInteger(0);
             t["alarmSvcType"].setAsInteger(1);
-            t["SvcIdx"].setAsInteger(1 + 3 * i);   // a TV channel
+            t["SvcIdx"].setAsInteger(1 + 3 * i); // a TV channel
             t["alarmDays"].setAsInteger(0);
         });
 }

@@ -15,7 +15,7 @@ namespace {
 
 QByteArray inflated(const fdu::SectionView& section)
 {
-    QByteArray plain(qsizetype(section.Crc), '\0');   // a packed section keeps its plain length there
+    QByteArray plain(qsizetype(section.Crc), '\0'); // a packed section keeps its plain length there
     uLongf length = uLongf(plain.size());
     if (uncompress(reinterpret_cast<Bytef*>(plain.data()), &length, section.data.data(), uLong(section.data.size()))
             != Z_OK

@@ -9,8 +9,8 @@
 namespace bench {
 
 struct PackedSection {
-    QByteArray packed;   // the stored zlib stream
-    QByteArray plain;    // what it unpacks to
+    QByteArray packed; // the stored zlib stream
+    QByteArray plain;  // what it unpacks to
 };
 
 // The section at 1024 and the sections its directory lists, packed ones only.

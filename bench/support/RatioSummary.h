@@ -8,10 +8,10 @@
 namespace bench {
 
 struct Ratio {
-    std::string figure;      // what the ratio says, e.g. "load / bare inflate"
-    std::string measured;    // benchmark name, e.g. "BM_Load/8000"
-    std::string reference;   // benchmark name it is divided by
-    double target;           // the ratio must stay at or below this
+    std::string figure;    // what the ratio says, e.g. "load / bare inflate"
+    std::string measured;  // benchmark name, e.g. "BM_Load/8000"
+    std::string reference; // benchmark name it is divided by
+    double target;         // the ratio must stay at or below this
 };
 
 int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);

@@ -11,8 +11,8 @@
 #include <QMessageBox>
 
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 // --help and --version answer on the terminal without opening a window (or
@@ -51,7 +51,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
-}
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -41,8 +41,8 @@ int InfoCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
         out << "Sections:\n";
     for (const fdu::SectionReport& s : file.LoadReport) {
         out << QString(2 * (s.Depth + 1), QLatin1Char(' ')) << hex(s.Id) << "  at " << s.FileOffset << "  "
-            << (s.Packed ? "packed" : "plain ") << "  stored " << s.StoredLength << "  unpacked "
-            << s.UnpackedLength << "  " << s.Status << '\n';
+            << (s.Packed ? "packed" : "plain ") << "  stored " << s.StoredLength << "  unpacked " << s.UnpackedLength
+            << "  " << s.Status << '\n';
     }
     if (!result.ok()) {
         out.flush();

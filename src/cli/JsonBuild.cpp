@@ -53,7 +53,8 @@ QByteArray toCp1251(const QJsonValue& v, const QString& place, int maxChars)
     QByteArray bytes;
     int bad = -1;
     if (!dm::Cp1251::fromUnicode(text, bytes, &bad))
-        fail(place, QStringLiteral("\"%1\" has no Windows-1251 form").arg(text.mid(bad, text.at(bad).isHighSurrogate() ? 2 : 1)));
+        fail(place, QStringLiteral("\"%1\" has no Windows-1251 form")
+                        .arg(text.mid(bad, text.at(bad).isHighSurrogate() ? 2 : 1)));
     if (bytes.contains('\0'))
         fail(place, QStringLiteral("contains a zero character"));
     if (bytes.size() > maxChars)
@@ -65,7 +66,8 @@ QByteArray toBytes(const QJsonValue& v, const QString& place, qsizetype size)
 {
     if (!v.isString())
         fail(place, QStringLiteral("expected a base64 string"));
-    const auto decoded = QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(v.toString().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != size)
         fail(place, QStringLiteral("expected %1 bytes in base64").arg(size));
     return decoded.decoded;
@@ -84,9 +86,7 @@ void setField(dm::Field field, const QJsonValue& v, const QString& place)
             fail(place, QStringLiteral("expected a number"));
         field.setAsFloat(v.toDouble());
         break;
-    case dm::FieldKind::Text:
-        field.setAsString(toCp1251(v, place, field.def().size));
-        break;
+    case dm::FieldKind::Text: field.setAsString(toCp1251(v, place, field.def().size)); break;
     case dm::FieldKind::Time: {
         const QString s = v.toString();
         QTime t = QTime::fromString(s, QStringLiteral("HH:mm:ss"));
@@ -104,9 +104,7 @@ void setField(dm::Field field, const QJsonValue& v, const QString& place)
         field.setAsDate(d);
         break;
     }
-    default:
-        field.setAsInteger(toInteger(v, place));
-        break;
+    default: field.setAsInteger(toInteger(v, place)); break;
     }
 }
 
@@ -131,7 +129,8 @@ void fillRow(const JsonTable& t, const QJsonObject& row, const QString& place)
 {
     const std::vector<const char*> order = buildOrder(t);
     for (auto it = row.begin(); it != row.end(); ++it)
-        if (std::find_if(order.begin(), order.end(), [&](const char* f) { return it.key() == QLatin1String(f); }) == order.end())
+        if (std::find_if(order.begin(), order.end(), [&](const char* f) { return it.key() == QLatin1String(f); })
+            == order.end())
             fail(place + QLatin1Char('.') + it.key(), QStringLiteral("unknown field"));
     dm::MemTable& table = t.table;
     table.append();
@@ -177,18 +176,21 @@ void fillFileState(const QJsonObject& doc, fdu::CFdu& file)
     if (doc.contains(QLatin1String("fileSize"))) {
         const int size = toInteger(doc.value(QLatin1String("fileSize")), QStringLiteral("fileSize"));
         if (size < 0 || uint32_t(size) > fdu::format::MaxFileSize)
-            fail(QStringLiteral("fileSize"), QStringLiteral("expected a length up to %1 bytes").arg(fdu::format::MaxFileSize));
+            fail(QStringLiteral("fileSize"),
+                 QStringLiteral("expected a length up to %1 bytes").arg(fdu::format::MaxFileSize));
         file.FileSize = uint32_t(size);
     }
     if (doc.contains(QLatin1String("storedBlock"))) {
-        const QByteArray block = toBytes(doc.value(QLatin1String("storedBlock")), QStringLiteral("storedBlock"), StoredBlockSize);
+        const QByteArray block = toBytes(doc.value(QLatin1String("storedBlock")), QStringLiteral("storedBlock"),
+                                         StoredBlockSize);
         std::memcpy(file.StoredBlock.data(), block.constData(), StoredBlockSize);
     }
     const QJsonValue records = doc.value(QLatin1String("blockRecords"));
     if (records.isUndefined())
         return;
     if (!records.isArray() || records.toArray().size() > qsizetype(MaxBlockRecords))
-        fail(QStringLiteral("blockRecords"), QStringLiteral("expected an array of at most %1 records").arg(MaxBlockRecords));
+        fail(QStringLiteral("blockRecords"),
+             QStringLiteral("expected an array of at most %1 records").arg(MaxBlockRecords));
     const QJsonArray array = records.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QByteArray record = toBytes(array[i], QStringLiteral("blockRecords[%1]").arg(i), BlockRecordSize);
@@ -221,8 +223,9 @@ bool JsonBuild::build(const QByteArray& json, fdu::CFdu& file, dm::TDM_7xx& db, 
     try {
         for (auto it = root.begin(); it != root.end(); ++it) {
             const bool known = it.key() == QLatin1String("version") || it.key() == QLatin1String("fileSize")
-                || it.key() == QLatin1String("storedBlock") || it.key() == QLatin1String("blockRecords")
-                || std::any_of(tables.begin(), tables.end(), [&](const JsonTable& t) { return it.key() == QLatin1String(t.key); });
+                               || it.key() == QLatin1String("storedBlock") || it.key() == QLatin1String("blockRecords")
+                               || std::any_of(tables.begin(), tables.end(),
+                                              [&](const JsonTable& t) { return it.key() == QLatin1String(t.key); });
             if (!known)
                 fail(it.key(), QStringLiteral("unknown key"));
         }

@@ -8,8 +8,12 @@
 #include <QByteArray>
 #include <QString>
 
-namespace dm { class TDM_7xx; }
-namespace fdu { class CFdu; }
+namespace dm {
+class TDM_7xx;
+}
+namespace fdu {
+class CFdu;
+}
 
 namespace cli {
 

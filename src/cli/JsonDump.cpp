@@ -38,20 +38,16 @@ QByteArray jsonValue(dm::Field field)
     if (field.isNull())
         return "null";
     switch (field.def().kind) {
-    case dm::FieldKind::Boolean:
-        return field.asBoolean() ? "true" : "false";
+    case dm::FieldKind::Boolean: return field.asBoolean() ? "true" : "false";
     case dm::FieldKind::Float: {
         const double v = field.asFloat();
         return std::isfinite(v) ? QByteArray::number(v, 'g', 15) : QByteArray("null");
     }
-    case dm::FieldKind::Text:
-        return jsonString(dm::Cp1251::toUnicode(field.asString()));
-    case dm::FieldKind::Time:
-        return jsonString(field.asTime().toString(QStringLiteral("HH:mm:ss")));
+    case dm::FieldKind::Text: return jsonString(dm::Cp1251::toUnicode(field.asString()));
+    case dm::FieldKind::Time: return jsonString(field.asTime().toString(QStringLiteral("HH:mm:ss")));
     case dm::FieldKind::Date:
         return field.asDate().isValid() ? jsonString(field.asDate().toString(Qt::ISODate)) : QByteArray("null");
-    default:
-        return QByteArray::number(field.asInteger());
+    default: return QByteArray::number(field.asInteger());
     }
 }
 

@@ -5,8 +5,12 @@
 
 #include <QByteArray>
 
-namespace dm { class TDM_7xx; }
-namespace fdu { class CFdu; }
+namespace dm {
+class TDM_7xx;
+}
+namespace fdu {
+class CFdu;
+}
 
 namespace cli {
 

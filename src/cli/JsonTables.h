@@ -4,14 +4,17 @@
 
 #include <vector>
 
-namespace dm { class TDM_7xx; class MemTable; }
+namespace dm {
+class TDM_7xx;
+class MemTable;
+}
 
 namespace cli {
 
 struct JsonTable {
-    const char* key;                       // key of the array in the document
+    const char* key; // key of the array in the document
     dm::MemTable& table;
-    std::vector<const char*> fields;       // keys of a row = field names, in output order
+    std::vector<const char*> fields; // keys of a row = field names, in output order
 };
 
 // In the order a build fills them (favourites and timers refer to services).

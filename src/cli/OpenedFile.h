@@ -20,7 +20,8 @@ struct OpenedFile {
     fdu::FileResult openWarning(const QString& path, QTextStream& err)
     {
         const fdu::FileResult result = open(path);
-        if (const QString warning = fdu::skippedSectionsWarning(fdu::skippedSections(file)); result.ok() && !warning.isEmpty())
+        if (const QString warning = fdu::skippedSectionsWarning(fdu::skippedSections(file));
+            result.ok() && !warning.isEmpty())
             err << "warning: " << warning << '\n';
         return result;
     }

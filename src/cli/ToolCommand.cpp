@@ -12,12 +12,8 @@ namespace cli {
 const std::vector<ToolCommand>& toolCommands()
 {
     static const std::vector<ToolCommand> commands = {
-        InfoCommand::command(),
-        DumpCommand::command(),
-        SaveAsCommand::command(),
-        BuildCommand::command(),
-        CheckCommand::command(),
-        ExportCommand::command(),
+        InfoCommand::command(),  DumpCommand::command(),  SaveAsCommand::command(),
+        BuildCommand::command(), CheckCommand::command(), ExportCommand::command(),
     };
     return commands;
 }
@@ -28,7 +24,8 @@ QString toolUsage()
                                   "Reads and writes the channel files (.fdu) of Zelbrin 7X0 receivers.\n\n"
                                   "Commands:\n");
     for (const ToolCommand& c : toolCommands())
-        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(c.name).leftJustified(10), QString::fromLatin1(c.summary));
+        text += QStringLiteral("  %1%2\n")
+                    .arg(QString::fromLatin1(c.name).leftJustified(10), QString::fromLatin1(c.summary));
     text += QStringLiteral("\n`fdutool COMMAND --help` describes a command; `fdutool --version` prints the version.\n"
                            "Exit status: 0 done; 1 file refused or unreadable, save failed or\n"
                            "document malformed; 2 wrong usage.\n");

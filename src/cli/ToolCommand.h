@@ -11,7 +11,7 @@ namespace cli {
 
 enum ExitCode : int {
     ExitOk = 0,
-    ExitFailed = 1,   // refused or unreadable file, failed save, malformed document
+    ExitFailed = 1, // refused or unreadable file, failed save, malformed document
     ExitUsage = 2,
 };
 

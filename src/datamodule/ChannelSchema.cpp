@@ -14,12 +14,9 @@ const QString DateMask = QStringLiteral("!99/99/00;1;_");
 std::vector<FieldDef> satelliteFields()
 {
     return {
-        B("Code", K::AutoInc).hidden().label("N"),
-        B("N", K::Integer).width(6).centred(),
-        B("Name", K::Text, 32).width(27),
-        B("USALS", K::Float).width(10),
-        B("Position", K::Integer).hidden(),
-        B("Lnb_Index", K::Integer).hidden(),
+        B("Code", K::AutoInc).hidden().label("N"), B("N", K::Integer).width(6).centred(),
+        B("Name", K::Text, 32).width(27),          B("USALS", K::Float).width(10),
+        B("Position", K::Integer).hidden(),        B("Lnb_Index", K::Integer).hidden(),
     };
 }
 
@@ -144,15 +141,23 @@ std::vector<FieldDef> alarmFields(const AlarmLookups& l)
         B("LongTime", K::Time).mask(TimeMask).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Длит."))),
         B("SDate", K::Date).mask(DateMask).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Дата начала"))),
         B("alarmDays", K::Integer).hidden(),
-        B("alarmDaysName", K::Calculated, 50).calculated(K::Text).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Дни недели"))),
+        B("alarmDaysName", K::Calculated, 50)
+            .calculated(K::Text)
+            .label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Дни недели"))),
         B("alarmType", K::Integer).hidden().label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Тип"))),
-        B("alarmTypeName", K::Lookup, 10).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Тип"))).lookup("alarmType", l.alarmType),
+        B("alarmTypeName", K::Lookup, 10)
+            .label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Тип")))
+            .lookup("alarmType", l.alarmType),
         B("alarmSvcType", K::Integer).hidden(),
         B("SvcTypeName", K::Lookup, 10).lookup("alarmSvcType", l.channelMode),
         B("alarmMode", K::Integer).hidden().label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Режим"))),
-        B("alarmModeName", K::Lookup, 20).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Режим"))).lookup("alarmMode", l.alarmMode),
+        B("alarmModeName", K::Lookup, 20)
+            .label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Режим")))
+            .lookup("alarmMode", l.alarmMode),
         B("SvcIdx", K::Integer).hidden(),
-        B("SvcName", K::Lookup, 32).label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Канал"))).lookup("SvcIdx", l.services),
+        B("SvcName", K::Lookup, 32)
+            .label(QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "Канал")))
+            .lookup("SvcIdx", l.services),
     };
 }
 

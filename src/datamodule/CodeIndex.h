@@ -33,7 +33,7 @@ public:
 private:
     bool fitsArray(int code) const;
 
-    std::vector<RowId> byCode_;                    // NoRow where no row has the Code
+    std::vector<RowId> byCode_; // NoRow where no row has the Code
     std::unordered_multimap<int, RowId> others_;
     size_t rows_ = 0;
 };

@@ -13,9 +13,10 @@ class DataSource : public QObject {
 public:
     DataSource(const QString& name, MemTable* table, QObject* parent = nullptr);
     MemTable* dataSet() const { return bound_ ? table_ : nullptr; }
-    MemTable* boundTable() const { return table_; }   // the table it belongs to, bound or not
+    MemTable* boundTable() const { return table_; } // the table it belongs to, bound or not
     // nullptr unbinds; any other table must be the source's own.
     void setDataSet(MemTable* table);
+
 private:
     MemTable* table_;
     bool bound_ = true;

@@ -50,7 +50,7 @@ int Fenwick::findKth(int k) const
             remaining -= tree_[next];
         }
     }
-    return pos < cap ? pos : -1;   // tree index pos + 1 holds the k-th one: array index pos
+    return pos < cap ? pos : -1; // tree index pos + 1 holds the k-th one: array index pos
 }
 
 } // namespace dm

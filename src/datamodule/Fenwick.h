@@ -22,11 +22,11 @@ public:
     }
     int capacity() const { return int(tree_.size()) - 1; }
     void add(int index, int delta);
-    int prefix(int count) const;          // sum of flags[0 .. count)
-    int findKth(int k) const;             // index of the (k+1)-th set flag; -1 if none
+    int prefix(int count) const; // sum of flags[0 .. count)
+    int findKth(int k) const;    // index of the (k+1)-th set flag; -1 if none
 private:
     static int capacityFor(int size);
-    void sumUp();   // turns single flags into the tree's partial sums
+    void sumUp(); // turns single flags into the tree's partial sums
     std::vector<int> tree_ = std::vector<int>(1, 0);
 };
 

@@ -6,11 +6,17 @@ namespace dm {
 
 namespace {
 constexpr double MsecsPerDay = 24.0 * 60 * 60 * 1000;
-const QDate DateZero(1899, 12, 30);   // day 0 of date-time values counted in days
+const QDate DateZero(1899, 12, 30); // day 0 of date-time values counted in days
 } // namespace
 
-const FieldDef& Field::def() const { return table_->d->defs[index_]; }
-const QByteArray& Field::name() const { return def().name; }
+const FieldDef& Field::def() const
+{
+    return table_->d->defs[index_];
+}
+const QByteArray& Field::name() const
+{
+    return def().name;
+}
 
 QVariant Field::value() const
 {
@@ -26,7 +32,10 @@ QVariant Field::value() const
     return v;
 }
 
-bool Field::isNull() const { return !value().isValid(); }
+bool Field::isNull() const
+{
+    return !value().isValid();
+}
 
 int Field::asInteger() const
 {
@@ -37,7 +46,9 @@ int Field::asInteger() const
     if (kind == FieldKind::Integer || kind == FieldKind::AutoInc || kind == FieldKind::Boolean) {
         const int s = t.slotOfField[size_t(index_)];
         const TableRow* row = t.activeRow();
-        return row && s >= 0 && row->isSet(s) ? (kind == FieldKind::Boolean ? int(row->cells[s] != 0) : int(row->cells[s])) : 0;
+        return row && s >= 0 && row->isSet(s)
+                   ? (kind == FieldKind::Boolean ? int(row->cells[s] != 0) : int(row->cells[s]))
+                   : 0;
     }
     const QVariant v = value();
     switch (v.typeId()) {
@@ -96,13 +107,37 @@ QDate Field::asDate() const
     return v.typeId() == QMetaType::QDate ? v.toDate() : QDate();
 }
 
-void Field::setAsInteger(int v) { table_->d->write(index_, v); }
-void Field::setAsFloat(double v) { table_->d->write(index_, v); }
-void Field::setAsBoolean(bool v) { table_->d->write(index_, v); }
-void Field::setAsString(const QByteArray& v) { table_->d->write(index_, v); }
-void Field::setAsTime(const QTime& v) { table_->d->write(index_, v); }
-void Field::setAsDate(const QDate& v) { table_->d->write(index_, v); }
-void Field::setValue(const QVariant& v) { table_->d->write(index_, v); }
-void Field::clear() { table_->d->write(index_, QVariant()); }
+void Field::setAsInteger(int v)
+{
+    table_->d->write(index_, v);
+}
+void Field::setAsFloat(double v)
+{
+    table_->d->write(index_, v);
+}
+void Field::setAsBoolean(bool v)
+{
+    table_->d->write(index_, v);
+}
+void Field::setAsString(const QByteArray& v)
+{
+    table_->d->write(index_, v);
+}
+void Field::setAsTime(const QTime& v)
+{
+    table_->d->write(index_, v);
+}
+void Field::setAsDate(const QDate& v)
+{
+    table_->d->write(index_, v);
+}
+void Field::setValue(const QVariant& v)
+{
+    table_->d->write(index_, v);
+}
+void Field::clear()
+{
+    table_->d->write(index_, QVariant());
+}
 
 } // namespace dm

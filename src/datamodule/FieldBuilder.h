@@ -14,12 +14,36 @@ public:
         f_.kind = kind;
         f_.size = size;
     }
-    FieldBuilder& hidden() { f_.visible = false; return *this; }
-    FieldBuilder& width(int w) { f_.displayWidth = w; return *this; }
-    FieldBuilder& label(const QString& l) { f_.label = l; return *this; }
-    FieldBuilder& centred() { f_.centred = true; return *this; }
-    FieldBuilder& mask(const QString& m) { f_.editMask = m; return *this; }
-    FieldBuilder& calculated(FieldKind result) { f_.calcKind = result; return *this; }
+    FieldBuilder& hidden()
+    {
+        f_.visible = false;
+        return *this;
+    }
+    FieldBuilder& width(int w)
+    {
+        f_.displayWidth = w;
+        return *this;
+    }
+    FieldBuilder& label(const QString& l)
+    {
+        f_.label = l;
+        return *this;
+    }
+    FieldBuilder& centred()
+    {
+        f_.centred = true;
+        return *this;
+    }
+    FieldBuilder& mask(const QString& m)
+    {
+        f_.editMask = m;
+        return *this;
+    }
+    FieldBuilder& calculated(FieldKind result)
+    {
+        f_.calcKind = result;
+        return *this;
+    }
     FieldBuilder& lookup(const char* keyField, const MemTable* table)
     {
         f_.keyField = keyField;

@@ -7,31 +7,31 @@ namespace dm {
 class MemTable;
 
 enum class FieldKind {
-    AutoInc,     // integer key, filled from the table's counter
-    Integer,     // 32-bit signed
-    Text,        // at most `size` single-byte (Windows-1251) characters
-    Float,       // double
+    AutoInc, // integer key, filled from the table's counter
+    Integer, // 32-bit signed
+    Text,    // at most `size` single-byte (Windows-1251) characters
+    Float,   // double
     Boolean,
-    Time,        // time of day
+    Time, // time of day
     Date,
-    Lookup,      // read-only: lookupResult of the lookupTable row whose lookupKey equals keyField
-    Calculated,  // filled by the table's on-calc event; calcKind says Text or Integer
+    Lookup,     // read-only: lookupResult of the lookupTable row whose lookupKey equals keyField
+    Calculated, // filled by the table's on-calc event; calcKind says Text or Integer
 };
 
 struct FieldDef {
     QByteArray name;
     FieldKind kind = FieldKind::Integer;
-    int size = 0;                 // text, lookup and calculated text: most characters
-    bool visible = true;          // shown by a grid that defines no columns of its own
-    QString label;                // column title; empty means the field name
-    int displayWidth = 10;        // initial column width, in characters
+    int size = 0;          // text, lookup and calculated text: most characters
+    bool visible = true;   // shown by a grid that defines no columns of its own
+    QString label;         // column title; empty means the field name
+    int displayWidth = 10; // initial column width, in characters
     bool centred = false;
-    QString editMask;             // time and date editors ("!90:00;1;_")
+    QString editMask; // time and date editors ("!90:00;1;_")
 
-    FieldKind calcKind = FieldKind::Text;   // result type of a Calculated field
+    FieldKind calcKind = FieldKind::Text; // result type of a Calculated field
 
     // Lookup fields
-    QByteArray keyField;                    // field of this table holding the key
+    QByteArray keyField; // field of this table holding the key
     const MemTable* lookupTable = nullptr;
     QByteArray lookupKey = "Code";
     QByteArray lookupResult = "Name";

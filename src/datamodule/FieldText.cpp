@@ -21,9 +21,7 @@ QVariant parseFieldText(const FieldDef& field, const QString& text)
         else if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || s == QLatin1String("0"))
             parsed = false, ok = true;
         break;
-    case FieldKind::Float:
-        parsed = s.toDouble(&ok);
-        break;
+    case FieldKind::Float: parsed = s.toDouble(&ok); break;
     case FieldKind::Time: {
         const QTime t = QTime::fromString(s, s.count(u':') == 2 ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
         ok = t.isValid();
@@ -36,9 +34,7 @@ QVariant parseFieldText(const FieldDef& field, const QString& text)
         parsed = d;
         break;
     }
-    default:
-        parsed = s.toInt(&ok);
-        break;
+    default: parsed = s.toInt(&ok); break;
     }
     if (!ok)
         throw TableError("'" + text.toStdString() + "' is not a valid value for field " + field.name.toStdString());

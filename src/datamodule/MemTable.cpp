@@ -10,11 +10,17 @@ MemTable::MemTable(QByteArray name, std::vector<FieldDef> fields, bool filtered)
 
 MemTable::~MemTable() = default;
 
-const QByteArray& MemTable::name() const { return d->name; }
+const QByteArray& MemTable::name() const
+{
+    return d->name;
+}
 
 // ---------------------------------------------------------------- schema
 
-const std::vector<FieldDef>& MemTable::fieldDefs() const { return d->defs; }
+const std::vector<FieldDef>& MemTable::fieldDefs() const
+{
+    return d->defs;
+}
 
 int MemTable::fieldIndex(const QByteArray& name) const
 {
@@ -65,8 +71,14 @@ void MemTable::close()
     d->endReset();
 }
 
-bool MemTable::active() const { return d->active; }
-MemTable::State MemTable::state() const { return d->state; }
+bool MemTable::active() const
+{
+    return d->active;
+}
+MemTable::State MemTable::state() const
+{
+    return d->state;
+}
 
 // ---------------------------------------------------------------- editing
 
@@ -106,7 +118,7 @@ void MemTable::post()
     if (beforePost)
         beforePost(*this);
     if (!d->buf)
-        return;   // the before-post event cancelled the change
+        return; // the before-post event cancelled the change
     TableData& t = d->d;
     const RowPtr row = d->buf;
     const RowId id = row->id;
@@ -144,11 +156,11 @@ void MemTable::post()
     }
 
     if (id >= t.rows.size() || !t.rows[id])
-        return;   // the row was removed while it was being edited
+        return; // the row was removed while it was being edited
     d->unindexRow(id, *t.rows[id]);
     t.rows[id] = row;
     d->indexRow(id, *row);
-    d->noteChange();   // a hidden row too: other tables may look it up
+    d->noteChange(); // a hidden row too: other tables may look it up
     if (visible && t.visibleById[id]) {
         const int pos = d->visiblePos(id);
         d->tell(&TableNotifier::rowPosted, pos);
@@ -185,7 +197,7 @@ void MemTable::deleteRecord()
 {
     d->requireActive();
     if (d->state == State::Insert) {
-        cancel();   // deleting the row being inserted drops it
+        cancel(); // deleting the row being inserted drops it
         return;
     }
     cancel();
@@ -273,17 +285,32 @@ void MemTable::prior()
     d->scrolled();
 }
 
-bool MemTable::eof() const { return d->d.eof || d->d.visibleCount == 0; }
-bool MemTable::bof() const { return d->d.bof || d->d.visibleCount == 0; }
-bool MemTable::isEmpty() const { return d->d.visibleCount == 0; }
-int MemTable::recordCount() const { return d->d.visibleCount; }
-int MemTable::totalCount() const { return d->d.aliveCount; }
+bool MemTable::eof() const
+{
+    return d->d.eof || d->d.visibleCount == 0;
+}
+bool MemTable::bof() const
+{
+    return d->d.bof || d->d.visibleCount == 0;
+}
+bool MemTable::isEmpty() const
+{
+    return d->d.visibleCount == 0;
+}
+int MemTable::recordCount() const
+{
+    return d->d.visibleCount;
+}
+int MemTable::totalCount() const
+{
+    return d->d.aliveCount;
+}
 
 int MemTable::recNo() const
 {
     const TableData& t = d->d;
     if (d->state == State::Insert)
-        return t.aliveCount + 1;   // the place the appended row will take
+        return t.aliveCount + 1; // the place the appended row will take
     if (t.cur == NoRow)
         return 0;
     return t.alive.prefix(t.slotOf[t.cur] + 1);
@@ -334,7 +361,10 @@ bool MemTable::locate(const QByteArray& fieldName, const QVariant& value)
 
 // ---------------------------------------------------------------- views
 
-void MemTable::disableControls() { ++d->disableDepth; }
+void MemTable::disableControls()
+{
+    ++d->disableDepth;
+}
 
 void MemTable::enableControls()
 {
@@ -346,14 +376,32 @@ void MemTable::enableControls()
     d->endReset();
 }
 
-bool MemTable::controlsDisabled() const { return d->disableDepth > 0; }
+bool MemTable::controlsDisabled() const
+{
+    return d->disableDepth > 0;
+}
 
-TableNotifier& MemTable::notifier() const { return d->notifier; }
-MemTable::ChangeCount MemTable::changeCount() const { return d->changes; }
-void MemTable::shareChangeCount(const MemTable& other) { d->changes = other.d->changes; }
+TableNotifier& MemTable::notifier() const
+{
+    return d->notifier;
+}
+MemTable::ChangeCount MemTable::changeCount() const
+{
+    return d->changes;
+}
+void MemTable::shareChangeCount(const MemTable& other)
+{
+    d->changes = other.d->changes;
+}
 
-Bookmark MemTable::bookmark() const { return d->d.cur; }
-RowId MemTable::currentRow() const { return d->d.cur; }
+Bookmark MemTable::bookmark() const
+{
+    return d->d.cur;
+}
+RowId MemTable::currentRow() const
+{
+    return d->d.cur;
+}
 
 bool MemTable::gotoBookmark(Bookmark b)
 {
@@ -366,10 +414,22 @@ bool MemTable::gotoBookmark(Bookmark b)
     return true;
 }
 
-int MemTable::visibleCount() const { return d->d.visibleCount; }
-RowId MemTable::visibleRowAt(int pos) const { return d->visibleAt(pos); }
-int MemTable::visiblePosOf(RowId row) const { return d->visiblePos(row); }
-int MemTable::currentVisiblePos() const { return d->visiblePos(d->d.cur); }
+int MemTable::visibleCount() const
+{
+    return d->d.visibleCount;
+}
+RowId MemTable::visibleRowAt(int pos) const
+{
+    return d->visibleAt(pos);
+}
+int MemTable::visiblePosOf(RowId row) const
+{
+    return d->visiblePos(row);
+}
+int MemTable::currentVisiblePos() const
+{
+    return d->visiblePos(d->d.cur);
+}
 
 bool MemTable::gotoVisiblePos(int pos)
 {
@@ -404,7 +464,10 @@ MemTable::RowScope::RowScope(MemTable& t, RowId row) : table_(t), saved_(row), s
     t.d->scope = alive ? data.rows[row].data() : t.d->emptyRow.data();
 }
 
-MemTable::RowScope::~RowScope() { table_.d->scope = savedRow_; }
+MemTable::RowScope::~RowScope()
+{
+    table_.d->scope = savedRow_;
+}
 
 void MemTable::setOnChange(const QByteArray& fieldName, std::function<void(Field)> handler)
 {

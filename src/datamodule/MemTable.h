@@ -61,13 +61,13 @@ public:
     const QByteArray& name() const;
 
     bool isNull() const;
-    int asInteger() const;               // unset reads 0; boolean reads 0/1
-    double asFloat() const;              // unset reads 0.0
-    bool asBoolean() const;              // unset reads false
-    QByteArray asString() const;         // Windows-1251 bytes; unset reads ""
-    QTime asTime() const;                // time-of-day fields; unset reads 00:00:00
-    QDate asDate() const;                // date fields; unset reads an invalid date
-    QVariant value() const;              // typed value (int, double, bool, QByteArray, QTime, QDate) or invalid
+    int asInteger() const;       // unset reads 0; boolean reads 0/1
+    double asFloat() const;      // unset reads 0.0
+    bool asBoolean() const;      // unset reads false
+    QByteArray asString() const; // Windows-1251 bytes; unset reads ""
+    QTime asTime() const;        // time-of-day fields; unset reads 00:00:00
+    QDate asDate() const;        // date fields; unset reads an invalid date
+    QVariant value() const;      // typed value (int, double, bool, QByteArray, QTime, QDate) or invalid
 
     // Setting requires the table to be in insert or edit state (TableError otherwise),
     // except for calculated fields inside the on-calc event. Text is cut to def().size.
@@ -78,8 +78,8 @@ public:
     void setAsString(const QByteArray& v);
     void setAsTime(const QTime& v);
     void setAsDate(const QDate& v);
-    void setValue(const QVariant& v);    // converts from the QVariant's type
-    void clear();                        // back to unset
+    void setValue(const QVariant& v); // converts from the QVariant's type
+    void clear();                     // back to unset
 
 private:
     MemTable* table_;
@@ -105,34 +105,34 @@ public:
 
     // ---- schema
     const std::vector<FieldDef>& fieldDefs() const;
-    int fieldIndex(const QByteArray& name) const;   // -1 when unknown
-    Field field(const QByteArray& name);            // TableError for an unknown name
+    int fieldIndex(const QByteArray& name) const; // -1 when unknown
+    Field field(const QByteArray& name);          // TableError for an unknown name
     Field field(int index);
     Field operator[](const char* name) { return field(QByteArray::fromRawData(name, qstrlen(name))); }
 
     // ---- lifecycle
-    void open();                 // empty, unsorted, unfiltered, Code counter at 0
+    void open(); // empty, unsorted, unfiltered, Code counter at 0
     void close();
     bool active() const;
     State state() const;
 
     // ---- editing the current row
-    void append();               // posts a pending row first; new row in insert state with the next Code, then afterInsert
-    void edit();                 // on an empty table starts an insert instead (append)
-    void post();                 // beforePost, then stores the row; no-op in browse state
-    void cancel();               // drops the pending insert or edit
-    void deleteRecord();         // beforeDelete, then removes the current row; TableError on an empty table
+    void append();       // posts a pending row first; new row in insert state with the next Code, then afterInsert
+    void edit();         // on an empty table starts an insert instead (append)
+    void post();         // beforePost, then stores the row; no-op in browse state
+    void cancel();       // drops the pending insert or edit
+    void deleteRecord(); // beforeDelete, then removes the current row; TableError on an empty table
 
     // ---- walking the rows the filter lets through, in the current order
     void first();
     void last();
-    void next();                 // at the last row sets eof()
-    void prior();                // at the first row sets bof()
+    void next();  // at the last row sets eof()
+    void prior(); // at the first row sets bof()
     bool eof() const;
     bool bof() const;
-    bool isEmpty() const;        // no visible row (a row being inserted does not count)
-    int recordCount() const;     // visible rows; a row being inserted is not counted
-    int totalCount() const;      // all rows, the filter ignored
+    bool isEmpty() const;    // no visible row (a row being inserted does not count)
+    int recordCount() const; // visible rows; a row being inserted is not counted
+    int totalCount() const;  // all rows, the filter ignored
     // 1-based place of the current row in the current order, counting rows the
     // filter hides; 0 when there is no current row. While a row is being inserted:
     // the place it will take at the end, totalCount() + 1.
@@ -177,11 +177,11 @@ public:
     // Only while no sort is in force; returns false and changes nothing otherwise.
     bool setRowOrder(const std::vector<RowId>& rows);
 
-    void refresh();              // posts a pending row; re-evaluates filter visibility; one reset to views
+    void refresh(); // posts a pending row; re-evaluates filter visibility; one reset to views
 
     // ---- views
-    void disableControls();      // nests; while disabled the notifier holds back what views follow
-    void enableControls();       // on the outermost enable: one reset + current-row notice
+    void disableControls(); // nests; while disabled the notifier holds back what views follow
+    void enableControls();  // on the outermost enable: one reset + current-row notice
     bool controlsDisabled() const;
     // Where the table's changes are announced (see TableNotifier).
     TableNotifier& notifier() const;
@@ -196,16 +196,16 @@ public:
     void shareChangeCount(const MemTable& other);
 
     // ---- bookmarks and row identity
-    Bookmark bookmark() const;             // NoRow when there is no current row
-    bool gotoBookmark(Bookmark b);         // false when the row is gone or hidden
+    Bookmark bookmark() const;     // NoRow when there is no current row
+    bool gotoBookmark(Bookmark b); // false when the row is gone or hidden
     RowId currentRow() const;
 
     // ---- access by visible position without moving the cursor (for grid models)
-    int visibleCount() const;              // == recordCount()
-    RowId visibleRowAt(int pos) const;     // 0-based visible position -> row
-    int visiblePosOf(RowId row) const;     // -1 when hidden or gone
-    int currentVisiblePos() const;         // -1 when none
-    bool gotoVisiblePos(int pos);          // makes that row current (posts a pending row first)
+    int visibleCount() const;          // == recordCount()
+    RowId visibleRowAt(int pos) const; // 0-based visible position -> row
+    int visiblePosOf(RowId row) const; // -1 when hidden or gone
+    int currentVisiblePos() const;     // -1 when none
+    bool gotoVisiblePos(int pos);      // makes that row current (posts a pending row first)
     // The value of any field (calculated and lookup included) of the row at a visible position.
     QVariant valueAt(int pos, int fieldIndex) const;
 
@@ -217,6 +217,7 @@ public:
         ~RowScope();
         RowScope(const RowScope&) = delete;
         RowScope& operator=(const RowScope&) = delete;
+
     private:
         MemTable& table_;
         RowId saved_;
@@ -230,7 +231,7 @@ public:
     std::function<void(MemTable&)> afterScroll;
     // After a file's rows were loaded in one go (see TableLoader), with the last of them current.
     std::function<void(MemTable&)> afterLoad;
-    std::function<void(MemTable&)> onCalcFields;   // sets the calculated fields of the active record
+    std::function<void(MemTable&)> onCalcFields; // sets the calculated fields of the active record
     void setOnChange(const QByteArray& fieldName, std::function<void(Field)> handler);
 
 private:

@@ -110,7 +110,7 @@ QVariant MemTable::Impl::read(const TableRow* row, int field)
 QVariant MemTable::Impl::calculated(const TableRow* row, int field)
 {
     if (calc && calc->row == row)
-        return calc->values[field];   // read inside the on-calc event: what it has set so far
+        return calc->values[field]; // read inside the on-calc event: what it has set so far
     if (!self.onCalcFields)
         return {};
     CalcFrame frame{row, std::vector<QVariant>(defs.size())};
@@ -179,8 +179,10 @@ void MemTable::Impl::storeInto(TableRow& row, int field, const QVariant& given) 
     const FieldDef& f = defs[field];
     const bool isText = given.typeId() == QMetaType::QString || given.typeId() == QMetaType::QByteArray;
     const QVariant value = isText && f.kind != FieldKind::Text
-        ? parseFieldText(f, given.typeId() == QMetaType::QString ? given.toString() : QString::fromLatin1(given.toByteArray()))
-        : given;
+                               ? parseFieldText(f, given.typeId() == QMetaType::QString
+                                                       ? given.toString()
+                                                       : QString::fromLatin1(given.toByteArray()))
+                               : given;
     if (!value.isValid() || value.isNull()) {
         if (f.kind == FieldKind::Text)
             row.setText(s, QByteArray(), shape);
@@ -193,18 +195,16 @@ void MemTable::Impl::storeInto(TableRow& row, int field, const QVariant& given) 
         row.cells[s] = value.typeId() == QMetaType::Double ? qint64(std::llround(value.toDouble()))
                                                            : qint64(qint32(value.toLongLong()));
         break;
-    case FieldKind::Boolean:
-        row.cells[s] = value.toBool() ? 1 : 0;
-        break;
-    case FieldKind::Float:
-        row.cells[s] = std::bit_cast<qint64>(value.toDouble());
-        break;
+    case FieldKind::Boolean: row.cells[s] = value.toBool() ? 1 : 0; break;
+    case FieldKind::Float: row.cells[s] = std::bit_cast<qint64>(value.toDouble()); break;
     case FieldKind::Text: {
         QByteArray bytes;
         if (value.typeId() == QMetaType::QString) {
             if (!Cp1251::fromUnicode(value.toString(), bytes))
-                throw TableError("The text \"" + value.toString().toStdString() + "\" has characters that "
-                                 "field " + f.name.toStdString() + " cannot hold");
+                throw TableError("The text \"" + value.toString().toStdString()
+                                 + "\" has characters that "
+                                   "field "
+                                 + f.name.toStdString() + " cannot hold");
         } else {
             bytes = value.toByteArray();
         }
@@ -246,8 +246,7 @@ void MemTable::Impl::storeInto(TableRow& row, int field, const QVariant& given) 
         row.cells[s] = date.toJulianDay();
         break;
     }
-    default:
-        return;
+    default: return;
     }
     row.markSet(s);
 }
@@ -373,7 +372,7 @@ RowId MemTable::Impl::neighbourAfterRemoval(RowId id, bool* movedBack) const
 {
     *movedBack = false;
     const int slot = d.slotOf[id];
-    const int visibleUpTo = d.visible.prefix(slot + 1);   // visible rows up to and including `id`
+    const int visibleUpTo = d.visible.prefix(slot + 1); // visible rows up to and including `id`
     if (visibleUpTo < d.visibleCount)
         return visibleAt(visibleUpTo);
     const int before = d.visible.prefix(slot);

@@ -16,22 +16,22 @@ namespace dm {
 // Everything a snapshot keeps. Rows are shared, so copying this costs a pointer
 // per row, not the rows themselves.
 struct TableData {
-    std::vector<RowPtr> rows;          // by RowId; null once deleted (index 0 unused)
-    std::vector<int> slotOf;           // by RowId: index into `order`, -1 when gone
-    std::vector<char> visibleById;     // by RowId: passes the filter
-    std::vector<RowId> order;          // current order; NoRow marks a deleted row until compaction
-    std::vector<RowId> stored;         // stored order while a sort is in force (may hold deleted ids)
-    Fenwick alive;                     // over `order`: 1 for a live row
-    Fenwick visible;                   // over `order`: 1 for a live row that passes the filter
+    std::vector<RowPtr> rows;      // by RowId; null once deleted (index 0 unused)
+    std::vector<int> slotOf;       // by RowId: index into `order`, -1 when gone
+    std::vector<char> visibleById; // by RowId: passes the filter
+    std::vector<RowId> order;      // current order; NoRow marks a deleted row until compaction
+    std::vector<RowId> stored;     // stored order while a sort is in force (may hold deleted ids)
+    Fenwick alive;                 // over `order`: 1 for a live row
+    Fenwick visible;               // over `order`: 1 for a live row that passes the filter
     int aliveCount = 0;
     int visibleCount = 0;
-    int dead = 0;                      // NoRow entries in `order`
+    int dead = 0; // NoRow entries in `order`
     CodeIndex codeIndex;
     RowId nextRowId = 1;
     int nextCode = 0;
     QString filterText;
     RowFilter filter;
-    int textFilterField = -1;          // with textTest: the find condition on top of `filter`
+    int textFilterField = -1; // with textTest: the find condition on top of `filter`
     MemTable::TextTest textTest;
     QString sortFields;
     bool descending = false;
@@ -53,24 +53,24 @@ struct MemTable::Impl {
     QByteArray name;
     std::vector<FieldDef> defs;
     bool filtered;
-    std::vector<int> slotOfField;      // by field index: stored slot, -1 for lookup and calculated
+    std::vector<int> slotOfField; // by field index: stored slot, -1 for lookup and calculated
     RowShape shape;
     int slotCount = 0;
-    int codeField = -1;                // the field named "Code", indexed for locate and lookups
+    int codeField = -1; // the field named "Code", indexed for locate and lookups
     int autoIncField = -1;
     std::vector<std::function<void(Field)>> onChange;
 
     bool active = false;
     State state = State::Inactive;
     TableData d;
-    RowPtr buf;                        // the row being inserted or edited
-    RowPtr emptyRow;                   // what a row scope on a vanished row reads
+    RowPtr buf;      // the row being inserted or edited
+    RowPtr emptyRow; // what a row scope on a vanished row reads
 
     // Active record override: a row scope, or the row being calculated.
     const TableRow* scope = nullptr;
     struct CalcFrame {
         const TableRow* row;
-        std::vector<QVariant> values;  // by field index
+        std::vector<QVariant> values; // by field index
     };
     CalcFrame* calc = nullptr;
 
@@ -79,11 +79,11 @@ struct MemTable::Impl {
 
     int disableDepth = 0;
     TableNotifier notifier;
-    std::shared_ptr<quint64> changes = std::make_shared<quint64>(0);   // see MemTable::changeCount
+    std::shared_ptr<quint64> changes = std::make_shared<quint64>(0); // see MemTable::changeCount
 
     // ---- reading
     const TableRow* activeRow() const;
-    QVariant read(const TableRow* row, int field);          // any kind; invalid when unset
+    QVariant read(const TableRow* row, int field); // any kind; invalid when unset
     QVariant storedValue(const TableRow& row, int field) const;
     std::optional<double> number(const TableRow& row, int field) const;
     std::optional<int> codeOf(const TableRow& row) const;
@@ -99,14 +99,14 @@ struct MemTable::Impl {
     // ---- structure
     bool passes(const TableRow& row) const;
     RowId visibleAt(int pos) const;
-    int visiblePos(RowId id) const;                 // -1 when hidden or gone
+    int visiblePos(RowId id) const; // -1 when hidden or gone
     void appendSlot(RowId id, bool isVisible);
     void rebuildCounts();
-    void renumberSlots();                           // after `order` was rebuilt without deleted rows
+    void renumberSlots(); // after `order` was rebuilt without deleted rows
     void compactIfNeeded();
     void resetData();
     RowId neighbourAfterRemoval(RowId id, bool* movedBack) const;
-    void setVisible(RowId id, bool isVisible);      // with observer notices
+    void setVisible(RowId id, bool isVisible); // with observer notices
     void indexRow(RowId id, const TableRow& row);
     void unindexRow(RowId id, const TableRow& row);
     EqualityIndex& equalityIndex(int field);

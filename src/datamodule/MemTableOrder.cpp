@@ -14,7 +14,7 @@ struct SortKey {
     bool null = true;
     double number = 0;
     QString text;
-    QString folded;   // text with case folded once, so a comparison need not fold it again
+    QString folded; // text with case folded once, so a comparison need not fold it again
     bool isText = false;
 };
 
@@ -46,9 +46,9 @@ SortKey toSortKey(const QVariant& v)
 int compareKeys(const SortKey& a, const SortKey& b)
 {
     if (a.null || b.null)
-        return int(!a.null) - int(!b.null);   // unset values first
+        return int(!a.null) - int(!b.null); // unset values first
     if (a.isText || b.isText) {
-        const int c = a.folded.compare(b.folded, Qt::CaseSensitive);   // the same as ignoring case
+        const int c = a.folded.compare(b.folded, Qt::CaseSensitive); // the same as ignoring case
         return c != 0 ? c : a.text.compare(b.text, Qt::CaseSensitive);
     }
     return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
@@ -61,12 +61,12 @@ int compareKeys(const SortKey& a, const SortKey& b)
 void MemTable::setFilter(const QString& text)
 {
     d->requireActive();
-    RowFilter parsed = RowFilter::parse(text, d->defs);   // a bad text leaves everything as it was
+    RowFilter parsed = RowFilter::parse(text, d->defs); // a bad text leaves everything as it was
     d->requireBrowseOrPost();
     TableData& t = d->d;
     // Clearing a filter that lets every row through already changes no row's visibility.
     const bool everyRowStaysVisible = parsed.isEmpty() && t.filter.isEmpty() && !t.textTest
-        && t.visibleCount == t.aliveCount;
+                                      && t.visibleCount == t.aliveCount;
     t.filterText = text;
     t.filter = std::move(parsed);
     // A new filter text ends a find: whoever filters next (a bulk delete, a save)
@@ -83,7 +83,10 @@ void MemTable::setFilter(const QString& text)
     d->scrolled();
 }
 
-QString MemTable::filter() const { return d->d.filterText; }
+QString MemTable::filter() const
+{
+    return d->d.filterText;
+}
 
 void MemTable::refresh()
 {
@@ -105,7 +108,7 @@ bool MemTable::moveRecord(int from, int to)
     d->beginReset();
     std::erase(t.order, NoRow);
     const int src = from - 1;
-    const int dst = to - 1;   // the moved row goes directly before the row now at `dst`
+    const int dst = to - 1; // the moved row goes directly before the row now at `dst`
     if (src < dst)
         std::rotate(t.order.begin() + src, t.order.begin() + src + 1, t.order.begin() + dst);
     else
@@ -170,9 +173,18 @@ void MemTable::sortOn(const QString& fieldList, bool descending)
     d->scrolled();
 }
 
-QString MemTable::sortFields() const { return d->d.sortFields; }
-bool MemTable::sortDescending() const { return d->d.descending; }
-bool MemTable::isSorted() const { return !d->d.sortFields.isEmpty(); }
+QString MemTable::sortFields() const
+{
+    return d->d.sortFields;
+}
+bool MemTable::sortDescending() const
+{
+    return d->d.descending;
+}
+bool MemTable::isSorted() const
+{
+    return !d->d.sortFields.isEmpty();
+}
 
 // ---------------------------------------------------------------- snapshots
 
@@ -198,7 +210,7 @@ void MemTable::restore(const std::shared_ptr<const Snapshot>& s)
     d->beginReset();
     d->buf.reset();
     d->equalityIndexes.clear();
-    const RowId nextRowId = std::max(d->d.nextRowId, s->data.nextRowId);   // row ids are never reused
+    const RowId nextRowId = std::max(d->d.nextRowId, s->data.nextRowId); // row ids are never reused
     d->d = s->data;
     d->d.nextRowId = nextRowId;
     d->active = true;

@@ -60,12 +60,8 @@ void Navigation::PageControl1Change()
 {
     MemTable& services = db_.ServiceTable;
     switch (tab_) {
-    case TvTab:
-        services.setFilter(QStringLiteral("TypCh=1"));
-        break;
-    case RadioTab:
-        services.setFilter(QStringLiteral("TypCh=0"));
-        break;
+    case TvTab: services.setFilter(QStringLiteral("TypCh=1")); break;
+    case RadioTab: services.setFilter(QStringLiteral("TypCh=0")); break;
     case FavouritesTab:
         // Favourites may name any service.
         services.setFilter(QString());
@@ -75,8 +71,7 @@ void Navigation::PageControl1Change()
         // The timers' channel look-up sees every service.
         services.setFilter(QString());
         break;
-    default:
-        break;
+    default: break;
     }
     emit filtersApplied(Step::TabFilter);
 }

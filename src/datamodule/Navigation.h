@@ -24,7 +24,7 @@ public:
 
     explicit Navigation(TDM_7xx& db, QObject* parent = nullptr);
 
-    int tab() const { return tab_; }                    // TabIndex
+    int tab() const { return tab_; }                     // TabIndex
     int favouritesTab() const { return favouritesTab_; } // 0 TV, 1 radio
     bool filterChecked() const { return filterChecked_; }
     // Setting the state applies no filter; the control's own handler does that.

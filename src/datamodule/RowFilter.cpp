@@ -62,10 +62,8 @@ private:
             case FieldKind::AutoInc:
             case FieldKind::Integer:
             case FieldKind::Float:
-            case FieldKind::Boolean:
-                return i;
-            default:
-                fail(QStringLiteral("field \"%1\" cannot be compared with a number").arg(name));
+            case FieldKind::Boolean: return i;
+            default: fail(QStringLiteral("field \"%1\" cannot be compared with a number").arg(name));
             }
         }
         fail(QStringLiteral("unknown field \"%1\"").arg(name));
@@ -81,12 +79,18 @@ private:
             pos_ += int(t.size());
             return true;
         };
-        if (take("<>")) return RowFilter::Op::Ne;
-        if (take("<=")) return RowFilter::Op::Le;
-        if (take(">=")) return RowFilter::Op::Ge;
-        if (take("=")) return RowFilter::Op::Eq;
-        if (take("<")) return RowFilter::Op::Lt;
-        if (take(">")) return RowFilter::Op::Gt;
+        if (take("<>"))
+            return RowFilter::Op::Ne;
+        if (take("<="))
+            return RowFilter::Op::Le;
+        if (take(">="))
+            return RowFilter::Op::Ge;
+        if (take("="))
+            return RowFilter::Op::Eq;
+        if (take("<"))
+            return RowFilter::Op::Lt;
+        if (take(">"))
+            return RowFilter::Op::Gt;
         fail(QStringLiteral("expected a comparison operator at position %1").arg(pos_ + 1));
         return RowFilter::Op::Eq;
     }

@@ -18,7 +18,8 @@ int StoredCells::slot(const Field& field) const
 {
     const int s = storageSlot(table_, field.index());
     if (s < 0 || field.table() != &table_)
-        throw TableError(std::string("Table ") + table_.name().toStdString() + " stores no field " + field.name().toStdString());
+        throw TableError(std::string("Table ") + table_.name().toStdString() + " stores no field "
+                         + field.name().toStdString());
     return s;
 }
 

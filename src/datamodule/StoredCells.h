@@ -21,19 +21,19 @@ public:
     // The same by field index; -1 when the field is not stored.
     static int storageSlot(const MemTable& table, int fieldIndex);
 
-    int intAt(RowId row, int slot) const      // unset, or a row that is gone, reads 0
+    int intAt(RowId row, int slot) const // unset, or a row that is gone, reads 0
     {
         const TableRow* r = rowOf(row);
         return r && r->isSet(slot) ? int(r->cells[slot]) : 0;
     }
-    bool isSetAt(RowId row, int slot) const   // false for a row that is gone
+    bool isSetAt(RowId row, int slot) const // false for a row that is gone
     {
         const TableRow* r = rowOf(row);
         return r && r->isSet(slot);
     }
 
 private:
-    const TableRow* rowOf(RowId row) const;   // nullptr when gone
+    const TableRow* rowOf(RowId row) const; // nullptr when gone
 
     const MemTable& table_;
     const std::vector<RowPtr>& rows_;

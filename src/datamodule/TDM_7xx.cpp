@@ -7,23 +7,17 @@ namespace dm {
 using namespace ChannelSchema;
 
 TDM_7xx::TDM_7xx(QObject* parent)
-    : QObject(parent),
-      SatelliteTable("SatelliteTable", satelliteFields(), false),
+    : QObject(parent), SatelliteTable("SatelliteTable", satelliteFields(), false),
       LnbTable("LnbTable", lnbFields(&DiSEqC_10Mode, &DiSEqC_11Mode), false),
-      TrTable("TrTable", transponderFields(&PolarName), true),
-      ServiceTable("ServiceTable", serviceFields(), true),
-      GroupFavTable("GroupFavTable", groupFavFields(), false),
-      FavTable("FavTable", favFields(&ServiceTable), true),
+      TrTable("TrTable", transponderFields(&PolarName), true), ServiceTable("ServiceTable", serviceFields(), true),
+      GroupFavTable("GroupFavTable", groupFavFields(), false), FavTable("FavTable", favFields(&ServiceTable), true),
       AlarmTable("AlarmTable", alarmFields({&AlarmType, &ChMode, &AlarmMode, &ServiceTable}), false),
-      PolarName("PolarName", lookupListFields(1), false),
-      SoundMode("SoundMode", lookupListFields(10), false),
-      ChMode("ChMode", lookupListFields(10), false),
-      PositionerMode("PositionerMode", lookupListFields(10), false),
+      PolarName("PolarName", lookupListFields(1), false), SoundMode("SoundMode", lookupListFields(10), false),
+      ChMode("ChMode", lookupListFields(10), false), PositionerMode("PositionerMode", lookupListFields(10), false),
       DiSEqC_10Mode("DiSEqC_10Mode", lookupListFields(10), false),
       DiSEqC_11Mode("DiSEqC_11Mode", lookupListFields(10), false),
       // 15, not 10: "Legacy Twin 1" and its kin would be cut to one indistinguishable "Legacy Twi".
-      TypLNBMode("TypLNBMode", lookupListFields(15), false),
-      AlarmMode("AlarmMode", lookupListFields(15), false),
+      TypLNBMode("TypLNBMode", lookupListFields(15), false), AlarmMode("AlarmMode", lookupListFields(15), false),
       AlarmType("AlarmType", lookupListFields(10), false),
       SatelliteTable_DataSource("SatelliteTable_DataSource", &SatelliteTable, this),
       LnbTable_DataSource("LnbTable_DataSource", &LnbTable, this),
@@ -31,19 +25,17 @@ TDM_7xx::TDM_7xx(QObject* parent)
       ServiceTable_DataSource("ServiceTable_DataSource", &ServiceTable, this),
       GroupFavTable_DataSource("GroupFavTable_DataSource", &GroupFavTable, this),
       FavTable_DataSource("FavTable_DataSource", &FavTable, this),
-      AlarmTableSource("AlarmTableSource", &AlarmTable, this),
-      ChMode_DataSource("ChMode_DataSource", &ChMode, this),
+      AlarmTableSource("AlarmTableSource", &AlarmTable, this), ChMode_DataSource("ChMode_DataSource", &ChMode, this),
       SoundMode_DataSource("SoundMode_DataSource", &SoundMode, this),
       TypLNBMode_DataSource("TypLNBMode_DataSource", &TypLNBMode, this),
       PositionerMode_DataSource("PositionerMode_DataSource", &PositionerMode, this),
-      AlarmModeSource("AlarmModeSource", &AlarmMode, this),
-      AlarmTypeSource("AlarmTypeSource", &AlarmType, this)
+      AlarmModeSource("AlarmModeSource", &AlarmMode, this), AlarmTypeSource("AlarmTypeSource", &AlarmType, this)
 {
     setObjectName(QStringLiteral("DM_7xx"));
     // One change count for the database: its views show values looked up across its tables.
-    for (MemTable* t : {&LnbTable, &TrTable, &ServiceTable, &GroupFavTable, &FavTable, &AlarmTable, &PolarName,
-                        &SoundMode, &ChMode, &PositionerMode, &DiSEqC_10Mode, &DiSEqC_11Mode, &TypLNBMode,
-                        &AlarmMode, &AlarmType})
+    for (MemTable* t :
+         {&LnbTable, &TrTable, &ServiceTable, &GroupFavTable, &FavTable, &AlarmTable, &PolarName, &SoundMode, &ChMode,
+          &PositionerMode, &DiSEqC_10Mode, &DiSEqC_11Mode, &TypLNBMode, &AlarmMode, &AlarmType})
         t->shareChangeCount(SatelliteTable);
     fillLookupLists();
     installRules();
@@ -56,7 +48,7 @@ void TDM_7xx::fillLookupLists()
 {
     struct List {
         MemTable* table;
-        std::vector<const char*> names;   // Code is the place in the list
+        std::vector<const char*> names; // Code is the place in the list
     };
     const List lists[] = {
         {&PolarName, {"V", "H"}},
@@ -65,11 +57,12 @@ void TDM_7xx::fillLookupLists()
         {&PositionerMode, {"Off", "DiSEqC 1.2", "USALS"}},
         {&DiSEqC_10Mode, {"Off", "1/4", "2/4", "3/4", "4/4"}},
         {&DiSEqC_11Mode, {"Off", "1/4", "2/4", "3/4", "4/4"}},
-        {&TypLNBMode, {"Single", "Universal", "OCS-DP", "Legacy Twin 1", "Legacy Twin 2", "Legacy Quad 1",
-                       "Legacy Quad 2"}},
+        {&TypLNBMode,
+         {"Single", "Universal", "OCS-DP", "Legacy Twin 1", "Legacy Twin 2", "Legacy Quad 1", "Legacy Quad 2"}},
         // The window shows these in its language (translatedValues); the file keeps the codes.
-        {&AlarmMode, {"Off", QT_TRANSLATE_NOOP("Caption", "Один раз"), QT_TRANSLATE_NOOP("Caption", "Ежедневно"),
-                      QT_TRANSLATE_NOOP("Caption", "Еженедельно")}},
+        {&AlarmMode,
+         {"Off", QT_TRANSLATE_NOOP("Caption", "Один раз"), QT_TRANSLATE_NOOP("Caption", "Ежедневно"),
+          QT_TRANSLATE_NOOP("Caption", "Еженедельно")}},
         {&AlarmType, {"Play", "Recording"}},
     };
     for (const List& list : lists) {
@@ -92,8 +85,8 @@ std::array<MemTable*, 7> TDM_7xx::dataTables()
 
 Field TDM_7xx::codeOf(const MemTable& table) const
 {
-    for (const Field& code : {satellite.code, lnb.code, transponder.code, service.code, groupFav.code, fav.code,
-                              alarm.code})
+    for (const Field& code :
+         {satellite.code, lnb.code, transponder.code, service.code, groupFav.code, fav.code, alarm.code})
         if (code.table() == &table)
             return code;
     throw TableError("Not a table of the channel database: " + table.name().toStdString());
@@ -110,7 +103,7 @@ void TDM_7xx::EmptyTables()
 namespace {
 struct Binding {
     MemTable* table;
-    DataSource* source;   // nullptr: the source stays bound while detached
+    DataSource* source; // nullptr: the source stays bound while detached
 };
 } // namespace
 
@@ -158,14 +151,20 @@ static void deleteWhere(TDM_7xx& dm, MemTable& table, const QString& filterText)
         while (!table.eof())
             table.deleteRecord();
     } catch (...) {
-        dm.AttachControls();   // the grids must not stay detached after a refused filter
+        dm.AttachControls(); // the grids must not stay detached after a refused filter
         throw;
     }
     dm.AttachControls();
 }
 
-void TDM_7xx::DeleteServicesWhere(const QString& filterText) { deleteWhere(*this, ServiceTable, filterText); }
-void TDM_7xx::DeleteTranspondersWhere(const QString& filterText) { deleteWhere(*this, TrTable, filterText); }
+void TDM_7xx::DeleteServicesWhere(const QString& filterText)
+{
+    deleteWhere(*this, ServiceTable, filterText);
+}
+void TDM_7xx::DeleteTranspondersWhere(const QString& filterText)
+{
+    deleteWhere(*this, TrTable, filterText);
+}
 
 // ---------------------------------------------------------------- snapshots
 

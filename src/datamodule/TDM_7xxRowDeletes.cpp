@@ -39,7 +39,13 @@ void deleteRowsWhere(TDM_7xx& dm, MemTable& table, const TDM_7xx::RowTest& test)
 
 } // namespace
 
-void TDM_7xx::DeleteServicesWhere(const RowTest& test) { deleteRowsWhere(*this, ServiceTable, test); }
-void TDM_7xx::DeleteTranspondersWhere(const RowTest& test) { deleteRowsWhere(*this, TrTable, test); }
+void TDM_7xx::DeleteServicesWhere(const RowTest& test)
+{
+    deleteRowsWhere(*this, ServiceTable, test);
+}
+void TDM_7xx::DeleteTranspondersWhere(const RowTest& test)
+{
+    deleteRowsWhere(*this, TrTable, test);
+}
 
 } // namespace dm

@@ -7,7 +7,10 @@ namespace dm {
 
 namespace {
 
-QString decimal(int n) { return QString::number(n); }
+QString decimal(int n)
+{
+    return QString::number(n);
+}
 
 // The caches are fixed tables; a reference outside them reads as nothing
 // rather than past their end.
@@ -37,7 +40,9 @@ void TDM_7xx::installRules()
     };
     // Loaded rows skip the new-row rule; the status bar still shows what it would
     // have given the last of them.
-    SatelliteTable.afterLoad = [this](MemTable&) { emit statusPanelTextSet(StatusPanel::Satellites, decimal(satellite.n.asInteger())); };
+    SatelliteTable.afterLoad = [this](MemTable&) {
+        emit statusPanelTextSet(StatusPanel::Satellites, decimal(satellite.n.asInteger()));
+    };
     SatelliteTable.afterScroll = [this](MemTable& t) { emit spinEditTextSet(SpinEdit::Satellite, decimal(t.recNo())); };
 
     LnbTable.afterInsert = [this](MemTable&) { lnb.n.setAsInteger(lnb.code.asInteger() + 1); };
@@ -61,7 +66,9 @@ void TDM_7xx::installRules()
         const int sat = transponder.satIdx.asInteger();
         transponder.satName.setAsString(inCache(SatNameCache, sat) ? SatNameCache[sat] : QByteArray());
     };
-    TrTable.afterLoad = [this](MemTable&) { emit statusPanelTextSet(StatusPanel::Transponders, decimal(transponder.n.asInteger())); };
+    TrTable.afterLoad = [this](MemTable&) {
+        emit statusPanelTextSet(StatusPanel::Transponders, decimal(transponder.n.asInteger()));
+    };
     TrTable.afterScroll = [this](MemTable& t) { emit spinEditTextSet(SpinEdit::Transponder, decimal(t.recNo())); };
 
     ServiceTable.afterInsert = [this](MemTable& t) {
@@ -91,7 +98,9 @@ void TDM_7xx::installRules()
         while (!FavTable.eof())
             FavTable.deleteRecord();
     };
-    ServiceTable.afterLoad = [this](MemTable& t) { emit statusPanelTextSet(StatusPanel::Channels, decimal(t.recordCount() - 1)); };
+    ServiceTable.afterLoad = [this](MemTable& t) {
+        emit statusPanelTextSet(StatusPanel::Channels, decimal(t.recordCount() - 1));
+    };
     ServiceTable.afterScroll = [this](MemTable&) {
         const QString n = decimal(service.n.asInteger());
         emit spinEditTextSet(SpinEdit::TvChannel, n);

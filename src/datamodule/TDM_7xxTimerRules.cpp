@@ -9,7 +9,10 @@ namespace {
 constexpr int MsecsPerDay = 24 * 60 * 60 * 1000;
 const char* const WeekdayNames[7] = {"Mo.", "Tu.", "We.", "Th.", "Fr.", "Sa.", "Su."};
 
-bool hasWeekday(int mask, int day) { return mask & (1 << day); }   // day 1 = Monday .. 7 = Sunday
+bool hasWeekday(int mask, int day)
+{
+    return mask & (1 << day);
+} // day 1 = Monday .. 7 = Sunday
 
 } // namespace
 

@@ -7,8 +7,7 @@
 
 namespace dm {
 
-TableLoader::TableLoader(MemTable& table)
-    : table_(table), d_(*table.d), cells_(table)
+TableLoader::TableLoader(MemTable& table) : table_(table), d_(*table.d), cells_(table)
 {
     d_.requireBrowseOrPost();
     booleanSlot_.assign(size_t(d_.slotCount), 0);
@@ -75,7 +74,7 @@ void TableLoader::setCode(int code)
 
 void TableLoader::setText(int slot, const QByteArray& bytes)
 {
-    building_->setText(slot, bytes, d_.shape);   // a sized field's room holds no more than its size
+    building_->setText(slot, bytes, d_.shape); // a sized field's room holds no more than its size
 }
 
 void TableLoader::setFloat(int slot, double value)
@@ -107,7 +106,7 @@ RowId TableLoader::commit()
         t.codeIndex.add(code, id);
     }
     // The row moves into the table: no count of its holders goes up and down.
-    if (t.rows.size() == id) {   // ids are given out one after another: the usual case
+    if (t.rows.size() == id) { // ids are given out one after another: the usual case
         t.rows.push_back(std::move(building_));
         t.slotOf.push_back(-1);
         t.visibleById.push_back(0);
@@ -148,7 +147,7 @@ void TableLoader::updateText(RowId row, int slot, const QByteArray& bytes)
 TableRow& TableLoader::writable(RowId row)
 {
     RowPtr& stored = d_.d.rows[row];
-    if (stored->ref.loadRelaxed() > 1)   // shared with a snapshot
+    if (stored->ref.loadRelaxed() > 1) // shared with a snapshot
         stored = RowPtr(stored->clone());
     return *stored;
 }
@@ -159,7 +158,7 @@ void TableLoader::finish()
         return;
     finished_ = true;
     TableData& t = d_.d;
-    d_.equalityIndexes.clear();   // in case a filter was set while the rows came in
+    d_.equalityIndexes.clear(); // in case a filter was set while the rows came in
     const bool everyRowPasses = !d_.filtered || (t.filter.isEmpty() && !t.textTest);
     if (!everyRowPasses) {
         for (RowId id : t.order)

@@ -15,8 +15,8 @@ namespace dm {
 
 class TableLoader {
 public:
-    explicit TableLoader(MemTable& table);   // the table must be open; a pending edit is posted
-    ~TableLoader();                          // finishes
+    explicit TableLoader(MemTable& table); // the table must be open; a pending edit is posted
+    ~TableLoader();                        // finishes
     TableLoader(const TableLoader&) = delete;
     TableLoader& operator=(const TableLoader&) = delete;
 
@@ -29,24 +29,28 @@ public:
     void reserve(size_t rows);
 
     // ---- a new row: begin, set, commit
-    void begin();                            // with the next Code, everything else unset
-    int code() const;                        // the Code of the row being built
+    void begin();     // with the next Code, everything else unset
+    int code() const; // the Code of the row being built
     void setCode(int code);
-    void setInt(int slot, int value) { store(*building_, slot, value); }   // a boolean field stores value != 0
-    void setText(int slot, const QByteArray& bytes);   // Windows-1251 bytes, cut to the field size
+    void setInt(int slot, int value) { store(*building_, slot, value); } // a boolean field stores value != 0
+    void setText(int slot, const QByteArray& bytes);                     // Windows-1251 bytes, cut to the field size
     void setFloat(int slot, double value);
-    void setTime(int slot, const QTime& value);   // time-of-day fields; an invalid time stays unset
-    void setDate(int slot, const QDate& value);   // date fields; an invalid date stays unset
+    void setTime(int slot, const QTime& value); // time-of-day fields; an invalid time stays unset
+    void setDate(int slot, const QDate& value); // date fields; an invalid date stays unset
     // For callers that already know the field's kind: an integer as it is, a boolean as 0 or 1.
-    void setRaw(int slot, qint64 value) { building_->cells[slot] = value; building_->markSet(slot); }
+    void setRaw(int slot, qint64 value)
+    {
+        building_->cells[slot] = value;
+        building_->markSet(slot);
+    }
     // The row being built, for readers that fill many cells in one go (setRaw's rules apply).
     TableRow& building() { return *building_; }
     RowId commit();
 
     // ---- rows already committed (values given once other sections are read)
-    RowId rowOfCode(int code) const;         // NoRow when no row has it
+    RowId rowOfCode(int code) const; // NoRow when no row has it
     std::vector<RowId> rowsInOrder() const { return table_.allRows(); }
-    int intAt(RowId row, int slot) const { return cells_.intAt(row, slot); }   // unset reads 0
+    int intAt(RowId row, int slot) const { return cells_.intAt(row, slot); } // unset reads 0
     void updateInt(RowId row, int slot, int value);
     void updateText(RowId row, int slot, const QByteArray& bytes);
 
@@ -69,7 +73,7 @@ private:
     int codeSlot_ = -1;
     int autoIncSlot_ = -1;
     RowPtr building_;
-    RowBlock* block_ = nullptr;   // where new rows are made; held until the loader ends
+    RowBlock* block_ = nullptr; // where new rows are made; held until the loader ends
     RowId last_ = NoRow;
     int committed_ = 0;
     bool finished_ = false;

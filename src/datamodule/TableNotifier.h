@@ -23,16 +23,16 @@ signals:
     void aboutToPost();
     void aboutToDelete();
 
-    void rowAboutToBeInserted(int pos);   // a row comes into view: posted, or let through the filter
+    void rowAboutToBeInserted(int pos); // a row comes into view: posted, or let through the filter
     void rowInserted(int pos);
-    void rowAboutToBeRemoved(int pos);    // a row leaves the view: deleted, or hidden by the filter
+    void rowAboutToBeRemoved(int pos); // a row leaves the view: deleted, or hidden by the filter
     void rowRemoved(int pos);
-    void rowPosted(int pos);              // a shown row was stored again in place
+    void rowPosted(int pos); // a shown row was stored again in place
     // Everything may have changed: the rows were loaded, reordered, filtered,
     // sorted, restored from a snapshot, or the table was opened or closed.
     void aboutToReset();
     void reset();
-    void currentRowChanged(int pos);      // -1: no current row
+    void currentRowChanged(int pos); // -1: no current row
 
     // The table's data source was bound to it or unbound (DataSource::setDataSet).
     void rebound();

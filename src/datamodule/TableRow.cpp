@@ -12,9 +12,15 @@ namespace {
 // A text cell whose bytes are in the row's own room, not in the pool.
 constexpr quint64 InlineFlag = quint64(1) << 63;
 
-qint64 packed(quint64 offset, quint64 length) { return qint64((offset << 32) | length); }
+qint64 packed(quint64 offset, quint64 length)
+{
+    return qint64((offset << 32) | length);
+}
 
-size_t alignedForRows(size_t bytes) { return (bytes + alignof(TableRow) - 1) / alignof(TableRow) * alignof(TableRow); }
+size_t alignedForRows(size_t bytes)
+{
+    return (bytes + alignof(TableRow) - 1) / alignof(TableRow) * alignof(TableRow);
+}
 
 } // namespace
 
@@ -102,14 +108,14 @@ TableRow* RowBlock::take(const RowShape& shape)
     if (used_ >= capacity_ || TableRow::bytesFor(shape) != rowBytes_)
         return nullptr;
     char* place = reinterpret_cast<char*>(this) + alignedForRows(sizeof(RowBlock)) + rowBytes_ * size_t(used_++);
-    TableRow* row = TableRow::makeAt(place, shape.cellCount, shape.inlineBytes);   // the block came zeroed
+    TableRow* row = TableRow::makeAt(place, shape.cellCount, shape.inlineBytes); // the block came zeroed
     row->block_ = this;
     return row;
 }
 
 void RowBlock::done()
 {
-    drop(capacity_ - used_ + 1);   // the rooms never taken and the maker's own hold
+    drop(capacity_ - used_ + 1); // the rooms never taken and the maker's own hold
 }
 
 void RowBlock::release()
@@ -185,8 +191,7 @@ bool TableRow::sameAs(const TableRow& other) const
     if (this == &other)
         return true;
     return cellCount == other.cellCount && inlineBytes == other.inlineBytes && setMask == other.setMask
-        && text == other.text
-        && std::memcmp(cells, other.cells, payloadBytes()) == 0;
+           && text == other.text && std::memcmp(cells, other.cells, payloadBytes()) == 0;
 }
 
 } // namespace dm

@@ -19,10 +19,10 @@ class RowBlock;
 
 struct RowShape {
     int cellCount = 0;
-    int inlineBytes = 0;             // room behind the cells for the sized text fields
-    std::vector<int> inlineAt;       // by cell: offset of the field's room, -1 when it has none
-    std::vector<int> inlineSize;     // by cell: size of that room
-    std::vector<int> poolCells;      // text cells without a size: their values share `text`
+    int inlineBytes = 0;         // room behind the cells for the sized text fields
+    std::vector<int> inlineAt;   // by cell: offset of the field's room, -1 when it has none
+    std::vector<int> inlineSize; // by cell: size of that room
+    std::vector<int> poolCells;  // text cells without a size: their values share `text`
 
     // `textSizes`: by cell, -1 for a field that holds no text, else the most characters (0: no limit).
     static RowShape of(const std::vector<int>& textSizes);
@@ -34,9 +34,9 @@ class RowBlock {
 public:
     // Held by its maker until the maker calls done().
     static RowBlock* create(const RowShape& shape, int rows);
-    TableRow* take(const RowShape& shape);   // the next free room as a new row; nullptr when full
-    void done();                             // the maker takes no more rows
-    void release();                          // a row is gone; frees the block after the last
+    TableRow* take(const RowShape& shape); // the next free room as a new row; nullptr when full
+    void done();                           // the maker takes no more rows
+    void release();                        // a row is gone; frees the block after the last
 
 private:
     RowBlock() = default;
@@ -53,11 +53,11 @@ struct TableRow : QSharedData {
     RowId id = NoRow;
     int cellCount = 0;
     int inlineBytes = 0;
-    quint64 setMask = 0;            // bit s: cell s holds a value
-    QByteArray text;                // pooled text values, each located by its cell (offset << 32 | length)
-    qint64* cells;                  // cellCount cells, right behind the row, then inlineBytes of text
+    quint64 setMask = 0; // bit s: cell s holds a value
+    QByteArray text;     // pooled text values, each located by its cell (offset << 32 | length)
+    qint64* cells;       // cellCount cells, right behind the row, then inlineBytes of text
 
-    static TableRow* create(const RowShape& shape);   // in an allocation of its own
+    static TableRow* create(const RowShape& shape); // in an allocation of its own
     TableRow* clone() const;
     // A row from a block gives its room back to the block, not to the heap.
     static void operator delete(TableRow* row, std::destroying_delete_t);
@@ -65,7 +65,11 @@ struct TableRow : QSharedData {
 
     bool isSet(int cell) const { return setMask & (quint64(1) << cell); }
     void markSet(int cell) { setMask |= quint64(1) << cell; }
-    void markUnset(int cell) { setMask &= ~(quint64(1) << cell); cells[cell] = 0; }
+    void markUnset(int cell)
+    {
+        setMask &= ~(quint64(1) << cell);
+        cells[cell] = 0;
+    }
 
     QByteArray textAt(int cell) const;
     // Stores `value` (already cut to the field's size) and marks the cell set. A

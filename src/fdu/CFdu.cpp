@@ -2,10 +2,7 @@
 
 namespace fdu {
 
-CFdu::CFdu(dm::TDM_7xx& dm)
-    : dm_(&dm)
-{
-}
+CFdu::CFdu(dm::TDM_7xx& dm) : dm_(&dm) {}
 
 CFdu::~CFdu() = default;
 

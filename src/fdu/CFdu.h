@@ -14,7 +14,9 @@
 
 #include <cstdint>
 
-namespace dm { class TDM_7xx; }
+namespace dm {
+class TDM_7xx;
+}
 
 namespace fdu {
 
@@ -33,9 +35,9 @@ enum ResultCode : int {
 
 struct FileResult {
     int code = ResultOk;
-    QString text;        // ResultText(code), or a more precise message (e.g. what does not fit)
+    QString text; // ResultText(code), or a more precise message (e.g. what does not fit)
     bool ok() const { return code == ResultOk; }
-    bool shouldShow() const { return code > 4; }   // codes 1..4 are quiet
+    bool shouldShow() const { return code > 4; } // codes 1..4 are quiet
 };
 
 class CFdu : public FileState {

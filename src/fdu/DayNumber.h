@@ -8,11 +8,20 @@
 
 namespace fdu::daynumber {
 
-inline QDate base() { return QDate(1945, 1, 1); }   // day format::MjdOf1945
-constexpr int64_t FirstStorable = 1;                 // day 0 marks an unused timer record
+inline QDate base()
+{
+    return QDate(1945, 1, 1);
+} // day format::MjdOf1945
+constexpr int64_t FirstStorable = 1; // day 0 marks an unused timer record
 constexpr int64_t LastStorable = 0xFFFF;
 
-inline int64_t of(const QDate& date) { return base().daysTo(date) + format::MjdOf1945; }
-inline QDate date(int64_t day) { return base().addDays(day - format::MjdOf1945); }
+inline int64_t of(const QDate& date)
+{
+    return base().daysTo(date) + format::MjdOf1945;
+}
+inline QDate date(int64_t day)
+{
+    return base().addDays(day - format::MjdOf1945);
+}
 
 } // namespace fdu::daynumber

@@ -21,7 +21,8 @@ bool readFavGroups(LoadContext& load, const SectionView& section)
 {
     const uint32_t length = records::count(section);
     if (length > GroupBlockSize)
-        return load.refuse(QStringLiteral("skipped: group block of %1 bytes, more than %2").arg(length).arg(GroupBlockSize));
+        return load.refuse(
+            QStringLiteral("skipped: group block of %1 bytes, more than %2").arg(length).arg(GroupBlockSize));
     if (!section.data.contains(Records, length))
         return load.refuse(records::countRefusal(length));
     const ByteView block = section.data.sub(Records, length);
@@ -34,7 +35,8 @@ bool readFavGroups(LoadContext& load, const SectionView& section)
     dm::MemTable& table = load.db.GroupFavTable;
     for (uint32_t g = 0; g < groups; ++g) {
         table.append();
-        load.db.groupFav.name.setAsString(CFdu::DecodeName(block.sub(uint64_t(g) * GroupSlotSize, GroupSlotSize), GroupNameWidth));
+        load.db.groupFav.name.setAsString(
+            CFdu::DecodeName(block.sub(uint64_t(g) * GroupSlotSize, GroupSlotSize), GroupNameWidth));
         table.post();
     }
     table.first();
@@ -54,7 +56,9 @@ void addFavEntries(LoadContext& load, uint32_t favMask, dm::TableLoader& favouri
         return;
     const auto& satNames = load.db.SatNameCache;
     static const QByteArray noSatellite;
-    const QByteArray& satName = owner.satIdx >= 0 && owner.satIdx < int(satNames.size()) ? satNames[size_t(owner.satIdx)] : noSatellite;
+    const QByteArray& satName = owner.satIdx >= 0 && owner.satIdx < int(satNames.size())
+                                    ? satNames[size_t(owner.satIdx)]
+                                    : noSatellite;
     for (uint32_t g = 0; g < GroupCount; ++g) {
         if (!(favMask & (1u << g)))
             continue;
@@ -78,7 +82,7 @@ SectionOut writeFavGroups(SaveContext& save)
         dm::MemTable::RowScope scope(table, row);
         const int n = f.n.asInteger();
         if (n < 1 || n > int(GroupCount))
-            continue;   // a group without a slot cannot be stored
+            continue; // a group without a slot cannot be stored
         const QByteArray encoded = CFdu::EncodeName(f.name.asString()).left(GroupSlotSize - 1);
         auto& slot = save.GroupNames[size_t(n - 1)];
         std::memcpy(slot.data(), encoded.constData(), size_t(encoded.size()));

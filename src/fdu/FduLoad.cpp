@@ -5,8 +5,8 @@
 #include "FavGroups.h"
 #include "FduFormat.h"
 #include "FileMessage.h"
-#include "LoadDriver.h"
 #include "Lnbs.h"
+#include "LoadDriver.h"
 #include "NameTables.h"
 #include "Satellites.h"
 #include "SectionInflater.h"
@@ -237,15 +237,16 @@ QByteArray unpackSection(LoadContext& load, const SectionView& section)
     case Inflated::TooLong:
         load.refuse(QStringLiteral("skipped: unpacks to more than %1 bytes").arg(MaxUnpackedSection));
         return {};
-    case Inflated::Clean:
-        break;
+    case Inflated::Clean: break;
     }
     if (expected == 0) {
         load.refuse(QStringLiteral("skipped: packed section that unpacks to nothing"));
         return {};
     }
     if (inflated.produced < expected) {
-        load.refuse(QStringLiteral("skipped: unpacks to %1 of the %2 bytes its header gives").arg(inflated.produced).arg(expected));
+        load.refuse(QStringLiteral("skipped: unpacks to %1 of the %2 bytes its header gives")
+                        .arg(inflated.produced)
+                        .arg(expected));
         return {};
     }
     ByteBuffer header;

@@ -126,7 +126,8 @@ FileResult CFdu::writeFile(const QString& path, const QByteArray& image)
     if (VerifyWrites && ReadBack(path) != image)
         return {ResultCreateFailed,
                 fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot write file %1: it does not read back as it "
-                                                              "was written; the drive may be faulty or was removed")).arg(path)};
+                                                             "was written; the drive may be faulty or was removed"))
+                    .arg(path)};
     return {ResultOk, ResultText(ResultOk)};
 }
 
@@ -145,24 +146,18 @@ QByteArray CFdu::ReadBack(const QString& path) const
 
 uint32_t buildImage(SaveContext& save, ByteBuffer& image)
 {
-    const qsizetype dir = FirstSectionOffset + SectionHeaderSize;   // directory data
+    const qsizetype dir = FirstSectionOffset + SectionHeaderSize; // directory data
     image.ensure(dir + DirSections);
     image.put32(FirstSectionOffset + HeaderId, Id::Directory);
     std::fill(image.bytes().begin() + dir + DirEntries, image.bytes().begin() + dir + DirSections, char(EntryFill));
 
     const std::function<SectionOut()> writers[SavedSectionCount] = {
-        [&] { return writeVersion(save); },
-        [&] { return writeLnbs(save); },
-        [&] { return writeSatellites(save); },
-        [&] { return writeTransponders(save); },
-        [&] { return writeServices(save, true); },
-        [&] { return writeServices(save, false); },
-        [&] { return writeNameTable(save, true); },
-        [&] { return writeNameTable(save, false); },
-        [&] { return writeStoredBlock(save); },
-        [&] { return writeTimers(save); },
-        [&] { return writeFavGroups(save); },
-        [&] { return writeBlockRecords(save); },
+        [&] { return writeVersion(save); },         [&] { return writeLnbs(save); },
+        [&] { return writeSatellites(save); },      [&] { return writeTransponders(save); },
+        [&] { return writeServices(save, true); },  [&] { return writeServices(save, false); },
+        [&] { return writeNameTable(save, true); }, [&] { return writeNameTable(save, false); },
+        [&] { return writeStoredBlock(save); },     [&] { return writeTimers(save); },
+        [&] { return writeFavGroups(save); },       [&] { return writeBlockRecords(save); },
     };
 
     SectionPacker packer;

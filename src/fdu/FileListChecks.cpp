@@ -21,7 +21,7 @@ dm::ops::FileLimits fileLimits()
     limits.transpondersRead = int(MaxTransponders);
     limits.satelliteKeys = SatIndexMapSize;
     limits.transponderKeys = TpIndexMapSize;
-    limits.servicesPerType = std::numeric_limits<uint16_t>::max();   // the sections' Count is 16 bits
+    limits.servicesPerType = std::numeric_limits<uint16_t>::max(); // the sections' Count is 16 bits
     return limits;
 }
 

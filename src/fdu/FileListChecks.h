@@ -4,7 +4,9 @@
 
 #include "commands/ListChecks.h"
 
-namespace dm { class TDM_7xx; }
+namespace dm {
+class TDM_7xx;
+}
 
 namespace fdu {
 

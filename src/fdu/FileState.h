@@ -18,13 +18,13 @@ namespace fdu {
 // What the last load found at each section it looked at (for `fdutool info`).
 struct SectionReport {
     uint32_t Id = 0;
-    uint64_t FileOffset = 0;      // of the section header; for a section inside a packed
-                                  // directory, its offset within the unpacked data
+    uint64_t FileOffset = 0; // of the section header; for a section inside a packed
+                             // directory, its offset within the unpacked data
     bool Packed = false;
     uint32_t StoredLength = 0;
     uint32_t UnpackedLength = 0;
-    int Depth = 0;                // 0: the section at 1024; 1: listed in its directory
-    QString Status;               // "loaded", "CRC mismatch", "unknown id", "skipped: <why>", ...
+    int Depth = 0;  // 0: the section at 1024; 1: listed in its directory
+    QString Status; // "loaded", "CRC mismatch", "unknown id", "skipped: <why>", ...
 
     bool operator==(const SectionReport&) const = default;
 };
@@ -33,8 +33,8 @@ using GroupNameBlock = std::array<std::array<uint8_t, format::GroupSlotSize>, fo
 
 struct FileState {
     QString FilePath;
-    uint32_t FileSize = 0;                            // every save writes exactly this many bytes
-    QByteArray Version;                               // Windows-1251, at most 127 characters
+    uint32_t FileSize = 0; // every save writes exactly this many bytes
+    QByteArray Version;    // Windows-1251, at most 127 characters
     // The group name slots as last read or written: a save overwrites each name
     // up to its terminating zero and keeps the bytes behind it.
     GroupNameBlock GroupNames{};

@@ -16,24 +16,24 @@ namespace {
 RecordLayout lnbLayout(const dm::LnbFields& f)
 {
     return RecordLayout(*f.code.table(), {
-        {f.type, 0, 1},
-        {f.resByte, 1, 1},
-        {f.freq, 2, 2},
-        {f.lowFreq, 4, 2},
-        {f.highFreq, 6, 2},
-        {f.diseqc10, 8, 1},
-        {f.diseqc11, 9, 1},
-        {f.legacy, 10, 1},
-        {f.skewHor, 11, 1},
-        {f.skewVer, 12, 1},
-        {f.lnbPower, 13, 1, 0, 1},
-        {f.v12, 13, 1, 1, 1},
-        {f.kh22, 13, 1, 2, 1},
-        {f.positioner, 13, 1, 3, 2},
-        {f.used, 13, 1, 5, 1},
-        {f.resBit, 13, 1, 6, 2},
-        {f.positionerIdx, 14, 1},
-    });
+                                             {f.type, 0, 1},
+                                             {f.resByte, 1, 1},
+                                             {f.freq, 2, 2},
+                                             {f.lowFreq, 4, 2},
+                                             {f.highFreq, 6, 2},
+                                             {f.diseqc10, 8, 1},
+                                             {f.diseqc11, 9, 1},
+                                             {f.legacy, 10, 1},
+                                             {f.skewHor, 11, 1},
+                                             {f.skewVer, 12, 1},
+                                             {f.lnbPower, 13, 1, 0, 1},
+                                             {f.v12, 13, 1, 1, 1},
+                                             {f.kh22, 13, 1, 2, 1},
+                                             {f.positioner, 13, 1, 3, 2},
+                                             {f.used, 13, 1, 5, 1},
+                                             {f.resBit, 13, 1, 6, 2},
+                                             {f.positionerIdx, 14, 1},
+                                         });
 }
 
 } // namespace

@@ -5,8 +5,7 @@
 namespace fdu {
 
 LoadContext::LoadContext(dm::TDM_7xx& db, FileState& file)
-    : db(db), file(file),
-      tpSlotSatellite(size_t(format::TpIndexMapSize), NoSatellite),
+    : db(db), file(file), tpSlotSatellite(size_t(format::TpIndexMapSize), NoSatellite),
       tpUsed(size_t(format::TpIndexMapSize), false)
 {
 }

@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace dm { class TDM_7xx; }
+namespace dm {
+class TDM_7xx;
+}
 
 namespace fdu {
 
@@ -24,7 +26,7 @@ struct LoadContext {
     LoadContext(dm::TDM_7xx& db, FileState& file);
 
     dm::TDM_7xx& db;
-    FileState& file;           // what the sections carry for the file object
+    FileState& file; // what the sections carry for the file object
 
     uint64_t currentOffset = 0;
     int depth = 0;
@@ -35,8 +37,8 @@ struct LoadContext {
     // By transponder slot: the satellite index its record carries; NoSatellite
     // for a slot this file did not fill.
     std::vector<int> tpSlotSatellite;
-    std::vector<bool> tpUsed;  // by transponder slot: a channel of this file names it
-    QList<QByteArray> NameTable;   // the service name table, given to the services at the end
+    std::vector<bool> tpUsed;    // by transponder slot: a channel of this file names it
+    QList<QByteArray> NameTable; // the service name table, given to the services at the end
     uint32_t TvCount = 0;
     uint32_t RadioCount = 0;
 

@@ -14,19 +14,19 @@ namespace {
 
 constexpr uint8_t EmphasisOn = 0x86;
 constexpr uint8_t EmphasisOff = 0x87;
-constexpr uint8_t LetterShift = 0x10;      // А..я: 8859-5 0xB0..0xEF = 1251 0xC0..0xFF
+constexpr uint8_t LetterShift = 0x10; // А..я: 8859-5 0xB0..0xEF = 1251 0xC0..0xFF
 
 struct LetterPair {
     uint8_t file;
     uint8_t display;
 };
 constexpr LetterPair UkrainianLetters[] = {
-    {0xA4, 0xAA},   // Є
-    {0xA6, 0xB2},   // І
-    {0xA7, 0xAF},   // Ї
-    {0xF4, 0xBA},   // є
-    {0xF6, 0xB3},   // і
-    {0xF7, 0xBF},   // ї
+    {0xA4, 0xAA}, // Є
+    {0xA6, 0xB2}, // І
+    {0xA7, 0xAF}, // Ї
+    {0xF4, 0xBA}, // є
+    {0xF6, 0xB3}, // і
+    {0xF7, 0xBF}, // ї
 };
 
 uint8_t toDisplay(uint8_t b)
@@ -69,7 +69,7 @@ qsizetype CFdu::DecodeNameInto(ByteView field, int width, char* out)
     const std::array<uint8_t, 256>& display = displayTable();
     qsizetype length = 0;
     for (qsizetype i = 0; i < available; ++i) {
-        const uint8_t b = field.data()[i];   // i < available <= field.size()
+        const uint8_t b = field.data()[i]; // i < available <= field.size()
         if (b == 0)
             break;
         if (b == EmphasisOn || b == EmphasisOff)

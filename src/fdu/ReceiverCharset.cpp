@@ -14,13 +14,16 @@ char16_t iso8859_5(uint8_t b)
     if (b < 0xA1 || b == 0xAD)
         return b;
     if (b == 0xF0)
-        return 0x2116;   // №
+        return 0x2116; // №
     if (b == 0xFD)
-        return 0x00A7;   // §
+        return 0x00A7; // §
     return char16_t(0x0400 + (b - 0xA0));
 }
 
-bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
 
 } // namespace
 

@@ -26,8 +26,7 @@ uint32_t maskOf(const RecordField& f)
 
 } // namespace
 
-RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordField> fields)
-    : table_(table)
+RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordField> fields) : table_(table)
 {
     fields_.reserve(fields.size());
     for (const RecordField& f : fields) {
@@ -36,7 +35,7 @@ RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordFiel
         extent_ = std::max<uint64_t>(extent_, uint64_t(f.offset + f.bytes));
     }
     for (const Bound& b : fields_)
-        if (b.slot >= 0) {   // calculated and looked-up fields have nothing to fill
+        if (b.slot >= 0) { // calculated and looked-up fields have nothing to fill
             storedFields_.push_back(b);
             storedMask_ |= uint64_t(1) << b.slot;
         }
@@ -46,10 +45,11 @@ RecordLayout::RecordLayout(dm::MemTable& table, std::initializer_list<RecordFiel
 inline uint32_t RecordLayout::valueOf(ByteView record, bool whole, const Bound& b)
 {
     const uint8_t* at = record.data() + b.place.offset;
-    const uint32_t word = !whole ? wordAt(record, b.place.offset, b.place.bytes)
-        : b.place.bytes == 1    ? at[0]
-        : b.place.bytes == 2    ? uint32_t(at[0] | at[1] << 8)
-                                : uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+    const uint32_t word = !whole               ? wordAt(record, b.place.offset, b.place.bytes)
+                          : b.place.bytes == 1 ? at[0]
+                          : b.place.bytes == 2
+                              ? uint32_t(at[0] | at[1] << 8)
+                              : uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
     return (word >> b.place.shift) & b.mask;
 }
 
@@ -58,7 +58,7 @@ void RecordLayout::read(ByteView record) const
     const bool whole = record.contains(0, extent_);
     for (const Bound& b : fields_) {
         if (b.slot < 0)
-            continue;   // not a stored field: nothing to fill
+            continue; // not a stored field: nothing to fill
         const uint32_t value = valueOf(record, whole, b);
         dm::Field field = table_.field(b.index);
         if (b.boolean)
@@ -79,7 +79,8 @@ void RecordLayout::read(ByteView record, dm::TableLoader& loader) const
         const uint8_t* base = record.data();
         for (const Bound& b : storedFields_) {
             const uint8_t* at = base + b.place.offset;
-            const uint32_t word = uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+            const uint32_t word = uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16
+                                  | uint32_t(at[3]) << 24;
             store(b, (word >> b.place.shift) & b.mask);
         }
     } else {

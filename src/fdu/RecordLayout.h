@@ -12,16 +12,18 @@
 #include <initializer_list>
 #include <vector>
 
-namespace dm { class TableLoader; }
+namespace dm {
+class TableLoader;
+}
 
 namespace fdu {
 
 struct RecordField {
     dm::Field field;
-    int offset;           // byte offset in the record
-    int bytes;            // width of the word: 1, 2 or 4
-    int shift = 0;        // lowest bit of the field within the word
-    int bits = 0;         // number of bits; 0 = the whole word
+    int offset;    // byte offset in the record
+    int bytes;     // width of the word: 1, 2 or 4
+    int shift = 0; // lowest bit of the field within the word
+    int bits = 0;  // number of bits; 0 = the whole word
 };
 
 class RecordLayout {
@@ -49,8 +51,8 @@ private:
     dm::MemTable& table_;
     std::vector<Bound> fields_;
     std::vector<Bound> storedFields_;
-    uint64_t storedMask_ = 0;   // the set-bits of storedFields_' cells
-    uint64_t extent_ = 0;    // bytes a record needs for every field to lie inside it
+    uint64_t storedMask_ = 0; // the set-bits of storedFields_' cells
+    uint64_t extent_ = 0;     // bytes a record needs for every field to lie inside it
 };
 
 } // namespace fdu

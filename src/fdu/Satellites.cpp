@@ -21,21 +21,21 @@ using namespace format;
 namespace {
 
 constexpr int NameAt = 0;
-constexpr int UsalsAt = 32;   // int16, tenths of a degree
+constexpr int UsalsAt = 32; // int16, tenths of a degree
 
 RecordLayout satelliteLayout(const dm::SatelliteFields& f)
 {
     return RecordLayout(*f.code.table(), {
-        {f.position, 34, 2},
-        {f.lnbIndex, 36, 1},
-    });
+                                             {f.position, 34, 2},
+                                             {f.lnbIndex, 36, 1},
+                                         });
 }
 
 int16_t usalsTenths(double degrees)
 {
     if (std::isnan(degrees))
         return 0;
-    const double tenths = std::round(degrees * 10.0);   // halves away from zero
+    const double tenths = std::round(degrees * 10.0); // halves away from zero
     if (tenths <= std::numeric_limits<int16_t>::min())
         return std::numeric_limits<int16_t>::min();
     if (tenths >= std::numeric_limits<int16_t>::max())
@@ -54,14 +54,15 @@ bool readSatellites(LoadContext& load, const SectionView& section)
     {
         dm::TableLoader rows(db.SatelliteTable);
         const RecordLayout layout = satelliteLayout(db.satellite);
-        const int nSlot = rows.slot(db.satellite.n), nameSlot = rows.slot(db.satellite.name), usalsSlot = rows.slot(db.satellite.usals);
+        const int nSlot = rows.slot(db.satellite.n), nameSlot = rows.slot(db.satellite.name),
+                  usalsSlot = rows.slot(db.satellite.usals);
         const int nameSize = db.satellite.name.def().size;
         const uint32_t n = qMin(count, MaxSatellites);
         rows.reserve(n);
         for (uint32_t i = 0; i < n; ++i) {
             const ByteView record = records::record(section, i, SatelliteRecordSize);
             rows.begin();
-            rows.setInt(nSlot, rows.code() + 1);   // numbered as appended, before the slot becomes its Code
+            rows.setInt(nSlot, rows.code() + 1); // numbered as appended, before the slot becomes its Code
             rows.setCode(int(i));
             const QByteArray name = CFdu::DecodeName(record.sub(NameAt, NameFieldWidth), NameFieldWidth);
             rows.setText(nameSlot, name);

@@ -6,10 +6,8 @@
 namespace fdu {
 
 SaveContext::SaveContext(dm::TDM_7xx& db, const FileState& file)
-    : db(db), file(file),
-      satNewIndex(size_t(format::SatIndexMapSize), NotWritten),
-      tpNewIndex(size_t(format::TpIndexMapSize), NotWritten),
-      GroupNames(file.GroupNames)
+    : db(db), file(file), satNewIndex(size_t(format::SatIndexMapSize), NotWritten),
+      tpNewIndex(size_t(format::TpIndexMapSize), NotWritten), GroupNames(file.GroupNames)
 {
 }
 

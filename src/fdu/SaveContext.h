@@ -15,18 +15,20 @@
 #include <cstdint>
 #include <vector>
 
-namespace dm { class TDM_7xx; }
+namespace dm {
+class TDM_7xx;
+}
 
 namespace fdu {
 
 // The rows of the three renumbered tables in the order they were written.
 struct Renumbering {
-    std::vector<dm::RowId> satellites;     // N := place + 1
-    std::vector<dm::RowId> transponders;   // N := place + 1, NameIndex := place
+    std::vector<dm::RowId> satellites;   // N := place + 1
+    std::vector<dm::RowId> transponders; // N := place + 1, NameIndex := place
     struct Service {
         dm::RowId row;
-        int n;            // place within its type, from 1
-        int nameIndex;    // place in the service name table
+        int n;         // place within its type, from 1
+        int nameIndex; // place in the service name table
     };
     std::vector<Service> services;
 };
@@ -34,7 +36,7 @@ struct Renumbering {
 struct SaveContext {
     SaveContext(dm::TDM_7xx& db, const FileState& file);
 
-    dm::TDM_7xx& db;           // read through row scopes only: no cursor moves, no value changes
+    dm::TDM_7xx& db; // read through row scopes only: no cursor moves, no value changes
     const FileState& file;
 
     static constexpr int32_t NotWritten = -1;

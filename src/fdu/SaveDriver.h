@@ -7,7 +7,9 @@
 
 #include <QString>
 
-namespace dm { class TDM_7xx; }
+namespace dm {
+class TDM_7xx;
+}
 
 namespace fdu {
 

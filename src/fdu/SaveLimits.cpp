@@ -28,10 +28,7 @@ QString keyProblem(const dm::Field& key, const dm::Field& name, int limit, const
         dm::MemTable::RowScope scope(table, row);
         const int code = key.asInteger();
         if (code < 0 || code >= limit)
-            return fileMessage(message)
-                .arg(dm::Cp1251::toUnicode(name.asString()))
-                .arg(code)
-                .arg(limit);
+            return fileMessage(message).arg(dm::Cp1251::toUnicode(name.asString())).arg(code).arg(limit);
     }
     return {};
 }
@@ -53,9 +50,12 @@ QString serviceCountProblem(const dm::ServiceFields& f)
         (typCh == dm::TvChannel ? tv : radio) += 1;
     }
     if (tv > MaxCount || radio > MaxCount)
-        return fileMessage(QT_TRANSLATE_NOOP("FileMessage",
-                                             "Too many channels: %1 TV and %2 radio, the file holds %3 of each at most"))
-            .arg(tv).arg(radio).arg(MaxCount);
+        return fileMessage(
+                   QT_TRANSLATE_NOOP("FileMessage",
+                                     "Too many channels: %1 TV and %2 radio, the file holds %3 of each at most"))
+            .arg(tv)
+            .arg(radio)
+            .arg(MaxCount);
     return {};
 }
 
@@ -93,13 +93,15 @@ QString timerDateProblem(const dm::AlarmFields& a)
 QString checkSaveLimits(dm::TDM_7xx& db)
 {
     const char* tooManySatellites = QT_TRANSLATE_NOOP(
-        "FileMessage", "Too many satellites have been added: \"%1\" has the key %2, the file can renumber keys below %3 only");
+        "FileMessage",
+        "Too many satellites have been added: \"%1\" has the key %2, the file can renumber keys below %3 only");
     const char* tooManyTransponders = QT_TRANSLATE_NOOP(
-        "FileMessage", "Too many transponders have been added: \"%1\" has the key %2, the file can renumber keys below %3 only");
-    for (const QString& problem : {keyProblem(db.satellite.code, db.satellite.name, SatIndexMapSize, tooManySatellites),
-                                   keyProblem(db.transponder.code, db.transponder.netName, TpIndexMapSize, tooManyTransponders),
-                                   serviceCountProblem(db.service),
-                                   timerDateProblem(db.alarm)})
+        "FileMessage",
+        "Too many transponders have been added: \"%1\" has the key %2, the file can renumber keys below %3 only");
+    for (const QString& problem :
+         {keyProblem(db.satellite.code, db.satellite.name, SatIndexMapSize, tooManySatellites),
+          keyProblem(db.transponder.code, db.transponder.netName, TpIndexMapSize, tooManyTransponders),
+          serviceCountProblem(db.service), timerDateProblem(db.alarm)})
         if (!problem.isEmpty())
             return problem;
     return {};

@@ -1,7 +1,9 @@
 #pragma once
 #include "commands/ListChecks.h"
 
-namespace dm { class TDM_7xx; }
+namespace dm {
+class TDM_7xx;
+}
 
 namespace fdu {
 

@@ -14,7 +14,7 @@ struct SectionView {
     uint32_t Length = 0;
     uint32_t Crc = 0;
     uint8_t Packed = 0;
-    ByteView data;        // the Length data bytes
+    ByteView data; // the Length data bytes
 
     // Reads the header at `offset` of `area`. False when the header or the data
     // it announces does not lie wholly inside `area`.

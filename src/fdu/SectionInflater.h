@@ -1,8 +1,8 @@
 #pragma once
 // Inflates the zlib stream (RFC 1950) of a packed section. The header's length
 // is outside input, so it is never allocated up front: the output starts with
-// room for a receiver-sized section at most and grows with what the stream gives. The whole stream is always inflated, so zlib
-// checks its end and its Adler-32 even when the header asks for fewer bytes.
+// room for a receiver-sized section at most and grows with what the stream gives. The whole stream is always inflated,
+// so zlib checks its end and its Adler-32 even when the header asks for fewer bytes.
 
 #include "ByteView.h"
 
@@ -14,12 +14,12 @@ namespace fdu {
 
 struct Inflated {
     enum Outcome {
-        Clean,     // the stream ended and its Adler-32 matched
-        Broken,    // not a zlib stream, damaged, or cut off before its end
-        TooLong,   // gave more than `limit` bytes; not inflated to its end
+        Clean,   // the stream ended and its Adler-32 matched
+        Broken,  // not a zlib stream, damaged, or cut off before its end
+        TooLong, // gave more than `limit` bytes; not inflated to its end
     };
     Outcome outcome = Broken;
-    uint64_t produced = 0;   // bytes the stream gave (up to its end, or until stopped)
+    uint64_t produced = 0; // bytes the stream gave (up to its end, or until stopped)
 };
 
 // Appends the first `keep` bytes of the output to `out`; stops with TooLong

@@ -12,7 +12,7 @@ namespace fdu {
 
 class SectionPacker {
 public:
-    SectionPacker();   // throws std::bad_alloc when zlib gets no memory
+    SectionPacker(); // throws std::bad_alloc when zlib gets no memory
     ~SectionPacker();
     SectionPacker(const SectionPacker&) = delete;
     SectionPacker& operator=(const SectionPacker&) = delete;

@@ -27,32 +27,32 @@ constexpr int CaSystemIdAt = 20;
 RecordLayout serviceLayout(const dm::ServiceFields& f)
 {
     return RecordLayout(*f.code.table(), {
-        {f.svcId, 0, 2},
-        {f.logicalChNum, 2, 2},
-        {f.pmtPid, 4, 2},
-        {f.pcrPid, 6, 2},
-        {f.videoPid, 8, 2},
-        {f.isAc3, 10, 2, 0, 1},
-        {f.audioAuto, 10, 2, 1, 1},
-        {f.audioRes, 10, 2, 2, 1},
-        {f.audioPid, 10, 2, 3, 13},
-        {f.nameIndex, NameIndexAt, 2},
-        {f.tpIdx, TpIdxAt, 2},
-        {f.favIdx, FavIdxAt, 4},
-        {f.caSystemId, CaSystemIdAt, 4},
-        {f.curCaSystem, 24, 2},
-        {f.tunerNum, 26, 1, 0, 2},
-        {f.isSkip, 26, 1, 2, 1},
-        {f.isCas, 26, 1, 3, 1},
-        {f.isLock, 26, 1, 4, 1},
-        {f.isRenamed, 26, 1, 5, 1},
-        {f.isEitAvail, 26, 1, 6, 2},
-        {f.soundMode, 27, 1, 0, 3},
-        {f.soundLevel, 27, 1, 3, 2},
-        {f.markBit, 27, 1, 5, 1},
-        {f.delCheck, 27, 1, 6, 1},
-        {f.resBit, 28, 2},
-    });
+                                             {f.svcId, 0, 2},
+                                             {f.logicalChNum, 2, 2},
+                                             {f.pmtPid, 4, 2},
+                                             {f.pcrPid, 6, 2},
+                                             {f.videoPid, 8, 2},
+                                             {f.isAc3, 10, 2, 0, 1},
+                                             {f.audioAuto, 10, 2, 1, 1},
+                                             {f.audioRes, 10, 2, 2, 1},
+                                             {f.audioPid, 10, 2, 3, 13},
+                                             {f.nameIndex, NameIndexAt, 2},
+                                             {f.tpIdx, TpIdxAt, 2},
+                                             {f.favIdx, FavIdxAt, 4},
+                                             {f.caSystemId, CaSystemIdAt, 4},
+                                             {f.curCaSystem, 24, 2},
+                                             {f.tunerNum, 26, 1, 0, 2},
+                                             {f.isSkip, 26, 1, 2, 1},
+                                             {f.isCas, 26, 1, 3, 1},
+                                             {f.isLock, 26, 1, 4, 1},
+                                             {f.isRenamed, 26, 1, 5, 1},
+                                             {f.isEitAvail, 26, 1, 6, 2},
+                                             {f.soundMode, 27, 1, 0, 3},
+                                             {f.soundLevel, 27, 1, 3, 2},
+                                             {f.markBit, 27, 1, 5, 1},
+                                             {f.delCheck, 27, 1, 6, 1},
+                                             {f.resBit, 28, 2},
+                                         });
 }
 
 struct CaSystem {
@@ -61,10 +61,10 @@ struct CaSystem {
 };
 // Single bits of the receiver's own mask, plus one marker value.
 constexpr CaSystem CaSystems[] = {
-    {0x00000001, "SECA"},  {0x00000002, "VICS"},   {0x00000004, "IRDT"},   {0x00000008, "NDS"},
-    {0x00000010, "CONAX"}, {0x00000020, "CRYPTO"}, {0x00000040, "PWRVU"},  {0x00000080, "ALPHA"},
-    {0x00000100, "BETAD"}, {0x00000200, "BETA"},   {0x00000400, "NAGR"},   {0x00000800, "NAGR2"},
-    {0x00001000, "SKY"},   {0x00002000, "DCRYPT"}, {0x00004000, "XCRYPT"}, {0x00008000, "BEV"},
+    {0x00000001, "SECA"},  {0x00000002, "VICS"},   {0x00000004, "IRDT"},    {0x00000008, "NDS"},
+    {0x00000010, "CONAX"}, {0x00000020, "CRYPTO"}, {0x00000040, "PWRVU"},   {0x00000080, "ALPHA"},
+    {0x00000100, "BETAD"}, {0x00000200, "BETA"},   {0x00000400, "NAGR"},    {0x00000800, "NAGR2"},
+    {0x00001000, "SKY"},   {0x00002000, "DCRYPT"}, {0x00004000, "XCRYPT"},  {0x00008000, "BEV"},
     {0x00010000, "BISS"},  {0x00100000, "FCARD"},  {0xCA000000, "UNKNOWN"},
 };
 
@@ -125,7 +125,8 @@ bool readServices(LoadContext& load, const SectionView& section)
 
         if (tpIdx < load.tpUsed.size())
             load.tpUsed[tpIdx] = true;
-        addFavEntries(load, record.u32(FavIdxAt), favourites, favEntry, {code, tv ? dm::TvChannel : dm::RadioChannel, satIdx});
+        addFavEntries(load, record.u32(FavIdxAt), favourites, favEntry,
+                      {code, tv ? dm::TvChannel : dm::RadioChannel, satIdx});
     }
     return true;
 }
@@ -138,7 +139,8 @@ void markUsedTransponders(LoadContext& load)
     const int usedSlot = transponders.slot(load.db.transponder.used);
     for (const dm::RowId row : transponders.rowsInOrder()) {
         const int code = transponders.intAt(row, codeSlot);
-        if (code >= 0 && size_t(code) < load.tpUsed.size() && load.tpUsed[size_t(code)] && transponders.intAt(row, usedSlot) == 0)
+        if (code >= 0 && size_t(code) < load.tpUsed.size() && load.tpUsed[size_t(code)]
+            && transponders.intAt(row, usedSlot) == 0)
             transponders.updateInt(row, usedSlot, 1);
     }
 }
@@ -175,7 +177,8 @@ SectionOut writeServices(SaveContext& save, bool tv)
     const int typCh = tv ? dm::TvChannel : dm::RadioChannel;
     std::vector<dm::RowId> rows = table.allRows();
     // A channel without a type belongs to neither section.
-    std::erase_if(rows, [&](dm::RowId row) { return !cells.isSetAt(row, typChSlot) || cells.intAt(row, typChSlot) != typCh; });
+    std::erase_if(
+        rows, [&](dm::RowId row) { return !cells.isSetAt(row, typChSlot) || cells.intAt(row, typChSlot) != typCh; });
     const RecordLayout layout = serviceLayout(f);
     SectionOut out = records::start(tv ? Id::TvServices : Id::RadioServices, uint32_t(rows.size()), ServiceRecordSize);
     save.renumbering.services.reserve(save.renumbering.services.size() + rows.size());

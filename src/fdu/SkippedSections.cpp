@@ -86,7 +86,9 @@ std::vector<dm::ops::ListFinding> skippedSectionFindings(const CFdu& file)
     std::vector<dm::ops::ListFinding> out;
     for (const SectionReport& s : skippedSections(file).skipped) {
         const SectionName name = sectionName(s.Id);
-        out.push_back({dm::ops::FindingKind::SectionNotLoaded, {}, -1,
+        out.push_back({dm::ops::FindingKind::SectionNotLoaded,
+                       {},
+                       -1,
                        QStringLiteral("Section \"%1\" (%2) was not loaded (%3); a save writes the list without it")
                            .arg(name.en, hexId(s.Id), s.Status),
                        QStringLiteral("Секция «%1» (%2) повреждена и не загружена; при сохранении список "

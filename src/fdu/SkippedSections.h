@@ -15,8 +15,8 @@
 namespace fdu {
 
 struct SkippedSections {
-    int total = 0;                    // sections of the file (those its directory lists)
-    QList<SectionReport> skipped;     // in file order
+    int total = 0;                // sections of the file (those its directory lists)
+    QList<SectionReport> skipped; // in file order
     bool any() const { return !skipped.isEmpty(); }
 };
 

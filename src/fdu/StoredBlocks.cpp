@@ -34,7 +34,8 @@ bool readBlockRecords(LoadContext& load, const SectionView& section)
         return false;
     const uint32_t n = qMin(count, MaxBlockRecords);
     for (uint32_t i = 0; i < n; ++i)
-        std::memcpy(load.file.BlockRecords[i].data(), records::record(section, i, BlockRecordSize).data(), BlockRecordSize);
+        std::memcpy(load.file.BlockRecords[i].data(), records::record(section, i, BlockRecordSize).data(),
+                    BlockRecordSize);
     load.file.BlockCount = n;
     return true;
 }

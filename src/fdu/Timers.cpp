@@ -79,16 +79,17 @@ bool readTimers(LoadContext& load, const SectionView& section)
         const dm::AlarmFields& a = load.db.alarm;
         const int sTime = timers.slot(a.sTime), longTime = timers.slot(a.longTime), eTime = timers.slot(a.eTime);
         const int sDate = timers.slot(a.sDate), type = timers.slot(a.alarmType), modeSlot = timers.slot(a.alarmMode);
-        const int svcTypeSlot = timers.slot(a.alarmSvcType), svcIdx = timers.slot(a.svcIdx), days = timers.slot(a.alarmDays);
+        const int svcTypeSlot = timers.slot(a.alarmSvcType), svcIdx = timers.slot(a.svcIdx),
+                  days = timers.slot(a.alarmDays);
         for (uint32_t i = 0; i < count; ++i) {
             const ByteView r = records::record(section, i, TimerRecordSize);
             const uint16_t startDay = r.u16(StartDayAt);
             if (startDay == 0)
-                continue;   // unused record
+                continue; // unused record
             const int startHour = r.u8(StartHourAt), startMinute = r.u8(StartMinuteAt);
             const int endHour = r.u8(EndHourAt), endMinute = r.u8(EndMinuteAt);
             if (!validClock(startHour, startMinute) || !validClock(endHour, endMinute))
-                continue;   // no time of day can hold it; the other timers still load
+                continue; // no time of day can hold it; the other timers still load
 
             const int start = startHour * 3600 + startMinute * 60;
             const int end = endHour * 3600 + endMinute * 60;
@@ -122,7 +123,7 @@ bool readTimers(LoadContext& load, const SectionView& section)
 namespace {
 
 struct ServiceNumber {
-    int n;      // 1-based place among the services of its type, as the save numbers them
+    int n; // 1-based place among the services of its type, as the save numbers them
     bool tv;
 };
 
@@ -134,7 +135,8 @@ std::unordered_map<int, ServiceNumber> serviceNumbers(dm::TDM_7xx& db, const std
         return numbers;
     const std::unordered_set<int> codes(wanted.begin(), wanted.end());
     const dm::StoredCells cells(db.ServiceTable);
-    const int codeSlot = cells.slot(db.service.code), typChSlot = cells.slot(db.service.typCh), nSlot = cells.slot(db.service.n);
+    const int codeSlot = cells.slot(db.service.code), typChSlot = cells.slot(db.service.typCh),
+              nSlot = cells.slot(db.service.n);
     int tv = 0, radio = 0;
     for (const dm::RowId row : db.ServiceTable.allRows()) {
         const bool typed = cells.isSetAt(row, typChSlot);

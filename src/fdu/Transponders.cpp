@@ -22,17 +22,17 @@ constexpr int NameIndexAt = 10;
 RecordLayout transponderLayout(const dm::TransponderFields& f)
 {
     return RecordLayout(*f.code.table(), {
-        {f.freq, 0, 2},
-        {f.sr, 2, 2},
-        {f.orgNetId, 4, 2},
-        {f.tsId, 6, 2},
-        {f.satIdx, SatIdxAt, 2},
-        {f.nameIndex, NameIndexAt, 2},
-        {f.polar, 12, 2, 0, 1},
-        {f.echoEit, 12, 2, 1, 1},
-        {f.bellEit, 12, 2, 2, 2},
-        {f.resBit, 12, 2, 4, 12},
-    });
+                                             {f.freq, 0, 2},
+                                             {f.sr, 2, 2},
+                                             {f.orgNetId, 4, 2},
+                                             {f.tsId, 6, 2},
+                                             {f.satIdx, SatIdxAt, 2},
+                                             {f.nameIndex, NameIndexAt, 2},
+                                             {f.polar, 12, 2, 0, 1},
+                                             {f.echoEit, 12, 2, 1, 1},
+                                             {f.bellEit, 12, 2, 2, 2},
+                                             {f.resBit, 12, 2, 4, 12},
+                                         });
 }
 
 } // namespace
@@ -52,9 +52,9 @@ bool readTransponders(LoadContext& load, const SectionView& section)
     for (uint32_t i = 0; i < n; ++i) {
         const ByteView record = records::record(section, i, TransponderRecordSize);
         if (record.u16(0) == 0)
-            continue;   // empty slot
+            continue; // empty slot
         rows.begin();
-        rows.setInt(nSlot, rows.code() + 1);   // numbered as appended, before the slot becomes its Code
+        rows.setInt(nSlot, rows.code() + 1); // numbered as appended, before the slot becomes its Code
         rows.setCode(int(i));
         layout.read(record, rows);
         rows.setInt(usedSlot, 0);

@@ -6,10 +6,8 @@
 #include <QMessageBox>
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv)
-    , reportError_([](const QString& text) {
-        QMessageBox::critical(nullptr, WindowTitle::applicationName(), text);
-    })
+    : QApplication(argc, argv),
+      reportError_([](const QString& text) { QMessageBox::critical(nullptr, WindowTitle::applicationName(), text); })
 {
 }
 

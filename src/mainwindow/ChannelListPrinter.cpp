@@ -18,7 +18,7 @@ using Csv = dm::ops::CsvExport;
 struct PrintColumn {
     Csv::Column column;
     const char* title;
-    int share;   // of the page width, in percent
+    int share; // of the page width, in percent
     Qt::Alignment align;
 };
 
@@ -36,34 +36,30 @@ const PrintColumn Columns[] = {
 };
 constexpr int FontPoints = 8;
 constexpr qreal RowSpacing = 1.3;
-}
+} // namespace
 
 struct ChannelListPrinter::Metrics {
     QRect area;
-    int row = 0;          // height of a table row
-    int tableTop = 0;     // where the column titles start
+    int row = 0;      // height of a table row
+    int tableTop = 0; // where the column titles start
     int rowsPerPage = 0;
     QFont font;
     QFont bold;
 
     Metrics(QPainter& painter, const QPagedPaintDevice& device)
-        : area(0, 0, device.width(), device.height())
-        , font(QStringLiteral("Sans Serif"), FontPoints)
-        , bold(font)
+        : area(0, 0, device.width(), device.height()), font(QStringLiteral("Sans Serif"), FontPoints), bold(font)
     {
         font.setStyleHint(QFont::SansSerif);
         bold.setBold(true);
         painter.setFont(font);
         row = int(painter.fontMetrics().height() * RowSpacing);
-        tableTop = 3 * row;                       // header line and a gap
+        tableTop = 3 * row; // header line and a gap
         const int footer = 2 * row;
         rowsPerPage = std::max(1, (area.height() - tableTop - row - footer) / row);
     }
 };
 
-ChannelListPrinter::ChannelListPrinter(dm::TDM_7xx& db, QString title)
-    : title_(std::move(title))
-    , rows_(Csv::Rows(db))
+ChannelListPrinter::ChannelListPrinter(dm::TDM_7xx& db, QString title) : title_(std::move(title)), rows_(Csv::Rows(db))
 {
     std::unordered_map<int, size_t> sectionOf;
     dm::MemTable& satellites = db.SatelliteTable;
@@ -109,8 +105,7 @@ bool ChannelListPrinter::print(QPagedPaintDevice& device) const
     return painter.end();
 }
 
-void ChannelListPrinter::paintPage(QPainter& painter, const Metrics& m, const Page& page, int number,
-                                   int count) const
+void ChannelListPrinter::paintPage(QPainter& painter, const Metrics& m, const Page& page, int number, int count) const
 {
     const QRect& area = m.area;
     const int pad = m.row / 4;

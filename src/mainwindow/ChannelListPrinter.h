@@ -7,7 +7,9 @@
 
 class QPagedPaintDevice;
 class QPainter;
-namespace dm { class TDM_7xx; }
+namespace dm {
+class TDM_7xx;
+}
 
 // The channel list on paper (a printer or a PDF writer): a table per satellite,
 // in the order of the satellite list, each starting on a new page; every page

@@ -17,11 +17,8 @@ const std::array<QByteArray, 4>& ChannelPage::flagFields()
 }
 
 ChannelPage::ChannelPage(const Names& names, QWidget* parent)
-    : QWidget(parent)
-    , grid(new grid::DBGridEh)
-    , spinEdit(new SpinEditItem(names.spinEdit))
-    , soundMode(new grid::DBLookupComboboxEh)
-    , typCh(new grid::DBLookupComboboxEh)
+    : QWidget(parent), grid(new grid::DBGridEh), spinEdit(new SpinEditItem(names.spinEdit)),
+      soundMode(new grid::DBLookupComboboxEh), typCh(new grid::DBLookupComboboxEh)
 {
     setObjectName(names.page);
     grid->setObjectName(names.grid);

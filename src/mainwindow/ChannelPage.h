@@ -21,10 +21,10 @@ public:
     explicit ChannelPage(const Names& names, QWidget* parent = nullptr);
 
     grid::DBGridEh* grid;
-    SpinEditItem* spinEdit;                       // " Номер канала"
-    grid::DBLookupComboboxEh* soundMode;          // "Sound Mode "
-    grid::DBLookupComboboxEh* typCh;              // "Typ Ch "
-    std::array<grid::DBCheckBoxEh*, 4> flags;     // "Ac3", "Skip", "Cas", "Lock"
+    SpinEditItem* spinEdit;                   // " Номер канала"
+    grid::DBLookupComboboxEh* soundMode;      // "Sound Mode "
+    grid::DBLookupComboboxEh* typCh;          // "Typ Ch "
+    std::array<grid::DBCheckBoxEh*, 4> flags; // "Ac3", "Skip", "Cas", "Lock"
 
     // Fields of the four flags, in the order of `flags`.
     static const std::array<QByteArray, 4>& flagFields();

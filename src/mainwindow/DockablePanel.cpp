@@ -22,19 +22,16 @@ bool onSomeScreen(const QRect& frame)
     }
     return false;
 }
-}
+} // namespace
 
 DockablePanel::DockablePanel(const QString& objectName, const QString& caption, const QString& gridName,
                              QWidget* parent)
-    : QDockWidget(caption, parent)
-    , toolbar_(new QToolBar)
-    , grid_(new grid::DBGridEh)
+    : QDockWidget(caption, parent), toolbar_(new QToolBar), grid_(new grid::DBGridEh)
 {
     setObjectName(objectName);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea
                     | Qt::RightDockWidgetArea);
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
-                | QDockWidget::DockWidgetFloatable);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     toolbar_->setObjectName(objectName + QStringLiteral("_Toolbar"));
     toolbar_->setIconSize(QSize(16, 16));
     grid_->setObjectName(gridName);

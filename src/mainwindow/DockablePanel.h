@@ -2,7 +2,9 @@
 #include <QDockWidget>
 
 class QToolBar;
-namespace grid { class DBGridEh; }
+namespace grid {
+class DBGridEh;
+}
 
 // A panel that docks on any side of the window or floats: a toolbar with the
 // panel's field editors above its grid.

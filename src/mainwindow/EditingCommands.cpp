@@ -1,8 +1,8 @@
 // TfrmMain: add, delete and reorder satellites, transponders and channels, and
 // "Clear LNB". The work is done by the channel editing operations; the handlers
 // only say which, each as one step of the undo history.
-#include "TfrmMain.h"
 #include "Caption.h"
+#include "TfrmMain.h"
 
 #include "ChannelPage.h"
 #include "EditingMenus.h"
@@ -104,15 +104,15 @@ void TfrmMain::TBXItem17Click()
 
 void TfrmMain::TBXItem4Click()
 {
-    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы спутника ")) +
-                     StepCaption::rowLabel(dm_, dm_.SatelliteTable),
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы спутника "))
+                     + StepCaption::rowLabel(dm_, dm_.SatelliteTable),
                  [this] { channelEditing().DeleteSatelliteChannels(); });
 }
 
 void TfrmMain::TBXItem19Click()
 {
-    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы транспондера ")) +
-                     StepCaption::rowLabel(dm_, dm_.TrTable),
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы транспондера "))
+                     + StepCaption::rowLabel(dm_, dm_.TrTable),
                  [this] { channelEditing().DeleteTransponderChannels(); });
 }
 

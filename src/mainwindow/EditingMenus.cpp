@@ -44,42 +44,46 @@ constexpr Item Separator{nullptr, nullptr, nullptr, QStyle::SP_CustomBase, false
 
 } // namespace
 
-EditingMenus::EditingMenus(QWidget* owner)
-    : QObject(owner)
+EditingMenus::EditingMenus(QWidget* owner) : QObject(owner)
 {
     setObjectName(QStringLiteral("EditingMenus"));
     using S = QStyle;
 
-    SatPopupMenu = makeMenu(owner, QStringLiteral("SatPopupMenu"),
-                            {{&TBXItem16, "TBXItem16", QT_TRANSLATE_NOOP("Caption", "Добавить спутник"), S::SP_FileDialogNewFolder, false},
-                             {&TBXItem11, "TBXItem11", QT_TRANSLATE_NOOP("Caption", "Добавить транспондер"), S::SP_FileIcon, false},
-                             Separator,
-                             {&TBXItem17, "TBXItem17", QT_TRANSLATE_NOOP("Caption", "Удалить спутник"), S::SP_TrashIcon, true},
-                             {&TBXItem4, "TBXItem4", QT_TRANSLATE_NOOP("Caption", "Удалить каналы"), S::SP_DialogDiscardButton, false}});
+    SatPopupMenu = makeMenu(
+        owner, QStringLiteral("SatPopupMenu"),
+        {{&TBXItem16, "TBXItem16", QT_TRANSLATE_NOOP("Caption", "Добавить спутник"), S::SP_FileDialogNewFolder, false},
+         {&TBXItem11, "TBXItem11", QT_TRANSLATE_NOOP("Caption", "Добавить транспондер"), S::SP_FileIcon, false},
+         Separator,
+         {&TBXItem17, "TBXItem17", QT_TRANSLATE_NOOP("Caption", "Удалить спутник"), S::SP_TrashIcon, true},
+         {&TBXItem4, "TBXItem4", QT_TRANSLATE_NOOP("Caption", "Удалить каналы"), S::SP_DialogDiscardButton, false}});
 
-    TpPopupMenu = makeMenu(owner, QStringLiteral("TpPopupMenu"),
-                           {{&TBXItem7, "TBXItem7", QT_TRANSLATE_NOOP("Caption", "Добавить транспондер"), S::SP_FileIcon, false},
-                            {&TBXItem12, "TBXItem12", QT_TRANSLATE_NOOP("Caption", "Добавить канал"), S::SP_MediaPlay, false},
-                            Separator,
-                            {&TBXItem5, "TBXItem5", QT_TRANSLATE_NOOP("Caption", "Удалить транспондер"), S::SP_TrashIcon, true},
-                            {&TBXItem19, "TBXItem19", QT_TRANSLATE_NOOP("Caption", "Удалить каналы"), S::SP_DialogDiscardButton, false}});
+    TpPopupMenu = makeMenu(
+        owner, QStringLiteral("TpPopupMenu"),
+        {{&TBXItem7, "TBXItem7", QT_TRANSLATE_NOOP("Caption", "Добавить транспондер"), S::SP_FileIcon, false},
+         {&TBXItem12, "TBXItem12", QT_TRANSLATE_NOOP("Caption", "Добавить канал"), S::SP_MediaPlay, false},
+         Separator,
+         {&TBXItem5, "TBXItem5", QT_TRANSLATE_NOOP("Caption", "Удалить транспондер"), S::SP_TrashIcon, true},
+         {&TBXItem19, "TBXItem19", QT_TRANSLATE_NOOP("Caption", "Удалить каналы"), S::SP_DialogDiscardButton, false}});
 
-    SVCPopupMenu = makeMenu(owner, QStringLiteral("SVCPopupMenu"),
-                            {Separator,
-                             {&TBXItem15, "TBXItem15", QT_TRANSLATE_NOOP("Caption", "Добавить канал"), S::SP_MediaPlay, false},
-                             {&TBXItem2, "TBXItem2", QT_TRANSLATE_NOOP("Caption", "Удалить канал"), S::SP_TrashIcon, true}});
+    SVCPopupMenu = makeMenu(
+        owner, QStringLiteral("SVCPopupMenu"),
+        {Separator,
+         {&TBXItem15, "TBXItem15", QT_TRANSLATE_NOOP("Caption", "Добавить канал"), S::SP_MediaPlay, false},
+         {&TBXItem2, "TBXItem2", QT_TRANSLATE_NOOP("Caption", "Удалить канал"), S::SP_TrashIcon, true}});
     // The group submenu heads the menu, above the separator.
     TBXSubmenuItem2 = new QMenu(Caption::tr("Добавить в группу фаворитов"), SVCPopupMenu);
     TBXSubmenuItem2->setObjectName(QStringLiteral("TBXSubmenuItem2"));
     TBXSubmenuItem2->setIcon(SVCPopupMenu->style()->standardIcon(S::SP_DialogYesButton));
     SVCPopupMenu->insertMenu(SVCPopupMenu->actions().first(), TBXSubmenuItem2);
 
-    FavPopupMenu = makeMenu(owner, QStringLiteral("FavPopupMenu"),
-                            {{&TBXItem6, "TBXItem6", QT_TRANSLATE_NOOP("Caption", "Удалить фаворит"), S::SP_TrashIcon, true}});
+    FavPopupMenu = makeMenu(
+        owner, QStringLiteral("FavPopupMenu"),
+        {{&TBXItem6, "TBXItem6", QT_TRANSLATE_NOOP("Caption", "Удалить фаворит"), S::SP_TrashIcon, true}});
 
-    AlarmPopupMenu = makeMenu(owner, QStringLiteral("AlarmPopupMenu"),
-                              {{&TBXItem20, "TBXItem20", QT_TRANSLATE_NOOP("Caption", "Добавить таймер"), S::SP_FileDialogNewFolder, false},
-                               {&TBXItem21, "TBXItem21", QT_TRANSLATE_NOOP("Caption", "Удалить таймер"), S::SP_TrashIcon, false}});
+    AlarmPopupMenu = makeMenu(
+        owner, QStringLiteral("AlarmPopupMenu"),
+        {{&TBXItem20, "TBXItem20", QT_TRANSLATE_NOOP("Caption", "Добавить таймер"), S::SP_FileDialogNewFolder, false},
+         {&TBXItem21, "TBXItem21", QT_TRANSLATE_NOOP("Caption", "Удалить таймер"), S::SP_TrashIcon, false}});
 }
 
 void EditingMenus::attach(QMenu* menu, QWidget* grid)
@@ -88,9 +92,8 @@ void EditingMenus::attach(QMenu* menu, QWidget* grid)
     // A scroll area reports the click in its viewport's coordinates.
     auto* area = qobject_cast<QAbstractScrollArea*>(grid);
     QWidget* origin = area ? area->viewport() : grid;
-    connect(grid, &QWidget::customContextMenuRequested, menu, [menu, origin](const QPoint& pos) {
-        menu->popup(origin->mapToGlobal(pos));
-    });
+    connect(grid, &QWidget::customContextMenuRequested, menu,
+            [menu, origin](const QPoint& pos) { menu->popup(origin->mapToGlobal(pos)); });
     for (QAction* item : menu->actions())
         if (!item->shortcut().isEmpty())
             grid->addAction(item);

@@ -15,32 +15,32 @@ public:
 
     // SatDBGrid
     QMenu* SatPopupMenu;
-    QAction* TBXItem16;            // "Добавить спутник"
-    QAction* TBXItem11;            // "Добавить транспондер"
-    QAction* TBXItem17;            // "Удалить спутник"
-    QAction* TBXItem4;             // "Удалить каналы" of the satellite
+    QAction* TBXItem16; // "Добавить спутник"
+    QAction* TBXItem11; // "Добавить транспондер"
+    QAction* TBXItem17; // "Удалить спутник"
+    QAction* TBXItem4;  // "Удалить каналы" of the satellite
 
     // TpDBGrid
     QMenu* TpPopupMenu;
-    QAction* TBXItem7;             // "Добавить транспондер"
-    QAction* TBXItem12;            // "Добавить канал"
-    QAction* TBXItem5;             // "Удалить транспондер"
-    QAction* TBXItem19;            // "Удалить каналы" of the transponder
+    QAction* TBXItem7;  // "Добавить транспондер"
+    QAction* TBXItem12; // "Добавить канал"
+    QAction* TBXItem5;  // "Удалить транспондер"
+    QAction* TBXItem19; // "Удалить каналы" of the transponder
 
     // both channel grids
     QMenu* SVCPopupMenu;
-    QMenu* TBXSubmenuItem2;        // "Добавить в группу фаворитов", filled when it opens
-    QAction* TBXItem15;            // "Добавить канал"
-    QAction* TBXItem2;             // "Удалить канал"
+    QMenu* TBXSubmenuItem2; // "Добавить в группу фаворитов", filled when it opens
+    QAction* TBXItem15;     // "Добавить канал"
+    QAction* TBXItem2;      // "Удалить канал"
 
     // both favourites grids
     QMenu* FavPopupMenu;
-    QAction* TBXItem6;             // "Удалить фаворит"
+    QAction* TBXItem6; // "Удалить фаворит"
 
     // the timer grid
     QMenu* AlarmPopupMenu;
-    QAction* TBXItem20;            // "Добавить таймер"
-    QAction* TBXItem21;            // "Удалить таймер"
+    QAction* TBXItem20; // "Добавить таймер"
+    QAction* TBXItem21; // "Удалить таймер"
 
     // Shows `menu` on a right click in `grid` and puts its shortcuts in force there.
     static void attach(QMenu* menu, QWidget* grid);

@@ -2,8 +2,8 @@
 // service's group mask and the order of the services, so the favourite editing
 // operations move services along with their favourites and rebuild the masks
 // when the groups are reordered.
-#include "TfrmMain.h"
 #include "Caption.h"
+#include "TfrmMain.h"
 
 #include "ChannelPage.h"
 #include "EditingMenus.h"
@@ -86,10 +86,11 @@ void TfrmMain::GrFavItemClick(int groupCode)
 {
     if (addChosenChannelsToGroup(groupCode))
         return;
-    StepName caption =
-        StepCaption::ofCurrentRow(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить")), dm_.ServiceTable);
+    StepName caption = StepCaption::ofCurrentRow(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить")),
+                                                 dm_.ServiceTable);
     if (dm_.GroupFavTable.locateCode(groupCode))
-        caption += StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + StepCaption::rowLabel(dm_, dm_.GroupFavTable);
+        caption += StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу "))
+                   + StepCaption::rowLabel(dm_, dm_.GroupFavTable);
     undoableStep(caption, [this, groupCode] { favouriteEditing().AddToGroup(groupCode); });
 }
 
@@ -132,8 +133,9 @@ void TfrmMain::DBGridEh9MouseUp()
 {
     if (dm_.FavTable.recNo() != FavDownRecNo)
         MoveFeedback::refusedBySort(*TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable);
-    reorderingFavourites(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить фаворит")),
-                         [this] { favouriteEditing().DropFavourite({FavDownRecNo, SvcDownRecNo}); });
+    reorderingFavourites(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить фаворит")), [this] {
+        favouriteEditing().DropFavourite({FavDownRecNo, SvcDownRecNo});
+    });
 }
 
 void TfrmMain::DBGridEh6MouseUp()

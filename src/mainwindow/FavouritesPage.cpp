@@ -32,15 +32,11 @@ QWidget* favouritesSheet(const QString& name, QToolBar* bar, grid::DBGridEh* fav
     return sheet;
 }
 
-}
+} // namespace
 
 FavouritesPage::FavouritesPage(QWidget* parent)
-    : QWidget(parent)
-    , DBGridEh6(new grid::DBGridEh)
-    , Splitter1(new QSplitter(Qt::Horizontal))
-    , glPageControl2(new QTabWidget)
-    , DBGridEh9(new grid::DBGridEh)
-    , DBGridEh7(new grid::DBGridEh)
+    : QWidget(parent), DBGridEh6(new grid::DBGridEh), Splitter1(new QSplitter(Qt::Horizontal)),
+      glPageControl2(new QTabWidget), DBGridEh9(new grid::DBGridEh), DBGridEh7(new grid::DBGridEh)
 {
     DBGridEh6->setObjectName(QStringLiteral("DBGridEh6"));
     DBGridEh9->setObjectName(QStringLiteral("DBGridEh9"));
@@ -59,8 +55,7 @@ FavouritesPage::FavouritesPage(QWidget* parent)
     TBXItem14 = addMoveItem(radioBar, QStringLiteral("TBXItem14"), QString(), QStyle::SP_ArrowDown);
 
     glPageControl2->addTab(favouritesSheet(QStringLiteral("TabSheet1"), tvBar, DBGridEh9), Caption::tr("ТВ"));
-    glPageControl2->addTab(favouritesSheet(QStringLiteral("TabSheet2"), radioBar, DBGridEh7),
-                           Caption::tr("Радио"));
+    glPageControl2->addTab(favouritesSheet(QStringLiteral("TabSheet2"), radioBar, DBGridEh7), Caption::tr("Радио"));
     glPageControl2->setCurrentIndex(0);
 
     Splitter1->addWidget(DBGridEh6);

@@ -124,7 +124,7 @@ bool TfrmMain::SaveItemClick()
         if (savesOverDamagedSource())
             damagedSource_.clear();
         markSavedState();
-        if (!fdu_.VerifyWrites)   // a copy written to a flash drive is not a list the user edits
+        if (!fdu_.VerifyWrites) // a copy written to a flash drive is not a list the user edits
             rememberRecentFile(fdu_.FilePath);
     } else {
         env_.dialogs->showMessage(this, result.text);
@@ -144,7 +144,7 @@ void TfrmMain::SaveAsItemClick()
     if (SaveItemClick())
         setTitleBase(WindowTitle::forSavedAs(path));
     else
-        fdu_.FilePath = previousPath;   // the title and later saves keep naming a file that exists
+        fdu_.FilePath = previousPath; // the title and later saves keep naming a file that exists
 }
 
 void TfrmMain::TBXSubmenuItem3Popup()
@@ -156,7 +156,8 @@ void TfrmMain::TBXSubmenuItem3Popup()
         if (root.startsWith(QLatin1Char('A')))
             continue;
         QAction* item = menu->addAction(root);
-        connect(item, &QAction::triggered, this, [this, root] { guarded([this, root] { SaveInFleshItemClick(root); }); });
+        connect(item, &QAction::triggered, this,
+                [this, root] { guarded([this, root] { SaveInFleshItemClick(root); }); });
     }
     if (menu->isEmpty())
         menu->addAction(Caption::tr("Нет съёмных дисков"))->setEnabled(false);
@@ -168,10 +169,10 @@ void TfrmMain::SaveInFleshItemClick(const QString& driveRoot)
     if (!root.endsWith(QLatin1Char('/')) && !root.endsWith(QLatin1Char('\\')))
         root += QLatin1Char('/');
     const QString target = root + QStringLiteral("FDU_") + env_.today().toString(QStringLiteral("ddMMyy"))
-        + QStringLiteral(".fdu");
+                           + QStringLiteral(".fdu");
     const QString openedPath = fdu_.FilePath;
     fdu_.FilePath = target;
-    fdu_.VerifyWrites = true;   // a stick can take the bytes and still keep others
+    fdu_.VerifyWrites = true; // a stick can take the bytes and still keep others
     bool saved = false;
     try {
         saved = SaveItemClick();
@@ -199,10 +200,8 @@ bool TfrmMain::confirmDiscardChanges()
         guarded([&] { saved = SaveItemClick(); });
         return saved;
     }
-    case WindowDialogs::SaveChoice::Discard:
-        return true;
-    case WindowDialogs::SaveChoice::Cancel:
-        return false;
+    case WindowDialogs::SaveChoice::Discard: return true;
+    case WindowDialogs::SaveChoice::Cancel: return false;
     }
     return false;
 }

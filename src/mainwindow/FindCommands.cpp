@@ -2,8 +2,8 @@
 // contain its text, on top of the tab, satellite and transponder filters. Every
 // new filter text drops the find condition (so bulk deletes and saves see all the
 // rows the filter lets through); the navigation handlers put it back.
-#include "TfrmMain.h"
 #include "Caption.h"
+#include "TfrmMain.h"
 
 #include "FindField.h"
 #include "MainStatusBar.h"

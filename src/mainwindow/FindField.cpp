@@ -6,9 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-FindField::FindField(QWidget* parent)
-    : QWidget(parent)
-    , FindEdit(new QLineEdit(this))
+FindField::FindField(QWidget* parent) : QWidget(parent), FindEdit(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("FindField"));
     FindEdit->setObjectName(QStringLiteral("FindEdit"));

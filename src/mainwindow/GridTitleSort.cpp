@@ -8,12 +8,9 @@ namespace {
 grid::SortMarker gridMarker(dm::ops::SortMarker marker)
 {
     switch (marker) {
-    case dm::ops::SortMarker::Up:
-        return grid::SortMarker::Up;
-    case dm::ops::SortMarker::Down:
-        return grid::SortMarker::Down;
-    case dm::ops::SortMarker::None:
-        break;
+    case dm::ops::SortMarker::Up: return grid::SortMarker::Up;
+    case dm::ops::SortMarker::Down: return grid::SortMarker::Down;
+    case dm::ops::SortMarker::None: break;
     }
     return grid::SortMarker::None;
 }

@@ -3,7 +3,9 @@
 
 #include <optional>
 
-namespace grid { class DBGridEh; }
+namespace grid {
+class DBGridEh;
+}
 
 // The title-click sort of one grid: the column sorting operation decides the
 // markers and the sort of the grid's table, and the grid's titles show them.

@@ -1,7 +1,9 @@
 #pragma once
 #include <QLocale>
 
-namespace platform { class FormStorage; }
+namespace platform {
+class FormStorage;
+}
 
 enum class Language { Russian, English };
 

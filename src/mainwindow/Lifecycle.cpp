@@ -7,8 +7,8 @@
 #include "DockablePanel.h"
 #include "GuardedCall.h"
 #include "PanelProperties.h"
-#include "ProgramIcon.h"
 #include "ProblemsPanel.h"
+#include "ProgramIcon.h"
 #include "WindowDialogs.h"
 #include "WindowTitle.h"
 #include "grid/DBGridEh.h"
@@ -128,7 +128,7 @@ std::vector<std::pair<DockablePanel*, PanelValues>> panelValues(TfrmMain& w)
             {w.TBXDockablePanel1, {"Doc2", "Doc2_X", "Doc2_Y"}},
             {w.TBXDockablePanel2, {"Doc3", "Doc3_X", "Doc3_Y"}}};
 }
-}
+} // namespace
 
 void TfrmMain::restoreGridLayouts()
 {

@@ -35,7 +35,7 @@ void saveListAs(QWidget* window, WindowDialogs& dialogs, const QString& filter, 
     if (const QString error = writeSafely(path, write); !error.isEmpty())
         dialogs.showMessage(window, error);
 }
-}
+} // namespace
 
 QString TfrmMain::printTitle() const
 {
@@ -46,7 +46,7 @@ void TfrmMain::ExportCsvItemClick()
 {
     if (!fileOpen_)
         return;
-    if (!finishTyping())   // what was typed into a cell or row still being edited belongs in it
+    if (!finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
     saveListAs(this, *env_.dialogs, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"), [this](QSaveFile& f) {
         const QByteArray csv = dm::ops::CsvExport::Export(dm_);
@@ -58,7 +58,7 @@ void TfrmMain::PrintItemClick()
 {
     if (!fileOpen_)
         return;
-    if (!finishTyping())   // what was typed into a cell or row still being edited belongs in it
+    if (!finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(printTitle());
@@ -72,7 +72,7 @@ void TfrmMain::PdfItemClick()
 {
     if (!fileOpen_)
         return;
-    if (!finishTyping())   // what was typed into a cell or row still being edited belongs in it
+    if (!finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
     const ChannelListPrinter printer(dm_, printTitle());
     saveListAs(this, *env_.dialogs, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"), [&](QSaveFile& f) {

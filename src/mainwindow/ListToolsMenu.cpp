@@ -5,7 +5,8 @@
 #include <QStyle>
 
 namespace {
-QAction* addItem(QMenu* menu, const char* name, const QString& caption, QStyle::StandardPixmap icon = QStyle::SP_CustomBase)
+QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                 QStyle::StandardPixmap icon = QStyle::SP_CustomBase)
 {
     QAction* item = icon == QStyle::SP_CustomBase ? menu->addAction(caption)
                                                   : menu->addAction(menu->style()->standardIcon(icon), caption);
@@ -14,8 +15,7 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption, QStyle::
 }
 }
 
-ListToolsMenu::ListToolsMenu(QWidget* parent)
-    : QMenu(Caption::tr("Список"), parent)
+ListToolsMenu::ListToolsMenu(QWidget* parent) : QMenu(Caption::tr("Список"), parent)
 {
     setObjectName(QStringLiteral("ListToolsSubmenu_Menu"));
     menuAction()->setObjectName(QStringLiteral("ListToolsSubmenu"));

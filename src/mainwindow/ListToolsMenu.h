@@ -8,10 +8,10 @@ class ListToolsMenu : public QMenu {
 public:
     explicit ListToolsMenu(QWidget* parent = nullptr);
 
-    QAction* ReferenceOrderItem;   // "Порядок каналов из другого файла..."
-    QAction* CopyFavouritesItem;   // checkable: the reference's favourite groups come along
-    QAction* CheckItem;            // "Проверить список"
-    QAction* ExportCsvItem;        // "Экспорт в CSV..."
-    QAction* PrintItem;            // "Печать..."
-    QAction* PdfItem;              // "Сохранить в PDF..."
+    QAction* ReferenceOrderItem; // "Порядок каналов из другого файла..."
+    QAction* CopyFavouritesItem; // checkable: the reference's favourite groups come along
+    QAction* CheckItem;          // "Проверить список"
+    QAction* ExportCsvItem;      // "Экспорт в CSV..."
+    QAction* PrintItem;          // "Печать..."
+    QAction* PdfItem;            // "Сохранить в PDF..."
 };

@@ -6,7 +6,7 @@
 namespace {
 struct PanelDesign {
     const char* caption;
-    int width;      // 0: a value panel that takes what it needs
+    int width; // 0: a value panel that takes what it needs
     bool framed;
 };
 constexpr PanelDesign Panels[MainStatusBar::PanelCount] = {
@@ -14,8 +14,7 @@ constexpr PanelDesign Panels[MainStatusBar::PanelCount] = {
 };
 }
 
-MainStatusBar::MainStatusBar(QWidget* parent)
-    : QStatusBar(parent)
+MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("TBXStatusBar1"));
     setSizeGripEnabled(true);

@@ -10,15 +10,14 @@ QAction* makeItem(QWidget* owner, const QString& name, const QString& caption, c
 {
     auto* action = new QAction(caption, owner);
     action->setObjectName(name);
-    action->setIconText(caption);   // keeps a trailing "..." on the toolbar
+    action->setIconText(caption); // keeps a trailing "..." on the toolbar
     action->setToolTip(hint.isEmpty() ? caption : hint);
     action->setStatusTip(hint);
     return action;
 }
-}
+} // namespace
 
-MainToolbar::MainToolbar(QWidget* parent)
-    : QToolBar(parent)
+MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent)
 {
     setObjectName(QStringLiteral("TBXToolbar3"));
     setWindowTitle(QStringLiteral("TBXToolbar3"));

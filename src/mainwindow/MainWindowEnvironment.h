@@ -20,15 +20,15 @@ class RemovableDrives;
 
 struct MainWindowEnvironment {
     QString executablePath;
-    QString programDir;                  // ends with a separator; empty: the executable's directory
-    QString settingsFallbackDir;         // empty: the user's configuration directory
-    QStringList arguments;               // the command line without the program name
+    QString programDir;          // ends with a separator; empty: the executable's directory
+    QString settingsFallbackDir; // empty: the user's configuration directory
+    QStringList arguments;       // the command line without the program name
     std::shared_ptr<WindowDialogs> dialogs;
     std::shared_ptr<platform::RemovableDrives> drives;
     std::shared_ptr<platform::FileAssociation> fileAssociation;
-    platform::TrayIcon::Availability trayAvailable;   // empty: ask the desktop
+    platform::TrayIcon::Availability trayAvailable; // empty: ask the desktop
     std::function<QDate()> today;
-    std::function<QLocale()> systemLocale;   // picks the language when the settings name none
+    std::function<QLocale()> systemLocale; // picks the language when the settings name none
 
     // The running program's own: its command line, the platform's drives and
     // file association, real dialogs, the system clock and locale.

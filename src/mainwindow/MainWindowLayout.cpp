@@ -1,7 +1,7 @@
 // TfrmMain: the controls, where they stand, what they are bound to and how the
 // grids behave.
-#include "TfrmMain.h"
 #include "Caption.h"
+#include "TfrmMain.h"
 
 #include "ChannelPage.h"
 #include "DockablePanel.h"
@@ -71,7 +71,7 @@ void withSortTitles(grid::DBGridEh* g)
     g->setTitleButtons(true);
     g->setMultiColumnSortMarking(true);
 }
-}
+} // namespace
 
 void TfrmMain::buildLayout()
 {
@@ -226,8 +226,8 @@ void TfrmMain::configureGrids()
         favourites->setAutoSortMarking(true);
     }
 
-    for (grid::DBGridEh* g : {SatDBGrid, TpDBGrid, TabSheet3->grid, TabSheet4->grid, groups, TabSheet6->DBGridEh9,
-                              TabSheet6->DBGridEh7})
+    for (grid::DBGridEh* g :
+         {SatDBGrid, TpDBGrid, TabSheet3->grid, TabSheet4->grid, groups, TabSheet6->DBGridEh9, TabSheet6->DBGridEh7})
         g->setDropIndicator(true);
     for (grid::DBGridEh* g : {SatDBGrid, TabSheet3->grid, TabSheet4->grid, groups})
         g->setNameColumn("Name");

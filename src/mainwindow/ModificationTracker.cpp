@@ -2,8 +2,7 @@
 
 #include "TDM_7xx.h"
 
-ModificationTracker::ModificationTracker(dm::TDM_7xx& dm)
-    : dm_(dm)
+ModificationTracker::ModificationTracker(dm::TDM_7xx& dm) : dm_(dm)
 {
     for (dm::MemTable* table : dm_.dataTables()) {
         const dm::TableNotifier& n = table->notifier();

@@ -31,6 +31,7 @@ public:
         ~Pause() { tracker_.paused_ = was_; }
         Pause(const Pause&) = delete;
         Pause& operator=(const Pause&) = delete;
+
     private:
         ModificationTracker& tracker_;
         bool was_;

@@ -1,7 +1,9 @@
 #pragma once
 
 class QStatusBar;
-namespace dm { class MemTable; }
+namespace dm {
+class MemTable;
+}
 
 // Moves work on the stored order only; while a sort is in force they change
 // nothing, and the status bar says why.

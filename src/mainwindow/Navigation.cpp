@@ -28,7 +28,7 @@ void boldWhen(grid::DBGridEh* g, std::function<bool()> qualifies)
             setExactlyBold(cell.font);
     });
 }
-}
+} // namespace
 
 // The user's clicks set the model's state before the control's handler runs; a
 // state set from code (open, save, undo) shows in the controls without running them.

@@ -5,7 +5,9 @@
 #include <vector>
 
 class QWidget;
-namespace grid { class DBGridEh; }
+namespace grid {
+class DBGridEh;
+}
 
 // Moves the keyboard from panel to panel: Tab after a grid's last cell and
 // Shift+Tab before its first, Ctrl+Tab and Ctrl+Shift+Tab, F6 and Shift+F6. The

@@ -12,12 +12,9 @@ QString dockName(QMainWindow& window, QDockWidget& panel)
     if (panel.isFloating())
         return {};
     switch (window.dockWidgetArea(&panel)) {
-    case Qt::TopDockWidgetArea:
-        return QStringLiteral("TBXMultiDock1");
-    case Qt::BottomDockWidgetArea:
-        return QStringLiteral("TBXMultiDock5");
-    case Qt::RightDockWidgetArea:
-        return QStringLiteral("TBXMultiDock6");
+    case Qt::TopDockWidgetArea: return QStringLiteral("TBXMultiDock1");
+    case Qt::BottomDockWidgetArea: return QStringLiteral("TBXMultiDock5");
+    case Qt::RightDockWidgetArea: return QStringLiteral("TBXMultiDock6");
     case Qt::LeftDockWidgetArea: {
         // The left side has two columns; the outer one is TBXMultiDock3.
         int outer = panel.x();
@@ -26,12 +23,11 @@ QString dockName(QMainWindow& window, QDockWidget& panel)
                 outer = std::min(outer, other->x());
         return panel.x() == outer ? QStringLiteral("TBXMultiDock3") : QStringLiteral("TBXMultiDock4");
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
-}
+} // namespace
 
 namespace PanelProperties {
 
@@ -54,4 +50,4 @@ QVariant value(QMainWindow& window, QDockWidget& panel, const QString& property)
     return {};
 }
 
-}
+} // namespace PanelProperties

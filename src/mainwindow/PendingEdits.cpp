@@ -23,7 +23,7 @@ QString receiverTextRefusal(const QString& typed)
     return Caption::tr("Приёмник не покажет %1. Уберите это из текста и нажмите Enter (Esc отменяет правку).")
         .arg(quoted.join(QStringLiteral(", ")));
 }
-}
+} // namespace
 
 void TfrmMain::wirePendingEdits()
 {

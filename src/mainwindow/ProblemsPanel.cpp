@@ -30,7 +30,7 @@ bool sameFindings(const std::vector<dm::ops::ListFinding>& a, const std::vector<
         return x.kind == y.kind && x.table == y.table && x.code == y.code && x.message == y.message;
     });
 }
-}
+} // namespace
 
 // Hears one table and marks the checks that read it. A reset that only changed
 // the filter (same rows, other filter text) leaves the fit alone: filters are not saved.
@@ -71,10 +71,7 @@ private:
 };
 
 ProblemsPanel::ProblemsPanel(dm::TDM_7xx& db, const fdu::CFdu& file, QWidget* parent)
-    : QDockWidget(Caption::tr("Проблемы"), parent)
-    , db_(db)
-    , file_(file)
-    , list_(new QListWidget(this))
+    : QDockWidget(Caption::tr("Проблемы"), parent), db_(db), file_(file), list_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("ProblemsPanel"));
     list_->setObjectName(QStringLiteral("ProblemsList"));
@@ -94,8 +91,8 @@ ProblemsPanel::ProblemsPanel(dm::TDM_7xx& db, const fdu::CFdu& file, QWidget* pa
     // transponder); every table is in the file, so any change may change its fit.
     const unsigned fit = bit(Fit);
     watches_.push_back(std::make_unique<TableWatch>(*this, db_.LnbTable, bit(Lnbs) | bit(Satellites) | fit));
-    watches_.push_back(std::make_unique<TableWatch>(
-        *this, db_.SatelliteTable, bit(Satellites) | bit(Transponders) | bit(Services) | fit));
+    watches_.push_back(std::make_unique<TableWatch>(*this, db_.SatelliteTable,
+                                                    bit(Satellites) | bit(Transponders) | bit(Services) | fit));
     watches_.push_back(std::make_unique<TableWatch>(*this, db_.TrTable, bit(Transponders) | bit(Services) | fit));
     watches_.push_back(std::make_unique<TableWatch>(*this, db_.ServiceTable, bit(Services) | fit));
     watches_.push_back(std::make_unique<TableWatch>(*this, db_.GroupFavTable, bit(Groups) | fit));
@@ -163,7 +160,9 @@ void ProblemsPanel::runDirty(unsigned checks)
             }
         }
     } catch (const std::exception& e) {
-        found_[Fit] = {{dm::ops::FindingKind::ListTooLarge, {}, -1,
+        found_[Fit] = {{dm::ops::FindingKind::ListTooLarge,
+                        {},
+                        -1,
                         QStringLiteral("The list could not be checked: %1").arg(QString::fromLocal8Bit(e.what())),
                         QStringLiteral("Список не удалось проверить: %1").arg(QString::fromLocal8Bit(e.what()))}};
     }

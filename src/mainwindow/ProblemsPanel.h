@@ -13,8 +13,12 @@
 
 class QListWidget;
 class QListWidgetItem;
-namespace dm { class TDM_7xx; }
-namespace fdu { class CFdu; }
+namespace dm {
+class TDM_7xx;
+}
+namespace fdu {
+class CFdu;
+}
 
 // The dockable panel "ProblemsPanel": what the receiver would choke on in the open
 // list, one line per problem ("ProblemsList"); a double click (or Return) on a

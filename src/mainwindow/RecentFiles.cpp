@@ -10,10 +10,7 @@ QString key(int index)
 }
 }
 
-RecentFiles::RecentFiles(QString iniPath)
-    : iniPath_(std::move(iniPath))
-{
-}
+RecentFiles::RecentFiles(QString iniPath) : iniPath_(std::move(iniPath)) {}
 
 QStringList RecentFiles::paths() const
 {

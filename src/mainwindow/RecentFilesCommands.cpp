@@ -26,14 +26,15 @@ void TfrmMain::fillRecentFilesMenu()
     env_.dialogs->setRecentFiles(paths);
     QMenu* menu = TBXToolbar3->RecentFilesSubmenu;
     menu->clear();
-    menu->addSection(menu->title());   // the arrow of "Открыть" says what it offers
+    menu->addSection(menu->title()); // the arrow of "Открыть" says what it offers
     // A section's text does not widen the menu by itself.
     menu->setMinimumWidth(menu->fontMetrics().horizontalAdvance(menu->title()) + 6 * menu->fontMetrics().height());
     for (int i = 0; i < paths.size(); ++i) {
         const QString path = paths[i];
         QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         item->setToolTip(path);
-        connect(item, &QAction::triggered, this, [this, path] { guarded([this, path] { RecentFileItemClick(path); }); });
+        connect(item, &QAction::triggered, this,
+                [this, path] { guarded([this, path] { RecentFileItemClick(path); }); });
     }
     if (paths.isEmpty())
         menu->addAction(Caption::tr("Нет последних файлов"))->setEnabled(false);
@@ -45,8 +46,8 @@ void TfrmMain::RecentFileItemClick(const QString& path)
     if (!QFileInfo(path).isFile()) {
         RecentFiles(settingsPath()).remove(path);
         fillRecentFilesMenu();
-        env_.dialogs->showMessage(
-            this, Caption::tr("Файл не найден: %1\nОн убран из списка последних файлов.").arg(path));
+        env_.dialogs->showMessage(this,
+                                  Caption::tr("Файл не найден: %1\nОн убран из списка последних файлов.").arg(path));
         return;
     }
     if (confirmDiscardChanges())
@@ -65,14 +66,17 @@ void TfrmMain::dropEvent(QDropEvent* event)
     const DroppedList dropped = DroppedList::from(*event->mimeData());
     event->acceptProposedAction();
     // The file manager waits until the drop returns: questions and the load come after it.
-    QMetaObject::invokeMethod(this, [this, dropped] {
-        guarded([this, dropped] {
-            if (!dropped.refusal.isEmpty())
-                env_.dialogs->showMessage(this, dropped.refusal);
-            else
-                openDroppedList(dropped.path);
-        });
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, dropped] {
+            guarded([this, dropped] {
+                if (!dropped.refusal.isEmpty())
+                    env_.dialogs->showMessage(this, dropped.refusal);
+                else
+                    openDroppedList(dropped.path);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::openDroppedList(const QString& path)

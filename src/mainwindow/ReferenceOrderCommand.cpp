@@ -26,13 +26,13 @@ QString summaryText(const dm::ops::ReferenceOrderSummary& s, bool favouritesCopi
         text += QLatin1Char('\n') + Caption::tr("Группы фаворитов переписаны у %1 каналов.").arg(s.favouritesChanged);
         if (s.membershipsDropped > 0)
             text += QLatin1Char('\n')
-                + Caption::tr("Без подходящей группы пропущено членств: %1.").arg(s.membershipsDropped);
+                    + Caption::tr("Без подходящей группы пропущено членств: %1.").arg(s.membershipsDropped);
     }
     if (s.sortDropped)
         text += QLatin1Char('\n') + Caption::tr("Сортировка по столбцам снята.");
     return text;
 }
-}
+} // namespace
 
 void TfrmMain::ReferenceOrderItemClick()
 {

@@ -108,8 +108,8 @@ void TfrmMain::moveChosenRows(grid::DBGridEh* g, int direction)
         const dm::MemTable::RowScope scope(*table, row);
         codes.push_back(code.asInteger());
     }
-    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить ")) +
-                     plural(chosenRowsOf(dm_, table), codes.size()),
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить "))
+                     + plural(chosenRowsOf(dm_, table), codes.size()),
                  [&] { dm::ops::SelectionEditing::MoveBlock(*table, codes, direction); });
     g->selectRowIds(rows);
 }
@@ -127,8 +127,8 @@ bool TfrmMain::dropChosenRows(grid::DBGridEh* g, int downRecNo)
     const std::vector<dm::RowId> rows = g->selectedRowIds();
     const std::vector<int> codes = chosenCodes(g);
     const int target = dm_.codeOf(*table).asInteger();
-    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить ")) +
-                     plural(chosenRowsOf(dm_, table), codes.size()),
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить "))
+                     + plural(chosenRowsOf(dm_, table), codes.size()),
                  [&] { dm::ops::SelectionEditing::MoveBlockNextTo(*table, codes, target, dropRecNo > downRecNo); });
     g->selectRowIds(rows);
     return true;
@@ -144,9 +144,9 @@ bool TfrmMain::addChosenChannelsToGroup(int groupCode)
     QString group;
     if (dm_.GroupFavTable.locateCode(groupCode))
         group = dm::Cp1251::toUnicode(dm_.groupFav.name.asString());
-    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить ")) +
-                     plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные каналы")), codes.size()) +
-                     StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + group,
+    undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить "))
+                     + plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные каналы")), codes.size())
+                     + StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + group,
                  [&] { dm::ops::SelectionEditing(dm_, nav_).AddChannelsToGroup(codes, groupCode, fdu_.FavCount); });
     channels->selectRowIds(rows);
     return true;
@@ -160,10 +160,10 @@ void TfrmMain::channelFlagClicked(ChannelPage* page, const QByteArray& field, bo
     const std::vector<int> codes = chosenCodes(page->grid);
     if (codes.size() < 2 || restoring_)
         return;
-    const StepName caption = QString::fromLatin1(field.mid(2)) +
-                             (checked ? StepName::tr(QT_TRANSLATE_NOOP("Caption", ": включить для "))
-                                      : StepName::tr(QT_TRANSLATE_NOOP("Caption", ": выключить для "))) +
-                             plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранных каналов")), codes.size());
+    const StepName caption = QString::fromLatin1(field.mid(2))
+                             + (checked ? StepName::tr(QT_TRANSLATE_NOOP("Caption", ": включить для "))
+                                        : StepName::tr(QT_TRANSLATE_NOOP("Caption", ": выключить для ")))
+                             + plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранных каналов")), codes.size());
     if (!looseChange_)
         looseChange_ = LooseChange{caption, captureView()};
     looseChange_->caption = caption;

@@ -33,9 +33,11 @@ void TfrmMain::noteSkippedSections()
     ProblemsPanel1->showSkippedSections();
     if (!sections.any())
         return;
-    const QString text = sections.skipped.size() == 1
-        ? Caption::tr("%1 из %2 секций повреждена и не загружена: %3. При сохранении список будет записан без неё.")
-        : Caption::tr("%1 из %2 секций повреждены и не загружены: %3. При сохранении список будет записан без них.");
+    const QString text =
+        sections.skipped.size() == 1
+            ? Caption::tr("%1 из %2 секций повреждена и не загружена: %3. При сохранении список будет записан без неё.")
+            : Caption::tr(
+                "%1 из %2 секций повреждены и не загружены: %3. При сохранении список будет записан без них.");
     env_.dialogs->showMessage(
         this, text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, language())));
 }

@@ -3,8 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-SpinEditItem::SpinEditItem(const QString& objectName, QWidget* parent)
-    : QSpinBox(parent)
+SpinEditItem::SpinEditItem(const QString& objectName, QWidget* parent) : QSpinBox(parent)
 {
     setObjectName(objectName);
     setRange(0, 999999);

@@ -12,11 +12,9 @@ void show(MainStatusBar& bar, dm::StatusPanel panel, int count)
 }
 }
 
-StatusCounts::StatusCounts(dm::TDM_7xx& db, MainStatusBar& bar)
-    : QObject(&bar), db_(db), bar_(bar)
+StatusCounts::StatusCounts(dm::TDM_7xx& db, MainStatusBar& bar) : QObject(&bar), db_(db), bar_(bar)
 {
-    dm::DataSource* sources[] = {&db_.SatelliteTable_DataSource, &db_.TrTable_DataSource,
-                                 &db_.ServiceTable_DataSource};
+    dm::DataSource* sources[] = {&db_.SatelliteTable_DataSource, &db_.TrTable_DataSource, &db_.ServiceTable_DataSource};
     for (size_t i = 0; i < watches_.size(); ++i) {
         watches_[i] = new grid::TableWatch(this);
         watches_[i]->setDataSource(sources[i]);

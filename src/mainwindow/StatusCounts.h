@@ -4,8 +4,12 @@
 #include <array>
 
 class MainStatusBar;
-namespace dm { class TDM_7xx; }
-namespace grid { class TableWatch; }
+namespace dm {
+class TDM_7xx;
+}
+namespace grid {
+class TableWatch;
+}
 
 // The status bar's value panels show how many satellites, transponders and
 // channels the list holds, after every change: add, delete, undo, redo, load.
@@ -18,7 +22,6 @@ public:
     void refresh();
 
 private:
-
     dm::TDM_7xx& db_;
     MainStatusBar& bar_;
     std::array<grid::TableWatch*, 3> watches_{};

@@ -26,12 +26,7 @@
 #include <QTabWidget>
 
 TfrmMain::TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent)
-    : QMainWindow(parent)
-    , dm_(dm)
-    , env_(std::move(env))
-    , fdu_(dm)
-    , tracker_(dm)
-    , nav_(dm)
+    : QMainWindow(parent), dm_(dm), env_(std::move(env)), fdu_(dm), tracker_(dm), nav_(dm)
 {
     env_.completeFromApplication();
     buildLayout();
@@ -64,7 +59,7 @@ void TfrmMain::guarded(const std::function<void()>& handler)
 
 void TfrmMain::wireHandlers()
 {
-    bindNavigation();   // before the handlers: they read the state the controls just set
+    bindNavigation(); // before the handlers: they read the state the controls just set
     connectHandler(TBXToolbar3->TBXItem1, &QAction::triggered, &TfrmMain::TBXItem1Click);
     connect(TBXToolbar3->SaveItem, &QAction::triggered, this, [this] { guarded([this] { SaveItemClick(); }); });
     connectHandler(TBXToolbar3->SaveAsItem, &QAction::triggered, &TfrmMain::SaveAsItemClick);

@@ -94,12 +94,12 @@ public:
     // list changed. Steps nested in a step belong to it; an exception still records
     // what changed before it and is passed on.
     void undoableStep(const StepName& caption, const std::function<void()>& change);
-    void UndoItemClick();        // "Отменить", Ctrl+Z
-    void RedoItemClick();        // "Повторить", Ctrl+Y, Ctrl+Shift+Z
+    void UndoItemClick(); // "Отменить", Ctrl+Z
+    void RedoItemClick(); // "Повторить", Ctrl+Y, Ctrl+Shift+Z
     const UndoStack& undoHistory() const { return undo_; }
     QAction* UndoItem = nullptr;
     QAction* RedoItem = nullptr;
-    QMenu* EditSubmenu = nullptr;                 // "Правка"
+    QMenu* EditSubmenu = nullptr; // "Правка"
 
     // ---- find (FindCommands.cpp)
     FindField* findField = nullptr;
@@ -108,26 +108,26 @@ public:
     // ---- lifecycle
     void FormShow();
     void FormClose();
-    void TBXItem3Click();        // "По умолчанию"
-    void TBXItem9Click();        // "?"
-    void TBXItem8Click();        // tray "Открыть"
-    void TBXItem10Click();       // tray "Закрыть"
+    void TBXItem3Click();  // "По умолчанию"
+    void TBXItem9Click();  // "?"
+    void TBXItem8Click();  // tray "Открыть"
+    void TBXItem10Click(); // tray "Закрыть"
 
     // ---- file commands
-    void TBXItem1Click();        // "Открыть"
+    void TBXItem1Click(); // "Открыть"
     void OpenFile(const QString& path);
-    bool SaveItemClick();        // false when nothing was written
+    bool SaveItemClick(); // false when nothing was written
     void SaveAsItemClick();
     void TBXSubmenuItem3Popup();
     void SaveInFleshItemClick(const QString& driveRoot);
-    void RecentFileItemClick(const QString& path);   // an entry of "Последние файлы"
+    void RecentFileItemClick(const QString& path); // an entry of "Последние файлы"
     // Asks whether unsaved changes should be saved; false: the user cancelled
     // (or the save failed) and the caller must not go on.
     bool confirmDiscardChanges();
     // SkippedSectionsCommands.cpp: sections the load left out
     void noteSkippedSections();
     bool savesOverDamagedSource() const;
-    bool confirmSaveOverDamaged();   // false: the user keeps the file as it is
+    bool confirmSaveOverDamaged(); // false: the user keeps the file as it is
 
     // ---- navigation: the handlers run the steps of the navigation model
     dm::Navigation& navigation() { return nav_; }
@@ -143,18 +143,18 @@ public:
     bool filterChecked() const;
 
     // ---- editing satellites, transponders and channels
-    void TBXItem16Click();       // "Добавить спутник"
-    void TBXItem7Click();        // "Добавить транспондер"
-    void TBXItem12Click();       // "Добавить канал"
-    void TBXItem2Click();        // "Удалить канал"
-    void TBXItem5Click();        // "Удалить транспондер"
-    void TBXItem17Click();       // "Удалить спутник"
-    void TBXItem4Click();        // "Удалить каналы" of the satellite
-    void TBXItem19Click();       // "Удалить каналы" of the transponder
-    void TBXItem18Click();       // "Clear LNB"
-    void TBXSpinEditItem1Change(const QString& text);   // both channel spin edits
-    void TBXSpinEditItem3Change(const QString& text);   // satellite
-    void TBXSpinEditItem4Change(const QString& text);   // transponder
+    void TBXItem16Click();                            // "Добавить спутник"
+    void TBXItem7Click();                             // "Добавить транспондер"
+    void TBXItem12Click();                            // "Добавить канал"
+    void TBXItem2Click();                             // "Удалить канал"
+    void TBXItem5Click();                             // "Удалить транспондер"
+    void TBXItem17Click();                            // "Удалить спутник"
+    void TBXItem4Click();                             // "Удалить каналы" of the satellite
+    void TBXItem19Click();                            // "Удалить каналы" of the transponder
+    void TBXItem18Click();                            // "Clear LNB"
+    void TBXSpinEditItem1Change(const QString& text); // both channel spin edits
+    void TBXSpinEditItem3Change(const QString& text); // satellite
+    void TBXSpinEditItem4Change(const QString& text); // transponder
     // Mouse release in the satellite or transponder grid: the drag move of its table.
     void TpDBGridMouseUp(grid::DBGridEh* sender);
     void SVC_TVGridEhMouseUp();
@@ -162,7 +162,7 @@ public:
     // ---- favourites
     void TBXSubmenuItem2Popup();
     void GrFavItemClick(int groupCode);
-    void TBXItem6Click();        // "Удалить фаворит"
+    void TBXItem6Click(); // "Удалить фаворит"
     void UPItemClick();
     void DownItemClick();
     void DBGridEh9MouseDown();
@@ -170,20 +170,20 @@ public:
     void DBGridEh6MouseUp();
 
     // ---- timers
-    void TBXItem20Click();       // "Добавить таймер"
-    void TBXItem21Click();       // "Удалить таймер"
+    void TBXItem20Click(); // "Добавить таймер"
+    void TBXItem21Click(); // "Удалить таймер"
     void DBCheckBoxEh_1Click(const QObject* box, bool checked);
 
     // ---- column sorting
     void TpDBGridTitleClick(grid::DBGridEh* sender, int column);
 
     // ---- list tools
-    void showFinding(const QByteArray& table, int code);   // double click in the problems panel
+    void showFinding(const QByteArray& table, int code); // double click in the problems panel
     void ReferenceOrderItemClick();
     void ExportCsvItemClick();
     void PrintItemClick();
     void PdfItemClick();
-    void LanguageItemClick(Language language);   // "Вид" -> "Язык"; stored in the settings file
+    void LanguageItemClick(Language language); // "Вид" -> "Язык"; stored in the settings file
     Language language() const;
 
     // Record numbers remembered at the last mouse press (drag moves).
@@ -194,9 +194,9 @@ public:
 
     // ---- controls other parts reach
     MainToolbar* TBXToolbar3 = nullptr;
-    DockablePanel* TBXDockablePanel4 = nullptr;   // "Satellite:"
-    DockablePanel* TBXDockablePanel1 = nullptr;   // "LNB:"
-    DockablePanel* TBXDockablePanel2 = nullptr;   // "Transponders:"
+    DockablePanel* TBXDockablePanel4 = nullptr; // "Satellite:"
+    DockablePanel* TBXDockablePanel1 = nullptr; // "LNB:"
+    DockablePanel* TBXDockablePanel2 = nullptr; // "Transponders:"
     grid::DBGridEh* SatDBGrid = nullptr;
     grid::DBGridEh* LNBDBGrid = nullptr;
     grid::DBGridEh* TpDBGrid = nullptr;
@@ -205,19 +205,19 @@ public:
     grid::DBLookupComboboxEh* DBLookupComboboxEh7 = nullptr;
     grid::DBLookupComboboxEh* DBLookupComboboxEh5 = nullptr;
     grid::DBLookupComboboxEh* DBLookupComboboxEh6 = nullptr;
-    QAction* TBXItem18 = nullptr;                 // "Clear LNB"
+    QAction* TBXItem18 = nullptr; // "Clear LNB"
     QTabWidget* PageControl1 = nullptr;
-    ChannelPage* TabSheet3 = nullptr;             // "ТВ Каналы"
-    ChannelPage* TabSheet4 = nullptr;             // "Радио Каналы"
-    FavouritesPage* TabSheet6 = nullptr;          // "Фавориты"
-    TimersPage* TabSheet5 = nullptr;              // "Таймеры событий"
-    EditingMenus* menus = nullptr;                // the grids' popup menus
+    ChannelPage* TabSheet3 = nullptr;    // "ТВ Каналы"
+    ChannelPage* TabSheet4 = nullptr;    // "Радио Каналы"
+    FavouritesPage* TabSheet6 = nullptr; // "Фавориты"
+    TimersPage* TabSheet5 = nullptr;     // "Таймеры событий"
+    EditingMenus* menus = nullptr;       // the grids' popup menus
     MainStatusBar* TBXStatusBar1 = nullptr;
-    QMenu* TBXPopupMenu1 = nullptr;               // tray menu
-    ListToolsMenu* ListToolsSubmenu = nullptr;    // "Список"
-    ProblemsPanel* ProblemsPanel1 = nullptr;      // "Проблемы"
-    QToolButton* ProblemsCount = nullptr;         // the problem count in the status bar
-    QMenu* LanguageSubmenu = nullptr;             // "Язык" in "Вид"
+    QMenu* TBXPopupMenu1 = nullptr;            // tray menu
+    ListToolsMenu* ListToolsSubmenu = nullptr; // "Список"
+    ProblemsPanel* ProblemsPanel1 = nullptr;   // "Проблемы"
+    QToolButton* ProblemsCount = nullptr;      // the problem count in the status bar
+    QMenu* LanguageSubmenu = nullptr;          // "Язык" in "Вид"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -264,7 +264,7 @@ private:
     void openDroppedList(const QString& path);
     // Navigation.cpp
     void bindNavigation();
-    void showNavigationState();   // the tab controls and "Фильтр" follow the model
+    void showNavigationState(); // the tab controls and "Фильтр" follow the model
     void installBoldRows();
     int currentTab() const;
     // EditingCommands.cpp
@@ -294,8 +294,8 @@ private:
     UndoDocument captureDocument() const;
     UndoView captureView() const;
     void showState(const UndoDocument& document, const UndoView& view);
-    void startHistory();          // a list was opened
-    void markSavedState();        // the list was written
+    void startHistory();   // a list was opened
+    void markSavedState(); // the list was written
     void setTitleBase(const QString& title);
     void updateUndoControls();
     // PendingEdits.cpp
@@ -304,14 +304,14 @@ private:
     // false when a typed value was refused (shown; the editor stays open).
     bool finishTyping();
     void settleAppendedRows();
-    void keepAppendedRows();   // before a command: it may act on the appended row itself
+    void keepAppendedRows(); // before a command: it may act on the appended row itself
     bool appendPending() const;
-    bool typingUnderway() const;   // a cell editor open or an appended row not yet settled
+    bool typingUnderway() const; // a cell editor open or an appended row not yet settled
     // SelectionCommands.cpp
     void wireSelectionCommands();
-    grid::DBGridEh* channelGrid() const;          // the channel grid of the tab shown
+    grid::DBGridEh* channelGrid() const; // the channel grid of the tab shown
     std::vector<int> chosenCodes(grid::DBGridEh* g);
-    bool deleteChosenRows(grid::DBGridEh* g);     // false: fewer than two rows chosen
+    bool deleteChosenRows(grid::DBGridEh* g); // false: fewer than two rows chosen
     void moveChosenRows(grid::DBGridEh* g, int direction);
     bool dropChosenRows(grid::DBGridEh* g, int downRecNo);
     bool addChosenChannelsToGroup(int groupCode);
@@ -339,10 +339,10 @@ private:
     std::unique_ptr<platform::TrayIcon> tray_;
     std::vector<std::unique_ptr<GridTitleSort>> titleSorts_;
     std::unique_ptr<WindowTranslation> translation_;
-    StatusCounts* counts_ = nullptr;   // from the first list opened
+    StatusCounts* counts_ = nullptr; // from the first list opened
     bool fileOpen_ = false;
     bool shown_ = false;
-    QString damagedSource_;   // the file the list came from without some of its sections, until saved over
+    QString damagedSource_; // the file the list came from without some of its sections, until saved over
 
     UndoStack undo_;
     int stepDepth_ = 0;
@@ -351,7 +351,7 @@ private:
         StepName caption;
         UndoView before;
     };
-    std::optional<LooseChange> looseChange_;   // posted outside a command, recorded when the event ends
+    std::optional<LooseChange> looseChange_; // posted outside a command, recorded when the event ends
     QString titleBase_;
-    QString mergeKey_;   // steps of one typed number in a spin edit become one
+    QString mergeKey_; // steps of one typed number in a spin edit become one
 };

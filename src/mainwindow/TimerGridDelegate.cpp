@@ -47,11 +47,11 @@ QPixmap TimerGridDelegate::typePicture(int type)
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    if (type == dm::PlayTimer) {   // watch: a play triangle
+    if (type == dm::PlayTimer) { // watch: a play triangle
         p.setBrush(QColor(0x2e, 0x8b, 0x57));
         const QPointF triangle[] = {{3, 2}, {12, 7}, {3, 12}};
         p.drawPolygon(triangle, 3);
-    } else {           // record: a red dot
+    } else { // record: a red dot
         p.setBrush(QColor(0xd0, 0x20, 0x20));
         p.drawEllipse(QRectF(2, 2, 10, 10));
     }
@@ -157,7 +157,7 @@ void TimerGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
         return;
     }
     if (fieldOf(index) == timers_.svcName.name())
-        return;   // the box follows the timer's channel itself
+        return; // the box follows the timer's channel itself
     grid::GridItemDelegate::setEditorData(editor, index);
 }
 

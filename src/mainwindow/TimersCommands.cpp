@@ -1,7 +1,7 @@
 // TfrmMain: the timers tab. Adding a timer, switching one off and the seven
 // weekday boxes, through the timer editing operations.
-#include "TfrmMain.h"
 #include "Caption.h"
+#include "TfrmMain.h"
 
 #include "EditingMenus.h"
 #include "TimersPage.h"

@@ -9,16 +9,17 @@
 #include <QVBoxLayout>
 
 TimersPage::TimersPage(QWidget* parent)
-    : QMainWindow(parent)
-    , DBGridEh1(new grid::DBGridEh)
-    , TBXDockablePanel3(new QDockWidget(Caption::tr("Дни недели")))
+    : QMainWindow(parent), DBGridEh1(new grid::DBGridEh), TBXDockablePanel3(new QDockWidget(Caption::tr("Дни недели")))
 {
     setObjectName(QStringLiteral("TabSheet5"));
     setWindowFlags(Qt::Widget);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     setCentralWidget(DBGridEh1);
 
-    static const char* captions[7] = {QT_TRANSLATE_NOOP("Caption", "Пон."), QT_TRANSLATE_NOOP("Caption", "Втр."), QT_TRANSLATE_NOOP("Caption", "Срд."), QT_TRANSLATE_NOOP("Caption", "Чтв."), QT_TRANSLATE_NOOP("Caption", "Пят."), QT_TRANSLATE_NOOP("Caption", "Суб."), QT_TRANSLATE_NOOP("Caption", "Вск.")};
+    static const char* captions[7] = {QT_TRANSLATE_NOOP("Caption", "Пон."), QT_TRANSLATE_NOOP("Caption", "Втр."),
+                                      QT_TRANSLATE_NOOP("Caption", "Срд."), QT_TRANSLATE_NOOP("Caption", "Чтв."),
+                                      QT_TRANSLATE_NOOP("Caption", "Пят."), QT_TRANSLATE_NOOP("Caption", "Суб."),
+                                      QT_TRANSLATE_NOOP("Caption", "Вск.")};
     auto* boxes = new QWidget;
     auto* layout = new QVBoxLayout(boxes);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -42,8 +43,10 @@ TimersPage::TimersPage(QWidget* parent)
 
 void TimersPage::fitPanelToTitle()
 {
-    const int buttons = 2 * (style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, TBXDockablePanel3)
-                             + 2 * style()->pixelMetric(QStyle::PM_DockWidgetTitleBarButtonMargin, nullptr, TBXDockablePanel3));
+    const int buttons =
+        2
+        * (style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, TBXDockablePanel3)
+           + 2 * style()->pixelMetric(QStyle::PM_DockWidgetTitleBarButtonMargin, nullptr, TBXDockablePanel3));
     const int margins = 4 * style()->pixelMetric(QStyle::PM_DockWidgetTitleMargin, nullptr, TBXDockablePanel3);
     const int title = TBXDockablePanel3->fontMetrics().horizontalAdvance(TBXDockablePanel3->windowTitle());
     TBXDockablePanel3->setMinimumWidth(qMax(59, title + buttons + margins));

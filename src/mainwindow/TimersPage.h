@@ -17,7 +17,7 @@ public:
 
     grid::DBGridEh* DBGridEh1;
     QDockWidget* TBXDockablePanel3;
-    std::array<grid::DBCheckBoxEh*, 7> weekdayBoxes;   // DBCheckBoxEh_1 (Monday) .. DBCheckBoxEh_7
+    std::array<grid::DBCheckBoxEh*, 7> weekdayBoxes; // DBCheckBoxEh_1 (Monday) .. DBCheckBoxEh_7
 
 private:
     void fitPanelToTitle();

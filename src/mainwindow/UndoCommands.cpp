@@ -2,8 +2,8 @@
 // keeps the whole list as it was after it; changes posted outside a command (a
 // grid cell, a look-up or check box) become a step when the event that made them
 // ends. Undo and redo put a kept state back with the view that went with it.
-#include "TfrmMain.h"
 #include "Caption.h"
+#include "TfrmMain.h"
 
 #include "FavouritesPage.h"
 #include "FindField.h"
@@ -15,8 +15,8 @@
 
 #include <QMenu>
 #include <QStyle>
-#include <QToolButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 void TfrmMain::buildUndoControls()
 {
@@ -115,7 +115,14 @@ void TfrmMain::noteLooseChange(dm::MemTable& table, ModificationTracker::Change 
     // The post is still running; the step is recorded once the event that made it is over,
     // or, for a row appended by Down, once the user leaves the row.
     QMetaObject::invokeMethod(
-        this, [this] { guarded([this] { if (!appendPending()) flushLooseChange(); }); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            guarded([this] {
+                if (!appendPending())
+                    flushLooseChange();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::flushLooseChange()
@@ -251,8 +258,7 @@ void TfrmMain::updateUndoControls()
     UndoItem->setEnabled(fileOpen_ && undo_.canUndo());
     RedoItem->setEnabled(fileOpen_ && undo_.canRedo());
     UndoItem->setText(undoCaption.isEmpty() ? Caption::tr("Отменить") : Caption::tr("Отменить: ") + undoCaption);
-    RedoItem->setText(redoCaption.isEmpty() ? Caption::tr("Повторить")
-                                            : Caption::tr("Повторить: ") + redoCaption);
+    RedoItem->setText(redoCaption.isEmpty() ? Caption::tr("Повторить") : Caption::tr("Повторить: ") + redoCaption);
     UndoItem->setToolTip(UndoItem->text());
     RedoItem->setToolTip(RedoItem->text());
     if (!titleBase_.isEmpty())

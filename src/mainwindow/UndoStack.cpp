@@ -9,8 +9,7 @@ bool UndoDocument::sameContent(const UndoDocument& other) const
     return tables && other.tables && tables->sameContent(*other.tables);
 }
 
-UndoStack::UndoStack(Limits limits)
-    : limits_(limits)
+UndoStack::UndoStack(Limits limits) : limits_(limits)
 {
     states_.emplace_back();
 }

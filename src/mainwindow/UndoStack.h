@@ -38,7 +38,7 @@ class UndoStack {
 public:
     struct Limits {
         int maxSteps = 100;
-        size_t maxBytes = size_t(512) << 20;   // a rough bound over the states kept
+        size_t maxBytes = size_t(512) << 20; // a rough bound over the states kept
     };
     explicit UndoStack(Limits limits);
     UndoStack() : UndoStack(Limits{}) {}
@@ -58,15 +58,15 @@ public:
 
     bool canUndo() const { return position_ > 0; }
     bool canRedo() const { return position_ < stepCount(); }
-    StepName undoCaption() const;   // empty when there is nothing to undo
+    StepName undoCaption() const; // empty when there is nothing to undo
     StepName redoCaption() const;
 
     struct Target {
         const UndoDocument* document;
         const UndoView* view;
     };
-    Target undo();   // only when canUndo()
-    Target redo();   // only when canRedo()
+    Target undo(); // only when canUndo()
+    Target redo(); // only when canRedo()
 
     void markClean() { clean_ = position_; }
     bool isClean() const { return clean_ == position_; }
@@ -85,8 +85,8 @@ private:
     size_t bytesKept() const;
 
     Limits limits_;
-    std::deque<UndoDocument> states_;   // states_[i]: the list after step i (0: as opened)
-    std::deque<Step> steps_;            // steps_[i] leads from states_[i] to states_[i + 1]
+    std::deque<UndoDocument> states_; // states_[i]: the list after step i (0: as opened)
+    std::deque<Step> steps_;          // steps_[i] leads from states_[i] to states_[i + 1]
     int position_ = 0;
-    int clean_ = 0;                     // -1: the saved state is no longer in the history
+    int clean_ = 0; // -1: the saved state is no longer in the history
 };

@@ -76,7 +76,7 @@ bool WindowDialogs::askSaveOverDamaged(QWidget* parent, const QString& text)
 {
     return QMessageBox::warning(parent, WindowTitle::applicationName(), text, QMessageBox::Save | QMessageBox::Cancel,
                                 QMessageBox::Cancel)
-        == QMessageBox::Save;
+           == QMessageBox::Save;
 }
 
 void WindowDialogs::showAbout(QWidget* parent, const QString& title, const QString& text)

@@ -64,7 +64,7 @@ void WindowTranslation::installOtherCatalogues(Language language)
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (qt_.load(english ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_ru"), dir))
         qtInstalled_ = QCoreApplication::installTranslator(&qt_);
-    else if (!english)   // Qt speaks English without one
+    else if (!english) // Qt speaks English without one
         qWarning("Qt's Russian translation is missing in %s (package qt6-translations-l10n)", qPrintable(dir));
     if (fileMessagesInstalled_ && english) {
         QCoreApplication::removeTranslator(&fileMessages_);
@@ -106,12 +106,8 @@ void WindowTranslation::write(const NotedText& caption, const QString& text)
 {
     QObject* object = caption.object;
     switch (caption.slot) {
-    case Slot::Title:
-        static_cast<QWidget*>(object)->setWindowTitle(text);
-        return;
-    case Slot::Tab:
-        static_cast<QTabWidget*>(object)->setTabText(caption.tab, text);
-        return;
+    case Slot::Title: static_cast<QWidget*>(object)->setWindowTitle(text); return;
+    case Slot::Tab: static_cast<QTabWidget*>(object)->setTabText(caption.tab, text); return;
     case Slot::Text:
         if (auto* action = qobject_cast<QAction*>(object))
             action->setText(text);
@@ -120,17 +116,9 @@ void WindowTranslation::write(const NotedText& caption, const QString& text)
         else if (auto* button = qobject_cast<QAbstractButton*>(object))
             button->setText(text);
         return;
-    case Slot::Placeholder:
-        static_cast<QLineEdit*>(object)->setPlaceholderText(text);
-        return;
-    case Slot::IconText:
-        static_cast<QAction*>(object)->setIconText(text);
-        return;
-    case Slot::ToolTip:
-        static_cast<QAction*>(object)->setToolTip(text);
-        return;
-    case Slot::StatusTip:
-        static_cast<QAction*>(object)->setStatusTip(text);
-        return;
+    case Slot::Placeholder: static_cast<QLineEdit*>(object)->setPlaceholderText(text); return;
+    case Slot::IconText: static_cast<QAction*>(object)->setIconText(text); return;
+    case Slot::ToolTip: static_cast<QAction*>(object)->setToolTip(text); return;
+    case Slot::StatusTip: static_cast<QAction*>(object)->setStatusTip(text); return;
     }
 }

@@ -33,8 +33,8 @@ private:
     struct NotedText {
         QPointer<QObject> object;
         Slot slot;
-        int tab;          // Slot::Tab only
-        QString source;   // the Russian text
+        int tab;        // Slot::Tab only
+        QString source; // the Russian text
     };
 
     void note(QObject* object, Slot slot, const QString& text, int tab = -1);
@@ -46,9 +46,9 @@ private:
 
     QTranslator english_;
     bool installed_ = false;
-    QTranslator qt_;   // Qt's own texts: dialogs, standard buttons
+    QTranslator qt_; // Qt's own texts: dialogs, standard buttons
     bool qtInstalled_ = false;
-    QTranslator fileMessages_;   // the Russian of the file layer's English messages
+    QTranslator fileMessages_; // the Russian of the file layer's English messages
     bool fileMessagesInstalled_ = false;
     Language language_ = Language::Russian;
     std::vector<NotedText> captions_;

@@ -7,8 +7,7 @@
 
 #include <QWidget>
 
-WindowViewHooks::WindowViewHooks(dm::TDM_7xx& db, const Controls& controls)
-    : db_(db), c_(controls)
+WindowViewHooks::WindowViewHooks(dm::TDM_7xx& db, const Controls& controls) : db_(db), c_(controls)
 {
     // The value panels show the list's counts (StatusCounts), which also follow
     // deletes and undo; the number of the row just added would not, so the

@@ -8,8 +8,12 @@
 
 class SpinEditItem;
 class QWidget;
-namespace dm { class TDM_7xx; }
-namespace grid { class DBCheckBoxEh; }
+namespace dm {
+class TDM_7xx;
+}
+namespace grid {
+class DBCheckBoxEh;
+}
 
 // The window's side of the table rules: connects the data module's signals to the
 // four number spin edits and the weekday boxes of the timers tab, and answers
@@ -17,9 +21,9 @@ namespace grid { class DBCheckBoxEh; }
 class WindowViewHooks : public QObject {
 public:
     struct Controls {
-        std::array<SpinEditItem*, 4> spinEdits{};            // TBXSpinEditItem1 .. 4
-        QWidget* weekdayPanel = nullptr;                     // TBXDockablePanel3
-        std::array<grid::DBCheckBoxEh*, 7> weekdayBoxes{};   // DBCheckBoxEh_1 .. 7
+        std::array<SpinEditItem*, 4> spinEdits{};          // TBXSpinEditItem1 .. 4
+        QWidget* weekdayPanel = nullptr;                   // TBXDockablePanel3
+        std::array<grid::DBCheckBoxEh*, 7> weekdayBoxes{}; // DBCheckBoxEh_1 .. 7
     };
     WindowViewHooks(dm::TDM_7xx& db, const Controls& controls);
     ~WindowViewHooks() override;

@@ -86,10 +86,11 @@ void checkSavedListComesBack(fdu::CFdu& file, dm::TDM_7xx& db)
         fail("a saved file does not load again");
     const RowCounts back = loaded(again);
     if (!(back == expected)) {
-        std::fprintf(stderr, "saved lnbs %d satellites %d transponders %d services %d, "
-                             "loaded lnbs %d satellites %d transponders %d services %d\n",
-                     expected.lnbs, expected.satellites, expected.transponders, expected.services,
-                     back.lnbs, back.satellites, back.transponders, back.services);
+        std::fprintf(stderr,
+                     "saved lnbs %d satellites %d transponders %d services %d, "
+                     "loaded lnbs %d satellites %d transponders %d services %d\n",
+                     expected.lnbs, expected.satellites, expected.transponders, expected.services, back.lnbs,
+                     back.satellites, back.transponders, back.services);
         fail("a saved file loads with other row counts");
     }
 }

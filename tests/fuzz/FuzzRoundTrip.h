@@ -3,8 +3,13 @@
 // either refuses with a message or writes an image that loads again with the
 // rows it was saved with. A violation aborts, so libFuzzer keeps the input.
 
-namespace dm { class TDM_7xx; }
-namespace fdu { class CFdu; struct FileResult; }
+namespace dm {
+class TDM_7xx;
+}
+namespace fdu {
+class CFdu;
+struct FileResult;
+}
 
 namespace fuzz {
 

@@ -33,7 +33,8 @@ bool write(const QString& path, const QByteArray& bytes)
 // A saved file without the zero bytes after its directory.
 QByteArray withoutPadding(const QByteArray& image)
 {
-    const uint32_t used = FirstSectionOffset + SectionHeaderSize + fdu::ByteView(image).u32(FirstSectionOffset + HeaderLength);
+    const uint32_t used = FirstSectionOffset + SectionHeaderSize
+                          + fdu::ByteView(image).u32(FirstSectionOffset + HeaderLength);
     return image.left(qsizetype(used));
 }
 
@@ -86,7 +87,8 @@ QByteArray dumpOf(const QByteArray& image, uint32_t fileSize)
 QList<QByteArray> smallFiles()
 {
     return {
-        FduBuilder::single({Id::Satellites, recordData(2, {satelliteRecord("Astra"), satelliteRecord("Hotbird")})}, 2048),
+        FduBuilder::single({Id::Satellites, recordData(2, {satelliteRecord("Astra"), satelliteRecord("Hotbird")})},
+                           2048),
         FduBuilder()
             .plain(Id::Version, QByteArray("V1", 3))
             .unusedEntry()

@@ -24,12 +24,12 @@ public:
     std::deque<QString> exportAnswers;
     bool acceptPrinter = false;
     int printerQuestions = 0;
-    QString printToFile;   // where an accepted printer prints (a PDF file)
+    QString printToFile; // where an accepted printer prints (a PDF file)
     std::deque<SaveChoice> saveChangesAnswers;
     QStringList messages;
     QStringList errors;
     int saveChangesQuestions = 0;
-    std::deque<bool> saveOverDamagedAnswers;   // none left: the user keeps the file
+    std::deque<bool> saveOverDamagedAnswers; // none left: the user keeps the file
     QStringList saveOverDamagedQuestions;
     int aboutBoxes = 0;
     QString aboutText;

@@ -13,8 +13,8 @@
 // other 13 group slots, unnamed.
 // Timers: 0 "Amos 1" days 0, 1 "Hotbird 1" days 34 (Monday and Friday).
 
-#include "GridReading.h"
 #include "FdutoolRun.h"
+#include "GridReading.h"
 #include "MainWindowHarness.h"
 #include "TestData.h"
 
@@ -70,7 +70,7 @@ inline QStringList tableOrder(dm::MemTable& table, const QByteArray& field = "Na
     for (const dm::RowId row : table.allRows()) {
         dm::MemTable::RowScope scope(table, row);
         values << (f.def().kind == dm::FieldKind::Text ? dm::Cp1251::toUnicode(f.asString())
-                                                        : QString::number(f.asInteger()));
+                                                       : QString::number(f.asInteger()));
     }
     return values;
 }
@@ -95,8 +95,7 @@ inline void dragRow(grid::DBGridEh* g, int from, int to)
     const QPoint start = rowCentre(g, from);
     QTest::mousePress(viewport, Qt::LeftButton, {}, start);
     const QPoint end = rowCentre(g, to);
-    QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
 }

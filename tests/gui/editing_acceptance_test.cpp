@@ -10,8 +10,8 @@
 namespace editing {
 namespace {
 
-const QString Moved = QStringLiteral("CBBC");          // position 40 of the demo list, in "Kids"
-const QString Dragged = QStringLiteral("BBC NEWS");    // at position 40 once CBBC has left it
+const QString Moved = QStringLiteral("CBBC");       // position 40 of the demo list, in "Kids"
+const QString Dragged = QStringLiteral("BBC NEWS"); // at position 40 once CBBC has left it
 
 class DemoWalk : public EditingTest {
 protected:

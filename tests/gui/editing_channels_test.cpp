@@ -65,7 +65,7 @@ TEST_F(EditingMenusTest, ItemsCarryTheirCaptionsNamesAndShortcuts)
 TEST_F(EditingMenusTest, EachGridOpensItsMenuAndAnswersItsCtrlDel)
 {
     const std::pair<grid::DBGridEh*, QAction*> grids[] = {
-        {w().SatDBGrid, menus().TBXItem17}, {w().TpDBGrid, menus().TBXItem5},  {tvGrid(), menus().TBXItem2},
+        {w().SatDBGrid, menus().TBXItem17}, {w().TpDBGrid, menus().TBXItem5},   {tvGrid(), menus().TBXItem2},
         {radioGrid(), menus().TBXItem2},    {tvFavourites(), menus().TBXItem6}, {radioFavourites(), menus().TBXItem6},
     };
     for (const auto& [g, deleteItem] : grids) {
@@ -295,7 +295,7 @@ TEST_F(EditingTest, TheChannelBoxesEditTheCurrentChannel)
     const QString channel = QStringLiteral("Astra 2");
     pick(tvGrid(), channel);
     ChannelPage* tv = w().TabSheet3;
-    tv->flags[1]->click();   // "Skip"
+    tv->flags[1]->click(); // "Skip"
     EXPECT_EQ(serviceValue(channel, "IsSkip"), 1);
     QTest::keyClick(tv->soundMode, Qt::Key_Down);
     EXPECT_EQ(serviceValue(channel, "SoundMode"), 1);

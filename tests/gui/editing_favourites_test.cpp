@@ -124,9 +124,9 @@ TEST_F(FavouritesTest, UpOnTheFirstAndDownOnTheLastOnlyRenumber)
     showGroup(QStringLiteral("Музыка"), 1);
     ASSERT_EQ(shownFavourites(radioFavourites()), QStringList({"Amos Radio"}));
     ASSERT_EQ(shownNumbers(radioFavourites()), QStringList({"3"})) << "numbered over both kinds at the load";
-    w().TabSheet6->TBXItem13->trigger();   // up
+    w().TabSheet6->TBXItem13->trigger(); // up
     EXPECT_EQ(shownNumbers(radioFavourites()), QStringList({"1"}));
-    w().TabSheet6->TBXItem14->trigger();   // down
+    w().TabSheet6->TBXItem14->trigger(); // down
     EXPECT_EQ(shownNumbers(radioFavourites()), QStringList({"1"}));
     EXPECT_EQ(tableOrder(db().ServiceTable), TvInFileOrder + RadioInFileOrder);
     EXPECT_FALSE(w().isModified()) << "nothing the file keeps has changed";
@@ -174,8 +174,8 @@ TEST_F(FavouritesTest, DraggingTheSecondGroupAboveTheFirstSwapsTheirBits)
     for (int n = 1; n <= 16; ++n)
         positions << QString::number(n);
     EXPECT_EQ(tableOrder(db().GroupFavTable, "N"), positions);
-    const std::pair<const char*, int> masks[] = {
-        {"Amos 1", 2}, {"Hotbird 1", 3}, {"Astra 1", 1}, {"Amos Radio", 1}, {"Astra Radio", 2}, {"Amos 2", 0}};
+    const std::pair<const char*, int> masks[] = {{"Amos 1", 2},     {"Hotbird 1", 3},   {"Astra 1", 1},
+                                                 {"Amos Radio", 1}, {"Astra Radio", 2}, {"Amos 2", 0}};
     for (const auto& [name, mask] : masks)
         EXPECT_EQ(serviceMask(QString::fromUtf8(name)), mask) << name;
     // Every favourite stays in its group.

@@ -13,7 +13,7 @@ struct DragCase {
     int from;
     int to;
     QStringList expected;
-    const char* current;   // the moved row, or the drop row when nothing moved
+    const char* current; // the moved row, or the drop row when nothing moved
 };
 
 class DragSatellite : public EditingTest, public ::testing::WithParamInterface<DragCase> {};
@@ -66,7 +66,7 @@ TEST_F(EditingTest, DraggingAChannelCountsTheWholeServiceTable)
 TEST_F(EditingTest, DroppingOnTheLastRadioChannelChangesNothing)
 {
     showTab(Radio);
-    dragRow(radioGrid(), 0, 2);   // "Astra Radio" is the last row of the whole table
+    dragRow(radioGrid(), 0, 2); // "Astra Radio" is the last row of the whole table
     EXPECT_EQ(shownTexts(radioGrid()), RadioInFileOrder);
     dragRow(radioGrid(), 2, 0);
     EXPECT_EQ(shownTexts(radioGrid()), QStringList({"Astra Radio", "Amos Radio", "Hotbird Radio"}));
@@ -129,7 +129,7 @@ TEST_F(EditingTest, PositionsOutsideTheTableMoveNothing)
         EXPECT_EQ(tableOrder(db().SatelliteTable), Satellites);
     }
     spin->findChild<QLineEdit*>()->selectAll();
-    QTest::keyClick(spin, Qt::Key_Backspace);   // empty text
+    QTest::keyClick(spin, Qt::Key_Backspace); // empty text
     EXPECT_EQ(tableOrder(db().SatelliteTable), Satellites);
     EXPECT_FALSE(w().isModified());
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();

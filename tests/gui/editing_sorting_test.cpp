@@ -52,12 +52,12 @@ TEST_F(SortingTest, TwoColumnsSortInMarkingOrderWithOneDirection)
     EXPECT_EQ(shownTexts(g, "Freq"), QStringList({"11100", "12100", "11000", "12000", "10800"}));
     EXPECT_EQ(g->sortMarkedColumns(), QList<int>({g->columnOfField("Sr"), g->columnOfField("Freq")}));
 
-    clickTitle(g, "Freq");   // down: every marked column turns down
+    clickTitle(g, "Freq"); // down: every marked column turns down
     EXPECT_EQ(marker(g, "Sr"), SortMarker::Down);
     EXPECT_EQ(marker(g, "Freq"), SortMarker::Down);
     EXPECT_EQ(shownTexts(g, "Freq"), QStringList({"10800", "12000", "11000", "12100", "11100"}));
 
-    clickTitle(g, "Freq");   // unmarked: the sort stays descending by the other column
+    clickTitle(g, "Freq"); // unmarked: the sort stays descending by the other column
     EXPECT_EQ(marker(g, "Freq"), SortMarker::None);
     EXPECT_EQ(marker(g, "Sr"), SortMarker::Down);
     EXPECT_EQ(db().TrTable.sortFields(), QStringLiteral("Sr"));

@@ -88,7 +88,7 @@ TEST_F(FindTest, DeletesAndSavesSeeEveryChannelTheFindHides)
     pick(w().SatDBGrid, QStringLiteral("Astra"));
     find(QStringLiteral("2"));
     ASSERT_EQ(shownTexts(tvGrid()), QStringList({"Amos 2", "Hotbird 2", "Astra 2"}));
-    menus().TBXItem4->trigger();   // "Удалить каналы" of the satellite
+    menus().TBXItem4->trigger(); // "Удалить каналы" of the satellite
     for (const QString& name : tableOrder(db().ServiceTable))
         EXPECT_FALSE(name.startsWith(QStringLiteral("Astra"))) << name.toStdString();
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Amos 2", "Hotbird 2"})) << "the find is back";
@@ -109,7 +109,7 @@ TEST_F(FindTest, CtrlFFocusesTheFieldAndUndoBringsTheFindBack)
 
     find(QStringLiteral("hot"));
     pick(tvGrid(), QStringLiteral("Hotbird 2"));
-    menus().TBXItem2->trigger();   // "Удалить канал"
+    menus().TBXItem2->trigger(); // "Удалить канал"
     find(QString());
     w().UndoItemClick();
     EXPECT_EQ(findEdit()->text(), QStringLiteral("hot"));

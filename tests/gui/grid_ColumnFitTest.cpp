@@ -21,11 +21,14 @@ TEST(ColumnFitTest, SharesTheWidthButNeverGoesBelowAColumnsMinimum)
     const FitCase cases[] = {
         {"room for all: in proportion to the design widths", {{100, 10}, {300, 10}}, 800, {200, 600}},
         {"a share below the minimum keeps the minimum, the rest share what is left",
-         {{20, 60}, {100, 10}, {100, 10}}, 300, {60, 120, 120}},
-        {"two columns settle at their minimums in one pass",
-         {{10, 50}, {10, 50}, {200, 100}}, 220, {50, 50, 120}},
+         {{20, 60}, {100, 10}, {100, 10}},
+         300,
+         {60, 120, 120}},
+        {"two columns settle at their minimums in one pass", {{10, 50}, {10, 50}, {200, 100}}, 220, {50, 50, 120}},
         {"too narrow for the minimums: every column at its minimum, the grid scrolls",
-         {{100, 80}, {100, 90}}, 120, {80, 90}},
+         {{100, 80}, {100, 90}},
+         120,
+         {80, 90}},
         {"a fixed column keeps its width whatever the room", {{40, 0, true}, {100, 30}}, 100, {40, 60}},
         {"rounding goes to the last column", {{1, 0}, {1, 0}, {1, 0}}, 100, {33, 33, 34}},
     };

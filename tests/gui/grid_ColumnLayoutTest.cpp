@@ -137,9 +137,9 @@ TEST(IncrementalSearchTest, APauseStartsANewSearch)
     auto text = [&](int r) { return rows.at(r); };
     EXPECT_EQ(search.type("h", rows.size(), text), 1);
     now += 200;
-    EXPECT_EQ(search.type("i", rows.size(), text), 2);   // "hi"
+    EXPECT_EQ(search.type("i", rows.size(), text), 2); // "hi"
     now += grid::IncrementalSearch::PauseMs + 1;
-    EXPECT_EQ(search.type("a", rows.size(), text), 0);   // "a" again, not "hia"
+    EXPECT_EQ(search.type("a", rows.size(), text), 0); // "a" again, not "hia"
     now += 10;
     EXPECT_EQ(search.type("m", rows.size(), text), 3);
     EXPECT_EQ(search.type("z", rows.size(), text), -1);

@@ -6,13 +6,13 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QScrollBar>
-#include <QToolTip>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -45,8 +45,7 @@ protected:
         return {header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2};
     }
 
-    void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                   Qt::MouseButtons held)
+    void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
     {
         QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
@@ -62,7 +61,7 @@ TEST_F(DBGridEhTest, CurrentRowStaysInStepBothWays)
     grid.setCurrentIndex(grid.model()->index(1, 1));
     EXPECT_EQ(t.table.currentVisiblePos(), 1);
 
-    t.table.setFilter("Kind=1");   // makes the first visible row current
+    t.table.setFilter("Kind=1"); // makes the first visible row current
     EXPECT_EQ(grid.currentIndex().row(), t.table.currentVisiblePos());
 }
 
@@ -120,21 +119,21 @@ TEST_F(DBGridEhTest, KeyUpOnEveryRelease)
 
 TEST_F(DBGridEhTest, CellHookReadsTheDrawnRowAndSetsBold)
 {
-    QList<QPair<int, QString>> drawn;   // model row, name read from the table's field
+    QList<QPair<int, QString>> drawn; // model row, name read from the table's field
     grid.setGetCellParams([&](DBGridEh& g, DBGridEh::CellParams& p) {
         dm::MemTable& table = *g.table();
         drawn.append({p.row, dm::Cp1251::toUnicode(table["Name"].asString())});
         if (table["Flag"].asBoolean())
             p.font.setBold(true);
     });
-    t.table.first();   // the current row is not the drawn one
+    t.table.first(); // the current row is not the drawn one
     const QFont base = grid.font();
     EXPECT_FALSE(grid.cellParams(0, 1, base).font.bold());
     EXPECT_TRUE(grid.cellParams(1, 1, base).font.bold());
     EXPECT_TRUE(grid.cellParams(3, 1, base).font.bold());
 
     drawn.clear();
-    grid.grab();   // real painting goes through the same hook
+    grid.grab(); // real painting goes through the same hook
     const QStringList names = t.visibleNames();
     ASSERT_FALSE(drawn.isEmpty());
     for (const auto& [row, name] : drawn)
@@ -160,14 +159,14 @@ TEST_F(DBGridEhTest, MultiColumnMarkersKeepTheirMarkingOrder)
     grid.setSortMarker(n, SortMarker::Up);
     grid.setSortMarker(flag, SortMarker::Down);
     EXPECT_EQ(grid.sortMarkedColumns(), QList<int>({name, n, flag}));
-    grid.setSortMarker(name, SortMarker::Down);   // up <-> down keeps the place
+    grid.setSortMarker(name, SortMarker::Down); // up <-> down keeps the place
     EXPECT_EQ(grid.sortMarkedColumns(), QList<int>({name, n, flag}));
-    grid.setSortMarker(n, SortMarker::None);      // none removes it
+    grid.setSortMarker(n, SortMarker::None); // none removes it
     EXPECT_EQ(grid.sortMarkedColumns(), QList<int>({name, flag}));
-    grid.setSortMarker(n, SortMarker::Up);        // and marking again appends
+    grid.setSortMarker(n, SortMarker::Up); // and marking again appends
     EXPECT_EQ(grid.sortMarkedColumns(), QList<int>({name, flag, n}));
     EXPECT_EQ(grid.sortMarker(name), SortMarker::Down);
-    grid.grab();   // titles with markers and order numbers paint
+    grid.grab(); // titles with markers and order numbers paint
 
     grid.setMultiColumnSortMarking(false);
     grid.setSortMarker(flag, SortMarker::Up);
@@ -190,7 +189,7 @@ TEST_F(DBGridEhTest, AutomaticMarkingSortsTheTableItself)
     EXPECT_EQ(t.visibleNames(), stored);
     EXPECT_FALSE(t.table.isSorted());
 
-    clickTitle("KindName");   // a lookup column sorts by its key field
+    clickTitle("KindName"); // a lookup column sorts by its key field
     EXPECT_EQ(t.table.sortFields(), "Kind");
 }
 
@@ -200,10 +199,10 @@ TEST_F(DBGridEhTest, IncrementalSearchJumpsToTheFirstMatchInTheCurrentColumn)
     grid.setCurrentIndex(grid.model()->index(0, grid.columnOfField("Name")));
     grid.setFocus();
     QTest::keyClicks(&grid, "g");
-    EXPECT_EQ(t.table.currentVisiblePos(), 2);   // Gamma, whatever the case
-    QTest::keyClicks(&grid, "x");                // no match: stays
+    EXPECT_EQ(t.table.currentVisiblePos(), 2); // Gamma, whatever the case
+    QTest::keyClicks(&grid, "x");              // no match: stays
     EXPECT_EQ(t.table.currentVisiblePos(), 2);
-    EXPECT_EQ(t.visibleNames().at(0), "Delta");  // typing edited nothing
+    EXPECT_EQ(t.visibleNames().at(0), "Delta"); // typing edited nothing
 }
 
 TEST_F(DBGridEhTest, TypingEditsWhereSearchIsNotPreferred)
@@ -214,7 +213,7 @@ TEST_F(DBGridEhTest, TypingEditsWhereSearchIsNotPreferred)
     QTest::keyClicks(&grid, "Z");
     auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
     ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_Return);   // commits through a queued call
+    QTest::keyClick(editor, Qt::Key_Return); // commits through a queued call
     QApplication::processEvents();
     EXPECT_EQ(t.visibleNames().at(0), "Z");
 }
@@ -253,8 +252,8 @@ TEST_F(DBGridEhTest, AllowedOperationsDecideWhatTheKeysDo)
         {"ctrl+del deletes", DBGridEh::AllowDelete, Qt::Key_Delete, Qt::ControlModifier, 1, 3},
         {"ctrl+del refused", DBGridEh::AllowUpdate, Qt::Key_Delete, Qt::ControlModifier, 1, 4},
         {"down past the end appends", DBGridEh::AllowAppend, Qt::Key_Down, Qt::NoModifier, 3, 5},
-        {"down past the end refused", DBGridEh::AllowUpdate | DBGridEh::AllowDelete, Qt::Key_Down,
-         Qt::NoModifier, 3, 4},
+        {"down past the end refused", DBGridEh::AllowUpdate | DBGridEh::AllowDelete, Qt::Key_Down, Qt::NoModifier, 3,
+         4},
         {"down inside moves only", DBGridEh::AllowAppend, Qt::Key_Down, Qt::NoModifier, 1, 4},
         {"insert appends", DBGridEh::AllowAppend, Qt::Key_Insert, Qt::NoModifier, 0, 5},
         {"insert refused", DBGridEh::AllowDelete, Qt::Key_Insert, Qt::NoModifier, 0, 4},
@@ -328,7 +327,7 @@ TEST_F(DBGridEhTest, TooNarrowToFitKeepsTitlesAndValuesReadableAndScrollsSideway
 TEST_F(DBGridEhTest, ACutCellShowsItsWholeTextAsTooltip)
 {
     const int name = grid.columnOfField("Name");
-    const QRect cell = grid.visualRect(grid.model()->index(0, name));   // "Delta"
+    const QRect cell = grid.visualRect(grid.model()->index(0, name)); // "Delta"
     const auto tooltipAt = [&](QPoint pos) {
         QToolTip::hideText();
         QHelpEvent help(QEvent::ToolTip, pos, grid.viewport()->mapToGlobal(pos));
@@ -365,7 +364,7 @@ TEST_F(DBGridEhTest, UnboundSourceEmptiesTheGrid)
     t.source.setDataSet(nullptr);
     EXPECT_EQ(grid.model()->rowCount(), 0);
     EXPECT_EQ(grid.table(), nullptr);
-    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, {10, 10});   // nothing to make current
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, {10, 10}); // nothing to make current
     QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
     t.source.setDataSet(&t.table);
     EXPECT_EQ(grid.model()->rowCount(), 4);

@@ -34,7 +34,7 @@ TEST_F(LookupBoxTest, ShowsTheEntryOfTheCurrentRowsKey)
     t.table.gotoVisiblePos(3);
     EXPECT_EQ(box.currentText(), "Radio");
     t.table.edit();
-    t.table["Kind"].setAsInteger(9);   // no such entry: shows nothing, keeps the value
+    t.table["Kind"].setAsInteger(9); // no such entry: shows nothing, keeps the value
     t.table.post();
     EXPECT_EQ(box.currentIndex(), -1);
     EXPECT_EQ(t.table["Kind"].asInteger(), 9);
@@ -43,7 +43,7 @@ TEST_F(LookupBoxTest, ShowsTheEntryOfTheCurrentRowsKey)
 TEST_F(LookupBoxTest, PickingAnEntryPostsItsKey)
 {
     t.table.gotoVisiblePos(1);
-    box.activated(box.findText("Radio"));   // what a user's pick emits
+    box.activated(box.findText("Radio")); // what a user's pick emits
     EXPECT_EQ(t.table.state(), dm::MemTable::State::Browse);
     EXPECT_EQ(t.table["Kind"].asInteger(), 2);
     EXPECT_EQ(t.table.currentVisiblePos(), 1);
@@ -51,12 +51,12 @@ TEST_F(LookupBoxTest, PickingAnEntryPostsItsKey)
 
 TEST_F(LookupBoxTest, ListsAnotherFieldAndFollowsListChanges)
 {
-    box.setListSource(&t.source, "Code", "N");   // like the LNB box: keyed by Code, showing N
+    box.setListSource(&t.source, "Code", "N"); // like the LNB box: keyed by Code, showing N
     box.setDataSource(&t.kindSource);
     box.setDataField("Code");
     EXPECT_EQ(box.count(), 4);
     t.kinds.first();
-    EXPECT_EQ(box.currentText(), "1");   // kind code 0 is row Code 0, whose N is 1
+    EXPECT_EQ(box.currentText(), "1"); // kind code 0 is row Code 0, whose N is 1
     t.addRow(7, "New", false, 0);
     EXPECT_EQ(box.count(), 5);
     EXPECT_EQ(box.itemText(4), "7");
@@ -88,7 +88,7 @@ TEST_F(CheckBoxTest, BoundBoxFollowsTheRowAndPostsOnClick)
     EXPECT_TRUE(box.isChecked());
     t.table.gotoVisiblePos(0);
     EXPECT_FALSE(box.isChecked());
-    EXPECT_EQ(clicks.count(), 0);   // following the row is no click
+    EXPECT_EQ(clicks.count(), 0); // following the row is no click
 
     box.show();
     QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
@@ -102,8 +102,8 @@ TEST_F(CheckBoxTest, UnboundBoxRunsItsClickHandlerWhenSetFromCode)
     QList<bool> seen;
     QObject::connect(&box, &DBCheckBoxEh::clickHandler, [&](bool checked) { seen << checked; });
     box.setCheckedAndNotify(true);
-    box.setCheckedAndNotify(true);    // no change, no click
-    box.setChecked(false);            // a plain QCheckBox change is no click either
+    box.setCheckedAndNotify(true); // no change, no click
+    box.setChecked(false);         // a plain QCheckBox change is no click either
     box.setCheckedAndNotify(true);
     EXPECT_EQ(seen, QList<bool>({true, true}));
 }
@@ -118,7 +118,7 @@ TEST_F(LookupBoxTest, DropDownColumnsShowMoreFieldsAndKeepTheKey)
     box.setDropDownColumns({"N", "Name", "KindName"}, 400);
     box.setDataSource(&t.kindSource);
     box.setDataField("Code");
-    t.kinds.gotoVisiblePos(2);   // kind code 2 is the row with Code 2, "Gamma", N 3
+    t.kinds.gotoVisiblePos(2); // kind code 2 is the row with Code 2, "Gamma", N 3
     EXPECT_EQ(box.currentText(), "3");
     EXPECT_EQ(box.model()->columnCount(), 3);
     EXPECT_EQ(box.model()->headerData(1, Qt::Horizontal).toString(), "Name");

@@ -210,7 +210,7 @@ TEST(ShownValuesTest, TextsAreBuiltAgainAfterAChangeToTheirOwnDatabaseOnly)
     addSatellite(other);
     ASSERT_TRUE(rows.cell(0, 0, 1));
     EXPECT_EQ(builds, 1);
-    addSatellite(mine);   // a satellite name the channels show
+    addSatellite(mine); // a satellite name the channels show
     ASSERT_TRUE(rows.cell(0, 0, 1));
     EXPECT_EQ(builds, 2);
 }

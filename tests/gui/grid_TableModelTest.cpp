@@ -22,8 +22,8 @@ protected:
     void SetUp() override
     {
         model.setDataSource(&t.source);
-        tester = std::make_unique<QAbstractItemModelTester>(
-            &model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester = std::make_unique<QAbstractItemModelTester>(&model,
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
     QStringList modelNames() const
@@ -73,13 +73,12 @@ TEST_F(TableModelTest, ShowsValuesAsTheReceiverListsThem)
     };
     EXPECT_EQ(cell("Name").toString(), QStringLiteral("Первый"));
     EXPECT_EQ(cell("KindName").toString(), "TV");
-    EXPECT_EQ(cell("STime").toString(), "07:05");       // edited to the minute
+    EXPECT_EQ(cell("STime").toString(), "07:05"); // edited to the minute
     EXPECT_EQ(cell("Stamp").toString(), "07:05:09");
     EXPECT_EQ(cell("SDate").toString(), "14.12.2008");
     EXPECT_EQ(cell("Flag").toString(), "");
     EXPECT_EQ(cell("Flag", Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-    EXPECT_EQ(model.data(model.index(1, model.columnOfField("Flag")), Qt::CheckStateRole).toInt(),
-              int(Qt::Checked));
+    EXPECT_EQ(model.data(model.index(1, model.columnOfField("Flag")), Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
 TEST_F(TableModelTest, FollowsInsertsRemovesFilterSortAndReset)
@@ -103,7 +102,7 @@ TEST_F(TableModelTest, FollowsInsertsRemovesFilterSortAndReset)
     EXPECT_EQ(modelNames(), QStringList({"Gamma", "Epsilon", "Delta"}));
 
     t.table.edit();
-    t.table["Kind"].setAsInteger(2);   // the current row leaves the filter
+    t.table["Kind"].setAsInteger(2); // the current row leaves the filter
     t.table.post();
     EXPECT_EQ(modelNames(), t.visibleNames());
     EXPECT_EQ(model.rowCount(), 2);
@@ -120,7 +119,7 @@ TEST_F(TableModelTest, EditsMadeWhileControlsAreDisabledArriveAsOneReset)
     t.table.disableControls();
     for (int i = 0; i < 5; ++i)
         t.addRow(10 + i, QStringLiteral("Bulk%1").arg(i), false, 0);
-    EXPECT_EQ(model.rowCount(), 4);   // the views still know the old rows only
+    EXPECT_EQ(model.rowCount(), 4); // the views still know the old rows only
     t.table.enableControls();
     EXPECT_EQ(inserted.count(), 0);
     EXPECT_EQ(resets.count(), 1);
@@ -135,7 +134,7 @@ TEST_F(TableModelTest, UnboundSourceShowsNoRowsButKeepsItsColumns)
     EXPECT_EQ(model.columnCount(), columns);
     EXPECT_EQ(model.table(), nullptr);
 
-    t.addRow(9, "Hidden", false, 0);   // the table goes on without the view
+    t.addRow(9, "Hidden", false, 0); // the table goes on without the view
     t.source.setDataSet(&t.table);
     EXPECT_EQ(model.rowCount(), 5);
     EXPECT_EQ(modelNames(), t.visibleNames());
@@ -154,7 +153,7 @@ struct EditCase {
     const char* field;
     QString typed;
     bool accepted;
-    QVariant stored;   // what the table holds afterwards
+    QVariant stored; // what the table holds afterwards
 };
 
 TEST_F(TableModelTest, EditingPostsTypedValuesAndRefusesWhatCannotBeStored)
@@ -235,7 +234,7 @@ TEST(TableModelLifetimeTest, ADestroyedSourceLeavesTheModelEmptyAndDeaf)
     delete source;
     EXPECT_EQ(model.dataSource(), nullptr);
     EXPECT_EQ(model.rowCount(), 0);
-    t.addRow(5, "After", false, 0);   // the table no longer reaches the model
+    t.addRow(5, "After", false, 0); // the table no longer reaches the model
     EXPECT_EQ(model.rowCount(), 0);
 }
 
@@ -246,7 +245,7 @@ TEST(TableModelLifetimeTest, AModelGoneBeforeItsTableIsForgotten)
         TableModel model;
         model.setDataSource(&t.source);
     }
-    t.addRow(5, "After", false, 0);   // would reach a dead observer otherwise
+    t.addRow(5, "After", false, 0); // would reach a dead observer otherwise
     EXPECT_EQ(t.table.visibleCount(), 5);
 }
 

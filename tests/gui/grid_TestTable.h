@@ -14,10 +14,10 @@
 #include <memory>
 
 struct GridTestTables {
-    dm::MemTable kinds{"Kinds",
-                       {dm::FieldBuilder("Code", dm::FieldKind::Integer),
-                        dm::FieldBuilder("Name", dm::FieldKind::Text, 10)},
-                       false};
+    dm::MemTable kinds{
+        "Kinds",
+        {dm::FieldBuilder("Code", dm::FieldKind::Integer), dm::FieldBuilder("Name", dm::FieldKind::Text, 10)},
+        false};
     dm::MemTable table{"T",
                        {dm::FieldBuilder("Code", dm::FieldKind::AutoInc).hidden(),
                         dm::FieldBuilder("N", dm::FieldKind::Integer).width(4).centred(),
@@ -26,8 +26,7 @@ struct GridTestTables {
                         dm::FieldBuilder("Kind", dm::FieldKind::Integer).hidden(),
                         dm::FieldBuilder("KindName", dm::FieldKind::Lookup, 10).lookup("Kind", &kinds),
                         dm::FieldBuilder("STime", dm::FieldKind::Time).mask("!90:00;1;_"),
-                        dm::FieldBuilder("Stamp", dm::FieldKind::Time),
-                        dm::FieldBuilder("SDate", dm::FieldKind::Date)},
+                        dm::FieldBuilder("Stamp", dm::FieldKind::Time), dm::FieldBuilder("SDate", dm::FieldKind::Date)},
                        true};
     dm::DataSource source{"T_DataSource", &table};
     dm::DataSource kindSource{"Kinds_DataSource", &kinds};

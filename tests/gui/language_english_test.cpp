@@ -82,9 +82,9 @@ TEST(EnglishInterface, NoCaptionOfTheWindowIsRussian)
 
     const QStringList texts = captions(w);
     EXPECT_EQ(cyrillic(texts), QStringList());
-    for (const char* expected : {"Open", "Save as...", "Filter", "View", "TV channels", "Event timers", "Weekdays",
-                                 "Add satellite", "Channel order from another file...", "Problems: 0", "Start time",
-                                 "Language", "Russian"})
+    for (const char* expected :
+         {"Open", "Save as...", "Filter", "View", "TV channels", "Event timers", "Weekdays", "Add satellite",
+          "Channel order from another file...", "Problems: 0", "Start time", "Language", "Russian"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
 }
 
@@ -98,7 +98,7 @@ TEST(EnglishInterface, TheSystemLanguagePicksItWhenTheSettingsSayNothing)
     const Case cases[] = {
         {QLocale(QLocale::English, QLocale::UnitedKingdom), {}, Language::English},
         {QLocale(QLocale::Russian, QLocale::Russia), {}, Language::Russian},
-        {QLocale(QLocale::German, QLocale::Germany), {}, Language::Russian},   // the built-in language
+        {QLocale(QLocale::German, QLocale::Germany), {}, Language::Russian}, // the built-in language
         {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("ru"), Language::Russian},
         {QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("en"), Language::English},
         {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("klingon"), Language::English},

@@ -21,12 +21,9 @@ protected:
     void switchTo(Language language)
     {
         w().LanguageItemClick(language);
-        QCoreApplication::processEvents();   // the grids hear of the change
+        QCoreApplication::processEvents(); // the grids hear of the change
     }
-    QString timerModeShown(int row)
-    {
-        return shownTexts(timerGrid(), "alarmModeName").value(row);
-    }
+    QString timerModeShown(int row) { return shownTexts(timerGrid(), "alarmModeName").value(row); }
 };
 
 TEST_F(OneLanguageTest, QtsOwnButtonsFollowTheLanguage)
@@ -42,9 +39,9 @@ TEST_F(OneLanguageTest, QtsOwnButtonsFollowTheLanguage)
 TEST_F(OneLanguageTest, HistoryStepsMadeBeforeASwitchShowInTheNewLanguage)
 {
     w().LanguageItemClick(Language::Russian);
-    w().TBXItem16Click();   // "Добавить спутник"
+    w().TBXItem16Click(); // "Добавить спутник"
     pick(w().SatDBGrid, QStringLiteral("Amos"));
-    w().TBXItem17Click();   // "Удалить спутник"
+    w().TBXItem17Click(); // "Удалить спутник"
     w().UndoItemClick();
     EXPECT_EQ(w().UndoItem->text(), QStringLiteral("Отменить: добавить спутник"));
     EXPECT_EQ(w().RedoItem->text(), QStringLiteral("Повторить: удалить спутник Amos"));
@@ -85,8 +82,9 @@ TEST_F(OneLanguageTest, ASaveRefusalSpeaksTheWindowsLanguage)
         harness.dialogs->saveAnswers.push_back(folder);
         w().SaveAsItemClick();
         ASSERT_EQ(harness.dialogs->messages.size(), 1);
-        EXPECT_TRUE(harness.dialogs->messages.first().startsWith(
-            language == Language::English ? QStringLiteral("Cannot create file") : QStringLiteral("Не удалось создать файл")))
+        EXPECT_TRUE(harness.dialogs->messages.first().startsWith(language == Language::English
+                                                                     ? QStringLiteral("Cannot create file")
+                                                                     : QStringLiteral("Не удалось создать файл")))
             << harness.dialogs->messages.first().toStdString();
     }
 }

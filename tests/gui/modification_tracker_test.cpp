@@ -40,15 +40,14 @@ TEST(ModificationTracker, ARuleOrAListenerAddedLaterDoesNotSilenceIt)
         QObject listener;
         QObject::connect(&t.db.SatelliteTable.notifier(), &dm::TableNotifier::aboutToPost, &listener,
                          [&] { order.push_back("listener"); });
-        QObject::connect(&t.tracker, &ModificationTracker::changing, &listener,
-                         [&] { order.push_back("tracker"); });
+        QObject::connect(&t.tracker, &ModificationTracker::changing, &listener, [&] { order.push_back("tracker"); });
         t.addSatellite();
-    }   // the listener goes first
+    } // the listener goes first
     EXPECT_EQ(order, (std::vector<std::string>{"tracker", "listener", "rule set after the tracker"}));
     t.addSatellite();
     t.db.SatelliteTable.deleteRecord();
-    EXPECT_EQ(t.heard, (std::vector<std::string>{"SatelliteTable post", "SatelliteTable post",
-                                                  "SatelliteTable delete"}));
+    EXPECT_EQ(t.heard,
+              (std::vector<std::string>{"SatelliteTable post", "SatelliteTable post", "SatelliteTable delete"}));
 }
 
 TEST(ModificationTracker, HearsEveryDataTableButNotWhilePausedNorTheLookupLists)

@@ -174,7 +174,11 @@ std::vector<Command> MonkeyTest::commandTable()
         {"pick satellite", 4, false, [](T& t) { t.clickRow(t.w().SatDBGrid); }},
         {"pick transponder", 4, false, [](T& t) { t.clickRow(t.w().TpDBGrid); }},
         {"pick channel", 4, false, [](T& t) { t.clickRow(t.shownChannelGrid()); }},
-        {"pick group", 2, false, [](T& t) { t.showTab(Favourites); t.clickRow(t.groupGrid()); }},
+        {"pick group", 2, false,
+         [](T& t) {
+             t.showTab(Favourites);
+             t.clickRow(t.groupGrid());
+         }},
         {"show tab", 3, false, [](T& t) { t.showTab(t.below(4)); }},
         {"show favourites sub-tab", 1, false,
          [](T& t) { t.w().TabSheet6->glPageControl2->setCurrentIndex(t.below(2)); }},
@@ -183,42 +187,61 @@ std::vector<Command> MonkeyTest::commandTable()
         {"sort by title", 2, false, sortByTitle},
         // choosing several rows
         {"choose more", 3, false,
-         [](T& t) { t.clickRow(t.listGrid(), t.oneOf({Qt::ControlModifier, Qt::ShiftModifier})); }},
+         [](T& t) {
+             t.clickRow(t.listGrid(), t.oneOf({Qt::ControlModifier, Qt::ShiftModifier}));
+         }},
         {"choose all", 1, false, [](T& t) { t.pressKeys(t.listGrid(), QKeySequence::SelectAll); }},
         // satellites, transponders, channels
         {"add satellite", 2, false, [](T& t) { t.menus().TBXItem16->trigger(); }},
         {"add transponder", 2, false,
-         [](T& t) { t.oneOf({t.menus().TBXItem7, t.menus().TBXItem11})->trigger(); }},
+         [](T& t) {
+             t.oneOf({t.menus().TBXItem7, t.menus().TBXItem11})->trigger();
+         }},
         {"add channel", 2, false,
-         [](T& t) { t.shownChannelGrid(); t.oneOf({t.menus().TBXItem12, t.menus().TBXItem15})->trigger(); }},
+         [](T& t) {
+             t.shownChannelGrid();
+             t.oneOf({t.menus().TBXItem12, t.menus().TBXItem15})->trigger();
+         }},
         {"delete satellite", 1, false, [](T& t) { deleteIn(t, t.w().SatDBGrid, t.menus().TBXItem17); }},
         {"delete transponder", 2, false, [](T& t) { deleteIn(t, t.w().TpDBGrid, t.menus().TBXItem5); }},
         {"delete channel", 3, false, [](T& t) { deleteIn(t, t.shownChannelGrid(), t.menus().TBXItem2); }},
         {"delete channels of satellite", 1, false, [](T& t) { onRow(t, t.w().SatDBGrid, t.menus().TBXItem4); }},
         {"delete channels of transponder", 1, false, [](T& t) { onRow(t, t.w().TpDBGrid, t.menus().TBXItem19); }},
         {"clear LNB", 1, false, [](T& t) { onRow(t, t.w().SatDBGrid, t.w().TBXItem18); }},
-        {"typed move of a satellite", 1, false,
-         [](T& t) { typedMove(t, t.w().SatDBGrid, t.w().TBXSpinEditItem3); }},
-        {"typed move of a transponder", 1, false,
-         [](T& t) { typedMove(t, t.w().TpDBGrid, t.w().TBXSpinEditItem4); }},
-        {"typed move of a channel", 2, false, [](T& t) {
+        {"typed move of a satellite", 1, false, [](T& t) { typedMove(t, t.w().SatDBGrid, t.w().TBXSpinEditItem3); }},
+        {"typed move of a transponder", 1, false, [](T& t) { typedMove(t, t.w().TpDBGrid, t.w().TBXSpinEditItem4); }},
+        {"typed move of a channel", 2, false,
+         [](T& t) {
              grid::DBGridEh* channels = t.shownChannelGrid();
              typedMove(t, channels, t.tab() == Tv ? t.w().TabSheet3->spinEdit : t.w().TabSheet4->spinEdit);
          }},
         {"dragged move", 3, false, [](T& t) { draggedMove(t, t.listGrid()); }},
         {"block move key", 2, false,
-         [](T& t) { t.pressKeys(t.listGrid(), ctrl(t.oneOf({Qt::Key_Up, Qt::Key_Down}))); }},
+         [](T& t) {
+             t.pressKeys(t.listGrid(), ctrl(t.oneOf({Qt::Key_Up, Qt::Key_Down})));
+         }},
         {"channel flag", 2, false, channelFlag},
         // favourites
         {"add to group", 3, false, addToGroup},
-        {"delete favourite", 1, false,
-         [](T& t) { onRow(t, t.shownFavouritesGrid(), t.menus().TBXItem6); }},
+        {"delete favourite", 1, false, [](T& t) { onRow(t, t.shownFavouritesGrid(), t.menus().TBXItem6); }},
         {"move favourite", 2, false, moveFavourite},
         {"drag favourite", 1, false, [](T& t) { draggedMove(t, t.shownFavouritesGrid()); }},
-        {"drag group", 1, false, [](T& t) { t.showTab(Favourites); draggedMove(t, t.groupGrid()); }},
+        {"drag group", 1, false,
+         [](T& t) {
+             t.showTab(Favourites);
+             draggedMove(t, t.groupGrid());
+         }},
         // timers
-        {"add timer", 1, false, [](T& t) { t.showTab(Timers); t.menus().TBXItem20->trigger(); }},
-        {"delete timer", 1, false, [](T& t) { t.showTab(Timers); onRow(t, t.timerGrid(), t.menus().TBXItem21); }},
+        {"add timer", 1, false,
+         [](T& t) {
+             t.showTab(Timers);
+             t.menus().TBXItem20->trigger();
+         }},
+        {"delete timer", 1, false,
+         [](T& t) {
+             t.showTab(Timers);
+             onRow(t, t.timerGrid(), t.menus().TBXItem21);
+         }},
         {"weekday", 1, false, weekday},
         // history, list tools, file
         {"undo", 5, false, undo},

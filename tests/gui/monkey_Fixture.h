@@ -21,15 +21,15 @@ class MonkeyTest;
 
 // What a command leaves open, for the checks that follow it.
 enum class Opens {
-    SameList,    // the list it worked on
-    SavedFile,   // the file it saved, opened again
-    DemoList,    // a fresh copy of the demo list
+    SameList,  // the list it worked on
+    SavedFile, // the file it saved, opened again
+    DemoList,  // a fresh copy of the demo list
 };
 
 struct Command {
     QString name;
-    int weight = 1;          // how often it is picked, relative to the others
-    bool saves = false;      // ends in a save whose file is checked
+    int weight = 1;     // how often it is picked, relative to the others
+    bool saves = false; // ends in a save whose file is checked
     std::function<void(MonkeyTest&)> run;
     Opens opens = Opens::SameList;
 };
@@ -54,7 +54,10 @@ public:
     int below(int n) { return n <= 0 ? -1 : int(rng() % uint32_t(n)); }
     bool chance(int percent) { return below(100) < percent; }
     template <class T>
-    T oneOf(std::initializer_list<T> items) { return items.begin()[below(int(items.size()))]; }
+    T oneOf(std::initializer_list<T> items)
+    {
+        return items.begin()[below(int(items.size()))];
+    }
 
     // ---- what a hand reaches
     using EditingTest::showTab;
@@ -73,8 +76,8 @@ public:
     }
     std::vector<grid::DBGridEh*> allGrids()
     {
-        return {w().SatDBGrid, w().LNBDBGrid, w().TpDBGrid, tvGrid(), radioGrid(), groupGrid(),
-                tvFavourites(), radioFavourites(), timerGrid()};
+        return {w().SatDBGrid, w().LNBDBGrid,  w().TpDBGrid,      tvGrid(),   radioGrid(),
+                groupGrid(),   tvFavourites(), radioFavourites(), timerGrid()};
     }
     std::vector<grid::DBGridEh*> sortableGrids() { return {w().SatDBGrid, w().TpDBGrid, tvGrid(), radioGrid()}; }
     // One of the satellite, transponder and channel grids, where rows can be chosen together.
@@ -185,11 +188,11 @@ public:
     }
 
     // ---- the commands
-    QString referenceFile;   // the file "Порядок каналов из другого файла" reads
+    QString referenceFile; // the file "Порядок каналов из другого файла" reads
     std::vector<Command> commandTable();
     const Command& pickCommand(const std::vector<Command>& commands);
-    const Command& reopenCommand();      // save and open the saved file again
-    const Command& freshDemoCommand();   // open a fresh copy of the demo list
+    const Command& reopenCommand();    // save and open the saved file again
+    const Command& freshDemoCommand(); // open a fresh copy of the demo list
 };
 
 } // namespace monkey

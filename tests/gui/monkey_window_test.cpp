@@ -35,7 +35,7 @@ int stepsFromEnvironment()
 
 // What the window answers, as an error, to a command with nothing to work on.
 const QStringList KnownRefusals = {
-    QStringLiteral("Cannot perform this operation on an empty dataset"),   // a delete in an empty grid
+    QStringLiteral("Cannot perform this operation on an empty dataset"), // a delete in an empty grid
 };
 
 class WindowMonkey : public MonkeyTest {
@@ -93,7 +93,8 @@ protected:
     void checkReopened()
     {
         baseline = saveAsAndDump(QStringLiteral("reopened.fdu"));
-        EXPECT_EQ(dumpDifference(withTransponderSlotsClosed(lastSaved), withTransponderSlotsClosed(baseline)), QString())
+        EXPECT_EQ(dumpDifference(withTransponderSlotsClosed(lastSaved), withTransponderSlotsClosed(baseline)),
+                  QString())
             << "the reopened file gives another list";
     }
 
@@ -135,9 +136,9 @@ TEST_F(WindowMonkey, RandomCommandsKeepTheListWholeAndUndoGivesBackTheOpenedList
         // The history keeps its last hundred steps: the run saves and reopens before
         // the opened list could drop out of it. Deletes wear the list down: a list
         // with few channels left gives way to a fresh copy of the demo list.
-        const Command& command = w().undoHistory().position() >= 90      ? reopenCommand()
+        const Command& command = w().undoHistory().position() >= 90    ? reopenCommand()
                                  : db().ServiceTable.totalCount() < 20 ? freshDemoCommand()
-                                                                         : pickCommand(commands);
+                                                                       : pickCommand(commands);
         done << command.name;
         command.run(*this);
         settle();

@@ -46,7 +46,7 @@ protected:
     void pressKey(grid::DBGridEh* g, Qt::Key key)
     {
         QTest::keyClick(g, key);
-        QCoreApplication::processEvents();   // leaving a row settles it on the next turn
+        QCoreApplication::processEvents(); // leaving a row settles it on the next turn
     }
     void goToLastRow(grid::DBGridEh* g)
     {
@@ -76,27 +76,32 @@ QString fileText(const QString& path)
 TEST_F(PendingEditsTest, EveryCommandThatWritesOrDropsTheListFirstWritesTheOpenEditor)
 {
     const CommandCase cases[] = {
-        {"save", [](TfrmMain& w, MainWindowHarness&, const QString& list) {
+        {"save",
+         [](TfrmMain& w, MainWindowHarness&, const QString& list) {
              EXPECT_TRUE(w.SaveItemClick());
              return dumpText(list);
          }},
-        {"save as", [](TfrmMain& w, MainWindowHarness& h, const QString&) {
+        {"save as",
+         [](TfrmMain& w, MainWindowHarness& h, const QString&) {
              const QString target = h.path(QStringLiteral("saved-as.fdu"));
              h.dialogs->saveAnswers.push_back(target);
              w.SaveAsItemClick();
              return dumpText(target);
          }},
-        {"flash drive", [](TfrmMain& w, MainWindowHarness& h, const QString&) {
+        {"flash drive",
+         [](TfrmMain& w, MainWindowHarness& h, const QString&) {
              w.SaveInFleshItemClick(h.path(QString()));
              return dumpText(h.path(QStringLiteral("FDU_141208.fdu")));
          }},
-        {"csv export", [](TfrmMain& w, MainWindowHarness& h, const QString&) {
+        {"csv export",
+         [](TfrmMain& w, MainWindowHarness& h, const QString&) {
              const QString target = h.path(QStringLiteral("list.csv"));
              h.dialogs->exportAnswers.push_back(target);
              w.ExportCsvItemClick();
              return fileText(target);
          }},
-        {"closing with save", [](TfrmMain& w, MainWindowHarness& h, const QString& list) {
+        {"closing with save",
+         [](TfrmMain& w, MainWindowHarness& h, const QString& list) {
              h.dialogs->saveChangesAnswers.push_back(WindowDialogs::SaveChoice::Save);
              w.close();
              return dumpText(list);
@@ -104,8 +109,8 @@ TEST_F(PendingEditsTest, EveryCommandThatWritesOrDropsTheListFirstWritesTheOpenE
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.name);
-        open(harness.buildFdu(QStringLiteral("%1.fdu").arg(QLatin1String(c.name)).replace(' ', '_'),
-                              editingListJson()));
+        open(
+            harness.buildFdu(QStringLiteral("%1.fdu").arg(QLatin1String(c.name)).replace(' ', '_'), editingListJson()));
         const QString typed = QStringLiteral("Typed %1").arg(QLatin1String(c.name)).left(20);
         typeWithoutEnter(tvGrid(), 0, typed);
         const QString written = c.run(w(), harness, filePath);
@@ -175,15 +180,15 @@ TEST_F(PendingEditsTest, TypingRefusesExactlyWhatTheProblemsPanelReportsAsUnshow
 TEST_F(PendingEditsTest, StatusBarCountsFollowAddDeleteUndoAndRedo)
 {
     EXPECT_EQ(counts(), (QStringList{"5", "5", "13"}));
-    w().TBXItem7Click();   // "Добавить транспондер"
+    w().TBXItem7Click(); // "Добавить транспондер"
     EXPECT_EQ(counts(), (QStringList{"5", "6", "13"}));
     w().UndoItemClick();
     EXPECT_EQ(counts(), (QStringList{"5", "5", "13"}));
     w().RedoItemClick();
     EXPECT_EQ(counts(), (QStringList{"5", "6", "13"}));
 
-    pick(w().SatDBGrid, QStringLiteral("Amos"));   // two transponders, four channels
-    w().TBXItem17Click();                          // "Удалить спутник"
+    pick(w().SatDBGrid, QStringLiteral("Amos")); // two transponders, four channels
+    w().TBXItem17Click();                        // "Удалить спутник"
     EXPECT_EQ(counts(), (QStringList{"4", "4", "9"}));
     w().UndoItemClick();
     EXPECT_EQ(counts(), (QStringList{"5", "6", "13"}));
@@ -199,7 +204,7 @@ TEST_F(PendingEditsTest, DownOnTheLastRowAppendsARowThatStaysOnlyWhenChanged)
     pressKey(transponders, Qt::Key_Down);
     EXPECT_EQ(transponders->model()->rowCount(), rows + 1);
     EXPECT_TRUE(transponders->hasPendingAppend());
-    pressKey(transponders, Qt::Key_Up);   // left untouched: taken back
+    pressKey(transponders, Qt::Key_Up); // left untouched: taken back
     EXPECT_EQ(transponders->model()->rowCount(), rows);
     EXPECT_EQ(db().TrTable.totalCount(), rows);
     EXPECT_EQ(w().undoHistory().stepCount(), steps);

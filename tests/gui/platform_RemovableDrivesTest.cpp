@@ -27,7 +27,11 @@ protected:
     void SetUp() override
     {
         // disk, removable, partitions
-        const struct { const char* disk; const char* removable; QStringList parts; } disks[] = {
+        const struct {
+            const char* disk;
+            const char* removable;
+            QStringList parts;
+        } disks[] = {
             {"sda", "0\n", {"sda1", "sda2"}},
             {"sdb", "1\n", {"sdb1"}},
             {"mmcblk0", "1\n", {"mmcblk0p1"}},
@@ -44,19 +48,18 @@ protected:
 
 TEST_F(RemovableDrivesTest, ListsMountPointsOfRemovableDisksAndTheirPartitions)
 {
-    writeFile(mountinfo(),
-              "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-              "30 22 8:17 / /media/me/MY\\040USB rw,nosuid shared:5 master:2 - vfat /dev/sdb1 rw\n"
-              "31 22 179:1 / /media/me/card rw - exfat /dev/mmcblk0p1 rw\n"
-              "32 22 11:0 / /media/me/cdrom ro - iso9660 /dev/sr0 ro\n"
-              "33 22 0:5 / /proc rw - proc proc rw\n"
-              "34 22 7:0 / /snap/core ro - squashfs /dev/loop0 ro\n"
-              "35 22 8:2 / /home rw - ext4 /dev/sda2 rw\n"
-              "36 22 8:16 / /media/me/whole rw - vfat /dev/sdb rw\n"
-              "37 22 8:17 / /media/me/MY\\040USB rw - vfat /dev/sdb1 rw\n"
-              "38 22 8:99 / /mnt/gone rw - vfat /dev/sdz9 rw\n"
-              "39 22 8:17 /broken line without separator\n"
-              "40 22 8:17 / /x rw -\n");
+    writeFile(mountinfo(), "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                           "30 22 8:17 / /media/me/MY\\040USB rw,nosuid shared:5 master:2 - vfat /dev/sdb1 rw\n"
+                           "31 22 179:1 / /media/me/card rw - exfat /dev/mmcblk0p1 rw\n"
+                           "32 22 11:0 / /media/me/cdrom ro - iso9660 /dev/sr0 ro\n"
+                           "33 22 0:5 / /proc rw - proc proc rw\n"
+                           "34 22 7:0 / /snap/core ro - squashfs /dev/loop0 ro\n"
+                           "35 22 8:2 / /home rw - ext4 /dev/sda2 rw\n"
+                           "36 22 8:16 / /media/me/whole rw - vfat /dev/sdb rw\n"
+                           "37 22 8:17 / /media/me/MY\\040USB rw - vfat /dev/sdb1 rw\n"
+                           "38 22 8:99 / /mnt/gone rw - vfat /dev/sdz9 rw\n"
+                           "39 22 8:17 /broken line without separator\n"
+                           "40 22 8:17 / /x rw -\n");
     LinuxRemovableDrives drives(mountinfo(), sys());
     EXPECT_EQ(drives.roots(), QStringList({"/media/me/MY USB/", "/media/me/card/", "/media/me/whole/"}));
 }
@@ -70,7 +73,7 @@ TEST_F(RemovableDrivesTest, MissingSystemFilesGiveNoDrives)
 
 TEST_F(RemovableDrivesTest, DeviceNamesCannotLeaveTheSysTree)
 {
-    writeFile(dir.filePath("sys/removable"), "1\n");   // /sys/block/.. would find this
+    writeFile(dir.filePath("sys/removable"), "1\n"); // /sys/block/.. would find this
     LinuxRemovableDrives drives(mountinfo(), sys());
     EXPECT_FALSE(drives.isRemovableDevice(".."));
     EXPECT_FALSE(drives.isRemovableDevice("sdb/../.."));
@@ -81,11 +84,14 @@ TEST_F(RemovableDrivesTest, DeviceNamesCannotLeaveTheSysTree)
 
 TEST(MountInfoEscapesTest, OctalEscapesAreDecoded)
 {
-    const struct { const char* raw; QString decoded; } cases[] = {
+    const struct {
+        const char* raw;
+        QString decoded;
+    } cases[] = {
         {"/media/My\\040Disk", "/media/My Disk"},
         {"/a\\011tab\\012nl", "/a\ttab\nnl"},
         {"/back\\134slash", "/back\\slash"},
-        {"/\\320\\244", QStringLiteral("/Ф")},   // UTF-8 bytes
+        {"/\\320\\244", QStringLiteral("/Ф")}, // UTF-8 bytes
         {"/short\\04", "/short\\04"},
         {"/not\\089octal", "/not\\089octal"},
         {"/end\\", "/end\\"},

@@ -28,7 +28,7 @@ TEST_F(SettingsFileTest, LivesBesideTheProgramWhenItCanBeWritten)
 {
     EXPECT_EQ(SettingsFile::locate(programDir(), fallbackDir()), programDir() + "/Quorvan.ini");
     EXPECT_FALSE(QDir(fallbackDir()).exists());
-    EXPECT_EQ(QDir(programDir()).entryList(QDir::Files | QDir::Hidden), QStringList());   // no probe left behind
+    EXPECT_EQ(QDir(programDir()).entryList(QDir::Files | QDir::Hidden), QStringList()); // no probe left behind
 }
 
 TEST_F(SettingsFileTest, FallsBackToTheConfigurationDirectoryWhenTheProgramDirCannotBeWritten)

@@ -53,8 +53,8 @@ QStringList pageTexts(const QString& pdf)
 int inkedPages(const QString& pdf, const QString& dir)
 {
     const QString prefix = QDir(dir).filePath(QStringLiteral("page"));
-    EXPECT_EQ(runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
-                                                   pdf, prefix})
+    EXPECT_EQ(runTool(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf, prefix})
                   .exitCode,
               0);
     int inked = 0;
@@ -87,10 +87,14 @@ QByteArray longListJson(int channels)
 {
     QJsonArray services;
     for (int i = 0; i < channels; ++i)
-        services.append(QJsonObject{{"Code", i}, {"TypCh", 1}, {"Name", QStringLiteral("Channel %1").arg(i + 1, 3, 10, QLatin1Char('0'))},
-                                    {"SvcId", 100 + i}, {"TpIdx", 0}, {"SatIdx", 0}});
-    services.append(QJsonObject{{"Code", channels}, {"TypCh", 0}, {"Name", "Lonely Radio"}, {"SvcId", 9},
-                                {"TpIdx", 1}, {"SatIdx", 1}});
+        services.append(QJsonObject{{"Code", i},
+                                    {"TypCh", 1},
+                                    {"Name", QStringLiteral("Channel %1").arg(i + 1, 3, 10, QLatin1Char('0'))},
+                                    {"SvcId", 100 + i},
+                                    {"TpIdx", 0},
+                                    {"SatIdx", 0}});
+    services.append(QJsonObject{
+        {"Code", channels}, {"TypCh", 0}, {"Name", "Lonely Radio"}, {"SvcId", 9}, {"TpIdx", 1}, {"SatIdx", 1}});
     const QJsonObject list{
         {"version", "T1 long"},
         {"satellites", QJsonArray{QJsonObject{{"Code", 0}, {"Name", "Big Sat"}, {"Lnb_Index", 255}},
@@ -169,7 +173,8 @@ TEST_F(ListOutput, NamesThatLookLikeFormulasLeaveTheWindowAndFdutoolInert)
 TEST_F(ListOutput, AnUnwritableTargetIsReportedAndNothingIsLeftBehind)
 {
     open(harness.buildFdu(QStringLiteral("small.fdu"), smallChannelListJson()));
-    for (QAction* item : {harness.window().ListToolsSubmenu->ExportCsvItem, harness.window().ListToolsSubmenu->PdfItem}) {
+    for (QAction* item :
+         {harness.window().ListToolsSubmenu->ExportCsvItem, harness.window().ListToolsSubmenu->PdfItem}) {
         const QString target = harness.path(QStringLiteral("no/such/dir/out"));
         harness.dialogs->exportAnswers.push_back(target);
         const qsizetype before = harness.dialogs->messages.size();
@@ -213,10 +218,10 @@ TEST_F(ListOutput, ASatelliteLongerThanAPageGoesOnOverSeveralPages)
 
     const QStringList pages = pageTexts(pdf);
     const int count = int(pages.size());
-    ASSERT_GE(count, 3);   // the big satellite needs more than one page, the small one its own
+    ASSERT_GE(count, 3); // the big satellite needs more than one page, the small one its own
     EXPECT_EQ(pdfPages(pdf), count);
     EXPECT_EQ(inkedPages(pdf, pagesDir(QStringLiteral("long-pages"))), count);
-    int next = 1;   // every channel once, in list order, none lost at a page break
+    int next = 1; // every channel once, in list order, none lost at a page break
     for (int i = 0; i < count; ++i) {
         EXPECT_TRUE(pages[i].contains(pageNumber(i + 1, count))) << pages[i].toStdString();
         const bool last = i == count - 1;
@@ -263,7 +268,7 @@ TEST(ChannelListPages, EverySectionStartsAPageAndAnEmptyListStillHasOne)
     struct Case {
         std::vector<ChannelListPrinter::Section> sections;
         int rowsPerPage;
-        std::vector<std::tuple<int, int, int>> pages;   // section, first row, rows
+        std::vector<std::tuple<int, int, int>> pages; // section, first row, rows
     };
     const Case cases[] = {
         {{a, b}, 5, {{0, 0, 5}, {1, 0, 2}}},

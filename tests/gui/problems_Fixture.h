@@ -4,8 +4,8 @@
 
 #include "editing_Fixture.h"
 
-#include "ProblemsPanel.h"
 #include "PlantedProblemsList.h"
+#include "ProblemsPanel.h"
 
 #include <QListWidget>
 #include <QToolButton>
@@ -48,7 +48,7 @@ inline bool waitForCount(const ProblemsPanel& panel, size_t count, int timeoutMs
 inline void doubleClickLine(ProblemsPanel& panel, int line)
 {
     QListWidget* list = panel.list();
-    QCoreApplication::processEvents();   // lets a panel just shown lay out its lines
+    QCoreApplication::processEvents(); // lets a panel just shown lay out its lines
     const QPoint at = list->visualItemRect(list->item(line)).center();
     // A widget's double click arrives alone; the view wants the press before it.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);

@@ -71,8 +71,8 @@ protected:
 
 TEST_F(PlantedProblems, ListsEveryProblemAfterTheOpenAndCountsThemInTheStatusBar)
 {
-    EXPECT_EQ(kinds(panel()), (std::vector{FindingKind::MissingLnb, FindingKind::UnshowableName,
-                                           FindingKind::DuplicateService}));
+    EXPECT_EQ(kinds(panel()),
+              (std::vector{FindingKind::MissingLnb, FindingKind::UnshowableName, FindingKind::DuplicateService}));
     const QStringList lines = shownLines(panel());
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].contains("Astra") && lines[0].contains("LNB 9")) << lines[0].toStdString();
@@ -99,7 +99,7 @@ TEST_F(PlantedProblems, CheckingOnDemandShowsThePanelOrSaysTheListIsClean)
 TEST_F(PlantedProblems, APanelLeftOpenComesBackOnlyWithProblems)
 {
     ASSERT_TRUE(panel().isVisible());
-    harness.stop();   // the layout is saved with the panel open
+    harness.stop(); // the layout is saved with the panel open
     TfrmMain& w = harness.start();
     EXPECT_FALSE(w.ProblemsPanel1->isVisible());
     w.OpenFile(path);
@@ -127,7 +127,7 @@ TEST_F(PlantedProblems, DoubleClickShowsTheRecordOfTheLine)
     ASSERT_TRUE(w.filterChecked());
     w.PageControl1->setCurrentIndex(1);
 
-    doubleClickLine(panel(), 2);   // the duplicate channel "Copy"
+    doubleClickLine(panel(), 2); // the duplicate channel "Copy"
     EXPECT_FALSE(w.filterChecked());
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
     EXPECT_EQ(dm::Cp1251::toUnicode(harness.dm().ServiceTable.field("Name").asString()), QStringLiteral("Copy"));
@@ -135,7 +135,7 @@ TEST_F(PlantedProblems, DoubleClickShowsTheRecordOfTheLine)
     EXPECT_EQ(shownTexts(tv, "Name").value(tv->currentIndex().row()), QStringLiteral("Copy"));
 
     w.TBXDockablePanel4->hide();
-    doubleClickLine(panel(), 1);   // the satellite "Ёлка"
+    doubleClickLine(panel(), 1); // the satellite "Ёлка"
     EXPECT_TRUE(w.TBXDockablePanel4->isVisible());
     EXPECT_EQ(dm::Cp1251::toUnicode(harness.dm().SatelliteTable.field("Name").asString()), QStringLiteral("Ёлка"));
 }
@@ -148,8 +148,8 @@ TEST_F(ProblemsWhileEditing, ABurstOfEditsCostsOneCheckAndTheLineLeadsToTheChann
     QSignalSpy checks(&panel(), &ProblemsPanel::countChanged);
     setServiceType(QStringLiteral("Astra 1"), 7);
     setServiceType(QStringLiteral("Astra 1"), 1);
-    setServiceType(QStringLiteral("Amos 2"), 7);   // neither TV nor radio: left out of the file
-    EXPECT_EQ(checks.count(), 0);   // nothing checked while the user is still at it
+    setServiceType(QStringLiteral("Amos 2"), 7); // neither TV nor radio: left out of the file
+    EXPECT_EQ(checks.count(), 0);                // nothing checked while the user is still at it
     QTest::qWait(ProblemsPanel::QuickDelayMs + 400);
     EXPECT_EQ(checks.count(), 1);
     ASSERT_EQ(kinds(panel()), std::vector{FindingKind::NoType});

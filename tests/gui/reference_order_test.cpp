@@ -73,9 +73,9 @@ TEST_F(ReferenceOrderWindow, FavouritesOfMatchedChannelsComeAlongWhenAsked)
 {
     run(reference, true);
     EXPECT_EQ(tableOrder(db().ServiceTable), ReferenceOrder);
-    EXPECT_EQ(serviceMask("D"), 1);   // from the reference
+    EXPECT_EQ(serviceMask("D"), 1); // from the reference
     EXPECT_EQ(serviceMask("A"), 0);
-    EXPECT_EQ(serviceMask("B"), 1);   // unmatched: keeps its own
+    EXPECT_EQ(serviceMask("B"), 1); // unmatched: keeps its own
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("Группы фаворитов переписаны"))) << lastMessage().toStdString();
 }
 
@@ -106,8 +106,8 @@ TEST_F(ReferenceOrderWindow, ARefusedReferenceLeavesTheListAsItWas)
         QString path;
         bool messageShown;
     };
-    for (const Case& c : {Case{broken, true}, Case{harness.path(QStringLiteral("missing.fdu")), true},
-                          Case{QString(), false}}) {
+    for (const Case& c :
+         {Case{broken, true}, Case{harness.path(QStringLiteral("missing.fdu")), true}, Case{QString(), false}}) {
         const qsizetype before = harness.dialogs->messages.size();
         run(c.path, true);
         EXPECT_EQ(tableOrder(db().ServiceTable), OwnOrder) << c.path.toStdString();

@@ -152,7 +152,7 @@ TEST_F(SelectionTest, ChosenChannelsJoinAGroupAndTakeAFlagInOneStepEach)
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(chosen(tvGrid()), QStringList({"Amos 1", "Amos 2", "Astra 2"}));
 
-    w().TabSheet3->flags[1]->click();   // "Skip"
+    w().TabSheet3->flags[1]->click(); // "Skip"
     QCoreApplication::processEvents();
     for (const char* name : {"Amos 1", "Amos 2", "Astra 2"})
         EXPECT_EQ(serviceValue(QString::fromUtf8(name), "IsSkip"), 1) << name;

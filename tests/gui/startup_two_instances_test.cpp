@@ -49,8 +49,8 @@ TEST(TwoInstances, StartTogetherWithTheSameSettingsAndEndCleanly)
     const QString list = dir.filePath(QStringLiteral("demo.fdu"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(CE_DEMO_FDU), list));
     QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner);
-    const QString desktopEntry =
-        dir.filePath(QStringLiteral("data/applications/") + QLatin1String(ProgramInfo::AppId) + QStringLiteral(".desktop"));
+    const QString desktopEntry = dir.filePath(QStringLiteral("data/applications/") + QLatin1String(ProgramInfo::AppId)
+                                              + QStringLiteral(".desktop"));
     const QString settings = dir.filePath(QStringLiteral("Quorvan.ini"));
 
     // Each round starts both at once; the second round finds the files the first left.
@@ -67,7 +67,7 @@ TEST(TwoInstances, StartTogetherWithTheSameSettingsAndEndCleanly)
         for (auto& process : editors)
             ASSERT_TRUE(process->waitForStarted(StartTimeoutMs));
         ASSERT_TRUE(waitForFile(desktopEntry));
-        QTest::qWait(2000);   // both are past their start-up, with the list open
+        QTest::qWait(2000); // both are past their start-up, with the list open
         for (auto& process : editors)
             EXPECT_EQ(process->state(), QProcess::Running) << process->readAllStandardError().constData();
 

@@ -51,18 +51,48 @@ TEST_F(UndoTest, MixedCommandsAreUndoneBackToTheLoadedFileAndRedoneToTheEnd)
     const QString timersDays = tableOrder(db().AlarmTable, "alarmDays").join(',');
 
     const std::vector<std::function<void()>> commands = {
-        [&] { pick(w().SatDBGrid, QStringLiteral("Thor")); menus().TBXItem16->trigger(); },
+        [&] {
+            pick(w().SatDBGrid, QStringLiteral("Thor"));
+            menus().TBXItem16->trigger();
+        },
         [&] { rename(tvGrid(), QStringLiteral("Amos 2"), QStringLiteral("Amos Zwei")); },
-        [&] { pick(tvGrid(), QStringLiteral("Astra 2")); w().TabSheet3->flags[1]->click(); },
+        [&] {
+            pick(tvGrid(), QStringLiteral("Astra 2"));
+            w().TabSheet3->flags[1]->click();
+        },
         [&] { dragRow(w().SatDBGrid, 2, 0); },
-        [&] { pick(tvGrid(), QStringLiteral("Thor 1")); typeInto(w().TabSheet3->spinEdit, QStringLiteral("2")); },
-        [&] { pick(tvGrid(), QStringLiteral("Amos 3")); chooseGroup(QStringLiteral("Спорт")); },
-        [&] { pick(w().SatDBGrid, QStringLiteral("Hotbird")); menus().TBXItem17->trigger(); },
-        [&] { pick(w().TpDBGrid, QStringLiteral("11100"), "Freq"); menus().TBXItem5->trigger(); },
-        [&] { pick(w().SatDBGrid, QStringLiteral("Amos")); w().TBXItem18->trigger(); },
-        [&] { showTab(Favourites); dragRow(groupGrid(), 1, 0); },
-        [&] { showTab(Timers); menus().TBXItem20->trigger(); },
-        [&] { pick(timerGrid(), QStringLiteral("Еженедельно"), "alarmModeName"); menus().TBXItem21->trigger(); },
+        [&] {
+            pick(tvGrid(), QStringLiteral("Thor 1"));
+            typeInto(w().TabSheet3->spinEdit, QStringLiteral("2"));
+        },
+        [&] {
+            pick(tvGrid(), QStringLiteral("Amos 3"));
+            chooseGroup(QStringLiteral("Спорт"));
+        },
+        [&] {
+            pick(w().SatDBGrid, QStringLiteral("Hotbird"));
+            menus().TBXItem17->trigger();
+        },
+        [&] {
+            pick(w().TpDBGrid, QStringLiteral("11100"), "Freq");
+            menus().TBXItem5->trigger();
+        },
+        [&] {
+            pick(w().SatDBGrid, QStringLiteral("Amos"));
+            w().TBXItem18->trigger();
+        },
+        [&] {
+            showTab(Favourites);
+            dragRow(groupGrid(), 1, 0);
+        },
+        [&] {
+            showTab(Timers);
+            menus().TBXItem20->trigger();
+        },
+        [&] {
+            pick(timerGrid(), QStringLiteral("Еженедельно"), "alarmModeName");
+            menus().TBXItem21->trigger();
+        },
         [&] { w().TabSheet5->weekdayBoxes[0]->click(); },
     };
     int expectedSteps = 0;
@@ -156,10 +186,10 @@ TEST_F(UndoTest, TheTitleAndTheQuestionFollowTheSavedState)
 TEST_F(UndoTest, CommandsThatChangeNothingLeaveNoStep)
 {
     pick(w().SatDBGrid, QStringLiteral("Sirius"));
-    w().TBXItem18->trigger();   // "Clear LNB" on a satellite without one
+    w().TBXItem18->trigger(); // "Clear LNB" on a satellite without one
     dragRow(w().SatDBGrid, 1, 1);
     showTab(Favourites);
-    pick(groupGrid(), QStringLiteral("Музыка"));   // rebuilds the masks as they were
+    pick(groupGrid(), QStringLiteral("Музыка")); // rebuilds the masks as they were
     showTab(Timers);
     EXPECT_EQ(steps(), 0);
     EXPECT_FALSE(w().UndoItem->isEnabled());
@@ -197,7 +227,7 @@ TEST_F(UndoTest, TheHistoryKeepsTheLastHundredSteps)
 TEST_F(UndoTest, ANumberTypedIntoASpinEditIsOneStep)
 {
     pick(w().SatDBGrid, QStringLiteral("Thor"));
-    typeInto(w().TBXSpinEditItem3, QStringLiteral("12"));   // moves to 1, then refuses 12
+    typeInto(w().TBXSpinEditItem3, QStringLiteral("12")); // moves to 1, then refuses 12
     typeInto(w().TBXSpinEditItem3, QStringLiteral("2"));
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Thor", "Hotbird", "Sirius", "Amos"}));
     EXPECT_EQ(steps(), 1);

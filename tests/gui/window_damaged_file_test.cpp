@@ -94,7 +94,7 @@ TEST_F(DamagedFile, OnlyASaveOverTheFileItCameFromAsksAndOnlyUntilItIsDone)
     MainToolbar& bar = *w.TBXToolbar3;
     const QByteArray original = readAll(damaged);
 
-    bar.SaveItem->trigger();   // declined (no answer queued)
+    bar.SaveItem->trigger(); // declined (no answer queued)
     ASSERT_EQ(harness.dialogs->saveOverDamagedQuestions.size(), 1);
     EXPECT_TRUE(harness.dialogs->saveOverDamagedQuestions.first().contains(QStringLiteral("транспондеры")));
     EXPECT_EQ(readAll(damaged), original);
@@ -147,7 +147,7 @@ TEST(WindowNameBytes, AListSavedFromTheWindowKeepsEveryByteOfItsNames)
 
     grid::TableModel* model = w.TabSheet3->grid->tableModel();
     const int nameColumn = model->columnOfField("Name");
-    const int row = (0x98 - 1) / 15;   // the name that holds byte 0x98
+    const int row = (0x98 - 1) / 15; // the name that holds byte 0x98
     const QString withUnassigned = model->textAt(row, nameColumn);
     ASSERT_TRUE(withUnassigned.contains(QChar(0x0098))) << withUnassigned.toStdString();
     const int svcIdColumn = model->columnOfField("SvcId");

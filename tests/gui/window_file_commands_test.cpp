@@ -79,10 +79,8 @@ TEST_F(WindowFileCommands, CommandLineOpensExactlyOneExistingFile)
         bool opens;
     };
     const Case cases[] = {
-        {"one existing file", {path}, true},
-        {"no argument", {}, false},
-        {"two arguments", {path, path}, false},
-        {"a missing file", {harness.path("missing.fdu")}, false},
+        {"one existing file", {path}, true},        {"no argument", {}, false},
+        {"two arguments", {path, path}, false},     {"a missing file", {harness.path("missing.fdu")}, false},
         {"a directory", {harness.path("")}, false},
     };
     for (const Case& c : cases) {

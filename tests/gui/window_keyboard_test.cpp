@@ -92,7 +92,7 @@ TEST_F(KeyboardTest, CtrlTabAndF6CycleThePanelsOnScreen)
     QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(focus(), tvGrid());
 
-    w().TBXDockablePanel1->hide();   // a hidden panel is skipped
+    w().TBXDockablePanel1->hide(); // a hidden panel is skipped
     w().SatDBGrid->setFocus();
     QTest::keyClick(focus(), Qt::Key_F6);
     EXPECT_EQ(focus(), w().TpDBGrid);
@@ -131,7 +131,7 @@ TEST_F(KeyboardTest, TypingOrADoubleClickInTheGroupGridEditsTheGroupsName)
     groups->setFocus();
     groups->setCurrentIndex(groups->model()->index(groups->currentIndex().row(), groups->columnOfField("N")));
     QTest::keyClick(focus(), 'J');
-    QTest::keyClicks(focus(), QStringLiteral("azz"));   // the editor opened by the first key has the focus
+    QTest::keyClicks(focus(), QStringLiteral("azz")); // the editor opened by the first key has the focus
     QTest::keyClick(focus(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(current(db().GroupFavTable), QStringLiteral("Jazz"));

@@ -49,9 +49,9 @@ TEST_F(WindowLayout, EveryNamedControlIsThereWithItsType)
     }
     for (const char* name : {"TBXDockablePanel1", "TBXDockablePanel2", "TBXDockablePanel3", "TBXDockablePanel4"})
         EXPECT_NE(w.findChild<QDockWidget*>(name), nullptr) << name;
-    for (const char* name : {"TBXItem1", "SaveItem", "SaveAsItem", "TBXSubmenuItem3", "FilterItem", "TBXItem3",
-                             "TBXItem9", "TBXItem8", "TBXItem10", "TBXItem18", "UPItem", "DownItem", "TBXItem13",
-                             "TBXItem14"})
+    for (const char* name :
+         {"TBXItem1", "SaveItem", "SaveAsItem", "TBXSubmenuItem3", "FilterItem", "TBXItem3", "TBXItem9", "TBXItem8",
+          "TBXItem10", "TBXItem18", "UPItem", "DownItem", "TBXItem13", "TBXItem14"})
         EXPECT_NE(w.findChild<QAction*>(name), nullptr) << name;
     for (const char* name : {"PageControl1", "glPageControl2"})
         EXPECT_NE(w.findChild<QTabWidget*>(name), nullptr) << name;
@@ -66,8 +66,9 @@ TEST_F(WindowLayout, ToolbarItemsStandInOrderWithOnlyOpenEnabled)
     QStringList items;
     for (QAction* a : w.TBXToolbar3->actions())
         items << (a->isSeparator() ? QStringLiteral("|") : a->text());
-    EXPECT_EQ(items, QStringList({"Открыть", "Сохранить", "|", "Сохранить как...", "Записать на флешку", "|",
-                                  "Отменить", "Повторить", "Правка", "|", "Фильтр", "|", "Список", "|", "Вид", "|", "?"}));
+    EXPECT_EQ(items,
+              QStringList({"Открыть", "Сохранить", "|", "Сохранить как...", "Записать на флешку", "|", "Отменить",
+                           "Повторить", "Правка", "|", "Фильтр", "|", "Список", "|", "Вид", "|", "?"}));
     MainToolbar& bar = *w.TBXToolbar3;
     EXPECT_TRUE(bar.TBXItem1->isEnabled());
     EXPECT_FALSE(bar.SaveItem->isEnabled());
@@ -94,8 +95,9 @@ TEST_F(WindowLayout, ViewMenuTogglesThePanelsAndDefaultBringsThemBack)
     w.TBXDockablePanel2->hide();
 
     w.TBXToolbar3->TBXItem3->trigger();
-    for (QDockWidget* panel : {static_cast<QDockWidget*>(w.TBXDockablePanel4), static_cast<QDockWidget*>(w.TBXDockablePanel1),
-                               static_cast<QDockWidget*>(w.TBXDockablePanel2)}) {
+    for (QDockWidget* panel :
+         {static_cast<QDockWidget*>(w.TBXDockablePanel4), static_cast<QDockWidget*>(w.TBXDockablePanel1),
+          static_cast<QDockWidget*>(w.TBXDockablePanel2)}) {
         EXPECT_FALSE(panel->isHidden()) << panel->objectName().toStdString();
         EXPECT_FALSE(panel->isFloating()) << panel->objectName().toStdString();
         EXPECT_EQ(w.dockWidgetArea(panel), Qt::LeftDockWidgetArea) << panel->objectName().toStdString();
@@ -152,9 +154,9 @@ TEST_F(WindowLayout, AboutBoxAndTrayMenu)
 {
     w.TBXToolbar3->TBXItem9->trigger();
     EXPECT_EQ(harness.dialogs->aboutBoxes, 1);
-    for (const QString& part : {QStringLiteral("Channel Editor for Zelbrin 7X0"), QStringLiteral("Версия " CE_VERSION),
-                                QStringLiteral("GPL-3.0-or-later"), QStringLiteral("Qt ") + qVersion(),
-                                QStringLiteral("zlib " ZLIB_VERSION)})
+    for (const QString& part :
+         {QStringLiteral("Channel Editor for Zelbrin 7X0"), QStringLiteral("Версия " CE_VERSION),
+          QStringLiteral("GPL-3.0-or-later"), QStringLiteral("Qt ") + qVersion(), QStringLiteral("zlib " ZLIB_VERSION)})
         EXPECT_TRUE(harness.dialogs->aboutText.contains(part)) << part.toStdString();
     EXPECT_FALSE(w.windowIcon().pixmap(16, 16).isNull());
     QStringList items;

@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QDropEvent>
+#include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -75,8 +75,9 @@ TEST_F(RecentAndDrop, OpenedAndSavedListsComeFirstUpToEightAndSurviveARestart)
         paths << list(QStringLiteral("list%1.fdu").arg(i));
     for (const QString& path : paths)
         w.OpenFile(path);
-    w.OpenFile(paths[3]);   // opened again: moves to the top, not twice in the list
-    EXPECT_EQ(recentMenu(), QStringList({paths[3], paths[9], paths[8], paths[7], paths[6], paths[5], paths[4], paths[2]}));
+    w.OpenFile(paths[3]); // opened again: moves to the top, not twice in the list
+    EXPECT_EQ(recentMenu(),
+              QStringList({paths[3], paths[9], paths[8], paths[7], paths[6], paths[5], paths[4], paths[2]}));
 
     harness.dialogs->saveAnswers.push_back(harness.path("saved-as"));
     w.TBXToolbar3->SaveAsItem->trigger();
@@ -164,8 +165,12 @@ TEST_F(RecentAndDrop, AnythingElseDroppedIsRefusedWithTheReason)
         const char* reason;
     };
     const Case cases[] = {
-        {"another kind of file", {QUrl::fromLocalFile(other.fileName())}, "«notes.txt» — не файл списка каналов (.fdu)."},
-        {"a folder", {QUrl::fromLocalFile(harness.path("folder.fdu"))}, "«folder.fdu» — не файл списка каналов (.fdu)."},
+        {"another kind of file",
+         {QUrl::fromLocalFile(other.fileName())},
+         "«notes.txt» — не файл списка каналов (.fdu)."},
+        {"a folder",
+         {QUrl::fromLocalFile(harness.path("folder.fdu"))},
+         "«folder.fdu» — не файл списка каналов (.fdu)."},
         {"two lists", {QUrl::fromLocalFile(first), QUrl::fromLocalFile(first)}, "Бросьте один файл .fdu"},
         {"a web address", {QUrl("https://example.org/list.fdu")}, "только файл списка каналов (.fdu)"},
     };

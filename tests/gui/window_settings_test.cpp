@@ -82,9 +82,9 @@ TEST_F(WindowSettings, WithoutASettingsFileTheDesignedLayoutIsUsedAndANewFileWri
     ASSERT_TRUE(QFile::remove(harness.iniPath()));
 
     TfrmMain& again = harness.start();
-    for (QDockWidget* panel : {static_cast<QDockWidget*>(again.TBXDockablePanel4),
-                               static_cast<QDockWidget*>(again.TBXDockablePanel1),
-                               static_cast<QDockWidget*>(again.TBXDockablePanel2)}) {
+    for (QDockWidget* panel :
+         {static_cast<QDockWidget*>(again.TBXDockablePanel4), static_cast<QDockWidget*>(again.TBXDockablePanel1),
+          static_cast<QDockWidget*>(again.TBXDockablePanel2)}) {
         EXPECT_FALSE(panel->isFloating());
         EXPECT_EQ(again.dockWidgetArea(panel), Qt::LeftDockWidgetArea);
     }
@@ -111,7 +111,7 @@ TEST_F(WindowSettings, RestoredFloatingPanelsStandAboveTheWindowOrDockWhenOffEve
     w.TBXDockablePanel4->setFloating(true);
     w.TBXDockablePanel4->move(300, 200);
     w.TBXDockablePanel1->setFloating(true);
-    w.TBXDockablePanel1->move(20000, 15000);   // a screen that has since gone
+    w.TBXDockablePanel1->move(20000, 15000); // a screen that has since gone
     harness.stop();
 
     TfrmMain& again = harness.start();
@@ -142,7 +142,7 @@ TEST_F(WindowSettings, ADamagedOrUnreadableSettingsFileGivesTheDesignedLayout)
         },
         [](const QString& ini) {
             ASSERT_TRUE(QFile::remove(ini));
-            ASSERT_TRUE(QDir().mkpath(ini));   // a folder where the file should be
+            ASSERT_TRUE(QDir().mkpath(ini)); // a folder where the file should be
         },
     };
     for (const auto& damage : damages) {
@@ -152,9 +152,9 @@ TEST_F(WindowSettings, ADamagedOrUnreadableSettingsFileGivesTheDesignedLayout)
         damage(harness.iniPath());
 
         TfrmMain& again = harness.start();
-        for (QDockWidget* panel : {static_cast<QDockWidget*>(again.TBXDockablePanel4),
-                                   static_cast<QDockWidget*>(again.TBXDockablePanel1),
-                                   static_cast<QDockWidget*>(again.TBXDockablePanel2)}) {
+        for (QDockWidget* panel :
+             {static_cast<QDockWidget*>(again.TBXDockablePanel4), static_cast<QDockWidget*>(again.TBXDockablePanel1),
+              static_cast<QDockWidget*>(again.TBXDockablePanel2)}) {
             EXPECT_FALSE(panel->isFloating());
             EXPECT_EQ(again.dockWidgetArea(panel), Qt::LeftDockWidgetArea);
         }

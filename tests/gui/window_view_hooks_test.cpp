@@ -121,7 +121,7 @@ TEST(SpinEditItem, RunsItsHandlerForTypingAndArrowKeysOnly)
     ASSERT_EQ(changes.count(), 3);
     EXPECT_EQ(changes.at(2).at(0).toString(), QStringLiteral("13"));
 
-    spin.stepBy(1);   // what a click on a spin button does
+    spin.stepBy(1); // what a click on a spin button does
     EXPECT_EQ(changes.count(), 3);
 }
 

@@ -19,25 +19,25 @@ namespace fdutest {
 struct FixtureSection {
     FixtureSection(uint32_t id_ = 0, QByteArray data_ = {}) : id(id_), data(std::move(data_)) {}
     uint32_t id = 0;
-    QByteArray data;                     // plain data
-    bool packed = false;                 // zlib stream in place of the data, Crc = plain length
-    bool withCrc = false;                // plain: CRC-32/MPEG-2 of the data in the header
-    std::optional<uint32_t> crc;         // forced header Crc
-    std::optional<uint32_t> length;      // forced header Length
-    std::optional<uint8_t> packedFlag;   // forced header Packed byte
-    std::optional<QByteArray> stored;    // forced stored bytes (e.g. a broken stream)
+    QByteArray data;                   // plain data
+    bool packed = false;               // zlib stream in place of the data, Crc = plain length
+    bool withCrc = false;              // plain: CRC-32/MPEG-2 of the data in the header
+    std::optional<uint32_t> crc;       // forced header Crc
+    std::optional<uint32_t> length;    // forced header Length
+    std::optional<uint8_t> packedFlag; // forced header Packed byte
+    std::optional<QByteArray> stored;  // forced stored bytes (e.g. a broken stream)
 };
 
 class FduBuilder {
 public:
     FduBuilder& plain(uint32_t id, const QByteArray& data);
-    FduBuilder& checked(uint32_t id, const QByteArray& data);   // plain with its CRC
+    FduBuilder& checked(uint32_t id, const QByteArray& data); // plain with its CRC
     FduBuilder& packed(uint32_t id, const QByteArray& data);
     FduBuilder& section(const FixtureSection& s);
-    FduBuilder& unusedEntry();                 // an entry with Offset 0xFFFFFFFF
-    FduBuilder& directoryCount(uint16_t n);    // forced Count (default: number of entries)
-    FduBuilder& fileSize(uint32_t n);          // default: image length rounded up to 64 KiB
-    FduBuilder& directoryCrc(uint32_t crc);    // Crc field of the directory header
+    FduBuilder& unusedEntry();              // an entry with Offset 0xFFFFFFFF
+    FduBuilder& directoryCount(uint16_t n); // forced Count (default: number of entries)
+    FduBuilder& fileSize(uint32_t n);       // default: image length rounded up to 64 KiB
+    FduBuilder& directoryCrc(uint32_t crc); // Crc field of the directory header
 
     QByteArray build() const;
 

@@ -8,7 +8,7 @@ namespace dm::ops {
 
 namespace {
 
-constexpr quint64 FileWord = 0xFFFF;   // ids are 16-bit in the file
+constexpr quint64 FileWord = 0xFFFF; // ids are 16-bit in the file
 
 struct Stream {
     quint64 onid = 0;

@@ -12,13 +12,13 @@ namespace dm::ops {
 struct ChannelKey {
     RowId row = NoRow;
     int code = 0;
-    std::optional<quint64> id;   // SvcId, OrgNetId, TsId as the file stores them; none without transponder
-    QString name;                // kind and name, blanks trimmed, case folded
+    std::optional<quint64> id; // SvcId, OrgNetId, TsId as the file stores them; none without transponder
+    QString name;              // kind and name, blanks trimmed, case folded
     quint32 favMask = 0;
 };
 
 struct ChannelMatch {
-    std::vector<int> referenceOf;   // per channel of the open list: index of its reference channel, or -1
+    std::vector<int> referenceOf; // per channel of the open list: index of its reference channel, or -1
     int byId = 0;
     int byName = 0;
 };

@@ -30,9 +30,7 @@ void ColumnSorting::TitleClick(int column, bool tableDescending)
         clicked = SortMarker::Down;
         descending_ = true;
         break;
-    case SortMarker::Down:
-        unmark(column);
-        return;
+    case SortMarker::Down: unmark(column); return;
     }
     for (int c : marked_)
         markers_[c] = clicked;

@@ -8,7 +8,9 @@ namespace dm::ops {
 class ControlsDisabled : public Bracket {
 public:
     explicit ControlsDisabled(MemTable& table)
-        : Bracket([&table] { table.disableControls(); }, [&table] { table.enableControls(); }) {}
+        : Bracket([&table] { table.disableControls(); }, [&table] { table.enableControls(); })
+    {
+    }
 };
 
 } // namespace dm::ops

@@ -104,9 +104,9 @@ const typename Map::mapped_type* lookup(const Map& map, int key)
 
 QStringList CsvExport::Header()
 {
-    return {QStringLiteral("N"),         QStringLiteral("Name"),         QStringLiteral("Type"),
-            QStringLiteral("Satellite"), QStringLiteral("Frequency"),    QStringLiteral("Polarisation"),
-            QStringLiteral("Symbol rate"), QStringLiteral("SvcId"),      QStringLiteral("Favourite groups"),
+    return {QStringLiteral("N"),           QStringLiteral("Name"),      QStringLiteral("Type"),
+            QStringLiteral("Satellite"),   QStringLiteral("Frequency"), QStringLiteral("Polarisation"),
+            QStringLiteral("Symbol rate"), QStringLiteral("SvcId"),     QStringLiteral("Favourite groups"),
             QStringLiteral("Flags")};
 }
 
@@ -121,8 +121,7 @@ std::vector<CsvExport::Row> CsvExport::Rows(TDM_7xx& db)
 
     MemTable& t = db.ServiceTable;
     const ServiceFields& f = db.service;
-    const Field &name = f.name, &typCh = f.typCh, &sat = f.satIdx, &tp = f.tpIdx, &svcId = f.svcId,
-                &favIdx = f.favIdx;
+    const Field &name = f.name, &typCh = f.typCh, &sat = f.satIdx, &tp = f.tpIdx, &svcId = f.svcId, &favIdx = f.favIdx;
     const std::pair<Field, QString> flags[] = {{f.isSkip, QStringLiteral("Skip")},
                                                {f.isLock, QStringLiteral("Lock")},
                                                {f.isCas, QStringLiteral("Cas")},
@@ -149,16 +148,11 @@ std::vector<CsvExport::Row> CsvExport::Rows(TDM_7xx& db)
                 flagNames << caption;
 
         rows.push_back({sat.asInteger(),
-                        {typed ? QString::number(++numbers[type]) : QString(),
-                         Cp1251::toUnicode(name.asString()),
-                         kind ? *kind : QString(),
-                         satellite ? *satellite : QString(),
-                         transponder ? QString::number(transponder->freq) : QString(),
-                         polar ? *polar : QString(),
-                         transponder ? QString::number(transponder->sr) : QString(),
-                         QString::number(svcId.asInteger()),
-                         memberOf.join(QStringLiteral("; ")),
-                         flagNames.join(QStringLiteral("; "))}});
+                        {typed ? QString::number(++numbers[type]) : QString(), Cp1251::toUnicode(name.asString()),
+                         kind ? *kind : QString(), satellite ? *satellite : QString(),
+                         transponder ? QString::number(transponder->freq) : QString(), polar ? *polar : QString(),
+                         transponder ? QString::number(transponder->sr) : QString(), QString::number(svcId.asInteger()),
+                         memberOf.join(QStringLiteral("; ")), flagNames.join(QStringLiteral("; "))}});
     }
     return rows;
 }

@@ -20,8 +20,8 @@ public:
     // The columns of a row, in file order.
     enum Column { Number, Name, Type, Satellite, Frequency, Polarisation, SymbolRate, SvcId, Groups, Flags };
     struct Row {
-        int satelliteCode = 0;   // the channel's SatIdx, for views that group by satellite
-        QStringList fields;      // one text per Column
+        int satelliteCode = 0; // the channel's SatIdx, for views that group by satellite
+        QStringList fields;    // one text per Column
     };
 
     static QStringList Header();

@@ -63,7 +63,7 @@ bool DatabaseState::sameContent(const DatabaseState& other) const
         if (!sameTable(tables_[i]->data, other.tables_[i]->data))
             return false;
     return (satNames_ == other.satNames_ || *satNames_ == *other.satNames_)
-        && (tpFreqs_ == other.tpFreqs_ || *tpFreqs_ == *other.tpFreqs_);
+           && (tpFreqs_ == other.tpFreqs_ || *tpFreqs_ == *other.tpFreqs_);
 }
 
 size_t DatabaseState::approximateBytes() const

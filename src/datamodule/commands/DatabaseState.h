@@ -14,8 +14,7 @@ class DatabaseState {
 public:
     // `previous`, when given, lends its caches if they have not changed, so a
     // history of states keeps one copy of them.
-    static std::shared_ptr<const DatabaseState> capture(const TDM_7xx& db,
-                                                        const DatabaseState* previous = nullptr);
+    static std::shared_ptr<const DatabaseState> capture(const TDM_7xx& db, const DatabaseState* previous = nullptr);
 
     // Puts every table back as captured: rows, order, Code counters, filter texts
     // and current rows. Sends one reset per table, posts nothing, runs no rule.

@@ -71,7 +71,7 @@ void FavouriteEditing::AddToGroup(int groupCode)
     if (bit == 0 || (stored & bit) != 0)
         return;
 
-    favourites.append();   // the insert rule takes the group and the service
+    favourites.append(); // the insert rule takes the group and the service
     if (groupCode >= 0 && groupCode < GroupCount) {
         ++counters_[groupCode];
         db_.fav.n.setAsInteger(static_cast<int>(counters_[groupCode]));
@@ -228,7 +228,7 @@ void FavouriteEditing::setMasksFromFavourites(const std::unordered_map<int, int>
     MemTable& favourites = db_.FavTable;
     MemTable& services = db_.ServiceTable;
 
-    std::unordered_map<int, uint32_t> masks;   // by service Code, for every service
+    std::unordered_map<int, uint32_t> masks; // by service Code, for every service
     const Field& code = db_.service.code;
     for (const RowId row : services.allRows()) {
         const MemTable::RowScope scope(services, row);

@@ -35,8 +35,7 @@ struct FavouriteDrag {
 // order in step.
 class FavouriteEditing {
 public:
-    FavouriteEditing(TDM_7xx& db, Navigation& nav, FavCounters& counters)
-        : db_(db), nav_(nav), counters_(counters) {}
+    FavouriteEditing(TDM_7xx& db, Navigation& nav, FavCounters& counters) : db_(db), nav_(nav), counters_(counters) {}
 
     // The groups in table order, for the current service. Walking the groups leaves
     // the last one current.

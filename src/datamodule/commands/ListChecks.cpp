@@ -30,8 +30,14 @@ Keys codesOf(const Field& code)
     return keys;
 }
 
-QString text(const QByteArray& bytes) { return Cp1251::toUnicode(bytes); }
-QString number(qint64 n) { return QLocale(QLocale::English).toString(n); }
+QString text(const QByteArray& bytes)
+{
+    return Cp1251::toUnicode(bytes);
+}
+QString number(qint64 n)
+{
+    return QLocale(QLocale::English).toString(n);
+}
 
 struct Label {
     QString en;
@@ -45,7 +51,10 @@ Label satelliteLabel(const QByteArray& name)
 
 Label transponderLabel(int freq, int polar)
 {
-    const QString id = QString::number(freq) + (polar == 1 ? QStringLiteral(" H") : polar == 0 ? QStringLiteral(" V") : QString());
+    const QString id = QString::number(freq)
+                       + (polar == 1   ? QStringLiteral(" H")
+                          : polar == 0 ? QStringLiteral(" V")
+                                       : QString());
     return {QStringLiteral("Transponder %1").arg(id), QStringLiteral("Транспондер %1").arg(id)};
 }
 
@@ -85,11 +94,12 @@ void checkKey(std::vector<ListFinding>& out, const MemTable& table, int code, co
 {
     if (limit <= 0 || (code >= 0 && code < limit))
         return;
-    out.push_back(finding(FindingKind::KeyBeyondFile, table, code, about,
-                          QStringLiteral("its key %1 is too large: the file renumbers keys below %2 only, so the list cannot be saved")
-                              .arg(code)
-                              .arg(limit),
-                          QStringLiteral("ключ %1 слишком велик (допустимо меньше %2), список не сохранить").arg(code).arg(limit)));
+    out.push_back(finding(
+        FindingKind::KeyBeyondFile, table, code, about,
+        QStringLiteral("its key %1 is too large: the file renumbers keys below %2 only, so the list cannot be saved")
+            .arg(code)
+            .arg(limit),
+        QStringLiteral("ключ %1 слишком велик (допустимо меньше %2), список не сохранить").arg(code).arg(limit)));
 }
 
 // A reference to a row that is not there.
@@ -107,8 +117,9 @@ QString characterList(const QByteArray& bad)
     QStringList shown;
     for (const char b : bad) {
         const QChar c = Cp1251::toUnicode(static_cast<unsigned char>(b));
-        shown << (c.isPrint() && !c.isSpace() ? QStringLiteral("\"%1\"").arg(c)
-                                              : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
+        shown << (c.isPrint() && !c.isSpace()
+                      ? QStringLiteral("\"%1\"").arg(c)
+                      : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
     }
     return shown.join(QStringLiteral(", "));
 }
@@ -175,9 +186,10 @@ std::vector<ListFinding> ListChecks::CheckTransponders()
         checkReference(out, FindingKind::MissingSatellite, t, c, about, satellites, sat.asInteger(), SatelliteWord,
                        SatelliteWordRu);
         if (freq.asInteger() == 0)
-            out.push_back(finding(FindingKind::NoFrequency, t, c, about,
-                                  QStringLiteral("a transponder without frequency is dropped when the file is read again"),
-                                  QStringLiteral("без частоты, пропадёт при следующем чтении файла")));
+            out.push_back(
+                finding(FindingKind::NoFrequency, t, c, about,
+                        QStringLiteral("a transponder without frequency is dropped when the file is read again"),
+                        QStringLiteral("без частоты, пропадёт при следующем чтении файла")));
         checkKey(out, t, c, about, keyLimit);
         checkName(out, t.name(), c, about.en + QStringLiteral(" network name"), about.ru, netName.asString());
     }
@@ -235,11 +247,10 @@ std::vector<ListFinding> ListChecks::CheckServices()
                                       QStringLiteral("после сохранения имя станет «%1»").arg(text(after))));
         }
         if (limits && typed && ++perType[typCh.asInteger()] == limits->servicesPerType + 1)
-            out.push_back(finding(FindingKind::BeyondReader, t, c, about,
-                                  QStringLiteral("the file holds %1 channels of one kind at most")
-                                      .arg(number(limits->servicesPerType)),
-                                  QStringLiteral("файл вмещает не больше %1 каналов одного типа")
-                                      .arg(number(limits->servicesPerType))));
+            out.push_back(finding(
+                FindingKind::BeyondReader, t, c, about,
+                QStringLiteral("the file holds %1 channels of one kind at most").arg(number(limits->servicesPerType)),
+                QStringLiteral("файл вмещает не больше %1 каналов одного типа").arg(number(limits->servicesPerType))));
     }
     return out;
 }
@@ -264,7 +275,9 @@ std::vector<ListFinding> ListChecks::CheckFit()
         return {};
     const SaveFit& fit = *input_.saveFit;
     const qint64 over = fit.imageBytes - fit.fileBytes;
-    return {{FindingKind::ListTooLarge, {}, -1,
+    return {{FindingKind::ListTooLarge,
+             {},
+             -1,
              QStringLiteral("The channel list no longer fits the receiver's file: %1 of %2 bytes, %3 bytes over")
                  .arg(number(fit.imageBytes), number(fit.fileBytes), number(over)),
              QStringLiteral("Список не помещается в файл приёмника: %1 из %2 байт, лишних %3")

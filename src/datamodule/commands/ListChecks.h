@@ -17,12 +17,12 @@ struct SaveFit {
 
 // What the file can carry (the file layer knows the numbers).
 struct FileLimits {
-    int lnbsRead = 0;           // rows the readers load back
+    int lnbsRead = 0; // rows the readers load back
     int satellitesRead = 0;
     int transpondersRead = 0;
-    int satelliteKeys = 0;      // a save renumbers keys below these only
+    int satelliteKeys = 0; // a save renumbers keys below these only
     int transponderKeys = 0;
-    int servicesPerType = 0;    // the sections count their records in 16 bits
+    int servicesPerType = 0; // the sections count their records in 16 bits
 };
 
 // What the checks need from the file layer; a check whose input is missing is skipped.

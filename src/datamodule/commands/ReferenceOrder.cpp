@@ -37,7 +37,10 @@ void forEachGroup(const GroupFavFields& f, Visit&& visit)
     }
 }
 
-bool ownsBit(const Group& g) { return g.n >= 1 && g.n <= GroupCount; }
+bool ownsBit(const Group& g)
+{
+    return g.n >= 1 && g.n <= GroupCount;
+}
 
 // For each reference group bit, the group here: same name, else same N.
 GroupsByBit groupCounterparts(TDM_7xx& db, TDM_7xx& reference)
@@ -90,7 +93,7 @@ void copyFavourites(TDM_7xx& db, const std::vector<ChannelKey>& open, const std:
         if (match.referenceOf[i] < 0)
             continue;
         const quint32 refMask = reference[size_t(match.referenceOf[i])].favMask;
-        std::map<int, quint32> wanted;   // group code -> its bit, in code order
+        std::map<int, quint32> wanted; // group code -> its bit, in code order
         for (int bit = 0; bit < GroupCount; ++bit) {
             if (!(refMask >> bit & 1u))
                 continue;
@@ -120,7 +123,7 @@ void copyFavourites(TDM_7xx& db, const std::vector<ChannelKey>& open, const std:
             continue;
         for (const auto& [code, bit] : wanted) {
             db.GroupFavTable.locateCode(code);
-            favourites.append();   // the insert rule takes the current group and channel
+            favourites.append(); // the insert rule takes the current group and channel
             db.fav.groupFavCode.setAsInteger(code);
             db.fav.serviceCode.setAsInteger(open[i].code);
             favourites.post();

@@ -13,13 +13,13 @@ struct ReferenceOrderOptions {
 };
 
 struct ReferenceOrderSummary {
-    int matchedById = 0;      // SvcId with the transponder's OrgNetId and TsId
-    int matchedByName = 0;    // the rest, by kind and name
-    int unmatched = 0;        // channels of the open list with no counterpart
-    int referenceUnused = 0;  // channels of the reference with no counterpart
-    int favouritesChanged = 0;    // matched channels whose groups were rewritten
-    int membershipsDropped = 0;   // reference memberships of groups with no counterpart here
-    bool sortDropped = false;     // a column sort was in force and has been dropped
+    int matchedById = 0;        // SvcId with the transponder's OrgNetId and TsId
+    int matchedByName = 0;      // the rest, by kind and name
+    int unmatched = 0;          // channels of the open list with no counterpart
+    int referenceUnused = 0;    // channels of the reference with no counterpart
+    int favouritesChanged = 0;  // matched channels whose groups were rewritten
+    int membershipsDropped = 0; // reference memberships of groups with no counterpart here
+    bool sortDropped = false;   // a column sort was in force and has been dropped
 };
 
 // Puts the open list's channels in the order of a reference list (another .fdu

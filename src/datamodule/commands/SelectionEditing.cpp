@@ -27,7 +27,7 @@ std::vector<int> codesWhere(const Field& code, const Field& f, const CodeSet& va
 // The rows of the table in its order, and which of them are in the block.
 struct Rows {
     std::vector<RowId> all;
-    std::vector<char> chosen;   // by place in `all`
+    std::vector<char> chosen; // by place in `all`
     int count = 0;
 };
 

@@ -25,7 +25,7 @@ public:
 
     void setDataSource(dm::DataSource* source);
     dm::DataSource* dataSource() const { return source_; }
-    dm::MemTable* table() const { return table_; }    // nullptr while unbound
+    dm::MemTable* table() const { return table_; } // nullptr while unbound
 
 private:
     void follow();
@@ -35,7 +35,7 @@ private:
     std::function<void()> onRebound_;
     dm::DataSource* source_ = nullptr;
     dm::MemTable* table_ = nullptr;
-    std::unique_ptr<QObject> listening_;   // receiver of the connections to table_'s notifier
+    std::unique_ptr<QObject> listening_; // receiver of the connections to table_'s notifier
     QMetaObject::Connection reboundConnection_;
     QMetaObject::Connection destroyedConnection_;
 };

@@ -43,7 +43,7 @@ std::vector<int> fitColumnWidths(const std::vector<ColumnNeed>& columns, int ava
             used += widths[c];
             last = c;
         }
-        widths[last] += available - used;   // the rounding goes to the last column
+        widths[last] += available - used; // the rounding goes to the last column
         for (size_t c = 0; c < columns.size(); ++c) {
             if (!settled[c] && widths[c] < columns[c].minimum) {
                 widths[c] = columns[c].minimum;

@@ -22,9 +22,8 @@ void ColumnLayoutIni::save(QSettings& settings, const QString& section, const QL
     settings.beginGroup(section);
     settings.setValue(QStringLiteral("Count"), int(entries.size()));
     for (int i = 0; i < entries.size(); ++i)
-        settings.setValue(keyOf(i), QStringLiteral("%1,%2")
-                                        .arg(QString::fromLatin1(entries[i].fieldName))
-                                        .arg(entries[i].width));
+        settings.setValue(keyOf(i),
+                          QStringLiteral("%1,%2").arg(QString::fromLatin1(entries[i].fieldName)).arg(entries[i].width));
     settings.endGroup();
 }
 
@@ -37,9 +36,8 @@ QList<ColumnLayoutIni::Entry> ColumnLayoutIni::load(QSettings& settings, const Q
     for (int i = 0; ok && i < count; ++i) {
         // A comma inside the value makes QSettings hand back a list.
         const QVariant raw = settings.value(keyOf(i));
-        const QString text = raw.typeId() == QMetaType::QStringList
-                                 ? raw.toStringList().join(QLatin1Char(','))
-                                 : raw.toString();
+        const QString text = raw.typeId() == QMetaType::QStringList ? raw.toStringList().join(QLatin1Char(','))
+                                                                    : raw.toString();
         const int comma = text.lastIndexOf(QLatin1Char(','));
         if (comma <= 0)
             continue;

@@ -19,7 +19,7 @@
 namespace grid {
 namespace {
 
-constexpr int CellPadding = 8;     // pixels added to a width given in characters
+constexpr int CellPadding = 8; // pixels added to a width given in characters
 
 // What an editor holds, read through its user property (a line edit's text, a
 // combo box's current text), so a refused value can be told from a new one.
@@ -113,14 +113,14 @@ int DBGridEh::columnOfField(const QByteArray& fieldName) const
 void DBGridEh::onModelReset()
 {
     if (appended_ != dm::NoRow && (!table() || table()->visiblePosOf(appended_) < 0))
-        appended_ = dm::NoRow;   // replaced with other rows (a load, an undo step)
+        appended_ = dm::NoRow; // replaced with other rows (a load, an undo step)
     const QStringList names = fieldNamesOf(*model_);
     if (names != columnNames_) {
         columnNames_ = names;
         markers_.clear();
         applyInitialWidths();
     } else {
-        fitColumns();   // number columns follow the values now on screen
+        fitColumns(); // number columns follow the values now on screen
     }
     onTableCurrentChanged(model_->currentRow());
 }
@@ -148,7 +148,8 @@ void DBGridEh::onTableCurrentChanged(int row)
 {
     // Leaving a row appended by Down settles it, once the move is over.
     if (appended_ != dm::NoRow && table() && table()->currentRow() != appended_)
-        QMetaObject::invokeMethod(this, [this] { settleAppend(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { settleAppend(); }, Qt::QueuedConnection);
     if (syncing_)
         return;
     syncing_ = true;
@@ -159,9 +160,9 @@ void DBGridEh::onTableCurrentChanged(int row)
         if (column < 0)
             column = header_->logicalIndex(0);
         const QModelIndex index = model_->index(row, qMax(column, 0));
-        selectionModel()->setCurrentIndex(index, keepSelection_ ? QItemSelectionModel::NoUpdate
-                                                                : QItemSelectionModel::ClearAndSelect
-                                                                      | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(index, keepSelection_
+                                                     ? QItemSelectionModel::NoUpdate
+                                                     : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(index);
     }
     syncing_ = false;
@@ -363,8 +364,7 @@ bool DBGridEh::handleOperationKey(QKeyEvent* event)
                              && t->currentVisiblePos() == model_->rowCount() - 1;
     if (!deleteKey && !insertKey && !(downPastEnd && allowed_.testFlag(AllowAppend)))
         return false;
-    if (!t || (deleteKey && !allowed_.testFlag(AllowDelete))
-        || (insertKey && !allowed_.testFlag(AllowAppend)))
+    if (!t || (deleteKey && !allowed_.testFlag(AllowDelete)) || (insertKey && !allowed_.testFlag(AllowAppend)))
         return true;
     try {
         if (deleteKey) {
@@ -443,7 +443,7 @@ bool DBGridEh::commitOpenEditor()
     QWidget* editor = refusedEditor_ ? refusedEditor_.data() : indexWidget(currentIndex());
     if (state() != QAbstractItemView::EditingState || !editor)
         return true;
-    refusedEditor_ = nullptr;   // asked again: the refusal is shown again
+    refusedEditor_ = nullptr; // asked again: the refusal is shown again
     commitData(editor);
     if (editor == refusedEditor_)
         return false;
@@ -505,8 +505,7 @@ bool DBGridEh::handleSearchKey(QKeyEvent* event)
             return false;
         }
     }
-    const int row = search_.type(event->text(), model_->rowCount(),
-                                 [&](int r) { return model_->textAt(r, column); });
+    const int row = search_.type(event->text(), model_->rowCount(), [&](int r) { return model_->textAt(r, column); });
     if (row >= 0) {
         makeRowCurrent(row);
         setCurrentIndex(model_->index(row, column));
@@ -630,7 +629,7 @@ void DBGridEh::onTitleSectionClicked(int logicalIndex)
 {
     if (autoMarking_) {
         const SortMarker next = sortMarker(logicalIndex) == SortMarker::None ? SortMarker::Up
-                              : sortMarker(logicalIndex) == SortMarker::Up   ? SortMarker::Down
+                                : sortMarker(logicalIndex) == SortMarker::Up ? SortMarker::Down
                                                                              : SortMarker::None;
         setSortMarker(logicalIndex, next);
         applyAutoSort(logicalIndex);

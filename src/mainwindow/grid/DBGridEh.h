@@ -39,8 +39,8 @@ public:
     // What the cell-drawing hook may change. While the hook runs, the table's
     // fields read the drawn row.
     struct CellParams {
-        int row = -1;                // model row
-        int column = -1;             // model column
+        int row = -1;    // model row
+        int column = -1; // model column
         QByteArray fieldName;
         QFont font;
     };
@@ -52,10 +52,10 @@ public:
     // ---- binding
     void setDataSource(dm::DataSource* source);
     dm::DataSource* dataSource() const;
-    dm::MemTable* table() const;                       // nullptr while unbound
+    dm::MemTable* table() const; // nullptr while unbound
     TableModel* tableModel() const { return model_; }
-    void setColumns(std::vector<GridColumn> columns);   // empty: the table's shown fields
-    QByteArray columnFieldName(int column) const;       // model column
+    void setColumns(std::vector<GridColumn> columns); // empty: the table's shown fields
+    QByteArray columnFieldName(int column) const;     // model column
     int columnOfField(const QByteArray& fieldName) const;
 
     // ---- behaviour from the window's layout
@@ -64,8 +64,8 @@ public:
     void setFitColumnsToWidth(bool on);
     bool fitColumnsToWidth() const { return fitColumns_; }
     // The column of the rows' names; fitting never makes it narrower than about
-    // 16 characters (more for longer names on screen, up to 24). Other columns keep their title, numbers and short codes also
-    // the widest value on screen.
+    // 16 characters (more for longer names on screen, up to 24). Other columns keep their title, numbers and short
+    // codes also the widest value on screen.
     void setNameColumn(const QByteArray& fieldName) { nameField_ = fieldName; }
     void setHighlightCurrentRow(bool on);
     // While a button is held over another row, a line shows where the pressed row
@@ -83,14 +83,14 @@ public:
     CellParams cellParams(int row, int column, const QFont& baseFont);
 
     // ---- titles and sort markers
-    void setTitleButtons(bool on);                     // titles clickable (titleClick)
-    void setMultiColumnSortMarking(bool on);           // off: marking a column clears the others
+    void setTitleButtons(bool on);           // titles clickable (titleClick)
+    void setMultiColumnSortMarking(bool on); // off: marking a column clears the others
     // The grid cycles the clicked column none -> up -> down -> none itself and sorts
     // its table by the marked columns (MemTable::sortOn).
     void setAutoSortMarking(bool on);
     SortMarker sortMarker(int column) const;
     void setSortMarker(int column, SortMarker marker);
-    QList<int> sortMarkedColumns() const;              // model columns, in marking order
+    QList<int> sortMarkedColumns() const; // model columns, in marking order
     void clearSortMarkers();
     // Field to sort a column by: a lookup column's key field, else its own field.
     QByteArray sortFieldOf(int column) const;
@@ -104,7 +104,7 @@ public:
     // cursor by code chooses that one row again.
     void setMultiSelect(bool on);
     bool multiSelect() const;
-    std::vector<dm::RowId> selectedRowIds() const;   // in the order shown
+    std::vector<dm::RowId> selectedRowIds() const; // in the order shown
     void selectRowIds(const std::vector<dm::RowId>& rows);
     // From a plain press on a row of a choice of several rows until the release has
     // been reported: the press grabbed the whole choice to drag it.
@@ -204,20 +204,20 @@ private:
     bool multiMarking_ = false;
     bool autoMarking_ = false;
     bool syncing_ = false;
-    bool keepSelection_ = false;       // the cursor moves without changing the choice
+    bool keepSelection_ = false; // the cursor moves without changing the choice
     bool draggingSelection_ = false;
     bool fitting_ = false;
     bool dropIndicator_ = false;
-    int pressedRow_ = -1;             // visible position pressed, while the button is held
+    int pressedRow_ = -1; // visible position pressed, while the button is held
     QByteArray nameField_;
     QPointer<QWidget> committingEditor_;
-    QPointer<QWidget> refusedEditor_;    // kept open with a value the table refused
+    QPointer<QWidget> refusedEditor_; // kept open with a value the table refused
     QVariant refusedValue_;
-    dm::RowId appended_ = dm::NoRow;     // appended by Down and not changed yet
+    dm::RowId appended_ = dm::NoRow; // appended by Down and not changed yet
     std::shared_ptr<const dm::MemTable::Snapshot> beforeAppend_;
-    QVariantList appendedValues_;        // the appended row as the table's rules made it
-    std::vector<int> designWidths_;   // per model column, before fitting to the width
-    QStringList columnNames_;         // fields of the columns the widths were set for
+    QVariantList appendedValues_;   // the appended row as the table's rules made it
+    std::vector<int> designWidths_; // per model column, before fitting to the width
+    QStringList columnNames_;       // fields of the columns the widths were set for
 };
 
 } // namespace grid

@@ -14,12 +14,12 @@
 namespace grid {
 namespace {
 
-constexpr int ValuePadding = 10;      // the cell's margins around its text
-constexpr int SortMarkerRoom = 14;    // a title that can carry a sort marker
+constexpr int ValuePadding = 10;   // the cell's margins around its text
+constexpr int SortMarkerRoom = 14; // a title that can carry a sort marker
 constexpr int CheckBoxRoom = 22;
-constexpr int NameChars = 16;         // a name column shows this many characters at least
-constexpr int LongNameChars = 24;     // and grows for longer names on screen up to this many
-constexpr int ShortCodeChars = 10;    // texts up to this size are codes, sized by their values
+constexpr int NameChars = 16;      // a name column shows this many characters at least
+constexpr int LongNameChars = 24;  // and grows for longer names on screen up to this many
+constexpr int ShortCodeChars = 10; // texts up to this size are codes, sized by their values
 
 dm::FieldKind shownKind(const dm::FieldDef& def)
 {
@@ -98,8 +98,8 @@ void DBGridEh::fitColumns()
         shown.push_back(c);
         const int minimum = minimumWidthOf(c);
         // A column of fixed width still shows its title.
-        needs.push_back({isFixedWidth(c) ? std::max(designWidths_[c], minimum) : designWidths_[c], minimum,
-                         isFixedWidth(c)});
+        needs.push_back(
+            {isFixedWidth(c) ? std::max(designWidths_[c], minimum) : designWidths_[c], minimum, isFixedWidth(c)});
     }
     const std::vector<int> widths = fitColumnWidths(needs, viewport()->width());
     fitting_ = true;
@@ -120,7 +120,8 @@ void DBGridEh::onSectionResized(int logicalIndex, int, int newSize)
         return;
     designWidths_[logicalIndex] = newSize;
     if (fitColumns_)
-        QMetaObject::invokeMethod(this, [this] { fitColumns(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { fitColumns(); }, Qt::QueuedConnection);
 }
 
 } // namespace grid

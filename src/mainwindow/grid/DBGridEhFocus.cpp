@@ -23,9 +23,9 @@ void DBGridEh::useDistinctInactiveHighlight()
         return;
     const QColor base = colours.color(QPalette::Active, QPalette::Base);
     const auto mix = [](int a, int b) { return (a * 2 + b * 3) / 5; };
-    colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                     QColor(mix(active.red(), base.red()), mix(active.green(), base.green()),
-                            mix(active.blue(), base.blue())));
+    colours.setColor(
+        QPalette::Inactive, QPalette::Highlight,
+        QColor(mix(active.red(), base.red()), mix(active.green(), base.green()), mix(active.blue(), base.blue())));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::Text));
     setPalette(colours);
 }

@@ -8,8 +8,7 @@
 
 namespace grid {
 
-DBLookupComboboxEh::DBLookupComboboxEh(QWidget* parent)
-    : QComboBox(parent), items_(new QStandardItemModel(this))
+DBLookupComboboxEh::DBLookupComboboxEh(QWidget* parent) : QComboBox(parent), items_(new QStandardItemModel(this))
 {
     setEditable(false);
     setModel(items_);
@@ -29,8 +28,7 @@ void DBLookupComboboxEh::setDataField(const QByteArray& fieldName)
     link_.setFieldName(fieldName);
 }
 
-void DBLookupComboboxEh::setListSource(dm::DataSource* source, const QByteArray& keyField,
-                                       const QByteArray& listField)
+void DBLookupComboboxEh::setListSource(dm::DataSource* source, const QByteArray& keyField, const QByteArray& listField)
 {
     keyField_ = keyField;
     listField_ = listField;

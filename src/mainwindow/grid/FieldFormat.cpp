@@ -42,7 +42,7 @@ QVariant parseInteger(const QString& text, QString* error)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
-        return 0;   // an unset number reads as 0 anyway
+        return 0; // an unset number reads as 0 anyway
     bool ok = false;
     const int v = t.toInt(&ok);
     if (ok)
@@ -70,7 +70,8 @@ QVariant parseText(const dm::FieldDef& def, const QString& text, QString* error)
     QByteArray bytes;
     int bad = -1;
     if (!dm::Cp1251::fromUnicode(text, bytes, &bad)) {
-        *error = message(QT_TRANSLATE_NOOP("Caption", "Знак «%1» нельзя сохранить: приёмник знает только знаки Windows-1251."))
+        *error = message(QT_TRANSLATE_NOOP("Caption",
+                                           "Знак «%1» нельзя сохранить: приёмник знает только знаки Windows-1251."))
                      .arg(bad >= 0 && bad < text.size() ? QString(text.at(bad)) : QString());
         return {};
     }
@@ -113,7 +114,7 @@ QVariant parseDate(const QString& text, QString* error)
     for (const char* format : {"dd.MM.yy", "dd/MM/yy"}) {
         QDate v = QDate::fromString(t, QLatin1String(format));
         if (v.isValid())
-            return v.year() < 2000 ? v.addYears(100) : v;   // two-digit years are this century
+            return v.year() < 2000 ? v.addYears(100) : v; // two-digit years are this century
     }
     *error = message(QT_TRANSLATE_NOOP("Caption", "«%1» — не дата.")).arg(text);
     return {};
@@ -132,21 +133,15 @@ QString FieldFormat::toText(const dm::FieldDef& def, const QVariant& value)
     if (!value.isValid() || value.isNull())
         return {};
     switch (value.typeId()) {
-    case QMetaType::Int:   // most cells; spared the generic conversion
+    case QMetaType::Int: // most cells; spared the generic conversion
         return decimalText(qvariant_cast<int>(value));
-    case QMetaType::QByteArray:
-        return dm::Cp1251::toUnicode(qvariant_cast<QByteArray>(value));
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Double:
-        return QString::number(value.toDouble(), 'g', 15);
+    case QMetaType::QByteArray: return dm::Cp1251::toUnicode(qvariant_cast<QByteArray>(value));
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double: return QString::number(value.toDouble(), 'g', 15);
     case QMetaType::QTime:
-        return value.toTime().toString(timeShowsSeconds(def) ? QStringLiteral("HH:mm:ss")
-                                                             : QStringLiteral("HH:mm"));
-    case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    default:
-        return value.toString();
+        return value.toTime().toString(timeShowsSeconds(def) ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    default: return value.toString();
     }
 }
 
@@ -157,21 +152,14 @@ QVariant FieldFormat::fromText(const dm::FieldDef& def, const QString& text, QSt
         error = &ignored;
     switch (def.kind) {
     case dm::FieldKind::AutoInc:
-    case dm::FieldKind::Integer:
-        return parseInteger(text, error);
-    case dm::FieldKind::Float:
-        return parseFloat(text, error);
-    case dm::FieldKind::Text:
-        return parseText(def, text, error);
-    case dm::FieldKind::Boolean:
-        return parseBoolean(text, error);
-    case dm::FieldKind::Time:
-        return parseTime(text, error);
-    case dm::FieldKind::Date:
-        return parseDate(text, error);
+    case dm::FieldKind::Integer: return parseInteger(text, error);
+    case dm::FieldKind::Float: return parseFloat(text, error);
+    case dm::FieldKind::Text: return parseText(def, text, error);
+    case dm::FieldKind::Boolean: return parseBoolean(text, error);
+    case dm::FieldKind::Time: return parseTime(text, error);
+    case dm::FieldKind::Date: return parseDate(text, error);
     case dm::FieldKind::Lookup:
-    case dm::FieldKind::Calculated:
-        break;
+    case dm::FieldKind::Calculated: break;
     }
     *error = message(QT_TRANSLATE_NOOP("Caption", "Поле «%1» нельзя изменить.")).arg(QString::fromLatin1(def.name));
     return {};

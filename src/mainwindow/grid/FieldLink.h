@@ -17,18 +17,18 @@ public:
 
     void setDataSource(dm::DataSource* source);
     dm::DataSource* dataSource() const { return bound_.dataSource(); }
-    dm::MemTable* table() const { return bound_.table(); }   // nullptr while unbound
+    dm::MemTable* table() const { return bound_.table(); } // nullptr while unbound
     void setFieldName(const QByteArray& name);
     const QByteArray& fieldName() const { return fieldName_; }
 
     // Bound, the field exists and the table has a current row.
     bool hasValue() const;
-    QVariant value() const;                                    // invalid when !hasValue()
+    QVariant value() const; // invalid when !hasValue()
     // Edit, set, post; on a table error cancels, emits errorOccurred, returns false.
     bool write(const QVariant& value);
 
 signals:
-    void changed();                                            // re-read value()
+    void changed(); // re-read value()
     void errorOccurred(const QString& message);
 
 private:

@@ -73,8 +73,7 @@ QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         return box;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line && def && def->kind == dm::FieldKind::Text
-                                                       && def->size > 0)
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && def && def->kind == dm::FieldKind::Text && def->size > 0)
         line->setMaxLength(def->size);
     return editor;
 }
@@ -92,8 +91,7 @@ void GridItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
-void GridItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                    const QModelIndex& index) const
+void GridItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
         if (box->currentIndex() >= 0)

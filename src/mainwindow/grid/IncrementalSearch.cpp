@@ -17,13 +17,9 @@ qint64 steadyMilliseconds()
 
 } // namespace
 
-IncrementalSearch::IncrementalSearch(Clock clock)
-    : clock_(clock ? std::move(clock) : Clock(steadyMilliseconds))
-{
-}
+IncrementalSearch::IncrementalSearch(Clock clock) : clock_(clock ? std::move(clock) : Clock(steadyMilliseconds)) {}
 
-int IncrementalSearch::type(const QString& typed, int rowCount,
-                            const std::function<QString(int)>& textOfRow)
+int IncrementalSearch::type(const QString& typed, int rowCount, const std::function<QString(int)>& textOfRow)
 {
     const qint64 now = clock_();
     if (text_.isEmpty() || now - lastKeyAt_ > PauseMs)

@@ -10,7 +10,7 @@ namespace grid {
 class IncrementalSearch {
 public:
     static constexpr qint64 PauseMs = 1500;
-    using Clock = std::function<qint64()>;   // milliseconds, monotonic
+    using Clock = std::function<qint64()>; // milliseconds, monotonic
 
     explicit IncrementalSearch(Clock clock = {});
 

@@ -5,14 +5,16 @@
 #include <memory>
 #include <vector>
 
-namespace dm { class MemTable; }
+namespace dm {
+class MemTable;
+}
 
 namespace grid {
 
 // What one cell shows, worked out once.
 struct ShownCell {
-    QString text;             // as displayed ("" for unset)
-    signed char truth = -1;   // boolean fields: -1 unset, 0 false, 1 true
+    QString text;           // as displayed ("" for unset)
+    signed char truth = -1; // boolean fields: -1 unset, 0 false, 1 true
 };
 
 // The display-ready cells of the rows a model has served, by visible position.
@@ -39,7 +41,7 @@ public:
 private:
     static constexpr quint64 NeverBuilt = ~quint64(0);
     struct Row {
-        quint64 stamp = NeverBuilt;   // the change stamp the cells were built at
+        quint64 stamp = NeverBuilt; // the change stamp the cells were built at
         std::vector<ShownCell> cells;
     };
 

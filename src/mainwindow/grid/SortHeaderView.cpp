@@ -7,7 +7,7 @@
 namespace grid {
 namespace {
 
-constexpr int MarkerRoom = 18;   // pixels at the right edge of a title for the marker
+constexpr int MarkerRoom = 18; // pixels at the right edge of a title for the marker
 
 } // namespace
 

@@ -13,12 +13,12 @@ public:
     SortMarker marker(int column) const;
     void setMarker(int column, SortMarker marker);
     void clear();
-    const QList<int>& markedColumns() const { return order_; }   // in marking order
-    int orderOf(int column) const;                                // 1-based, 0 when unmarked
+    const QList<int>& markedColumns() const { return order_; } // in marking order
+    int orderOf(int column) const;                             // 1-based, 0 when unmarked
 
 private:
     QList<int> order_;
-    QList<SortMarker> markers_;   // parallel to order_
+    QList<SortMarker> markers_; // parallel to order_
 };
 
 } // namespace grid

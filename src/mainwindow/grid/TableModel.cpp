@@ -10,8 +10,7 @@ namespace {
 
 bool isNumeric(dm::FieldKind kind)
 {
-    return kind == dm::FieldKind::Integer || kind == dm::FieldKind::AutoInc
-        || kind == dm::FieldKind::Float;
+    return kind == dm::FieldKind::Integer || kind == dm::FieldKind::AutoInc || kind == dm::FieldKind::Float;
 }
 
 int alignmentOf(const dm::FieldDef& def)
@@ -98,7 +97,7 @@ void TableModel::rebuildColumns()
 void TableModel::onRebound()
 {
     beginResetModel();
-    shown_.clear();   // another table may hold other rows at the same places
+    shown_.clear(); // another table may hold other rows at the same places
     shown_.countChangesOf(table());
     dm::MemTable* schema = nullptr;
     if (dm::DataSource* s = dataSource())
@@ -249,7 +248,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
         return cell->text;
     if (role == Qt::CheckStateRole)
         return cell->truth > 0 ? Qt::Checked : Qt::Unchecked;
-    return cell->truth < 0 ? QVariant() : QVariant(cell->truth > 0);   // the edit role: the value itself
+    return cell->truth < 0 ? QVariant() : QVariant(cell->truth > 0); // the edit role: the value itself
 }
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -259,7 +258,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
     const GridColumn* c = column(section);
     if (!c)
         return {};
-    if (role == Qt::DisplayRole)   // titles are captions, shown in the window's language
+    if (role == Qt::DisplayRole) // titles are captions, shown in the window's language
         return QCoreApplication::translate("Caption", c->title.toUtf8().constData());
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
@@ -352,16 +351,12 @@ bool TableModel::writeField(int row, int fieldIndex, const QVariant& value)
 
 void TableModel::listenTo(dm::TableNotifier& n, QObject* receiver)
 {
-    connect(&n, &dm::TableNotifier::rowAboutToBeInserted, receiver, [this](int pos) {
-        beginInsertRows({}, pos, pos);
-    });
+    connect(&n, &dm::TableNotifier::rowAboutToBeInserted, receiver, [this](int pos) { beginInsertRows({}, pos, pos); });
     connect(&n, &dm::TableNotifier::rowInserted, receiver, [this] {
         ++rowCount_;
         endInsertRows();
     });
-    connect(&n, &dm::TableNotifier::rowAboutToBeRemoved, receiver, [this](int pos) {
-        beginRemoveRows({}, pos, pos);
-    });
+    connect(&n, &dm::TableNotifier::rowAboutToBeRemoved, receiver, [this](int pos) { beginRemoveRows({}, pos, pos); });
     connect(&n, &dm::TableNotifier::rowRemoved, receiver, [this] {
         --rowCount_;
         endRemoveRows();
@@ -375,9 +370,7 @@ void TableModel::listenTo(dm::TableNotifier& n, QObject* receiver)
         rowCount_ = table() ? table()->visibleCount() : 0;
         endResetModel();
     });
-    connect(&n, &dm::TableNotifier::currentRowChanged, receiver, [this](int pos) {
-        emit tableCurrentChanged(pos);
-    });
+    connect(&n, &dm::TableNotifier::currentRowChanged, receiver, [this](int pos) { emit tableCurrentChanged(pos); });
 }
 
 } // namespace grid

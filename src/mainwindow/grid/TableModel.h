@@ -24,7 +24,7 @@ public:
 
     void setDataSource(dm::DataSource* source);
     dm::DataSource* dataSource() const { return bound_.dataSource(); }
-    dm::MemTable* table() const { return bound_.table(); }   // nullptr while unbound
+    dm::MemTable* table() const { return bound_.table(); } // nullptr while unbound
 
     // Empty: the table's shown fields in order.
     void setColumns(std::vector<GridColumn> columns);
@@ -32,13 +32,13 @@ public:
 
     // Effective columns (grid-defined or from the table's fields). A column whose
     // field the table does not have shows nothing.
-    int fieldIndexOf(int column) const;                  // -1 when none
-    const dm::FieldDef* fieldDefOf(int column) const;    // nullptr when none
+    int fieldIndexOf(int column) const;               // -1 when none
+    const dm::FieldDef* fieldDefOf(int column) const; // nullptr when none
     QByteArray fieldNameOf(int column) const;
     int columnOfField(const QByteArray& fieldName) const; // -1 when not shown
     int widthInCharsOf(int column) const;                 // the field's display width
     int widthInPixelsOf(int column) const;                // the grid's own width, 0 when none
-    const GridColumn* column(int column) const;          // nullptr when out of range
+    const GridColumn* column(int column) const;           // nullptr when out of range
     bool isColumnEditable(int column) const;
 
     // Editing through the model: off makes every cell read-only.
@@ -46,10 +46,10 @@ public:
     bool editable() const { return editable_; }
 
     dm::RowId rowIdAt(int row) const;
-    int rowOf(dm::RowId id) const;                        // -1 when not shown
-    int currentRow() const;                               // -1 when none
-    QVariant valueAt(int row, int column) const;         // as the table holds it
-    QString textAt(int row, int column) const;           // as displayed
+    int rowOf(dm::RowId id) const;               // -1 when not shown
+    int currentRow() const;                      // -1 when none
+    QVariant valueAt(int row, int column) const; // as the table holds it
+    QString textAt(int row, int column) const;   // as displayed
 
     // Titles follow the window's language; kept texts are worked out again.
     void retranslate();
@@ -70,7 +70,7 @@ public:
     void setTextRule(std::function<QString(const QString& typed)> rule) { textRule_ = std::move(rule); }
 
 signals:
-    void tableCurrentChanged(int row);                    // -1: no current row
+    void tableCurrentChanged(int row); // -1: no current row
     void errorOccurred(const QString& message);
 
 private:
@@ -85,7 +85,7 @@ private:
 
     // What data() needs of a column without reading a row.
     struct ColumnLook {
-        const dm::FieldDef* def = nullptr;   // nullptr: the column names no field of the table
+        const dm::FieldDef* def = nullptr; // nullptr: the column names no field of the table
         bool boolean = false;
         int alignment = 0;
     };
@@ -96,8 +96,8 @@ private:
     std::vector<int> fieldIndexes_;
     std::vector<ColumnLook> looks_;
     mutable ShownRows shown_;
-    const dm::MemTable* schema_ = nullptr;   // the table the columns were resolved against
-    int rowCount_ = 0;                        // rows the views know of
+    const dm::MemTable* schema_ = nullptr; // the table the columns were resolved against
+    int rowCount_ = 0;                     // rows the views know of
     bool editable_ = true;
     std::function<QString(const QString&)> textRule_;
 };

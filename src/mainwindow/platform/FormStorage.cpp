@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 constexpr int MaxCoordinate = 100000;
-constexpr quint32 FrameRecordMagic = 0x1D9D0CB;   // first word of a saveGeometry record
+constexpr quint32 FrameRecordMagic = 0x1D9D0CB; // first word of a saveGeometry record
 
 QString keyOf(const QString& name)
 {
@@ -20,7 +20,7 @@ bool parseBool(const QVariant& v, bool* ok)
 {
     const QString t = v.toString().trimmed().toLower();
     *ok = t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("false")
-       || t == QLatin1String("0");
+          || t == QLatin1String("0");
     return t == QLatin1String("true") || t == QLatin1String("1");
 }
 
@@ -38,14 +38,14 @@ QByteArray frameGeometry(const QVariant& entry)
     if (!decoded)
         return {};
     QDataStream stream(*decoded);
-    stream.setVersion(QDataStream::Qt_4_0);   // the version saveGeometry writes with
+    stream.setVersion(QDataStream::Qt_4_0); // the version saveGeometry writes with
     quint32 magic = 0;
     quint16 major = 0, minor = 0;
     QRect frame, normal;
     stream >> magic >> major >> minor >> frame >> normal;
     const auto sane = [](const QRect& r) {
         return r.width() > 0 && r.height() > 0 && qAbs(r.x()) <= MaxCoordinate && qAbs(r.y()) <= MaxCoordinate
-            && r.width() <= MaxCoordinate && r.height() <= MaxCoordinate;
+               && r.width() <= MaxCoordinate && r.height() <= MaxCoordinate;
     };
     if (stream.status() != QDataStream::Ok || magic != FrameRecordMagic || !sane(frame) || !sane(normal))
         return {};
@@ -57,9 +57,8 @@ QByteArray frameGeometry(const QVariant& entry)
 const std::vector<FormStorage::StoredValue>& FormStorage::storedValues()
 {
     static const std::vector<StoredValue> values = {
-        {"Doc1", false},  {"Doc2", false},  {"Doc3", false},
-        {"Doc1_X", 0},    {"Doc1_Y", 0},    {"Doc2_X", 0},
-        {"Doc2_Y", 0},    {"Doc3_X", 0},    {"Doc3_Y", 0},
+        {"Doc1", false}, {"Doc2", false}, {"Doc3", false}, {"Doc1_X", 0}, {"Doc1_Y", 0},
+        {"Doc2_X", 0},   {"Doc2_Y", 0},   {"Doc3_X", 0},   {"Doc3_Y", 0},
     };
     return values;
 }
@@ -134,8 +133,14 @@ QVariant FormStorage::property(const QString& name, const QVariant& fallback) co
     switch (fallback.typeId()) {
     case QMetaType::Bool: v = parseBool(raw, &ok); break;
     case QMetaType::Int: v = parseInt(raw, &ok); break;
-    case QMetaType::QString: v = raw.toString(); ok = raw.typeId() == QMetaType::QString; break;
-    default: v = raw; ok = true; break;
+    case QMetaType::QString:
+        v = raw.toString();
+        ok = raw.typeId() == QMetaType::QString;
+        break;
+    default:
+        v = raw;
+        ok = true;
+        break;
     }
     return ok ? v : fallback;
 }

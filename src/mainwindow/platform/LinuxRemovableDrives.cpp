@@ -35,8 +35,8 @@ QString LinuxRemovableDrives::decodeOctalEscapes(const QByteArray& field)
     QByteArray out;
     out.reserve(field.size());
     for (int i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() && isOctalDigit(field[i + 1])
-            && isOctalDigit(field[i + 2]) && isOctalDigit(field[i + 3])) {
+        if (field[i] == '\\' && i + 3 < field.size() && isOctalDigit(field[i + 1]) && isOctalDigit(field[i + 2])
+            && isOctalDigit(field[i + 3])) {
             out += char(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) | (field[i + 3] - '0'));
             i += 3;
         } else {
@@ -87,8 +87,7 @@ bool LinuxRemovableDrives::isRemovableDevice(const QString& deviceName) const
     const QString disk = diskOf(deviceName);
     if (disk.isEmpty())
         return false;
-    return readSmallFile(QDir(sysBlockDir_).filePath(disk + QStringLiteral("/removable")), 16).trimmed()
-        == "1";
+    return readSmallFile(QDir(sysBlockDir_).filePath(disk + QStringLiteral("/removable")), 16).trimmed() == "1";
 }
 
 QStringList LinuxRemovableDrives::roots() const
@@ -100,8 +99,7 @@ QStringList LinuxRemovableDrives::roots() const
             continue;
         // /dev/disk/by-... links name the device only through their target.
         const QFileInfo source(m.source);
-        const QString device = source.isSymLink() ? QFileInfo(source.symLinkTarget()).fileName()
-                                                  : source.fileName();
+        const QString device = source.isSymLink() ? QFileInfo(source.symLinkTarget()).fileName() : source.fileName();
         if (!isRemovableDevice(device))
             continue;
         QString root = m.mountPoint;

@@ -17,7 +17,7 @@ public:
     QStringList roots() const override;
 
     struct Mount {
-        QString source;       // e.g. /dev/sdb1
+        QString source; // e.g. /dev/sdb1
         QString mountPoint;
         QString fsType;
     };

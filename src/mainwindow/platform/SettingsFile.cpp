@@ -35,9 +35,8 @@ QString SettingsFile::locate(const QString& programDir, const QString& fallbackD
 {
     if (!isOnSearchPath(programDir) && canWriteIn(programDir))
         return QDir(programDir).filePath(QLatin1String(FileName));
-    const QString dir = fallbackDir.isEmpty()
-                            ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                            : fallbackDir;
+    const QString dir = fallbackDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                                              : fallbackDir;
     QDir().mkpath(dir);
     const QString path = QDir(dir).filePath(QLatin1String(FileName));
     // The first time, carry over the settings that stand beside the program.

@@ -21,8 +21,7 @@ void onSignal(int)
 }
 }
 
-TerminationRequest::TerminationRequest(QObject* parent)
-    : QObject(parent)
+TerminationRequest::TerminationRequest(QObject* parent) : QObject(parent)
 {
     if (pipeEnds[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, pipeEnds) != 0)
         return;
@@ -52,10 +51,7 @@ TerminationRequest::~TerminationRequest()
     pipeEnds[0] = pipeEnds[1] = -1;
 }
 #else
-TerminationRequest::TerminationRequest(QObject* parent)
-    : QObject(parent)
-{
-}
+TerminationRequest::TerminationRequest(QObject* parent) : QObject(parent) {}
 
 TerminationRequest::~TerminationRequest() = default;
 #endif

@@ -13,12 +13,11 @@ std::unique_ptr<TrayIcon> TrayIcon::create(const QIcon& icon, const QString& too
     return std::unique_ptr<TrayIcon>(new TrayIcon(icon, toolTip, menu));
 }
 
-TrayIcon::TrayIcon(const QIcon& icon, const QString& toolTip, QMenu* menu)
-    : icon_(new QSystemTrayIcon(icon, this))
+TrayIcon::TrayIcon(const QIcon& icon, const QString& toolTip, QMenu* menu) : icon_(new QSystemTrayIcon(icon, this))
 {
     icon_->setToolTip(toolTip);
     if (menu)
-        icon_->setContextMenu(menu);   // opens on the right button
+        icon_->setContextMenu(menu); // opens on the right button
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick)
             emit restoreRequested();
@@ -27,8 +26,17 @@ TrayIcon::TrayIcon(const QIcon& icon, const QString& toolTip, QMenu* menu)
 
 TrayIcon::~TrayIcon() = default;
 
-void TrayIcon::show() { icon_->show(); }
-void TrayIcon::hide() { icon_->hide(); }
-bool TrayIcon::isVisible() const { return icon_->isVisible(); }
+void TrayIcon::show()
+{
+    icon_->show();
+}
+void TrayIcon::hide()
+{
+    icon_->hide();
+}
+bool TrayIcon::isVisible() const
+{
+    return icon_->isVisible();
+}
 
 } // namespace platform

@@ -28,7 +28,7 @@ public:
     bool isVisible() const;
 
 signals:
-    void restoreRequested();      // double click on the icon
+    void restoreRequested(); // double click on the icon
 
 private:
     TrayIcon(const QIcon& icon, const QString& toolTip, QMenu* menu);

@@ -97,8 +97,7 @@ XdgFileAssociation::Dirs XdgFileAssociation::Dirs::fromEnvironment()
 }
 
 XdgFileAssociation::XdgFileAssociation(Dirs dirs, Refresh refresh)
-    : dirs_(std::move(dirs)),
-      refresh_(refresh ? std::move(refresh) : Refresh(startDesktopDatabaseUpdates))
+    : dirs_(std::move(dirs)), refresh_(refresh ? std::move(refresh) : Refresh(startDesktopDatabaseUpdates))
 {
 }
 
@@ -110,7 +109,7 @@ QString XdgFileAssociation::desktopId()
 QString XdgFileAssociation::mimePackagePath() const
 {
     return dirs_.dataHome + QStringLiteral("/mime/packages/") + QLatin1String(ProgramInfo::AppId)
-         + QStringLiteral(".xml");
+           + QStringLiteral(".xml");
 }
 
 QString XdgFileAssociation::globsPath() const
@@ -126,7 +125,7 @@ QString XdgFileAssociation::desktopEntryPath() const
 QString XdgFileAssociation::iconPath() const
 {
     return dirs_.dataHome + QStringLiteral("/icons/hicolor/scalable/apps/") + QLatin1String(ProgramInfo::AppId)
-         + QStringLiteral(".svg");
+           + QStringLiteral(".svg");
 }
 
 QString XdgFileAssociation::mimeAppsPath() const
@@ -147,11 +146,18 @@ QByteArray XdgFileAssociation::desktopEntry(const QString& executablePath) const
     return QByteArray("[Desktop Entry]\n"
                       "Type=Application\n"
                       "Name=Channel Editor for Zelbrin 7X0\n"
-                      "Exec=") + quoteExecArgument(executablePath).toUtf8() + " %f\n"
-           "Icon=" + ProgramInfo::AppId + "\n"
-           "MimeType=" + MimeType + ";\n"
-           "Terminal=false\n"
-           "Categories=Utility;\n" + hidden;
+                      "Exec=")
+           + quoteExecArgument(executablePath).toUtf8()
+           + " %f\n"
+             "Icon="
+           + ProgramInfo::AppId
+           + "\n"
+             "MimeType="
+           + MimeType
+           + ";\n"
+             "Terminal=false\n"
+             "Categories=Utility;\n"
+           + hidden;
 }
 
 QString XdgFileAssociation::quoteExecArgument(const QString& path)
@@ -163,7 +169,7 @@ QString XdgFileAssociation::quoteExecArgument(const QString& path)
         if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
             quoted += u'\\';
         if (c == u'%')
-            quoted += u'%';   // a lone % would start a field code
+            quoted += u'%'; // a lone % would start a field code
         quoted += c;
     }
     quoted += u'"';
@@ -209,15 +215,15 @@ bool XdgFileAssociation::updateGlobs(const QByteArray& glob, bool& changed)
 bool XdgFileAssociation::writeUserEntry(const QString& executablePath, bool& changed)
 {
     return writeIfChanged(mimePackagePath(), mimePackage(), changed) && updateGlobs("*.fdu", changed)
-        && writeIfChanged(iconPath(), readAll(QStringLiteral(":/desktop/scalable.svg")), changed)
-        && writeIfChanged(desktopEntryPath(), desktopEntry(executablePath), changed);
+           && writeIfChanged(iconPath(), readAll(QStringLiteral(":/desktop/scalable.svg")), changed)
+           && writeIfChanged(desktopEntryPath(), desktopEntry(executablePath), changed);
 }
 
 bool XdgFileAssociation::removeUserEntry(bool& changed)
 {
     const bool globsOk = !QFileInfo::exists(globsPath()) || updateGlobs({}, changed);
     return removeIfPresent(desktopEntryPath(), changed) && removeIfPresent(iconPath(), changed)
-        && removeIfPresent(mimePackagePath(), changed) && globsOk;
+           && removeIfPresent(mimePackagePath(), changed) && globsOk;
 }
 
 bool XdgFileAssociation::registerFileType(const QString& executablePath)
@@ -230,14 +236,13 @@ bool XdgFileAssociation::registerFileType(const QString& executablePath)
         return false;
     QLockFile lock(dirs_.dataHome + QStringLiteral("/") + QLatin1String(ProgramInfo::AppId) + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWaitMs))
-        return false;   // registered again at the next start
+        return false; // registered again at the next start
     bool changed = false;
     bool ok = systemEntryStarts(executablePath) ? removeUserEntry(changed) : writeUserEntry(executablePath, changed);
     bool listChanged = false;
     ok = writeIfChanged(mimeAppsPath(),
-                        MimeAppsList::withDefault(readAll(mimeAppsPath()), MimeType, desktopId().toUtf8()),
-                        listChanged)
-      && ok;
+                        MimeAppsList::withDefault(readAll(mimeAppsPath()), MimeType, desktopId().toUtf8()), listChanged)
+         && ok;
     if (changed)
         refresh_(dirs_.dataHome);
     return ok;

@@ -16,15 +16,16 @@ namespace platform {
 // entry of the same id already starts this executable, the per-user entry, MIME
 // package and icon are not written (and earlier ones are removed), so they never
 // hide the system's. The per-user entry stays out of the menus unless it stands
-// in for an installed entry that starts another copy of the program. Files are rewritten only when their contents change.
+// in for an installed entry that starts another copy of the program. Files are rewritten only when their contents
+// change.
 class XdgFileAssociation : public FileAssociation {
 public:
     static constexpr const char* MimeType = "application/x-zelbrin-fdu";
 
     struct Dirs {
-        QString dataHome;       // $XDG_DATA_HOME, or ~/.local/share
-        QString configHome;     // $XDG_CONFIG_HOME, or ~/.config
-        QStringList dataDirs;   // $XDG_DATA_DIRS, or /usr/local/share and /usr/share
+        QString dataHome;     // $XDG_DATA_HOME, or ~/.local/share
+        QString configHome;   // $XDG_CONFIG_HOME, or ~/.config
+        QStringList dataDirs; // $XDG_DATA_DIRS, or /usr/local/share and /usr/share
         static Dirs fromEnvironment();
     };
 
@@ -37,7 +38,7 @@ public:
 
     bool registerFileType(const QString& executablePath) override;
 
-    static QString desktopId();   // "<application id>.desktop"
+    static QString desktopId(); // "<application id>.desktop"
     const Dirs& dirs() const { return dirs_; }
     QString mimePackagePath() const;
     QString globsPath() const;

@@ -109,7 +109,14 @@ TEST(Fdutool, DumpOfTheDemoList)
     const QJsonObject first = services.first().toObject();
     EXPECT_TRUE(first.value(QStringLiteral("IsAc3")).isBool());
     EXPECT_EQ(doc.value(QStringLiteral("satellites")).toArray().size(), 6);
-    EXPECT_EQ(doc.value(QStringLiteral("timers")).toArray().first().toObject().value(QStringLiteral("STime")).toString().size(), 8);
+    EXPECT_EQ(doc.value(QStringLiteral("timers"))
+                  .toArray()
+                  .first()
+                  .toObject()
+                  .value(QStringLiteral("STime"))
+                  .toString()
+                  .size(),
+              8);
     EXPECT_EQ(QByteArray::fromBase64(doc.value(QStringLiteral("storedBlock")).toString().toLatin1()).size(), 1836);
 }
 
@@ -146,7 +153,8 @@ TEST(Fdutool, BuildRefusesAMalformedDocumentNamingThePlace)
     } cases[] = {
         {R"({"services":[{},{},{},{"Name":5}]})", "services[3].Name: expected a string"},
         {R"({"services":[{"Name":"日本"}]})", "services[0].Name: \"日\" has no Windows-1251 form"},
-        {R"({"satellites":[{"Name":"0123456789012345678901234567890123"}]})", "satellites[0].Name: longer than 32 characters"},
+        {R"({"satellites":[{"Name":"0123456789012345678901234567890123"}]})",
+         "satellites[0].Name: longer than 32 characters"},
         {R"({"timers":[{"STime":"25:00"}]})", "timers[0].STime: expected a time HH:MM:SS"},
         {R"({"lnbs":[{"LnbPower":1}]})", "lnbs[0].LnbPower: expected true or false"},
         {R"({"lnbs":[{"Freq":1.5}]})", "lnbs[0].Freq: expected an integer"},

@@ -1,5 +1,5 @@
-#include "CommandTest.h"
 #include "commands/ChannelEditing.h"
+#include "CommandTest.h"
 
 #include <functional>
 
@@ -130,7 +130,7 @@ TEST_F(ChannelEditingTest, DeleteSatelliteChannelsKeepsTheSatelliteAndItsTranspo
 
     EXPECT_EQ(names(db.SatelliteTable), "Astra Hotbird Empty");
     EXPECT_EQ(db.TrTable.totalCount(), 3);
-    EXPECT_EQ(names(db.ServiceTable), "B1 X");   // tab filter back
+    EXPECT_EQ(names(db.ServiceTable), "B1 X"); // tab filter back
 }
 
 TEST_F(ChannelEditingTest, DeleteChannelsWithFilterLeavesTheDeleteFilterShowingNothing)
@@ -155,7 +155,7 @@ TEST_F(ChannelEditingTest, DeleteTransponderChannelsKeepsTheTransponder)
 
 TEST_F(ChannelEditingTest, DeleteChannelTakesItsFavourites)
 {
-    db.ServiceTable.first();   // A1 on the TV tab
+    db.ServiceTable.first(); // A1 on the TV tab
     editing.DeleteChannel();
     EXPECT_EQ(allServices(), "A2 A3 B1 X");
     EXPECT_EQ(allFavourites(), "B1");
@@ -196,8 +196,7 @@ TEST_F(ChannelEditingTest, AddedChannelTakesTheKindOfItsTab)
         int tab;
         int typCh;
     };
-    for (const Case& c : {Case{dm::TvTab, Tv}, Case{dm::RadioTab, Radio},
-                          Case{dm::FavouritesTab, Tv}}) {
+    for (const Case& c : {Case{dm::TvTab, Tv}, Case{dm::RadioTab, Radio}, Case{dm::FavouritesTab, Tv}}) {
         SCOPED_TRACE(c.tab);
         nav.setTab(c.tab);
         nav.PageControl1Change();

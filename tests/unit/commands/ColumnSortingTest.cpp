@@ -1,5 +1,5 @@
-#include "CommandTest.h"
 #include "commands/ColumnSorting.h"
+#include "CommandTest.h"
 
 using dm::ops::ColumnSorting;
 using dm::ops::SortMarker;
@@ -27,10 +27,7 @@ protected:
     enum { Freq, Sr, Polar };
     ColumnSorting sorting{{"Freq", "Sr", ColumnSorting::SortKeyOf(*polarField())}};
 
-    const dm::FieldDef* polarField()
-    {
-        return &db.TrTable.fieldDefs()[db.TrTable.fieldIndex("Polar_Lookup")];
-    }
+    const dm::FieldDef* polarField() { return &db.TrTable.fieldDefs()[db.TrTable.fieldIndex("Polar_Lookup")]; }
 
     std::string rows() { return column(db.TrTable, "Freq") + " / " + column(db.TrTable, "Sr"); }
 };
@@ -81,9 +78,9 @@ TEST_F(ColumnSortingTest, MarkingOrderDecidesTheSortKeys)
     EXPECT_EQ(sorting.sortFields(), "Sr;Freq;Polar");
 
     // a column unmarked and marked again goes to the end
-    sorting.TitleClick(Freq, false);   // down: every marked column follows
-    sorting.TitleClick(Freq, true);    // none
-    sorting.TitleClick(Freq, true);    // up again
+    sorting.TitleClick(Freq, false); // down: every marked column follows
+    sorting.TitleClick(Freq, true);  // none
+    sorting.TitleClick(Freq, true);  // up again
     EXPECT_EQ(sorting.sortFields(), "Sr;Polar;Freq");
     EXPECT_FALSE(sorting.descending());
     EXPECT_EQ(sorting.marker(Sr), SortMarker::Up);

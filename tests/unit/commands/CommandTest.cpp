@@ -27,9 +27,8 @@ int postNew(dm::MemTable& table, const std::function<void(dm::MemTable&)>& fill)
 
 NavigationSteps::NavigationSteps(dm::Navigation& nav)
 {
-    QObject::connect(&nav, &dm::Navigation::filtersApplied, [this](dm::Navigation::Step step) {
-        names.push_back(handlerOf(step));
-    });
+    QObject::connect(&nav, &dm::Navigation::filtersApplied,
+                     [this](dm::Navigation::Step step) { names.push_back(handlerOf(step)); });
 }
 
 int CommandTest::addSatellite(const char* name)

@@ -1,12 +1,12 @@
 #pragma once
 #include "Navigation.h"
-#include "commands/FavouriteEditing.h"
 #include "TDM_7xx.h"
+#include "commands/FavouriteEditing.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 // Spin edit texts written by the rules and commands, in order.
 class RecordingHooks : public QObject {
@@ -29,7 +29,6 @@ public:
 // A database built row by row in the test, with the navigation the window binds to.
 class CommandTest : public ::testing::Test {
 protected:
-
     enum { Radio = 0, Tv = 1 };
 
     int addSatellite(const char* name);

@@ -10,17 +10,17 @@ TEST(CsvExport, OneQuotedUtf8RowPerChannelInTableOrder)
 {
     dm::TDM_7xx db;
     ListBuilder b(db);
-    const int astra = b.satellite("\xC0\xF1\xF2\xF0\xE0 19.2E");    // Астра
+    const int astra = b.satellite("\xC0\xF1\xF2\xF0\xE0 19.2E"); // Астра
     const int tp = b.transponder(astra, 11494);
     b.set(db.TrTable, tp, "Polar", 1);
     b.set(db.TrTable, tp, "Sr", 22000);
-    b.group("\xD4\xE8\xEB\xFC\xEC\xFB");    // Фильмы, N 1
-    b.group("News, Sport");                  // N 2
-    b.group("Kids");                         // N 3
+    b.group("\xD4\xE8\xEB\xFC\xEC\xFB"); // Фильмы, N 1
+    b.group("News, Sport");              // N 2
+    b.group("Kids");                     // N 3
     const int erste = b.channel("Das \"Erste\", HD", ListBuilder::Tv, tp, 28106, 0x3);
     b.set(db.ServiceTable, erste, "IsSkip", true);
     b.set(db.ServiceTable, erste, "IsAc3", true);
-    const int radio = b.channel("\xD0\xE0\xE4\xE8\xEE\r\n1", ListBuilder::Radio, tp, 28400, 0x4);   // Радио CR LF 1
+    const int radio = b.channel("\xD0\xE0\xE4\xE8\xEE\r\n1", ListBuilder::Radio, tp, 28400, 0x4); // Радио CR LF 1
     b.set(db.ServiceTable, radio, "IsLock", true);
     b.set(db.ServiceTable, radio, "IsCas", true);
     const int lost = b.channel("Lost", ListBuilder::Tv, tp, 5);
@@ -29,7 +29,7 @@ TEST(CsvExport, OneQuotedUtf8RowPerChannelInTableOrder)
     const int odd = b.channel("Odd", ListBuilder::Tv, tp, 6);
     b.set(db.ServiceTable, odd, "TypCh", QVariant());
     b.channel("Second TV", ListBuilder::Tv, tp, 7);
-    db.ServiceTable.setFilter("TypCh=0");   // the export ignores the filter
+    db.ServiceTable.setFilter("TypCh=0"); // the export ignores the filter
 
     const QByteArray csv = dm::ops::CsvExport::Export(db);
 
@@ -79,8 +79,7 @@ TEST(CsvExport, TextThatLooksLikeAFormulaIsWrittenInert)
         b.channel(c.name, ListBuilder::Tv, tp, 28106, 0x1);
         const QString line = QString::fromUtf8(dm::ops::CsvExport::Export(db)).section(QStringLiteral("\r\n"), 1, 1);
         // Number, Name, Type, Satellite, Frequency, Polarisation, Symbol rate, SvcId, Favourite groups, Flags
-        EXPECT_EQ(line.toStdString(),
-                  QStringLiteral("1,%1,TV,%1,11494,V,27500,28106,%1,").arg(c.cell).toStdString())
+        EXPECT_EQ(line.toStdString(), QStringLiteral("1,%1,TV,%1,11494,V,27500,28106,%1,").arg(c.cell).toStdString())
             << c.name.constData();
     }
 }

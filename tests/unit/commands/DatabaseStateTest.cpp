@@ -1,5 +1,5 @@
-#include "CommandTest.h"
 #include "commands/DatabaseState.h"
+#include "CommandTest.h"
 
 using dm::ops::DatabaseState;
 

@@ -1,5 +1,5 @@
-#include "CommandTest.h"
 #include "commands/FavouriteEditing.h"
+#include "CommandTest.h"
 
 using dm::ops::FavouriteEditing;
 
@@ -126,7 +126,7 @@ TEST_F(FavouriteEditingTest, RemovingClearsTheBitAndLowersTheCounter)
 
 TEST_F(FavouriteEditingTest, RemovingAFavouriteOfAnotherGroupClearsThatGroupsBit)
 {
-    db.FavTable.setFilter("");   // "Фильтр" unchecked shows every group's favourites
+    db.FavTable.setFilter(""); // "Фильтр" unchecked shows every group's favourites
     gotoFavourite("T4");
     editing.RemoveFavourite();
 
@@ -184,7 +184,7 @@ TEST_F(FavouriteEditingTest, UpAtTheTopAndDownAtTheBottomOnlyRenumber)
 
 TEST_F(FavouriteEditingTest, DownOntoTheLastFavouriteRowMovesOnlyTheService)
 {
-    showGroup(g2);   // T2 T4; T4's favourite is the last row of all
+    showGroup(g2); // T2 T4; T4's favourite is the last row of all
     gotoFavourite("T2");
     editing.MoveFavouriteDown();
 
@@ -226,7 +226,7 @@ TEST_F(FavouriteEditingTest, GroupDragSwapsTheGroupBitsOfEveryService)
 {
     ASSERT_TRUE(db.GroupFavTable.locateCode(g2));
     const int pressed = db.GroupFavTable.recNo();
-    db.GroupFavTable.first();   // released on G1
+    db.GroupFavTable.first(); // released on G1
     editing.ReleaseGroup(pressed);
 
     EXPECT_EQ(names(db.GroupFavTable), "G2 G1 G3");

@@ -115,12 +115,13 @@ TEST_F(FdutoolCheckExport, ExportOfTheDemoListHasARowPerChannel)
 {
     const ToolRun dump = fdutool({QStringLiteral("dump"), demo});
     ASSERT_EQ(dump.exitCode, 0);
-    const int channels = int(QJsonDocument::fromJson(dump.out).object().value(QStringLiteral("services")).toArray().size());
+    const int channels = int(
+        QJsonDocument::fromJson(dump.out).object().value(QStringLiteral("services")).toArray().size());
     ASSERT_GT(channels, 0);
 
     const ToolRun r = fdutool({QStringLiteral("export"), demo, QStringLiteral("--csv"), QStringLiteral("-")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith("N,Name,Type,"));
     EXPECT_TRUE(r.out.endsWith("\r\n"));
-    EXPECT_EQ(int(r.out.count("\r\n")), channels + 1);   // demo names hold no line breaks
+    EXPECT_EQ(int(r.out.count("\r\n")), channels + 1); // demo names hold no line breaks
 }

@@ -2,8 +2,8 @@
 // (filters and cursors left alone) and the fit of a save.
 #include "ListBuilder.h"
 
-#include "FduHarness.h"
 #include "ChannelNameRoundTrip.h"
+#include "FduHarness.h"
 #include "FileListChecks.h"
 #include "ReceiverCharset.h"
 #include "SaveSizeEstimate.h"
@@ -31,10 +31,7 @@ struct CleanList {
         radio = b.channel("Radio Eins", ListBuilder::Radio, tp, 102);
     }
 
-    std::vector<ListFinding> check()
-    {
-        return ListChecks(db, input()).CheckAll();
-    }
+    std::vector<ListFinding> check() { return ListChecks(db, input()).CheckAll(); }
 
     static dm::ops::ListCheckInput input()
     {
@@ -80,7 +77,7 @@ TEST(ListChecks, CleanListHasNoFindings)
 
 TEST(ListChecks, EachPlantedProblemIsFoundOnceAtItsRow)
 {
-    using Plant = std::function<int(CleanList&)>;   // returns the Code of the row at fault
+    using Plant = std::function<int(CleanList&)>; // returns the Code of the row at fault
     const struct {
         const char* what;
         Plant plant;
@@ -89,31 +86,39 @@ TEST(ListChecks, EachPlantedProblemIsFoundOnceAtItsRow)
         const char* messagePart;
     } cases[] = {
         {"channel on a missing transponder",
-         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.tv, "TpIdx", 77); return l.tv; },
+         [](CleanList& l) {
+             l.b.set(l.db.ServiceTable, l.tv, "TpIdx", 77);
+             return l.tv;
+         },
          FindingKind::MissingTransponder, "ServiceTable", "TV channel \"Das Erste\": transponder 77 does not exist"},
         {"channel on a missing satellite",
-         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.radio, "SatIdx", 9); return l.radio; },
+         [](CleanList& l) {
+             l.b.set(l.db.ServiceTable, l.radio, "SatIdx", 9);
+             return l.radio;
+         },
          FindingKind::MissingSatellite, "ServiceTable", "Radio channel \"Radio Eins\": satellite 9 does not exist"},
-        {"transponder on a missing satellite",
-         [](CleanList& l) { return l.b.transponder(9, 12000); },
+        {"transponder on a missing satellite", [](CleanList& l) { return l.b.transponder(9, 12000); },
          FindingKind::MissingSatellite, "TrTable", "Transponder 12000 V: satellite 9 does not exist"},
-        {"satellite with a missing LNB",
-         [](CleanList& l) { return l.b.satellite("Hot Bird", 4); },
+        {"satellite with a missing LNB", [](CleanList& l) { return l.b.satellite("Hot Bird", 4); },
          FindingKind::MissingLnb, "SatelliteTable", "LNB 4 does not exist"},
         {"channel whose type was never set",
-         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.tv, "TypCh", QVariant()); return l.tv; },
+         [](CleanList& l) {
+             l.b.set(l.db.ServiceTable, l.tv, "TypCh", QVariant());
+             return l.tv;
+         },
          FindingKind::NoType, "ServiceTable", "neither TV nor radio"},
         {"channel of type 2",
-         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.radio, "TypCh", 2); return l.radio; },
+         [](CleanList& l) {
+             l.b.set(l.db.ServiceTable, l.radio, "TypCh", 2);
+             return l.radio;
+         },
          FindingKind::NoType, "ServiceTable", "left out of the file"},
         {"second channel with a SvcId on the same transponder",
-         [](CleanList& l) { return l.b.channel("Copy", ListBuilder::Tv, l.tp, 101); },
-         FindingKind::DuplicateService, "ServiceTable", "SvcId 101 is already on this transponder as \"Das Erste\""},
-        {"transponder without frequency",
-         [](CleanList& l) { return l.b.transponder(l.astra, 0); },
+         [](CleanList& l) { return l.b.channel("Copy", ListBuilder::Tv, l.tp, 101); }, FindingKind::DuplicateService,
+         "ServiceTable", "SvcId 101 is already on this transponder as \"Das Erste\""},
+        {"transponder without frequency", [](CleanList& l) { return l.b.transponder(l.astra, 0); },
          FindingKind::NoFrequency, "TrTable", "dropped when the file is read again"},
-        {"satellite key the maps cannot hold",
-         [](CleanList& l) { return l.appendWithCode(l.db.SatelliteTable, 1250); },
+        {"satellite key the maps cannot hold", [](CleanList& l) { return l.appendWithCode(l.db.SatelliteTable, 1250); },
          FindingKind::KeyBeyondFile, "SatelliteTable", "key 1250 is too large"},
         {"transponder key the maps cannot hold",
          [](CleanList& l) {
@@ -122,8 +127,13 @@ TEST(ListChecks, EachPlantedProblemIsFoundOnceAtItsRow)
              return code;
          },
          FindingKind::KeyBeyondFile, "TrTable", "key 9000 is too large"},
-        {"251 satellites", [](CleanList& l) { l.addSatellites(249); return l.b.satellite("One too many", l.lnb); },
-         FindingKind::BeyondReader, "SatelliteTable", "251 satellites: the receiver's file loads back the first 250 only"},
+        {"251 satellites",
+         [](CleanList& l) {
+             l.addSatellites(249);
+             return l.b.satellite("One too many", l.lnb);
+         },
+         FindingKind::BeyondReader, "SatelliteTable",
+         "251 satellites: the receiver's file loads back the first 250 only"},
         {"68 LNBs",
          [](CleanList& l) {
              for (int i = 0; i < 66; ++i)
@@ -138,18 +148,19 @@ TEST(ListChecks, EachPlantedProblemIsFoundOnceAtItsRow)
              return l.b.transponder(l.astra, 9999);
          },
          FindingKind::BeyondReader, "TrTable", "8,001 transponders"},
-        {"satellite name with Ё",
-         [](CleanList& l) { return l.b.satellite("\xA8lka", l.lnb); },
+        {"satellite name with Ё", [](CleanList& l) { return l.b.satellite("\xA8lka", l.lnb); },
          FindingKind::UnshowableName, "SatelliteTable", "the receiver cannot show \"\u0401\""},
         {"channel name with ё and a degree sign",
          [](CleanList& l) { return l.b.channel("\xB8\xB8 12\xB0", ListBuilder::Tv, l.tp, 7); },
          FindingKind::UnshowableName, "ServiceTable", "cannot show \"\u0451\", \"\u00B0\""},
         {"network name with an emphasis byte the reader drops",
-         [](CleanList& l) { l.b.set(l.db.TrTable, l.tp, "NetName", QByteArray("ORF\x86")); return l.tp; },
+         [](CleanList& l) {
+             l.b.set(l.db.TrTable, l.tp, "NetName", QByteArray("ORF\x86"));
+             return l.tp;
+         },
          FindingKind::UnshowableName, "TrTable", "network name: the receiver cannot show \"\u2020\""},
-        {"group name with a tab",
-         [](CleanList& l) { return l.b.group("Kino\tHD"); },
-         FindingKind::UnshowableName, "GroupFavTable", "Favourite group \"Kino\tHD\": the receiver cannot show U+0009"},
+        {"group name with a tab", [](CleanList& l) { return l.b.group("Kino\tHD"); }, FindingKind::UnshowableName,
+         "GroupFavTable", "Favourite group \"Kino\tHD\": the receiver cannot show U+0009"},
         {"32-character name behind a code-page byte",
          [](CleanList& l) {
              l.b.set(l.db.ServiceTable, l.tv, "Name", QByteArray(32, 'x'));
@@ -158,10 +169,16 @@ TEST(ListChecks, EachPlantedProblemIsFoundOnceAtItsRow)
          },
          FindingKind::NameChanged, "ServiceTable", "after a save the name reads \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\""},
         {"blank name",
-         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.radio, "Name", QByteArray("   ")); return l.radio; },
+         [](CleanList& l) {
+             l.b.set(l.db.ServiceTable, l.radio, "Name", QByteArray("   "));
+             return l.radio;
+         },
          FindingKind::NameChanged, "ServiceTable", "after a save the name reads \"SVC_102\""},
         {"name behind a code page above 9",
-         [](CleanList& l) { l.b.set(l.db.ServiceTable, l.radio, "CodePage", 16); return l.radio; },
+         [](CleanList& l) {
+             l.b.set(l.db.ServiceTable, l.radio, "CodePage", 16);
+             return l.radio;
+         },
          FindingKind::NameChanged, "ServiceTable", "after a save the name reads \"\x10Radio Eins\""},
     };
     for (const auto& c : cases) {
@@ -190,7 +207,9 @@ TEST(ListChecks, WhatLooksOddButIsFine)
         {"same SvcId twice across TV and radio on another transponder",
          [](CleanList& l) { l.b.channel("Radio", ListBuilder::Radio, l.b.transponder(l.astra, 12100), 102); }},
         {"Cyrillic with Є І Ї є і ї and a no-break space",
-         [](CleanList& l) { l.b.channel("\xCF\xE5\xF0\xE2\xFB\xE9\xA0\xAA\xB2\xAF\xBA\xB3\xBF", ListBuilder::Tv, l.tp, 9); }},
+         [](CleanList& l) {
+             l.b.channel("\xCF\xE5\xF0\xE2\xFB\xE9\xA0\xAA\xB2\xAF\xBA\xB3\xBF", ListBuilder::Tv, l.tp, 9);
+         }},
         {"32-character name without code page",
          [](CleanList& l) { l.b.set(l.db.ServiceTable, l.tv, "Name", QByteArray(32, 'x')); }},
         {"31-character name behind a code-page byte",
@@ -230,8 +249,8 @@ TEST(ListChecks, LookPastFiltersAndLeaveFiltersAndCursorsAlone)
 TEST(ListChecks, PerTableChecksFindOnlyTheirOwnTable)
 {
     CleanList list;
-    list.b.transponder(9, 12000);                                  // transponder on a missing satellite
-    list.b.set(list.db.ServiceTable, list.tv, "TpIdx", 77);        // channel on a missing transponder
+    list.b.transponder(9, 12000);                           // transponder on a missing satellite
+    list.b.set(list.db.ServiceTable, list.tv, "TpIdx", 77); // channel on a missing transponder
     ListChecks checks(list.db, CleanList::input());
     EXPECT_EQ(checks.CheckTransponders().size(), 1u);
     EXPECT_EQ(checks.CheckServices().size(), 1u);
@@ -247,9 +266,9 @@ TEST(ListChecks, ReceiverShowsCyrillicAndAsciiButNotTheBytesItReadsAsOtherLetter
     for (int b = 0x20; b < 0x7F; ++b)
         EXPECT_TRUE(showable[size_t(b)]) << b;
     for (int b = 0xC0; b <= 0xFF; ++b)
-        EXPECT_TRUE(showable[size_t(b)]) << b;   // А..я
+        EXPECT_TRUE(showable[size_t(b)]) << b; // А..я
     for (int b : {0xAA, 0xB2, 0xAF, 0xBA, 0xB3, 0xBF, 0xA0})
-        EXPECT_TRUE(showable[size_t(b)]) << b;   // Є І Ї є і ї, no-break space
+        EXPECT_TRUE(showable[size_t(b)]) << b; // Є І Ї є і ї, no-break space
     // Ё ё: not translated, read as Ј and И; ° ¤ §: become letters; † ‡: dropped; controls
     for (int b : {0xA8, 0xB8, 0xB0, 0xA4, 0xA7, 0x86, 0x87, 0x00, 0x01, 0x09, 0x7F, 0x98})
         EXPECT_FALSE(showable[size_t(b)]) << b;
@@ -293,7 +312,7 @@ TEST_F(SaveFitTest, EstimateLeavesTablesAndFileObjectAlone)
     dm::MemTable& services = h.db.ServiceTable;
     services.setFilter("TypCh=1");
     services.last();
-    ASSERT_TRUE(services.moveRecord(services.recNo(), 1));   // a save would renumber N
+    ASSERT_TRUE(services.moveRecord(services.recNo(), 1)); // a save would renumber N
     services.setFilter("TypCh=0");
     services.next();
     const int current = services["Code"].asInteger();

@@ -70,13 +70,13 @@ TEST_F(NavigationTest, SatelliteFilterByTab)
 {
     struct Case {
         int tab;
-        QString services;   // before: "TypCh=7"
+        QString services; // before: "TypCh=7"
         const char* shown;
     };
     const QString sat = QStringLiteral("SatIdx=%1").arg(astra);
-    for (const Case& c : {Case{dm::TvTab, sat + " and TypCh = 1", "A1 A3"},
-                          Case{dm::RadioTab, sat + " and TypCh = 0", "A2"}, Case{dm::FavouritesTab, "", "A1 A2 A3 B1 B2"},
-                          Case{dm::TimersTab, "TypCh=7", ""}}) {
+    for (const Case& c :
+         {Case{dm::TvTab, sat + " and TypCh = 1", "A1 A3"}, Case{dm::RadioTab, sat + " and TypCh = 0", "A2"},
+          Case{dm::FavouritesTab, "", "A1 A2 A3 B1 B2"}, Case{dm::TimersTab, "TypCh=7", ""}}) {
         SCOPED_TRACE(c.tab);
         db.ServiceTable.setFilter("TypCh=7");
         db.TrTable.setFilter("");
@@ -87,7 +87,7 @@ TEST_F(NavigationTest, SatelliteFilterByTab)
 
         EXPECT_EQ(db.TrTable.filter(), sat);
         EXPECT_EQ(column(db.TrTable, "Code"), std::to_string(astraTp0) + " " + std::to_string(astraTp1));
-        EXPECT_EQ(db.TrTable.field("Code").asInteger(), astraTp0);   // the first of them current
+        EXPECT_EQ(db.TrTable.field("Code").asInteger(), astraTp0); // the first of them current
         EXPECT_EQ(db.ServiceTable.filter(), c.services);
         EXPECT_EQ(names(db.ServiceTable), c.shown);
         EXPECT_FALSE(db.TrTable.controlsDisabled());
@@ -99,7 +99,7 @@ TEST_F(NavigationTest, TransponderFilterByTabNeverTouchesTheTransponders)
 {
     struct Case {
         int tab;
-        QString services;   // before: "TypCh=7"
+        QString services; // before: "TypCh=7"
     };
     const QString tp = QStringLiteral("TpIdx=%1").arg(astraTp0);
     for (const Case& c : {Case{dm::TvTab, tp + " and TypCh = 1"}, Case{dm::RadioTab, tp + " and TypCh = 0"},
@@ -160,7 +160,8 @@ TEST_F(NavigationTest, FavouritesFilterFollowsTheGroupAndTheSubTabWhateverTheFil
         const char* kind;
         const char* shown;
     };
-    for (const Case& c : {Case{g1, 0, "1", "A1"}, Case{g1, 1, "0", "A2"}, Case{g2, 0, "1", "A1"}, Case{g2, 1, "0", ""}}) {
+    for (const Case& c :
+         {Case{g1, 0, "1", "A1"}, Case{g1, 1, "0", "A2"}, Case{g2, 0, "1", "A1"}, Case{g2, 1, "0", ""}}) {
         SCOPED_TRACE(c.group * 10 + c.subTab);
         choose(db.GroupFavTable, c.group);
         nav.setFavouritesTab(c.subTab);
@@ -192,8 +193,8 @@ TEST_F(NavigationTest, FilterToggleOnSelectsTheSatelliteAndOffClearsEveryFilter)
     nav.FilterFavourites();
     nav.setFilterChecked(false);
     nav.FilterItemClick();
-    for (dm::MemTable* table : {&db.SatelliteTable, &db.LnbTable, &db.TrTable, &db.ServiceTable, &db.GroupFavTable,
-                                &db.FavTable})
+    for (dm::MemTable* table :
+         {&db.SatelliteTable, &db.LnbTable, &db.TrTable, &db.ServiceTable, &db.GroupFavTable, &db.FavTable})
         EXPECT_EQ(table->filter(), "") << table->name().toStdString();
     // no tab filter is put back: the TV grid shows the radio channels too
     EXPECT_EQ(names(db.ServiceTable), "A1 A2 A3 B1 B2");
@@ -243,7 +244,7 @@ TEST_F(NavigationTest, DeletedSelectionStaysWhereNoSelectionReplacesIt)
         const char* name;
         int tab;
         bool rowsLeft;
-        bool satellite;   // else transponder
+        bool satellite; // else transponder
         QString transponders;
         QString services;
     };
@@ -254,7 +255,7 @@ TEST_F(NavigationTest, DeletedSelectionStaysWhereNoSelectionReplacesIt)
         {"transponder, favourites tab", dm::FavouritesTab, true, false, "", ""},
         {"transponder, timers tab", dm::TimersTab, true, false, "", deletedTp},
         {"last transponder shown", dm::TvTab, false, false, "SatIdx=98", deletedTp},
-        {"last satellite", dm::TvTab, false, true, deletedSat, deletedSat},   // last: the satellites go
+        {"last satellite", dm::TvTab, false, true, deletedSat, deletedSat}, // last: the satellites go
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,7 +287,7 @@ TEST_F(NavigationTest, RowTestDeletesReachHiddenRowsAndKeepAFilterThatHidesNone)
     const dm::Field satIdx = db.ServiceTable.field("SatIdx");
     nav.setTab(dm::TvTab);
     nav.PageControl1Change();
-    db.DeleteServicesWhere([&] { return satIdx.asInteger() == astra; });   // A2 is radio, hidden
+    db.DeleteServicesWhere([&] { return satIdx.asInteger() == astra; }); // A2 is radio, hidden
     EXPECT_EQ(allServices(), "B1 B2");
     EXPECT_EQ(allFavourites(), "");
     EXPECT_FALSE(db.ServiceTable.controlsDisabled());
@@ -301,7 +302,7 @@ TEST_F(NavigationTest, RowTestDeletesReachHiddenRowsAndKeepAFilterThatHidesNone)
     db.DeleteTranspondersWhere([&] { return trSat.asInteger() == astra; });
     db.TrTable.setFilter("");
     EXPECT_EQ(column(db.TrTable, "Code"), std::to_string(hotbirdTp));
-    EXPECT_EQ(allServices(), "B2");   // a transponder takes no service with it
+    EXPECT_EQ(allServices(), "B2"); // a transponder takes no service with it
 }
 
 TEST_F(NavigationTest, RowTestThatThrowsDeletesNothing)

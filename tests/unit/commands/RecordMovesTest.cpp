@@ -1,6 +1,6 @@
+#include "commands/RecordMoves.h"
 #include "CommandTest.h"
 #include "commands/ChannelEditing.h"
-#include "commands/RecordMoves.h"
 
 using dm::ops::MoveDraggedRecord;
 using dm::ops::MoveToTypedPosition;
@@ -28,8 +28,7 @@ protected:
 
     void gotoRecNo(dm::MemTable& table, int recNo)
     {
-        for (table.first(); !table.eof() && table.recNo() != recNo; table.next()) {
-        }
+        for (table.first(); !table.eof() && table.recNo() != recNo; table.next()) {}
         ASSERT_EQ(table.recNo(), recNo);
     }
 
@@ -55,7 +54,7 @@ TEST_F(RecordMovesTest, DragLandsBeforeTheDropRowUpAndAfterItDownAndStaysCurrent
         {3, 1, true, "S3 S1 S2 S4 S5", "S3"},
         {1, 3, true, "S2 S3 S1 S4 S5", "S1"},
         {4, 2, true, "S1 S4 S2 S3 S5", "S4"},
-        {2, 2, false, "S1 S2 S3 S4 S5", "S2"},   // a plain click
+        {2, 2, false, "S1 S2 S3 S4 S5", "S2"}, // a plain click
         // nothing comes after the last row to put the dragged row before
         {2, 5, false, "S1 S2 S3 S4 S5", "S5"},
     };
@@ -114,7 +113,7 @@ TEST_F(RecordMovesTest, RadioPositionCountsTheTvChannelsToo)
     addChannels();
     nav.setTab(dm::RadioTab);
     nav.PageControl1Change();
-    db.ServiceTable.last();   // R3, at place 13
+    db.ServiceTable.last(); // R3, at place 13
     editing.MoveChannelTo("3");
 
     EXPECT_EQ(names(db.ServiceTable), "R3 R1 R2");

@@ -46,11 +46,11 @@ TEST_F(ReferenceOrderTest, MatchedByIdThenByNameComeFirstInReferenceOrder)
     const int d = open.channel("Docu", Tv, tpB, 13);
     const int e = open.channel("E", Radio, tpB, 14);
     const int f = open.channel("F", Tv, tpB, 15);
-    ref.channel("C", Tv, refTpC, 99);              // moved to another stream: by name
-    ref.channel("B renamed", Tv, refTpA, 11);      // renamed: by ids
-    ref.channel("  docu ", Tv, refTpC, 98);        // blanks and case: by name
-    ref.channel("A", Tv, refTpA, 10);              // by ids
-    ref.channel("Z", Tv, refTpA, 50);              // nothing here
+    ref.channel("C", Tv, refTpC, 99);         // moved to another stream: by name
+    ref.channel("B renamed", Tv, refTpA, 11); // renamed: by ids
+    ref.channel("  docu ", Tv, refTpC, 98);   // blanks and case: by name
+    ref.channel("A", Tv, refTpA, 10);         // by ids
+    ref.channel("Z", Tv, refTpA, 50);         // nothing here
 
     const ReferenceOrderSummary s = ReferenceOrder(db, reference).Apply();
 
@@ -68,7 +68,7 @@ TEST_F(ReferenceOrderTest, EachReferenceChannelMatchesOneChannelOfItsOwnKind)
     open.channel("News", Tv, tpA, 1);
     open.channel("News", Radio, tpA, 2);
     open.channel("Twin", Tv, tpB, 7);
-    open.channel("Twin copy", Tv, tpB, 7);   // same ids as the one before
+    open.channel("Twin copy", Tv, tpB, 7); // same ids as the one before
     ref.channel("Twin", Tv, refTpB, 7);
     ref.channel("News", Radio, refTpC, 30);
     ref.channel("News", Tv, refTpC, 31);
@@ -123,19 +123,19 @@ TEST_F(ReferenceOrderTest, FavouritesFollowTheNewOrderWithoutCopying)
 
 TEST_F(ReferenceOrderTest, CopiedFavouritesGoToGroupsOfTheSameNameElseTheSamePosition)
 {
-    const int movies = open.group("Movies");   // N 1
-    const int sport = open.group("Sport");     // N 2
-    const int kids = open.group("Kids");       // N 3
-    const int a = open.channel("A", Tv, tpA, 1, 0x10000 | 0x1);   // Movies, and a bit above the groups
-    const int b = open.channel("B", Tv, tpA, 2, 0x4);             // Kids
-    const int e = open.channel("E", Tv, tpB, 3, 0x1);             // unmatched: keeps Movies
-    ref.group("sport ");    // N 1 -> Sport by name
-    ref.group("Music");     // N 2, unused
-    ref.group("Cinema");    // N 3 -> Kids by position
-    ref.group("Films");     // N 4
-    ref.group("Extra");     // N 5 -> no group here
-    ref.channel("B", Tv, refTpA, 2, 0x10);      // Extra only
-    ref.channel("A", Tv, refTpA, 1, 0x1 | 0x4); // Sport and Cinema
+    const int movies = open.group("Movies");                    // N 1
+    const int sport = open.group("Sport");                      // N 2
+    const int kids = open.group("Kids");                        // N 3
+    const int a = open.channel("A", Tv, tpA, 1, 0x10000 | 0x1); // Movies, and a bit above the groups
+    const int b = open.channel("B", Tv, tpA, 2, 0x4);           // Kids
+    const int e = open.channel("E", Tv, tpB, 3, 0x1);           // unmatched: keeps Movies
+    ref.group("sport ");                                        // N 1 -> Sport by name
+    ref.group("Music");                                         // N 2, unused
+    ref.group("Cinema");                                        // N 3 -> Kids by position
+    ref.group("Films");                                         // N 4
+    ref.group("Extra");                                         // N 5 -> no group here
+    ref.channel("B", Tv, refTpA, 2, 0x10);                      // Extra only
+    ref.channel("A", Tv, refTpA, 1, 0x1 | 0x4);                 // Sport and Cinema
     dm::ops::FavCounters counters{};
     counters.fill(99);
 
@@ -147,7 +147,8 @@ TEST_F(ReferenceOrderTest, CopiedFavouritesGoToGroupsOfTheSameNameElseTheSamePos
     EXPECT_EQ(ListBuilder::column(db.ServiceTable, "FavIdx"), QStringLiteral("0 %1 1").arg(0x10000 | 0x2 | 0x4));
     // In channel order: A's two favourites, then E's; numbered within each group.
     EXPECT_EQ(ListBuilder::column(db.FavTable, "Service_Code"), QStringLiteral("%1 %1 %2").arg(a).arg(e));
-    EXPECT_EQ(ListBuilder::column(db.FavTable, "GroupFav_Code"), QStringLiteral("%1 %2 %3").arg(sport).arg(kids).arg(movies));
+    EXPECT_EQ(ListBuilder::column(db.FavTable, "GroupFav_Code"),
+              QStringLiteral("%1 %2 %3").arg(sport).arg(kids).arg(movies));
     EXPECT_EQ(ListBuilder::column(db.FavTable, "N"), QStringLiteral("1 1 1"));
     EXPECT_EQ(ListBuilder::column(db.FavTable, "TypCh"), QStringLiteral("1 1 1"));
     EXPECT_EQ(counters[size_t(movies)], 1u);

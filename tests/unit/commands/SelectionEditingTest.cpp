@@ -1,5 +1,5 @@
-#include "CommandTest.h"
 #include "commands/SelectionEditing.h"
+#include "CommandTest.h"
 
 using dm::ops::SelectionEditing;
 
@@ -35,14 +35,13 @@ TEST_F(BlockMoveTest, MovesTheChosenRowsAsOneBlockInTheirOrder)
         bool moved;
     };
     const Case cases[] = {
-        {{2, 4}, -1, "A C E B D F", true},     // before the row above the first chosen
-        {{2, 4}, +1, "A B D F C E", true},     // after the row below the last chosen
-        {{0, 3}, -1, "A D B C E F", true},     // at the top: closes up where the first stands
-        {{0, 1}, -1, "A B C D E F", false},    // a block already at the top stays
-        {{2, 5}, +1, "A B D E C F", true},     // at the bottom: closes up where the last stands
-        {{4, 5}, +1, "A B C D E F", false},
-        {{3}, -1, "A B D C E F", true},        // one row steps over its neighbour
-        {{5, 0}, +1, "B C D E A F", true},     // the table's order counts, not the order given
+        {{2, 4}, -1, "A C E B D F", true},  // before the row above the first chosen
+        {{2, 4}, +1, "A B D F C E", true},  // after the row below the last chosen
+        {{0, 3}, -1, "A D B C E F", true},  // at the top: closes up where the first stands
+        {{0, 1}, -1, "A B C D E F", false}, // a block already at the top stays
+        {{2, 5}, +1, "A B D E C F", true},  // at the bottom: closes up where the last stands
+        {{4, 5}, +1, "A B C D E F", false}, {{3}, -1, "A B D C E F", true}, // one row steps over its neighbour
+        {{5, 0}, +1, "B C D E A F", true}, // the table's order counts, not the order given
         {{}, -1, "A B C D E F", false},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "CommandTest.h"
 #include "commands/TimerEditing.h"
+#include "CommandTest.h"
 
 using dm::ops::TimerEditing;
 

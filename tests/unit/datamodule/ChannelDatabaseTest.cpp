@@ -21,8 +21,8 @@ std::string lookupRows(MemTable& t)
 {
     std::string out;
     for (t.first(); !t.eof(); t.next())
-        out += std::to_string(t["Code"].asInteger()) + "=" +
-               Cp1251::toUnicode(t["Name"].asString()).toStdString() + ";";
+        out += std::to_string(t["Code"].asInteger()) + "=" + Cp1251::toUnicode(t["Name"].asString()).toStdString()
+               + ";";
     return out;
 }
 
@@ -99,12 +99,18 @@ TEST(ChannelDatabase, DataSourcesAreNamedAndBoundToTheirTables)
 {
     TDM_7xx dm;
     const std::pair<DataSource*, MemTable*> sources[] = {
-        {&dm.SatelliteTable_DataSource, &dm.SatelliteTable}, {&dm.LnbTable_DataSource, &dm.LnbTable},
-        {&dm.TrTable_DataSource, &dm.TrTable},               {&dm.ServiceTable_DataSource, &dm.ServiceTable},
-        {&dm.GroupFavTable_DataSource, &dm.GroupFavTable},   {&dm.FavTable_DataSource, &dm.FavTable},
-        {&dm.AlarmTableSource, &dm.AlarmTable},              {&dm.ChMode_DataSource, &dm.ChMode},
-        {&dm.SoundMode_DataSource, &dm.SoundMode},           {&dm.TypLNBMode_DataSource, &dm.TypLNBMode},
-        {&dm.PositionerMode_DataSource, &dm.PositionerMode}, {&dm.AlarmModeSource, &dm.AlarmMode},
+        {&dm.SatelliteTable_DataSource, &dm.SatelliteTable},
+        {&dm.LnbTable_DataSource, &dm.LnbTable},
+        {&dm.TrTable_DataSource, &dm.TrTable},
+        {&dm.ServiceTable_DataSource, &dm.ServiceTable},
+        {&dm.GroupFavTable_DataSource, &dm.GroupFavTable},
+        {&dm.FavTable_DataSource, &dm.FavTable},
+        {&dm.AlarmTableSource, &dm.AlarmTable},
+        {&dm.ChMode_DataSource, &dm.ChMode},
+        {&dm.SoundMode_DataSource, &dm.SoundMode},
+        {&dm.TypLNBMode_DataSource, &dm.TypLNBMode},
+        {&dm.PositionerMode_DataSource, &dm.PositionerMode},
+        {&dm.AlarmModeSource, &dm.AlarmMode},
         {&dm.AlarmTypeSource, &dm.AlarmType},
     };
     for (const auto& [source, table] : sources) {
@@ -210,7 +216,7 @@ TEST(ChannelDatabase, EmptyTablesEmptiesUnsortsAndRestartsTheCounters)
         EXPECT_FALSE(t->isSorted());
         EXPECT_TRUE(t->active());
     }
-    EXPECT_EQ(dm.PolarName.totalCount(), 2);   // the lookup lists stay
+    EXPECT_EQ(dm.PolarName.totalCount(), 2); // the lookup lists stay
     dm.SatelliteTable.append();
     EXPECT_EQ(dm.SatelliteTable["Code"].asInteger(), 0);
     EXPECT_EQ(dm.SatelliteTable["N"].asInteger(), 1);

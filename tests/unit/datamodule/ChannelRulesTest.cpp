@@ -105,7 +105,7 @@ TEST_F(ChannelRules, NewServiceCountsTheVisibleServicesAndTakesTheCurrentTranspo
     EXPECT_TRUE(dm.ServiceTable["TypCh"].isNull());
     EXPECT_TRUE(hooks.calls.contains("panel 5 = 12"));
     dm.ServiceTable.post();
-    EXPECT_EQ(dm.ServiceTable.recordCount(), 12);   // no type yet: gone from the TV view
+    EXPECT_EQ(dm.ServiceTable.recordCount(), 12); // no type yet: gone from the TV view
 }
 
 TEST_F(ChannelRules, CalculatedColumnsFollowTheCachesAndStayInBounds)
@@ -113,7 +113,7 @@ TEST_F(ChannelRules, CalculatedColumnsFollowTheCachesAndStayInBounds)
     addSatellite("Astra");
     addTransponder(0, 11000);
     for (int i = 0; i < 7; ++i)
-        addTransponder(0, 12000 + i);   // transponder code 7 has 12006
+        addTransponder(0, 12000 + i); // transponder code 7 has 12006
     addService(1, 0, 7);
     EXPECT_EQ(dm.ServiceTable["SatName"].asString(), "Astra");
     EXPECT_EQ(dm.ServiceTable["TpName"].asInteger(), 12006);
@@ -126,7 +126,7 @@ TEST_F(ChannelRules, CalculatedColumnsFollowTheCachesAndStayInBounds)
 
     ASSERT_TRUE(dm.TrTable.locateCode(7));
     dm.TrTable.deleteRecord();
-    EXPECT_EQ(dm.ServiceTable["TpName"].asInteger(), 12006);   // the cache outlives the row
+    EXPECT_EQ(dm.ServiceTable["TpName"].asInteger(), 12006); // the cache outlives the row
 
     for (int bad : {-1, SatNameCacheSize, TpFreqCacheSize, 1 << 30}) {
         dm.ServiceTable.edit();
@@ -139,7 +139,7 @@ TEST_F(ChannelRules, CalculatedColumnsFollowTheCachesAndStayInBounds)
     for (int bad : {-5, TpFreqCacheSize}) {
         dm.TrTable.append();
         dm.TrTable["Code"].setAsInteger(bad);
-        dm.TrTable.post();   // writes no cache entry
+        dm.TrTable.post(); // writes no cache entry
         dm.SatelliteTable.append();
         dm.SatelliteTable["Code"].setAsInteger(bad);
         dm.SatelliteTable.post();
@@ -172,7 +172,7 @@ TEST_F(ChannelRules, DeletingAFavouriteClearsTheBitOfTheCurrentGroup)
     for (int i = 0; i < 3; ++i)
         addGroup();
     const int code = addService(1, 0, 0, 0x00050004);
-    dm.GroupFavTable.last();   // N 3
+    dm.GroupFavTable.last(); // N 3
     addFavourite(code);
     dm.FavTable.deleteRecord();
     ASSERT_TRUE(dm.ServiceTable.locateCode(code));
@@ -182,9 +182,9 @@ TEST_F(ChannelRules, DeletingAFavouriteClearsTheBitOfTheCurrentGroup)
 TEST_F(ChannelRules, FavouriteOfAnUnknownServiceOrWithoutGroupIsDeletedSafely)
 {
     const int code = addService(1, 0, 0, 0x8001);
-    dm.FavTable.append();   // no current group
+    dm.FavTable.append(); // no current group
     dm.FavTable.post();
-    dm.FavTable.deleteRecord();   // group N reads 0: no bit of a group, the high bits are dropped
+    dm.FavTable.deleteRecord(); // group N reads 0: no bit of a group, the high bits are dropped
     ASSERT_TRUE(dm.ServiceTable.locateCode(code));
     EXPECT_EQ(dm.ServiceTable["FavIdx"].asInteger(), 0x8001);
 

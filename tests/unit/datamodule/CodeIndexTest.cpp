@@ -56,13 +56,13 @@ TEST(CodeIndex, RemoveTakesOutOnlyTheNamedRow)
 {
     CodeIndex index;
     index.add(4, 10);
-    index.add(4, 11);      // a second row with the same code
+    index.add(4, 11); // a second row with the same code
     index.add(-1, 12);
     index.add(4, 13);
 
-    index.remove(4, 10);   // the first one added
+    index.remove(4, 10); // the first one added
     EXPECT_EQ(rowsOf(index, 4), (std::vector<RowId>{11, 13}));
-    index.remove(4, 99);   // not there: nothing changes
+    index.remove(4, 99); // not there: nothing changes
     EXPECT_EQ(rowsOf(index, 4), (std::vector<RowId>{11, 13}));
     index.remove(-1, 12);
     EXPECT_TRUE(rowsOf(index, -1).empty());

@@ -53,7 +53,7 @@ TEST(Cp1251, AgreesWithIconvOnEveryByteAndRoundTrips)
 
 TEST(Cp1251, TextConversionRefusesCharactersWithoutAForm)
 {
-    const QByteArray bytes("\xcd\xee\xe2\xfb\xe9 \x88", 7);   // "Новый €"
+    const QByteArray bytes("\xcd\xee\xe2\xfb\xe9 \x88", 7); // "Новый €"
     EXPECT_EQ(Cp1251::toUnicode(bytes), QString::fromUtf8("Новый €"));
     QByteArray out;
     EXPECT_TRUE(Cp1251::fromUnicode(QString::fromUtf8("Новый €"), out));

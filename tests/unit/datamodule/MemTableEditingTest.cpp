@@ -7,7 +7,10 @@ using namespace dmtest;
 
 namespace {
 
-std::vector<FieldDef> fields() { return sampleFields(); }
+std::vector<FieldDef> fields()
+{
+    return sampleFields();
+}
 
 TEST(AutoIncrement, CountsFromZeroKeepsAnExplicitCodeAndRestartsOnReopen)
 {
@@ -16,13 +19,13 @@ TEST(AutoIncrement, CountsFromZeroKeepsAnExplicitCodeAndRestartsOnReopen)
     EXPECT_EQ(t["Code"].asInteger(), 0);
     t.post();
     t.append();
-    t["Code"].setAsInteger(5);   // a reader sets the record's slot number
+    t["Code"].setAsInteger(5); // a reader sets the record's slot number
     t.post();
     t.append();
     EXPECT_EQ(t["Code"].asInteger(), 6);
     t.cancel();
     t.append();
-    EXPECT_EQ(t["Code"].asInteger(), 6);   // a cancelled row does not use up a number
+    EXPECT_EQ(t["Code"].asInteger(), 6); // a cancelled row does not use up a number
     t.post();
     t.close();
     t.open();
@@ -47,7 +50,7 @@ TEST(Events, RunInTheirOrderWithTheRowAsActiveRecord)
     t.append();
     t["Name"].setAsString("x");
     t.post();
-    t.append();   // no name: posted as it is
+    t.append(); // no name: posted as it is
     t.post();
     t.first();
     t.deleteRecord();
@@ -74,7 +77,7 @@ TEST(Editing, EditOnAnEmptyTableStartsAnInsert)
     MemTable t("T", fields(), false);
     t.edit();
     EXPECT_EQ(t.state(), MemTable::State::Insert);
-    EXPECT_EQ(t.recordCount(), 0);   // the row being inserted is not counted
+    EXPECT_EQ(t.recordCount(), 0); // the row being inserted is not counted
     t.post();
     EXPECT_EQ(t.recordCount(), 1);
 }
@@ -104,10 +107,10 @@ TEST(Editing, RefusedOperationsThrowAndChangeNothing)
         EXPECT_STREQ(e.what(), "Cannot perform this operation on an empty dataset");
     }
     addRow(t, 1, "a", 1);
-    EXPECT_THROW(t["N"].setAsInteger(2), TableError);   // browse state
+    EXPECT_THROW(t["N"].setAsInteger(2), TableError); // browse state
     EXPECT_THROW(t.field("Missing"), TableError);
     t.edit();
-    EXPECT_THROW(t["Label"].setAsString("x"), TableError);   // calculated, outside on-calc
+    EXPECT_THROW(t["Label"].setAsString("x"), TableError); // calculated, outside on-calc
     t.cancel();
     EXPECT_EQ(t["N"].asInteger(), 1);
 }
@@ -149,7 +152,7 @@ TEST(Fields, TextIsWindows1251CutToTheFieldSize)
     EXPECT_EQ(t["Name"].asString(), "01234567");
     t["Name"].setValue(QString::fromUtf8("Привет"));
     EXPECT_EQ(t["Name"].asString(), QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2"));
-    EXPECT_THROW(t["Name"].setValue(QString::fromUtf8("a\u2713")), TableError);   // no Windows-1251 form
+    EXPECT_THROW(t["Name"].setValue(QString::fromUtf8("a\u2713")), TableError); // no Windows-1251 form
     EXPECT_EQ(t["Name"].asString(), QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2"));
     t["Name"].clear();
     EXPECT_TRUE(t["Name"].isNull());
@@ -180,7 +183,7 @@ TEST(Fields, TimeKeepsOnlyTheTimeOfDay)
     time.kind = FieldKind::Time;
     MemTable t("T", {time}, false);
     t.append();
-    t["At"].setAsFloat(2.75);   // two days and 18 hours
+    t["At"].setAsFloat(2.75); // two days and 18 hours
     EXPECT_EQ(t["At"].asTime(), QTime(18, 0));
     t["At"].setValue(QDateTime(QDate(2024, 1, 2), QTime(7, 30)));
     EXPECT_EQ(t["At"].asTime(), QTime(7, 30));
@@ -202,7 +205,7 @@ TEST(Fields, CalculatedValuesAreComputedForTheReadRowAndNeverStale)
     EXPECT_EQ(t["Label"].asString(), "b#2");
     t.edit();
     t["N"].setAsInteger(5);
-    EXPECT_EQ(t["Label"].asString(), "b#5");   // the edit buffer is the active record
+    EXPECT_EQ(t["Label"].asString(), "b#5"); // the edit buffer is the active record
     t.post();
     EXPECT_EQ(t.valueAt(0, t.fieldIndex("Label")).toByteArray(), "a#1");
     {
@@ -210,7 +213,7 @@ TEST(Fields, CalculatedValuesAreComputedForTheReadRowAndNeverStale)
         EXPECT_EQ(t["Label"].asString(), "a#1");
         EXPECT_EQ(t["N"].asInteger(), 1);
     }
-    EXPECT_EQ(t["N"].asInteger(), 5);   // the scope leaves the cursor where it was
+    EXPECT_EQ(t["N"].asInteger(), 5); // the scope leaves the cursor where it was
     EXPECT_GT(calls, 0);
 }
 
@@ -240,7 +243,7 @@ TEST(Fields, LookupShowsTheMatchingRowOrNothing)
     EXPECT_EQ(t["PolarName"].asString(), "H");
     addRow(t, 2, "b", 0);
     EXPECT_EQ(t["PolarName"].asString(), "");
-    EXPECT_EQ(t["N"].asInteger(), 2);   // the stored key is untouched
+    EXPECT_EQ(t["N"].asInteger(), 2); // the stored key is untouched
     t.edit();
     EXPECT_THROW(t["PolarName"].setAsString("V"), TableError);
 }

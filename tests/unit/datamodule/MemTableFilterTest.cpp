@@ -15,7 +15,7 @@ protected:
         addRow(table, 1, "a", 1);
         addRow(table, 2, "b", 0);
         addRow(table, 3, "c", 1);
-        addRow(table, 4, "d", -1);   // type not set yet
+        addRow(table, 4, "d", -1); // type not set yet
         addRow(table, 5, "e", 0);
         addRow(table, 6, "f", 1);
     }
@@ -36,16 +36,16 @@ TEST_P(FilterForms, ShowsExactlyTheMatchingRows)
     EXPECT_EQ(table.totalCount(), 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllForms, FilterForms,
-    ::testing::Values(FilterCase{"", "1 2 3 4 5 6"}, FilterCase{"   ", "1 2 3 4 5 6"},
-                      FilterCase{"TypCh=1", "1 3 6"},
-                      FilterCase{"TypCh=0", "2 5"},   // an unset type passes neither
-                      FilterCase{"TypCh <> 1", "2 5"}, FilterCase{"N > 3", "4 5 6"},
-                      FilterCase{"N>=3 and TypCh = 1", "3 6"}, FilterCase{"n<=2 AND typch=0", "2"},
-                      FilterCase{"TypCh = 1 and N =6", "6"}, FilterCase{"N = 4 and TypCh = 0", ""},
-                      FilterCase{"Code = 2", "3"}, FilterCase{"N < 2.5", "1 2"}, FilterCase{"N > -1", "1 2 3 4 5 6"},
-                      FilterCase{"  TypCh=1  ", "1 3 6"}, FilterCase{"TypCh=7", ""}));
+INSTANTIATE_TEST_SUITE_P(AllForms, FilterForms,
+                         ::testing::Values(FilterCase{"", "1 2 3 4 5 6"}, FilterCase{"   ", "1 2 3 4 5 6"},
+                                           FilterCase{"TypCh=1", "1 3 6"},
+                                           FilterCase{"TypCh=0", "2 5"}, // an unset type passes neither
+                                           FilterCase{"TypCh <> 1", "2 5"}, FilterCase{"N > 3", "4 5 6"},
+                                           FilterCase{"N>=3 and TypCh = 1", "3 6"}, FilterCase{"n<=2 AND typch=0", "2"},
+                                           FilterCase{"TypCh = 1 and N =6", "6"}, FilterCase{"N = 4 and TypCh = 0", ""},
+                                           FilterCase{"Code = 2", "3"}, FilterCase{"N < 2.5", "1 2"},
+                                           FilterCase{"N > -1", "1 2 3 4 5 6"}, FilterCase{"  TypCh=1  ", "1 3 6"},
+                                           FilterCase{"TypCh=7", ""}));
 
 class MalformedFilters : public FilterTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -62,10 +62,10 @@ TEST_P(MalformedFilters, AreRefusedAndTheOldFilterStays)
 
 INSTANTIATE_TEST_SUITE_P(All, MalformedFilters,
                          ::testing::Values("TypCh", "TypCh=", "=1", "TypCh==1", "TypCh=1 and", "TypCh=1 or N=2",
-                                           "TypCh=1andN=2", "TypCh=1 N=2", "TypCh = abc", "TypCh=1x", "N=1.",
-                                           "and N=1", "Nope=1",
-                                           "Name=1",     // text holds no number
-                                           "Label=1"));  // calculated: no stored value to test
+                                           "TypCh=1andN=2", "TypCh=1 N=2", "TypCh = abc", "TypCh=1x", "N=1.", "and N=1",
+                                           "Nope=1",
+                                           "Name=1",    // text holds no number
+                                           "Label=1")); // calculated: no stored value to test
 
 TEST_F(FilterTest, ErrorNamesTheUnknownField)
 {
@@ -107,23 +107,23 @@ TEST_F(FilterTest, PostThatChangesVisibilityMovesTheRowInOrOutOfView)
     RecordingObserver obs;
     table.setFilter("TypCh=1");
     obs.attach(table);
-    table.next();   // N 3, visible position 1
+    table.next(); // N 3, visible position 1
     obs.log.clear();
     table.edit();
     table["TypCh"].setAsInteger(0);
     table.post();
     EXPECT_EQ(obs.log, (std::vector<std::string>{"rem 1", "/rem", "cur 1"}));
-    EXPECT_EQ(table["N"].asInteger(), 6);   // the next visible row became current
+    EXPECT_EQ(table["N"].asInteger(), 6); // the next visible row became current
     EXPECT_EQ(column(table, "N"), "1 6");
 
-    table.setFilter("TypCh=0");   // 2 3 5
+    table.setFilter("TypCh=0"); // 2 3 5
     table.last();
     obs.log.clear();
     table.edit();
     table["TypCh"].setAsInteger(1);
     table.post();
     EXPECT_EQ(obs.log, (std::vector<std::string>{"rem 2", "/rem", "cur 1"}));
-    EXPECT_TRUE(table.eof());   // no row after it: moved back to the previous one
+    EXPECT_TRUE(table.eof()); // no row after it: moved back to the previous one
     EXPECT_EQ(table["N"].asInteger(), 3);
 }
 

@@ -23,12 +23,15 @@ struct ModelRow {
 
 class Model {
 public:
-    std::vector<ModelRow> order;    // current order, hidden rows included
-    std::vector<int> storedCodes;   // stored order while sorted
+    std::vector<ModelRow> order;  // current order, hidden rows included
+    std::vector<int> storedCodes; // stored order while sorted
     bool sorted = false;
     std::function<bool(const ModelRow&)> filter = [](const ModelRow&) { return true; };
 
-    ModelRow& byCode(int code) { return *std::find_if(order.begin(), order.end(), [&](auto& r) { return r.code == code; }); }
+    ModelRow& byCode(int code)
+    {
+        return *std::find_if(order.begin(), order.end(), [&](auto& r) { return r.code == code; });
+    }
     void remove(int code)
     {
         std::erase_if(order, [&](auto& r) { return r.code == code; });
@@ -115,7 +118,7 @@ TEST(MemTableModel, RandomOperationsMatchAPlainList)
             t["N"].setAsInteger(row.n);
             t["TypCh"].setAsInteger(*row.typCh);
             t.post();
-        } else if (op < 85 || shrinking) {   // no moves or sorts while shrinking, so deleted rows pile up
+        } else if (op < 85 || shrinking) { // no moves or sorts while shrinking, so deleted rows pile up
             const FilterChoice& f = filters[size_t(pick(int(filters.size())))];
             t.setFilter(f.text);
             m.filter = f.test;

@@ -26,7 +26,7 @@ TEST_F(OrderTest, WalkVisitsTheVisibleRowsAndRecNoCountsTheHiddenOnes)
     for (table.first(); !table.eof(); table.next())
         recNos.push_back(table.recNo());
     EXPECT_EQ(recNos, (std::vector<int>{1, 3, 5}));
-    EXPECT_EQ(table["Name"].asString(), "E");   // next at the end stays on the last row
+    EXPECT_EQ(table["Name"].asString(), "E"); // next at the end stays on the last row
     table.prior();
     EXPECT_EQ(table["Name"].asString(), "C");
     table.prior();
@@ -43,9 +43,9 @@ TEST_F(OrderTest, LocateByCodeFindsOnlyVisibleRows)
     table.setFilter("TypCh=1");
     EXPECT_TRUE(table.locateCode(2));
     EXPECT_EQ(table["Name"].asString(), "C");
-    EXPECT_FALSE(table.locateCode(1));   // B is hidden by the filter
+    EXPECT_FALSE(table.locateCode(1)); // B is hidden by the filter
     EXPECT_FALSE(table.locateCode(77));
-    EXPECT_EQ(table["Name"].asString(), "C");   // no move on failure
+    EXPECT_EQ(table["Name"].asString(), "C"); // no move on failure
     EXPECT_TRUE(table.locate("Name", QByteArray("E")));
     EXPECT_EQ(table.recNo(), 5);
     EXPECT_TRUE(table.locate("Name", QStringLiteral("A")));
@@ -77,7 +77,7 @@ TEST_F(OrderTest, BookmarksSurviveMovesAndFailForDeletedOrHiddenRows)
     table.deleteRecord();
     EXPECT_FALSE(table.gotoBookmark(d));
     addRow(table, 6, "F", 1);
-    EXPECT_NE(table.currentRow(), d);   // row ids are never reused
+    EXPECT_NE(table.currentRow(), d); // row ids are never reused
     EXPECT_FALSE(table.gotoBookmark(d));
 }
 
@@ -97,19 +97,18 @@ TEST_P(MoveRecord, PutsTheRowDirectlyBeforeTheTargetRow)
     EXPECT_EQ(column(table, "Name"), c.order);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MoveRecord,
-    ::testing::Values(MoveCase{3, 1, true, "C A B D E"}, MoveCase{1, 3, true, "B A C D E"},
-                      MoveCase{1, 5, true, "B C D A E"},   // no target after the last row
-                      MoveCase{5, 1, true, "E A B C D"}, MoveCase{2, 3, true, "A B C D E"},
-                      MoveCase{2, 2, false, "A B C D E"}, MoveCase{0, 1, false, "A B C D E"},
-                      MoveCase{1, 6, false, "A B C D E"}, MoveCase{6, 1, false, "A B C D E"}));
+INSTANTIATE_TEST_SUITE_P(Cases, MoveRecord,
+                         ::testing::Values(MoveCase{3, 1, true, "C A B D E"}, MoveCase{1, 3, true, "B A C D E"},
+                                           MoveCase{1, 5, true, "B C D A E"}, // no target after the last row
+                                           MoveCase{5, 1, true, "E A B C D"}, MoveCase{2, 3, true, "A B C D E"},
+                                           MoveCase{2, 2, false, "A B C D E"}, MoveCase{0, 1, false, "A B C D E"},
+                                           MoveCase{1, 6, false, "A B C D E"}, MoveCase{6, 1, false, "A B C D E"}));
 
 TEST_F(OrderTest, MoveCountsHiddenRowsAndKeepsTheCurrentRow)
 {
-    table.setFilter("TypCh=1");   // A C E visible
+    table.setFilter("TypCh=1"); // A C E visible
     table.last();
-    EXPECT_TRUE(table.moveCurrentRecord(2));   // E before B
+    EXPECT_TRUE(table.moveCurrentRecord(2)); // E before B
     EXPECT_EQ(table["Name"].asString(), "E");
     EXPECT_EQ(table.recNo(), 2);
     EXPECT_EQ(column(table, "Name"), "A E C");
@@ -126,7 +125,7 @@ TEST_F(OrderTest, MoveIsRefusedWhileSorted)
 
 TEST_F(OrderTest, SortOrdersByTheListAndEmptyRestoresTheStoredOrder)
 {
-    table.locateCode(1);   // B
+    table.locateCode(1); // B
     table.sortOn("TypCh;Name", true);
     EXPECT_EQ(column(table, "Name"), "E C A D B");
     EXPECT_EQ(table["Name"].asString(), "B");
@@ -135,7 +134,7 @@ TEST_F(OrderTest, SortOrdersByTheListAndEmptyRestoresTheStoredOrder)
     EXPECT_EQ(table.sortFields(), "TypCh;Name");
     table.sortOn("TypCh;Name", false);
     EXPECT_EQ(column(table, "Name"), "B D A C E");
-    addRow(table, 6, "AA", 1);   // a new row goes to the end until the next sort
+    addRow(table, 6, "AA", 1); // a new row goes to the end until the next sort
     EXPECT_EQ(column(table, "Name"), "B D A C E AA");
     table.deleteRecord();
     table.locateCode(2);
@@ -159,7 +158,7 @@ TEST_F(OrderTest, SortKeepsEqualKeysInStoredOrderAndAcceptsCalculatedFields)
 TEST_F(OrderTest, SortKeepsTheCurrentRowOfAFilteredView)
 {
     table.setFilter("TypCh=0");
-    table.last();   // D
+    table.last(); // D
     table.sortOn("Name", true);
     EXPECT_EQ(table["Name"].asString(), "D");
     EXPECT_EQ(column(table, "Name"), "D B");

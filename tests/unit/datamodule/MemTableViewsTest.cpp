@@ -23,7 +23,7 @@ protected:
 TEST_F(ViewsTest, RowChangesReachTheViewAtVisiblePositions)
 {
     table.append();
-    EXPECT_EQ(table.visibleCount(), 3);   // not visible until posted
+    EXPECT_EQ(table.visibleCount(), 3); // not visible until posted
     EXPECT_TRUE(obs.log.empty());
     table.post();
     table.first();
@@ -49,7 +49,7 @@ TEST_F(ViewsTest, DisabledControlsNestAndTheOutermostEnableSendsOneReset)
     table.enableControls();
     EXPECT_FALSE(table.controlsDisabled());
     EXPECT_EQ(obs.log, (Log{"reset", "/reset", "cur 0"}));
-    table.enableControls();   // an unmatched enable changes nothing
+    table.enableControls(); // an unmatched enable changes nothing
     EXPECT_EQ(obs.log.size(), 3u);
 }
 
@@ -73,7 +73,7 @@ TEST_F(ViewsTest, FilterSortAndMoveResetTheView)
     EXPECT_EQ(obs.log, (Log{"reset", "/reset", "cur 1"}));
     table.sortOn("", false);
     obs.log.clear();
-    EXPECT_TRUE(table.moveRecord(3, 1));   // N 3 1 2, the current N 2 now second of the visible
+    EXPECT_TRUE(table.moveRecord(3, 1)); // N 3 1 2, the current N 2 now second of the visible
     EXPECT_EQ(obs.log, (Log{"reset", "/reset", "cur 1"}));
 }
 
@@ -90,15 +90,15 @@ TEST_F(ViewsTest, AnyNumberOfViewsComeAndGoInAnyOrder)
     RecordingObserver second, third;
     second.attach(table);
     third.attach(table);
-    obs.detach(table);   // the first to come is the first to go
+    obs.detach(table); // the first to come is the first to go
     table.first();
-    obs.attach(table);   // and comes back last
+    obs.attach(table); // and comes back last
     second.detach(table);
     table.next();
     {
         RecordingObserver passing;
         passing.attach(table);
-    }   // gone without a word to the table
+    } // gone without a word to the table
     addRow(table, 4, "y", 1);
     EXPECT_EQ(obs.log, (Log{"cur 1", "ins 3", "/ins", "cur 3"}));
     EXPECT_EQ(second.log, (Log{"cur 0"}));
@@ -111,9 +111,8 @@ TEST_F(ViewsTest, PostAndDeleteAreAnnouncedBeforeTheRulesEvenWhileControlsAreOff
 {
     std::vector<std::string> heard;
     QObject first, later;
-    QObject::connect(&table.notifier(), &TableNotifier::aboutToPost, &first, [&] {
-        heard.push_back("post N " + std::to_string(table["N"].asInteger()));
-    });
+    QObject::connect(&table.notifier(), &TableNotifier::aboutToPost, &first,
+                     [&] { heard.push_back("post N " + std::to_string(table["N"].asInteger())); });
     table.beforePost = [&](MemTable&) { heard.push_back("rule"); };
     QObject::connect(&table.notifier(), &TableNotifier::aboutToDelete, &later, [&] { heard.push_back("delete"); });
     table.beforeDelete = [&](MemTable&) { heard.push_back("delete rule"); };
@@ -151,7 +150,7 @@ TEST_F(ViewsTest, SnapshotRestoresRowsOrderFilterCounterAndCurrentRow)
     table.setFilter("");
     EXPECT_EQ(column(table, "N"), "1 2 3");
     table.append();
-    EXPECT_EQ(table["Code"].asInteger(), 3);   // the counter as it was at the snapshot
+    EXPECT_EQ(table["Code"].asInteger(), 3); // the counter as it was at the snapshot
     table.post();
     EXPECT_NE(table.currentRow(), current);
 

@@ -67,8 +67,8 @@ inline std::vector<dm::FieldDef> sampleFields()
         f.size = size;
         return f;
     };
-    return {def("Code", FieldKind::AutoInc), def("N", FieldKind::Integer),     def("Name", FieldKind::Text, 8),
-            def("TypCh", FieldKind::Integer), def("Price", FieldKind::Float),  def("Flag", FieldKind::Boolean),
+    return {def("Code", FieldKind::AutoInc),        def("N", FieldKind::Integer),   def("Name", FieldKind::Text, 8),
+            def("TypCh", FieldKind::Integer),       def("Price", FieldKind::Float), def("Flag", FieldKind::Boolean),
             def("Label", FieldKind::Calculated, 16)};
 }
 

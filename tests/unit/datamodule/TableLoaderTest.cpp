@@ -1,5 +1,5 @@
-#include "Recorders.h"
 #include "TableLoader.h"
+#include "Recorders.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,11 @@ void loadRows(MemTable& t)
 {
     TableLoader rows(t);
     const int name = rows.slot("Name"), typCh = rows.slot("TypCh"), flag = rows.slot("Flag");
-    struct Row { const char* name; int typCh; int flag; };
+    struct Row {
+        const char* name;
+        int typCh;
+        int flag;
+    };
     for (const Row& r : {Row{"first", 1, 0}, Row{"second-too-long", 0, 7}, Row{"third", 1, 1}}) {
         rows.begin();
         if (r.typCh == 1 && r.flag == 1)
@@ -35,14 +39,14 @@ TEST(TableLoader, RowsReadBackLikeAppendedRowsWithCodesTextCutAndBooleans)
     EXPECT_EQ(t["Code"].asInteger(), 0);
     EXPECT_EQ(t["Name"].asString(), "first");
     t.next();
-    EXPECT_EQ(t["Name"].asString(), "second-t");    // cut to the field's 8 bytes
+    EXPECT_EQ(t["Name"].asString(), "second-t"); // cut to the field's 8 bytes
     EXPECT_TRUE(t["Flag"].asBoolean());
     EXPECT_EQ(t["Flag"].asInteger(), 1);
     t.next();
     EXPECT_EQ(t["Code"].asInteger(), 10);
     EXPECT_TRUE(t.locateCode(1));
     t.append();
-    EXPECT_EQ(t["Code"].asInteger(), 11);           // the counter follows the loaded Codes
+    EXPECT_EQ(t["Code"].asInteger(), 11); // the counter follows the loaded Codes
     t.cancel();
 }
 

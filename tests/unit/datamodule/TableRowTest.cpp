@@ -14,7 +14,10 @@ using dm::TableRow;
 namespace {
 
 // Cells: 0 a number, 1 text of at most 4 characters, 2 text without a size, 3 text of at most 8.
-RowShape shape() { return RowShape::of({-1, 4, 0, 8}); }
+RowShape shape()
+{
+    return RowShape::of({-1, 4, 0, 8});
+}
 
 } // namespace
 
@@ -30,7 +33,7 @@ TEST(TableRow, TextsReadBackAsWritten)
         {1, "abcd", "abcd"},
         {1, "ab", "ab"},
         {1, "", ""},
-        {1, "abcdef", "abcd"},   // never past the field's room
+        {1, "abcdef", "abcd"}, // never past the field's room
         {2, "no limit on this one at all", "no limit on this one at all"},
         {3, "\xc0\xc1\xc2", "\xc0\xc1\xc2"},
     };
@@ -51,7 +54,7 @@ TEST(TableRow, FieldsKeepTheirOwnValues)
     row->setText(1, "one", s);
     row->setText(2, "pooled", s);
     row->setText(3, "three", s);
-    row->setText(2, "pooled again", s);   // rebuilding the pool leaves the others alone
+    row->setText(2, "pooled again", s); // rebuilding the pool leaves the others alone
     row->setText(1, "1", s);
     EXPECT_EQ(row->cells[0], 42);
     EXPECT_EQ(row->textAt(1), "1");
@@ -68,7 +71,7 @@ TEST(TableRow, EqualValuesCompareEqualWhateverTheHistory)
     fresh->setText(2, "x", s);
 
     RowPtr edited(TableRow::create(s));
-    edited->setText(3, "abcdefgh", s);   // a longer value first
+    edited->setText(3, "abcdefgh", s); // a longer value first
     edited->setText(2, "a long pooled value", s);
     edited->setText(3, "ab", s);
     edited->setText(2, "x", s);
@@ -130,7 +133,7 @@ TEST(RowBlock, RowsOutliveTheMakerInAnyOrder)
         block->done();
         for (size_t i = 0; i < rows.size(); ++i)
             EXPECT_EQ(rows[i]->textAt(1), QByteArray::number(int(i) + (c.dropOneBeforeDone ? 1 : 0))) << c.what;
-        RowPtr copy(rows.empty() ? nullptr : rows.front()->clone());   // a clone has its own allocation
+        RowPtr copy(rows.empty() ? nullptr : rows.front()->clone()); // a clone has its own allocation
         rows.clear();
         if (copy) {
             EXPECT_FALSE(copy->textAt(1).isEmpty()) << c.what;

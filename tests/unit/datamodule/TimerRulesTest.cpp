@@ -107,8 +107,8 @@ TEST_F(TimerRules, ScrollingSetsTheWeekdayBoxesOnlyWhileThePanelIsShown)
     EXPECT_TRUE(hooks.calls.isEmpty());
     hooks.panelVisible = true;
     timers.first();
-    EXPECT_EQ(hooks.calls, QStringList({"box 1 = 1", "box 2 = 0", "box 3 = 0", "box 4 = 0", "box 5 = 1",
-                                        "box 6 = 0", "box 7 = 0"}));
+    EXPECT_EQ(hooks.calls,
+              QStringList({"box 1 = 1", "box 2 = 0", "box 3 = 0", "box 4 = 0", "box 5 = 1", "box 6 = 0", "box 7 = 0"}));
 }
 
 } // namespace

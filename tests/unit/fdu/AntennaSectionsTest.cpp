@@ -4,7 +4,6 @@
 #include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
-#include "FduFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +88,8 @@ TEST(AntennaSections, TranspondersNamedByChannelsAreInUseInEitherSectionOrder)
     QList<QByteArray> tps;
     for (int i = 0; i < 3; ++i)
         tps.append(transponderRecord(uint16_t(11000 + i), 27500, 0));
-    const QByteArray channels = recordData(2, {serviceRecord({.svcId = 5, .tpIdx = 2}), serviceRecord({.svcId = 6, .tpIdx = 2})});
+    const QByteArray channels = recordData(
+        2, {serviceRecord({.svcId = 5, .tpIdx = 2}), serviceRecord({.svcId = 6, .tpIdx = 2})});
     for (const bool channelsFirst : {false, true}) {
         FduBuilder file;
         file.plain(id::Satellites, recordData(1, satellites(1)));
@@ -152,7 +152,7 @@ TEST(AntennaSections, UsalsIsStoredInTenthsOfADegree)
     sat["USALS"].setAsFloat(13.0);
     sat.post();
     sat.append();
-    sat["USALS"].setAsFloat(-0.05);   // halves away from zero
+    sat["USALS"].setAsFloat(-0.05); // halves away from zero
     sat.post();
 
     const QByteArray data = savedSection(h.save(), id::Satellites);
@@ -225,8 +225,10 @@ TEST(AntennaSections, ATransponderSavedWithFrequencyZeroIsGoneAfterTheNextLoad)
 TEST(AntennaSections, RoundTrip)
 {
     const QByteArray lnbs = recordData(2, {lnbRecord(1, 9750, 10600, 0x25), lnbRecord(0, 0, 0, 0xC2)});
-    const QByteArray sats = recordData(2, {satelliteRecord("\xC0\xEC\xEE\xF1", -40, 1, 7), satelliteRecord("Astra", 192, 0)});
-    const QByteArray tps = recordData(2, {transponderRecord(10759, 30000, 0, 1, 0x0005), transponderRecord(11494, 22000, 1, 0, 0xFFFE)});
+    const QByteArray sats = recordData(
+        2, {satelliteRecord("\xC0\xEC\xEE\xF1", -40, 1, 7), satelliteRecord("Astra", 192, 0)});
+    const QByteArray tps = recordData(
+        2, {transponderRecord(10759, 30000, 0, 1, 0x0005), transponderRecord(11494, 22000, 1, 0, 0xFFFE)});
     FduHarness h;
     ASSERT_TRUE(h.open(FduBuilder()
                            .plain(id::Lnbs, lnbs)

@@ -37,9 +37,18 @@ TEST(SectionCrc, IsCrc32Mpeg2)
 TEST(ResultText, KnownAndUnknownCodes)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "OK"}, {2, "Canceled"}, {5, "Insufficient memory"}, {6, "No file found"}, {7, "File crashed"},
-        {8, "Creating file failed"}, {9, "Invalid FDU format"}, {10, "Bad checksum"},
-        {11, "FDU Version not supported"}, {3, "Unknown error"}, {12, "Unknown error"}, {-1, "Unknown error"},
+        {0, "OK"},
+        {2, "Canceled"},
+        {5, "Insufficient memory"},
+        {6, "No file found"},
+        {7, "File crashed"},
+        {8, "Creating file failed"},
+        {9, "Invalid FDU format"},
+        {10, "Bad checksum"},
+        {11, "FDU Version not supported"},
+        {3, "Unknown error"},
+        {12, "Unknown error"},
+        {-1, "Unknown error"},
     };
     for (const auto& [code, text] : cases)
         EXPECT_EQ(fdu::CFdu::ResultText(code), QString::fromLatin1(text)) << code;
@@ -63,7 +72,8 @@ TEST(Load, ChecksumZeroIsNotCheckedAndAWrongOneSkipsOnlyThatSection)
 TEST(Load, FirstSectionWithWrongChecksumLeavesTablesEmptyWithoutMessage)
 {
     FduHarness h;
-    const fdu::FileResult r = h.open(FduBuilder().plain(id::Satellites, twoSatellites()).directoryCrc(0xDEADBEEF).build());
+    const fdu::FileResult r = h.open(
+        FduBuilder().plain(id::Satellites, twoSatellites()).directoryCrc(0xDEADBEEF).build());
     EXPECT_TRUE(r.ok());
     EXPECT_FALSE(r.shouldShow());
     EXPECT_EQ(h.rows(h.db.SatelliteTable), 0);
@@ -113,7 +123,7 @@ TEST(Load, PackedSectionsInflateAndUnusableOnesAreSkipped)
     FixtureSection notFd{0x12030200, twoSatellites()};
     FixtureSection shortInflate{id::Lnbs, oneLnb()};
     shortInflate.packed = true;
-    shortInflate.crc = uint32_t(oneLnb().size() + 10);   // claims more than the stream holds
+    shortInflate.crc = uint32_t(oneLnb().size() + 10); // claims more than the stream holds
 
     for (const FixtureSection& skipped : {badFlag, empty, notFd, shortInflate}) {
         FduHarness h;
@@ -143,9 +153,9 @@ TEST(Load, ContainerFaultsRefuseTheFile)
     QByteArray countTooLarge = good;
     countTooLarge[1040] = char(65);
     QByteArray offsetPastData = good;
-    offsetPastData[1040 + 8 + 4 + 1] = char(0x70);   // entry 0 offset += 0x7000
+    offsetPastData[1040 + 8 + 4 + 1] = char(0x70); // entry 0 offset += 0x7000
     QByteArray lengthPastFile = good;
-    lengthPastFile[1024 + 4 + 2] = char(0x20);        // directory Length += 2 MiB
+    lengthPastFile[1024 + 4 + 2] = char(0x20); // directory Length += 2 MiB
     FixtureSection longSection{id::Lnbs, oneLnb()};
     longSection.length = 100000;
 
@@ -210,7 +220,8 @@ TEST(Load, VersionTextEndsAtItsZeroAndMustEndWithin128Bytes)
 
     FduHarness noEnd;
     noEnd.file.Version = "KEPT";
-    ASSERT_TRUE(noEnd.open(FduBuilder().plain(id::Version, QByteArray(200, 'x')).plain(id::Lnbs, oneLnb()).build()).ok());
+    ASSERT_TRUE(
+        noEnd.open(FduBuilder().plain(id::Version, QByteArray(200, 'x')).plain(id::Lnbs, oneLnb()).build()).ok());
     EXPECT_EQ(noEnd.file.Version, QByteArray("KEPT"));
     EXPECT_EQ(noEnd.rows(noEnd.db.LnbTable), 1);
 }

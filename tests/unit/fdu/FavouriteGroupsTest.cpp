@@ -60,7 +60,9 @@ TEST(FavouriteGroups, MasksBecomeEntriesNumberedAcrossBothTypes)
 TEST(FavouriteGroups, TheBlockGivesSixteenGroupsWithTheirNames)
 {
     FduHarness h;
-    ASSERT_TRUE(h.open(FduBuilder().plain(id::FavGroups, groupBlock({"News", "", "\xB4\xD5\xE2\xE1\xDA\xD8\xD5"})).build()).ok());
+    ASSERT_TRUE(
+        h.open(FduBuilder().plain(id::FavGroups, groupBlock({"News", "", "\xB4\xD5\xE2\xE1\xDA\xD8\xD5"})).build())
+            .ok());
     dm::MemTable& g = h.db.GroupFavTable;
     ASSERT_EQ(h.rows(g), 16);
     QList<QByteArray> names;
@@ -77,7 +79,7 @@ TEST(FavouriteGroups, TheBlockGivesSixteenGroupsWithTheirNames)
 TEST(FavouriteGroups, RenamingChangesOnlyTheNameBytesOfItsSlot)
 {
     QByteArray block = groupBlock({"One", "Two", "Three-long-name"});
-    block[16 + 256 + 100] = 'X';   // a byte after the terminator belongs to the slot
+    block[16 + 256 + 100] = 'X'; // a byte after the terminator belongs to the slot
     FduHarness h;
     ASSERT_TRUE(h.open(FduBuilder().plain(id::FavGroups, block).build()).ok());
     dm::MemTable& g = h.db.GroupFavTable;
@@ -118,7 +120,8 @@ TEST(FavouriteGroups, AShortBlockGivesWholeSlotsAndALongOneIsRefused)
 TEST(FavouriteGroups, RoundTrip)
 {
     FduHarness h;
-    ASSERT_TRUE(h.open(tvAndRadio({0x3, 0x1}, {0x2}, FduBuilder().plain(id::FavGroups, groupBlock({"Kids", "Music"})))).ok());
+    ASSERT_TRUE(
+        h.open(tvAndRadio({0x3, 0x1}, {0x2}, FduBuilder().plain(id::FavGroups, groupBlock({"Kids", "Music"})))).ok());
     const QList<QByteArray> before = entries(h.db.FavTable);
     h.reopen();
     EXPECT_EQ(entries(h.db.FavTable), before);

@@ -22,12 +22,15 @@ TEST(NameCodec, DecodeTable)
         QByteArray display;
     } cases[] = {
         {QByteArray("\0ABC", 4), ""},
-        {QByteArray("A\x86" "B\x87" "C"), "ABC"},
-        {"\xBF\xE0\xD8\xD2\xD5\xE2", "\xCF\xF0\xE8\xE2\xE5\xF2"},    // Привет
-        {"\xA4\xA6\xA7\xF4\xF6\xF7", "\xAA\xB2\xAF\xBA\xB3\xBF"},    // ЄІЇєії
-        {"\xB8", "\xC8"},                                            // И, not ё
-        {"\xF0\xAA", "\xF0\xAA"},                                    // passed through
-        {"\x01Name", "\x01Name"},                                    // selector byte stays
+        {QByteArray("A\x86"
+                    "B\x87"
+                    "C"),
+         "ABC"},
+        {"\xBF\xE0\xD8\xD2\xD5\xE2", "\xCF\xF0\xE8\xE2\xE5\xF2"}, // Привет
+        {"\xA4\xA6\xA7\xF4\xF6\xF7", "\xAA\xB2\xAF\xBA\xB3\xBF"}, // ЄІЇєії
+        {"\xB8", "\xC8"},                                         // И, not ё
+        {"\xF0\xAA", "\xF0\xAA"},                                 // passed through
+        {"\x01Name", "\x01Name"},                                 // selector byte stays
     };
     for (const auto& c : cases)
         EXPECT_EQ(decode(c.file, 32), c.display) << c.file.toHex().constData();
@@ -41,10 +44,13 @@ TEST(NameCodec, EncodeTable)
     } cases[] = {
         {"\xCF\xF0\xE8\xE2\xE5\xF2", "\xBF\xE0\xD8\xD2\xD5\xE2"},
         {"\xAA\xB2\xAF\xBA\xB3\xBF", "\xA4\xA6\xA7\xF4\xF6\xF7"},
-        {"\xA8\xB8", "\xA8\xB8"},                                    // Ё ё untranslated
-        {"\xF0", "\xE0"},                                            // a byte read as itself changes on save
+        {"\xA8\xB8", "\xA8\xB8"}, // Ё ё untranslated
+        {"\xF0", "\xE0"},         // a byte read as itself changes on save
         {"\x86\x87", "\x86\x87"},
-        {"\x01" "abc", "\x01" "abc"},
+        {"\x01"
+         "abc",
+         "\x01"
+         "abc"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CFdu::EncodeName(c.display), c.file) << c.display.toHex().constData();

@@ -73,7 +73,8 @@ TEST_F(SaveReadsOnly, ARefusedSaveChangesNoTableNoFileStateAndNoFile)
         std::function<void(FduHarness&)> prepare;
         QString target;
     } cases[] = {
-        {"the list no longer fits the file", [](FduHarness& h) { h.file.FileSize = 4096; }, QStringLiteral("short.fdu")},
+        {"the list no longer fits the file", [](FduHarness& h) { h.file.FileSize = 4096; },
+         QStringLiteral("short.fdu")},
         {"the target cannot be written", [](FduHarness&) {}, QStringLiteral("missing/list.fdu")},
         {"a satellite key beyond what the file can renumber",
          [](FduHarness& h) {
@@ -88,7 +89,7 @@ TEST_F(SaveReadsOnly, ARefusedSaveChangesNoTableNoFileStateAndNoFile)
         FduHarness& h = this->h;
         c.prepare(h);
         h.file.FilePath = h.path(c.target);
-        h.file.Reset();   // as the save command does first
+        h.file.Reset(); // as the save command does first
         const QList<QStringList> tablesBefore = databaseState(h.db);
         const fdu::FileState fileBefore = h.file.state();
 
@@ -98,7 +99,7 @@ TEST_F(SaveReadsOnly, ARefusedSaveChangesNoTableNoFileStateAndNoFile)
         EXPECT_EQ(databaseState(h.db), tablesBefore);
         EXPECT_TRUE(h.file.state() == fileBefore);
         EXPECT_FALSE(QFile::exists(h.path(c.target)));
-        SetUp();   // the next case starts from the list as it was
+        SetUp(); // the next case starts from the list as it was
     }
 }
 

@@ -41,9 +41,9 @@ TEST(Save, WritesTheDirectoryAndTwelvePackedSections)
     EXPECT_EQ(v.u16(1040), 12);
     EXPECT_EQ(saved.mid(1042, 6), QByteArray(6, '\0'));
 
-    const uint32_t order[] = {id::Version, id::Lnbs, id::Satellites, id::Transponders, id::TvServices,
-                              id::RadioServices, id::ServiceNames, id::NetworkNames, id::StoredBlock,
-                              id::Timers, id::FavGroups, id::BlockRecords};
+    const uint32_t order[] = {id::Version,     id::Lnbs,          id::Satellites,   id::Transponders,
+                              id::TvServices,  id::RadioServices, id::ServiceNames, id::NetworkNames,
+                              id::StoredBlock, id::Timers,        id::FavGroups,    id::BlockRecords};
     uint64_t end = 0;
     for (int k = 0; k < 12; ++k) {
         const uint64_t entry = 1040 + 8 + 92 * k;

@@ -61,10 +61,14 @@ TEST(ServiceSections, NamesComeFromTheNameTableWithTheirCodePage)
 {
     FduHarness h;
     ASSERT_TRUE(h.open(withTransponders()
-                           .plain(id::TvServices, services({{.svcId = 1, .nameIndex = 0}, {.svcId = 1201, .nameIndex = 1},
-                                                            {.svcId = 3, .nameIndex = 2}, {.svcId = 4, .nameIndex = 3},
+                           .plain(id::TvServices, services({{.svcId = 1, .nameIndex = 0},
+                                                            {.svcId = 1201, .nameIndex = 1},
+                                                            {.svcId = 3, .nameIndex = 2},
+                                                            {.svcId = 4, .nameIndex = 3},
                                                             {.svcId = 5, .nameIndex = 9}}))
-                           .plain(id::ServiceNames, nameTableData({"\x05" "Sport", "\x05", "  \x01 ", " Keep blanks "}))
+                           .plain(id::ServiceNames, nameTableData({"\x05"
+                                                                   "Sport",
+                                                                   "\x05", "  \x01 ", " Keep blanks "}))
                            .build())
                     .ok());
     EXPECT_EQ(column(h.db.ServiceTable, "Name"),
@@ -73,7 +77,8 @@ TEST(ServiceSections, NamesComeFromTheNameTableWithTheirCodePage)
     EXPECT_EQ(h.db.ServiceTable["CodePage"].asInteger(), 5);
 
     const QByteArray saved = h.save();
-    EXPECT_EQ(namesOf(savedSection(saved, id::ServiceNames)).first(), QByteArray("\x05" "Sport"));
+    EXPECT_EQ(namesOf(savedSection(saved, id::ServiceNames)).first(), QByteArray("\x05"
+                                                                                 "Sport"));
 }
 
 TEST(ServiceSections, ALeadingZeroIsSkippedForServiceNamesOnlyButAnEmptyNameStaysEmpty)
@@ -88,7 +93,8 @@ TEST(ServiceSections, ALeadingZeroIsSkippedForServiceNamesOnlyButAnEmptyNameStay
     table.putBytes(28, names);
     FduHarness h;
     ASSERT_TRUE(h.open(withTransponders()
-                           .plain(id::TvServices, services({{.svcId = 1, .nameIndex = 0}, {.svcId = 2, .nameIndex = 1},
+                           .plain(id::TvServices, services({{.svcId = 1, .nameIndex = 0},
+                                                            {.svcId = 2, .nameIndex = 1},
                                                             {.svcId = 3, .nameIndex = 2}}))
                            .plain(id::ServiceNames, table.bytes())
                            .plain(id::NetworkNames, table.bytes())
@@ -102,11 +108,12 @@ TEST(ServiceSections, ALeadingZeroIsSkippedForServiceNamesOnlyButAnEmptyNameStay
 TEST(ServiceSections, AnEmptyNameIsWrittenAsOneZeroByteAndReadBackEmpty)
 {
     FduHarness h;
-    ASSERT_TRUE(h.open(withTransponders()
-                           .plain(id::TvServices, services({{.svcId = 7, .nameIndex = 0}, {.svcId = 8, .nameIndex = 1}}))
-                           .plain(id::ServiceNames, nameTableData({"One", "Two"}))
-                           .build())
-                    .ok());
+    ASSERT_TRUE(
+        h.open(withTransponders()
+                   .plain(id::TvServices, services({{.svcId = 7, .nameIndex = 0}, {.svcId = 8, .nameIndex = 1}}))
+                   .plain(id::ServiceNames, nameTableData({"One", "Two"}))
+                   .build())
+            .ok());
     h.db.ServiceTable.first();
     h.db.ServiceTable.edit();
     h.db.ServiceTable["Name"].setAsString("");
@@ -114,8 +121,7 @@ TEST(ServiceSections, AnEmptyNameIsWrittenAsOneZeroByteAndReadBackEmpty)
     const QByteArray saved = h.reopen();
     const QByteArray table = savedSection(saved, id::ServiceNames);
     EXPECT_EQ(table.mid(24, 5), QByteArray("\0Two\0", 5));
-    EXPECT_EQ(column(h.db.ServiceTable, "Name"), (QList<QByteArray>{"SVC_7", "Two"}))
-        << "not the neighbour's name";
+    EXPECT_EQ(column(h.db.ServiceTable, "Name"), (QList<QByteArray>{"SVC_7", "Two"})) << "not the neighbour's name";
 }
 
 TEST(ServiceSections, FaultyNameTablesAreSkipped)
@@ -140,8 +146,8 @@ TEST(ServiceSections, FaultyNameTablesAreSkipped)
 TEST(ServiceSections, CaSystemNames)
 {
     const std::pair<uint32_t, const char*> cases[] = {
-        {0x1, "SECA"}, {0x8, "NDS"}, {0x800, "NAGR2"}, {0x10000, "BISS"}, {0x100000, "FCARD"},
-        {0xCA000000, "UNKNOWN"}, {0x3, ""}, {0x20000, ""}, {0, ""},
+        {0x1, "SECA"},           {0x8, "NDS"}, {0x800, "NAGR2"}, {0x10000, "BISS"}, {0x100000, "FCARD"},
+        {0xCA000000, "UNKNOWN"}, {0x3, ""},    {0x20000, ""},    {0, ""},
     };
     for (const auto& [value, name] : cases)
         EXPECT_EQ(fdu::CFdu::CaSystemName(value), QByteArray(name)) << std::hex << value;
@@ -149,13 +155,16 @@ TEST(ServiceSections, CaSystemNames)
 
 TEST(ServiceSections, RecordFieldsSurviveASaveAndLoad)
 {
-    const uint16_t audioWord = uint16_t(8191 << 3 | 0x5);   // AudioPid 8191, IsAc3 and AudioRes
+    const uint16_t audioWord = uint16_t(8191 << 3 | 0x5); // AudioPid 8191, IsAc3 and AudioRes
     FduHarness h;
-    ASSERT_TRUE(h.open(withTransponders()
-                           .plain(id::TvServices, services({{.svcId = 9, .tpIdx = 7, .favIdx = 0, .caSystemId = 0xCA000000,
-                                                             .audioWord = audioWord}}))
-                           .build())
-                    .ok());
+    ASSERT_TRUE(
+        h.open(
+             withTransponders()
+                 .plain(id::TvServices,
+                        services(
+                            {{.svcId = 9, .tpIdx = 7, .favIdx = 0, .caSystemId = 0xCA000000, .audioWord = audioWord}}))
+                 .build())
+            .ok());
     dm::MemTable& s = h.db.ServiceTable;
     s.first();
     EXPECT_EQ(s["AudioPid"].asInteger(), 8191);
@@ -176,14 +185,16 @@ TEST(ServiceSections, RecordFieldsSurviveASaveAndLoad)
 TEST(ServiceSections, WritingRenumbersWithinEachTypeAndNamesFollowTheTvServices)
 {
     FduHarness h;
-    ASSERT_TRUE(h.open(withTransponders()
-                           .plain(id::TvServices, services({{.svcId = 1, .nameIndex = 0}, {.svcId = 2, .nameIndex = 1},
-                                                            {.svcId = 3, .nameIndex = 2}}))
-                           .plain(id::RadioServices, services({{.svcId = 4, .nameIndex = 3}, {.svcId = 5, .nameIndex = 4}}))
-                           .plain(id::ServiceNames, nameTableData({"Same", "B", "Same", "R1", "R2"}))
-                           .build())
-                    .ok());
-    ASSERT_TRUE(h.db.ServiceTable.moveRecord(3, 1));   // TV order now 3, 1, 2
+    ASSERT_TRUE(
+        h.open(withTransponders()
+                   .plain(id::TvServices, services({{.svcId = 1, .nameIndex = 0},
+                                                    {.svcId = 2, .nameIndex = 1},
+                                                    {.svcId = 3, .nameIndex = 2}}))
+                   .plain(id::RadioServices, services({{.svcId = 4, .nameIndex = 3}, {.svcId = 5, .nameIndex = 4}}))
+                   .plain(id::ServiceNames, nameTableData({"Same", "B", "Same", "R1", "R2"}))
+                   .build())
+            .ok());
+    ASSERT_TRUE(h.db.ServiceTable.moveRecord(3, 1)); // TV order now 3, 1, 2
     const QByteArray saved = h.save();
     EXPECT_EQ(namesOf(savedSection(saved, id::ServiceNames)), (QList<QByteArray>{"Same", "Same", "B", "R1", "R2"}));
     const QByteArray tv = savedSection(saved, id::TvServices);
@@ -211,7 +222,8 @@ TEST(ServiceSections, ReferencesToTranspondersThatAreNotThereStayEmpty)
 {
     FduHarness h;
     ASSERT_TRUE(h.open(withTransponders()
-                           .plain(id::TvServices, services({{.svcId = 1, .tpIdx = 7}, {.svcId = 2, .tpIdx = 60000},
+                           .plain(id::TvServices, services({{.svcId = 1, .tpIdx = 7},
+                                                            {.svcId = 2, .tpIdx = 60000},
                                                             {.svcId = 3, .tpIdx = 8000}}))
                            .build())
                     .ok());
@@ -234,7 +246,10 @@ TEST(ServiceSections, RoundTrip)
                            .plain(id::TvServices, services({{.svcId = 10, .nameIndex = 0, .tpIdx = 2, .caSystemId = 8},
                                                             {.svcId = 11, .nameIndex = 1, .tpIdx = 7}}))
                            .plain(id::RadioServices, services({{.svcId = 12, .nameIndex = 2, .tpIdx = 1}}))
-                           .plain(id::ServiceNames, nameTableData({"\xBF\xD5\xE0\xD2\xEB\xD9", "\x01" "Two", "Radio"}))
+                           .plain(id::ServiceNames, nameTableData({"\xBF\xD5\xE0\xD2\xEB\xD9",
+                                                                   "\x01"
+                                                                   "Two",
+                                                                   "Radio"}))
                            .build())
                     .ok());
     const QList<QByteArray> before = column(h.db.ServiceTable, "Name");

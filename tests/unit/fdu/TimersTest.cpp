@@ -38,7 +38,8 @@ QByteArray timerAt(const QByteArray& section, int k)
 
 int svcIdOfTimer(FduHarness& h)
 {
-    return h.db.ServiceTable.locateCode(h.db.AlarmTable["SvcIdx"].asInteger()) ? h.db.ServiceTable["SvcId"].asInteger() : -1;
+    return h.db.ServiceTable.locateCode(h.db.AlarmTable["SvcIdx"].asInteger()) ? h.db.ServiceTable["SvcId"].asInteger()
+                                                                               : -1;
 }
 
 } // namespace
@@ -46,13 +47,20 @@ int svcIdOfTimer(FduHarness& h)
 TEST(Timers, RecordsBecomeTimers)
 {
     FduHarness h;
-    ASSERT_TRUE(h.open(withServices({{.startHour = 22, .startMinute = 30, .endHour = 1, .endMinute = 15, .serviceNumber = 4, .mode = 0x10, .days = 0x22},
-                                     {.startDay = 0},
-                                     {.startHour = 20, .endHour = 20, .startDay = 31456, .serviceNumber = 1, .mode = 0x21},
-                                     {.startHour = 24},
-                                     {.endMinute = 60}})
-                           .build())
-                    .ok());
+    ASSERT_TRUE(
+        h.open(withServices({{.startHour = 22,
+                              .startMinute = 30,
+                              .endHour = 1,
+                              .endMinute = 15,
+                              .serviceNumber = 4,
+                              .mode = 0x10,
+                              .days = 0x22},
+                             {.startDay = 0},
+                             {.startHour = 20, .endHour = 20, .startDay = 31456, .serviceNumber = 1, .mode = 0x21},
+                             {.startHour = 24},
+                             {.endMinute = 60}})
+                   .build())
+            .ok());
     dm::MemTable& t = h.db.AlarmTable;
     ASSERT_EQ(h.rows(t), 2) << "an unused record and two impossible clocks are skipped";
     t.first();
@@ -85,11 +93,14 @@ TEST(Timers, ATimerWhoseServiceIsMissingKeepsNoService)
 TEST(Timers, WritingFollowsTheServicesNewPositions)
 {
     FduHarness h;
-    ASSERT_TRUE(h.open(withServices({{.startHour = 22, .startMinute = 30, .endHour = 1, .endMinute = 15, .serviceNumber = 4, .mode = 0x20},
-                                     {.startHour = 20, .endHour = 20, .serviceNumber = 0, .mode = 0x01, .type = 0, .days = 0xFE}})
-                           .build())
-                    .ok());
-    ASSERT_TRUE(h.db.ServiceTable.moveRecord(5, 1));   // SvcId 5 becomes the first TV service
+    ASSERT_TRUE(
+        h.open(
+             withServices(
+                 {{.startHour = 22, .startMinute = 30, .endHour = 1, .endMinute = 15, .serviceNumber = 4, .mode = 0x20},
+                  {.startHour = 20, .endHour = 20, .serviceNumber = 0, .mode = 0x01, .type = 0, .days = 0xFE}})
+                 .build())
+            .ok());
+    ASSERT_TRUE(h.db.ServiceTable.moveRecord(5, 1)); // SvcId 5 becomes the first TV service
     h.db.AlarmTable.last();
     h.db.AlarmTable.edit();
     h.db.AlarmTable["alarmMode"].setAsInteger(0);

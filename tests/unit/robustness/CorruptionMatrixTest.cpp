@@ -76,7 +76,10 @@ QList<ByteRange>* CorruptionMatrix::checked_ = nullptr;
 
 QString describe(const char* what, uint64_t offset, int value)
 {
-    return QStringLiteral("%1 at %2 (xor 0x%3)").arg(QLatin1String(what)).arg(offset).arg(value, 2, 16, QLatin1Char('0'));
+    return QStringLiteral("%1 at %2 (xor 0x%3)")
+        .arg(QLatin1String(what))
+        .arg(offset)
+        .arg(value, 2, 16, QLatin1Char('0'));
 }
 
 } // namespace
@@ -150,7 +153,7 @@ TEST_F(CorruptionMatrix, ScatteredChangesLoadOrAreRefusedAndCrcCatchesThem)
             damaged[offset] = char(damaged[offset] ^ x);
             where += describe("byte", uint64_t(offset), x) + QLatin1Char(' ');
         }
-        std::set<uint32_t> touched;   // ids of the checked sections whose data changed
+        std::set<uint32_t> touched; // ids of the checked sections whose data changed
         bool onlyChecked = true;
         for (qsizetype offset = 0; offset < image().size(); ++offset) {
             if (damaged[offset] == image()[offset])

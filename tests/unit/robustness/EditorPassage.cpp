@@ -60,7 +60,7 @@ private:
     }
 
     Through through_;
-    std::unique_ptr<QTemporaryDir> dir_;   // made only when files are used
+    std::unique_ptr<QTemporaryDir> dir_; // made only when files are used
 };
 
 } // namespace
@@ -103,7 +103,8 @@ Passage passEditor(const QByteArray& image, Through through)
         p.fault = QStringLiteral("the saved file does not load: ") + reloaded.text;
     else if (second.db.ServiceTable.totalCount() != first.db.ServiceTable.totalCount())
         p.fault = QStringLiteral("the saved file loads with %1 of %2 services")
-                      .arg(second.db.ServiceTable.totalCount()).arg(first.db.ServiceTable.totalCount());
+                      .arg(second.db.ServiceTable.totalCount())
+                      .arg(first.db.ServiceTable.totalCount());
     return p;
 }
 

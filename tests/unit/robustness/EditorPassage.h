@@ -15,9 +15,9 @@ namespace robustness {
 
 struct Passage {
     fdu::FileResult load;
-    fdu::FileResult save;                 // only when the load succeeded
-    QList<fdu::SectionReport> report;     // the load's report of its sections
-    QString fault;                        // empty when every step held
+    fdu::FileResult save;             // only when the load succeeded
+    QList<fdu::SectionReport> report; // the load's report of its sections
+    QString fault;                    // empty when every step held
     const fdu::SectionReport* sectionAt(uint64_t fileOffset) const;
 };
 

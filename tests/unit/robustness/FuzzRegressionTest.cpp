@@ -20,7 +20,7 @@ namespace {
 struct BuildCase {
     const char* name;
     const char* json;
-    const char* refusal;   // the start of the save's message
+    const char* refusal; // the start of the save's message
 };
 
 // As `fdutool build JSON OUT` does it; the message of a refused document or save.

@@ -62,10 +62,11 @@ QList<QByteArray> serviceNames()
     for (int i = 0; i < ServiceCount; ++i) {
         QByteArray name = "Channel " + QByteArray::number(i);
         if (i % 7 == 0)
-            name = "\xbf\xd5\xe0\xd2\xeb\xd9 " + QByteArray::number(i);   // Первый
+            name = "\xbf\xd5\xe0\xd2\xeb\xd9 " + QByteArray::number(i); // Первый
         out.append(name);
     }
-    out[3] = "\x05" "Selector";
+    out[3] = "\x05"
+             "Selector";
     out[5] = "  ";
     out[8] = "\x86News\x87 24";
     return out;
@@ -149,7 +150,8 @@ QByteArray midSizeFile()
         .checked(Id::FavGroups, groups())
         .plain(Id::BlockRecords, blockRecords());
     const QByteArray padded = b.build();
-    const uint32_t used = FirstSectionOffset + SectionHeaderSize + fdu::ByteView(padded).u32(FirstSectionOffset + HeaderLength);
+    const uint32_t used = FirstSectionOffset + SectionHeaderSize
+                          + fdu::ByteView(padded).u32(FirstSectionOffset + HeaderLength);
     return b.fileSize(used).build();
 }
 
@@ -165,7 +167,8 @@ QList<ByteRange> crcCheckedData(const QByteArray& image)
             continue;
         const uint64_t at = dir + offset;
         if (v.u8(at + HeaderPacked) == PackedPlain && v.u32(at + HeaderCrc) != 0)
-            out.append({at + SectionHeaderSize, at + SectionHeaderSize + v.u32(at + HeaderLength), v.u32(at + HeaderId)});
+            out.append(
+                {at + SectionHeaderSize, at + SectionHeaderSize + v.u32(at + HeaderLength), v.u32(at + HeaderId)});
     }
     return out;
 }

@@ -16,8 +16,8 @@ QByteArray midSizeFile();
 
 struct ByteRange {
     uint64_t begin = 0;
-    uint64_t end = 0;   // one past the last byte
-    uint32_t id = 0;    // the section's id
+    uint64_t end = 0; // one past the last byte
+    uint32_t id = 0;  // the section's id
     bool holds(uint64_t offset) const { return offset >= begin && offset < end; }
 };
 // The data of every section listed in `image`'s directory that is plain and

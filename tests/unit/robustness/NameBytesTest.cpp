@@ -23,7 +23,7 @@ namespace id = fdu::format::Id;
 
 namespace {
 
-constexpr int ChunkSize = 15;   // the version keeps 16 characters: "A" and the chunk
+constexpr int ChunkSize = 15; // the version keeps 16 characters: "A" and the chunk
 
 QByteArray groupBlock(const QByteArray& name)
 {
@@ -64,7 +64,7 @@ TEST(NameBytes, EveryByteValueSurvivesDumpBuildDumpInEveryKindOfName)
             chunk.append(char(v));
         chunks.append(chunk);
     }
-    chunks.append(QByteArray("\0B", 2));   // a zero byte ends the name
+    chunks.append(QByteArray("\0B", 2)); // a zero byte ends the name
 
     for (const QByteArray& chunk : chunks) {
         const QString where = QStringLiteral("bytes from 0x%1").arg(uchar(chunk[0]), 2, 16, QLatin1Char('0'));
@@ -86,7 +86,8 @@ TEST(NameBytes, EveryByteValueSurvivesDumpBuildDumpInEveryKindOfName)
         dm::TDM_7xx db;
         fdu::CFdu file(db);
         QString error;
-        ASSERT_TRUE(cli::JsonBuild::build(first, file, db, error)) << where.toStdString() << ": " << error.toStdString();
+        ASSERT_TRUE(cli::JsonBuild::build(first, file, db, error))
+            << where.toStdString() << ": " << error.toStdString();
         QByteArray image;
         ASSERT_TRUE(fdu::saveFileImage(file, db, image).ok()) << where.toStdString();
         FduHarness again;

@@ -48,7 +48,7 @@ TEST(PackedStream, TheWholeStreamDecidesWhateverTheDeclaredLength)
 {
     const QByteArray plain = eightChannels();
     const uint32_t length = uint32_t(plain.size());
-    const QByteArray longer = plain + QByteArray(28, '\x5A');   // inflates to 364 bytes
+    const QByteArray longer = plain + QByteArray(28, '\x5A'); // inflates to 364 bytes
     const QByteArray notAStream("\x13\x37 these bytes were never packed", 32);
     const StreamCase cases[] = {
         // Damaged data: the trailer's check fails, also where the header wants fewer bytes.
@@ -72,11 +72,12 @@ TEST(PackedStream, TheWholeStreamDecidesWhateverTheDeclaredLength)
         channels.stored = c.stored;
         channels.crc = c.declared;
         FduHarness h;
-        const fdu::FileResult r = h.open(FduBuilder()
-                                             .plain(id::Version, QByteArray("V1", 3))
-                                             .plain(id::Transponders, recordData(1, {transponderRecord(11000, 27500, 0)}))
-                                             .section(channels)
-                                             .build());
+        const fdu::FileResult r = h.open(
+            FduBuilder()
+                .plain(id::Version, QByteArray("V1", 3))
+                .plain(id::Transponders, recordData(1, {transponderRecord(11000, 27500, 0)}))
+                .section(channels)
+                .build());
         switch (c.outcome) {
         case Outcome::Crashed:
             EXPECT_EQ(r.code, fdu::ResultFileCrashed) << c.what;
@@ -104,7 +105,7 @@ TEST(PackedStream, ACleanLongerStreamKeepsTheFirstCrcBytes)
 {
     FixtureSection version{id::Version, QByteArray("V1.2\0tail", 9)};
     version.packed = true;
-    version.crc = 4;   // "V1.2" without its end: refused by the version reader
+    version.crc = 4; // "V1.2" without its end: refused by the version reader
     FduHarness h;
     ASSERT_TRUE(h.open(FduBuilder().section(version).build()).ok());
     EXPECT_EQ(h.file.LoadReport.last().Status, QStringLiteral("skipped: version text without an end"));

@@ -43,7 +43,8 @@ bool writeAll(const QString& path, const QByteArray& bytes)
 QMap<QString, QByteArray> contents(const QString& dir)
 {
     QMap<QString, QByteArray> out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         out.insert(path, it.fileInfo().isFile() ? readAll(path) : QByteArray("<dir>"));
@@ -152,7 +153,9 @@ TEST_F(SaveSafety, TheFileIsReplacedWholeNotWrittenInPlace)
 {
     // A second name for the same bytes still sees the old file after the save:
     // the new file came in by a rename, not by writing into the old one.
-    ASSERT_EQ(::link(QFile::encodeName(path("list.fdu")).constData(), QFile::encodeName(path("hardlink.fdu")).constData()), 0);
+    ASSERT_EQ(
+        ::link(QFile::encodeName(path("list.fdu")).constData(), QFile::encodeName(path("hardlink.fdu")).constData()),
+        0);
     renameFirstSatellite("New");
     ASSERT_TRUE(fdu::saveFile(file, db).ok());
 
@@ -182,7 +185,7 @@ fdu::FileResult withFileSizeLimit(rlim_t bytes, const std::function<fdu::FileRes
 
 struct Unwritable {
     const char* what;
-    std::function<QString(const QTemporaryDir&)> prepare;   // returns the target; empty: skip
+    std::function<QString(const QTemporaryDir&)> prepare; // returns the target; empty: skip
     bool diskFull = false;
 };
 
@@ -193,7 +196,9 @@ TEST_F(SaveSafety, ATargetThatCannotBeWrittenIsRefusedAndNothingChanges)
     const Unwritable cases[] = {
         {"a path under a missing folder", [](const QTemporaryDir& d) { return d.filePath("missing/list.fdu"); }},
         {"a path that is a folder",
-         [](const QTemporaryDir& d) { return QDir(d.path()).mkdir("folder.fdu") ? d.filePath("folder.fdu") : QString(); }},
+         [](const QTemporaryDir& d) {
+             return QDir(d.path()).mkdir("folder.fdu") ? d.filePath("folder.fdu") : QString();
+         }},
         {"a device", [](const QTemporaryDir&) { return QStringLiteral("/dev/full"); }},
         {"a read-only folder",
          [](const QTemporaryDir& d) {
@@ -213,7 +218,8 @@ TEST_F(SaveSafety, ATargetThatCannotBeWrittenIsRefusedAndNothingChanges)
             continue;
         renameFirstSatellite("Changed");
         const auto filesBefore = contents(dir.path());
-        const QStringList devBefore = QDir(QStringLiteral("/dev")).entryList({QStringLiteral("full*")}, QDir::AllEntries | QDir::System);
+        const QStringList devBefore =
+            QDir(QStringLiteral("/dev")).entryList({QStringLiteral("full*")}, QDir::AllEntries | QDir::System);
         const auto save = [&] { return fdu::saveFileAs(file, db, target); };
 
         const fdu::FileResult result = c.diskFull ? withFileSizeLimit(1024, save) : save();
@@ -221,9 +227,11 @@ TEST_F(SaveSafety, ATargetThatCannotBeWrittenIsRefusedAndNothingChanges)
         EXPECT_FALSE(result.ok());
         EXPECT_TRUE(result.text.contains(target)) << result.text.toStdString();
         EXPECT_EQ(contents(dir.path()), filesBefore);
-        EXPECT_EQ(QDir(QStringLiteral("/dev")).entryList({QStringLiteral("full*")}, QDir::AllEntries | QDir::System), devBefore);
+        EXPECT_EQ(QDir(QStringLiteral("/dev")).entryList({QStringLiteral("full*")}, QDir::AllEntries | QDir::System),
+                  devBefore);
         db.SatelliteTable.first();
-        EXPECT_EQ(db.SatelliteTable["Name"].asString(), QByteArray("Changed")) << "the edit is still there to save elsewhere";
+        EXPECT_EQ(db.SatelliteTable["Name"].asString(), QByteArray("Changed"))
+            << "the edit is still there to save elsewhere";
     }
     QFile::setPermissions(dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -236,13 +244,14 @@ TEST_F(SaveSafety, ABackupThatCannotBeWrittenStopsTheSave)
     const fdu::FileResult result = fdu::saveFile(file, db);
 
     EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.text.startsWith(QStringLiteral("Cannot keep a copy of ") + path("list.fdu"))) << result.text.toStdString();
+    EXPECT_TRUE(result.text.startsWith(QStringLiteral("Cannot keep a copy of ") + path("list.fdu")))
+        << result.text.toStdString();
     EXPECT_EQ(readAll(path("list.fdu")), original);
 }
 
 TEST_F(SaveSafety, ARefusedListMakesNoBackup)
 {
-    file.FileSize = 2048;   // far too short for the list
+    file.FileSize = 2048; // far too short for the list
 
     const fdu::FileResult result = fdu::saveFile(file, db);
 
@@ -282,7 +291,7 @@ TEST_F(SaveSafety, AVerifiedWriteReadsTheFileBackAndAMismatchIsAFailedWrite)
 
     drive.FilePath = target;
     ASSERT_TRUE(fdu::saveFile(drive, other).ok());
-    EXPECT_EQ(drive.reads, 0);   // ordinary saves do not read back
+    EXPECT_EQ(drive.reads, 0); // ordinary saves do not read back
 
     drive.VerifyWrites = true;
     const fdu::FileResult honest = fdu::saveFile(drive, other);

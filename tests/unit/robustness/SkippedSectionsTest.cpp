@@ -72,15 +72,16 @@ TEST(SkippedSections, WhatCountsAsLeftOut)
         int total;
         QString warning;
     } cases[] = {
-        {"every section loads", FduBuilder().plain(id::Version, version).plain(id::Lnbs, QByteArray(16, '\0')).build(), 2,
-         QString()},
+        {"every section loads", FduBuilder().plain(id::Version, version).plain(id::Lnbs, QByteArray(16, '\0')).build(),
+         2, QString()},
         {"an unknown section and a failed CRC",
          FduBuilder().plain(id::Version, version).section(unknown).section(badCrc).build(), 3,
          QStringLiteral("2 of 3 sections are damaged and were not loaded: section FD060000, satellites. A save writes "
                         "the list without them.")},
         {"the directory itself fails its CRC",
          FduBuilder().plain(id::Version, version).directoryCrc(0xDEADBEEF).build(), 1,
-         QStringLiteral("1 of 1 sections is damaged and was not loaded: directory. A save writes the list without it.")},
+         QStringLiteral(
+             "1 of 1 sections is damaged and was not loaded: directory. A save writes the list without it.")},
     };
     for (const auto& c : cases) {
         FduHarness h;
@@ -94,14 +95,16 @@ TEST(SkippedSections, WhatCountsAsLeftOut)
 TEST(SkippedSections, FdutoolSaysSoOnEveryCommandThatReadsTheList)
 {
     QTemporaryDir dir;
-    const QString file = writeFile(dir.path(), QStringLiteral("damaged.fdu"), damaged({id::Transponders, id::RadioServices}));
+    const QString file = writeFile(dir.path(), QStringLiteral("damaged.fdu"),
+                                   damaged({id::Transponders, id::RadioServices}));
     const QString warning = QStringLiteral("warning: ") + TwoSkipped + QLatin1Char('\n');
 
     const ToolRun check = fdutool({QStringLiteral("check"), file});
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_TRUE(check.out.startsWith(QStringLiteral("Section \"transponders\" (FD030300) was not loaded (CRC mismatch); "
-                                                    "a save writes the list without it\n"
-                                                    "Section \"radio channels\" (FD030101) was not loaded")))
+    EXPECT_TRUE(
+        check.out.startsWith(QStringLiteral("Section \"transponders\" (FD030300) was not loaded (CRC mismatch); "
+                                            "a save writes the list without it\n"
+                                            "Section \"radio channels\" (FD030101) was not loaded")))
         << check.out.toStdString();
 
     const QStringList commands[] = {
