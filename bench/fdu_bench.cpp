@@ -7,6 +7,8 @@
 #include "TDM_7xx.h"
 
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
+#include <zlib.h>
 
 #include <map>
 #include <memory>
@@ -70,6 +72,37 @@ void BM_BareDeflate(benchmark::State& state)
     for (auto _ : state)
         bench::deflateAll(sections, scratch);
 }
+
+// The choice of deflater: time and packed total of every section of the list,
+// single thread. Argument 0 is zlib level 9, 9..12 are libdeflate's levels.
+void BM_DeflaterChoice(benchmark::State& state)
+{
+    const auto sections = bench::packedSections(imageOf(8000));
+    const int level = int(state.range(0));
+    libdeflate_compressor* c = level ? libdeflate_alloc_compressor(level) : nullptr;
+    QByteArray scratch;
+    size_t total = 0;
+    for (auto _ : state) {
+        total = 0;
+        for (const auto& s : sections) {
+            if (c) {
+                scratch.resize(qsizetype(libdeflate_zlib_compress_bound(c, size_t(s.plain.size()))));
+                total += libdeflate_zlib_compress(c, s.plain.constData(), size_t(s.plain.size()), scratch.data(),
+                                                  size_t(scratch.size()));
+            } else {
+                uLongf length = compressBound(uLong(s.plain.size()));
+                scratch.resize(qsizetype(length));
+                compress2(reinterpret_cast<Bytef*>(scratch.data()), &length,
+                          reinterpret_cast<const Bytef*>(s.plain.constData()), uLong(s.plain.size()), 9);
+                total += length;
+            }
+        }
+    }
+    state.counters["packed_bytes"] = double(total);
+    if (c)
+        libdeflate_free_compressor(c);
+}
+BENCHMARK(BM_DeflaterChoice)->Arg(0)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Unit(benchmark::kMillisecond);
 
 constexpr int Large = 8000;
 BENCHMARK(BM_Load)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond);

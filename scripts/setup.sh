@@ -15,7 +15,7 @@ BUILD_DIR="$(preset_dir "$PRESET")"
 
 REQUIRED_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev zlib1g-dev
+  qt6-base-dev libgl-dev zlib1g-dev libdeflate-dev
   libgtest-dev libbenchmark-dev
   qt6-tools-dev qt6-l10n-tools poppler-utils clang-format
   librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin qt6-translations-l10n

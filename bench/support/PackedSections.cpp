@@ -13,6 +13,9 @@ using namespace fdu::format;
 
 namespace {
 
+// The reference stays zlib's own best level, whatever deflater the save uses.
+constexpr int ZlibLevel = 9;
+
 QByteArray inflated(const fdu::SectionView& section)
 {
     QByteArray plain(qsizetype(section.Crc), '\0'); // a packed section keeps its plain length there
@@ -72,7 +75,7 @@ void deflateAll(const std::vector<PackedSection>& sections, QByteArray& scratch)
         uLongf length = compressBound(uLong(s.plain.size()));
         scratch.resize(qsizetype(length));
         compress2(reinterpret_cast<Bytef*>(scratch.data()), &length,
-                  reinterpret_cast<const Bytef*>(s.plain.constData()), uLong(s.plain.size()), CompressionLevel);
+                  reinterpret_cast<const Bytef*>(s.plain.constData()), uLong(s.plain.size()), ZlibLevel);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ByteView.h"
 #include "FileState.h"
 #include "OriginalBackup.h"
+#include "SectionPackCache.h"
 
 #include <QByteArray>
 #include <QString>
@@ -86,6 +87,10 @@ public:
     // The name of the access system a service record gives (CaSystemId).
     static QByteArray CaSystemName(uint32_t caSystemId);
 
+    // The sections as this object last packed them, for trial saves to reuse.
+    // Guarded by its own mutex: safe from a worker thread during a save.
+    SectionPackCache& packCache() const { return packCache_; }
+
 protected:
     // What the drive gives back for `path` once it is written, past the cache
     // where the system allows it; an empty array when it cannot be read.
@@ -101,6 +106,7 @@ private:
     // Files this object has already kept a backup of; belongs to the run, not
     // to the open file.
     OriginalBackup backups_;
+    mutable SectionPackCache packCache_;
 };
 
 } // namespace fdu

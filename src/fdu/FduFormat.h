@@ -16,7 +16,7 @@ constexpr uint32_t MinFileSize = FirstSectionOffset + SectionHeaderSize;
 constexpr uint32_t MaxFileSize = 256u << 20;   // far beyond any receiver file; larger is refused
 constexpr uint32_t ImageBufferSize = 1u << 20; // image size the receiver's files are made for
 constexpr uint32_t SectionAlignment = 4;
-constexpr int CompressionLevel = 9;
+constexpr int CompressionLevel = 10; // libdeflate's level, see SectionPacker.h
 
 // Section header fields
 constexpr uint32_t HeaderId = 0;

@@ -1,5 +1,5 @@
 // The save driver: a fresh image with the directory and twelve sections in a
-// fixed order, each packed with zlib, written with the length of the file read
+// fixed order, each packed as a zlib stream, written with the length of the file read
 // last. A list that no longer fits that length is refused, never cut short.
 #include "CFdu.h"
 
@@ -10,7 +10,7 @@
 #include "NameTables.h"
 #include "Satellites.h"
 #include "SaveDriver.h"
-#include "SectionPacker.h"
+#include "SectionPackQueue.h"
 #include "Services.h"
 #include "StoredBlocks.h"
 #include "Timers.h"
@@ -24,8 +24,10 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <array>
 #include <functional>
 #include <new>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -37,7 +39,7 @@ using namespace format;
 
 namespace {
 
-constexpr uint16_t SavedSectionCount = 12;
+constexpr size_t SavedSectionCount = 12;
 
 uint32_t alignUp(uint64_t value)
 {
@@ -72,7 +74,8 @@ FileResult CFdu::save(const QString* path, QByteArray& file)
     SaveContext context(*dm_, state());
     try {
         ByteBuffer image;
-        buildImage(context, image);
+        // Packed afresh: the file written never depends on the cache, which only learns from it.
+        buildImage(context, image, packCache_, CacheUse::Refill);
         if (uint64_t(image.size()) > FileSize)
             return {
                 ResultCreateFailed,
@@ -144,7 +147,7 @@ QByteArray CFdu::ReadBack(const QString& path) const
     return file.readAll();
 }
 
-uint32_t buildImage(SaveContext& save, ByteBuffer& image)
+uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cache, CacheUse use)
 {
     const qsizetype dir = FirstSectionOffset + SectionHeaderSize; // directory data
     image.ensure(dir + DirSections);
@@ -160,24 +163,43 @@ uint32_t buildImage(SaveContext& save, ByteBuffer& image)
         [&] { return writeFavGroups(save); },       [&] { return writeBlockRecords(save); },
     };
 
-    SectionPacker packer;
-    uint32_t running = DirSections;
-    for (uint32_t k = 0; k < SavedSectionCount; ++k) {
-        const SectionOut section = writers[k]();
-        const QByteArray packed = packer.pack(section.data.bytes());
-        const qsizetype entry = dir + DirEntries + qsizetype(DirEntrySize) * k;
-        const qsizetype at = dir + running;
-        image.put32(entry + EntryId, section.Id);
-        image.put32(entry + EntryOffset, running);
-        image.put32(entry + EntrySize, uint32_t(packed.size()) + SectionHeaderSize);
-        image.put32(at + HeaderId, section.Id);
-        image.put32(at + HeaderLength, uint32_t(packed.size()));
-        image.put32(at + HeaderCrc, uint32_t(section.data.size()));
-        image.put8(at + HeaderPacked, PackedZlib);
-        image.putBytes(at + SectionHeaderSize, packed);
-        running = alignUp(uint64_t(running) + SectionHeaderSize + uint64_t(packed.size()));
+    // Each section is queued for packing as soon as its writer is done, so the
+    // helpers pack the first sections while the later ones are being written.
+    SectionPackQueue queue;
+    std::array<uint32_t, SavedSectionCount> ids{};
+    std::array<QByteArray, SavedSectionCount> plain;
+    std::array<bool, SavedSectionCount> reused{};
+    for (size_t k = 0; k < SavedSectionCount; ++k) {
+        SectionOut section = writers[k]();
+        ids[k] = section.Id;
+        plain[k] = std::move(section.data.bytes());
+        const std::optional<QByteArray> known = use == CacheUse::Reuse ? cache.find(k, plain[k]) : std::nullopt;
+        reused[k] = known.has_value();
+        if (known)
+            queue.addPacked(*known);
+        else
+            queue.add(plain[k]);
     }
-    image.put16(dir + DirCount, SavedSectionCount);
+    const std::vector<QByteArray> packed = queue.finish();
+
+    uint32_t running = DirSections;
+    for (size_t k = 0; k < SavedSectionCount; ++k) {
+        if (!reused[k])
+            cache.store(k, plain[k], packed[k]);
+        const uint32_t packedLength = uint32_t(packed[k].size());
+        const qsizetype entry = dir + DirEntries + qsizetype(DirEntrySize * k);
+        const qsizetype at = dir + running;
+        image.put32(entry + EntryId, ids[k]);
+        image.put32(entry + EntryOffset, running);
+        image.put32(entry + EntrySize, packedLength + SectionHeaderSize);
+        image.put32(at + HeaderId, ids[k]);
+        image.put32(at + HeaderLength, packedLength);
+        image.put32(at + HeaderCrc, uint32_t(plain[k].size()));
+        image.put8(at + HeaderPacked, PackedZlib);
+        image.putBytes(at + SectionHeaderSize, packed[k]);
+        running = alignUp(uint64_t(running) + SectionHeaderSize + packedLength);
+    }
+    image.put16(dir + DirCount, uint16_t(SavedSectionCount));
     image.put32(FirstSectionOffset + HeaderLength, running);
     image.ensure(dir + running);
     return running;

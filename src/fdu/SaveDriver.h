@@ -4,6 +4,7 @@
 
 #include "ByteBuffer.h"
 #include "SaveContext.h"
+#include "SectionPackCache.h"
 
 #include <QString>
 
@@ -13,8 +14,13 @@ class TDM_7xx;
 
 namespace fdu {
 
+enum class CacheUse {
+    Refill, // every section packed afresh, then stored in the cache
+    Reuse,  // a section whose data is as stored in the cache takes its packed bytes
+};
+
 // Lays out the directory and the twelve sections; returns the directory data length.
-uint32_t buildImage(SaveContext& save, ByteBuffer& image);
+uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cache, CacheUse use);
 // Empty when the tables can be saved; otherwise what stands in the way.
 QString checkSaveLimits(dm::TDM_7xx& db);
 

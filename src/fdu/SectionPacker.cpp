@@ -2,34 +2,33 @@
 
 #include "FduFormat.h"
 
+#include <libdeflate.h>
+
 #include <new>
 
 namespace fdu {
 
-SectionPacker::SectionPacker()
+SectionPacker::SectionPacker() : compressor_(libdeflate_alloc_compressor(format::CompressionLevel))
 {
-    if (deflateInit(&stream_, format::CompressionLevel) != Z_OK)
+    if (!compressor_)
         throw std::bad_alloc();
 }
 
 SectionPacker::~SectionPacker()
 {
-    deflateEnd(&stream_);
+    libdeflate_free_compressor(compressor_);
 }
 
 QByteArray SectionPacker::pack(const QByteArray& plain)
 {
-    if (deflateReset(&stream_) != Z_OK)
+    const size_t length = size_t(plain.size());
+    QByteArray packed(qsizetype(libdeflate_zlib_compress_bound(compressor_, length)), Qt::Uninitialized);
+    // The bound leaves room for the whole stream, so the call cannot run short.
+    const size_t written = libdeflate_zlib_compress(compressor_, plain.constData(), length, packed.data(),
+                                                    size_t(packed.size()));
+    if (written == 0)
         throw std::bad_alloc();
-    QByteArray packed(qsizetype(deflateBound(&stream_, uLong(plain.size()))), '\0');
-    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
-    stream_.avail_in = uInt(plain.size());
-    stream_.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream_.avail_out = uInt(packed.size());
-    // deflateBound leaves room for the whole stream, so one call finishes it.
-    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END)
-        throw std::bad_alloc();
-    packed.truncate(qsizetype(stream_.total_out));
+    packed.truncate(qsizetype(written));
     return packed;
 }
 

@@ -1,18 +1,19 @@
 #pragma once
-// Packs the sections of one save as zlib streams (RFC 1950) at level 9. One
-// compressor serves the whole save: setting up zlib's buffers for each of the
-// twelve sections anew made a save spend most of its time getting and
-// returning memory.
+// Packs the data of a section as a zlib stream (RFC 1950, header 0x78 0xDA)
+// with libdeflate at CompressionLevel. Level 10 of libdeflate gave the large
+// list 6 % fewer packed bytes than zlib's level 9 in a quarter of its time
+// (bench/README.md, BM_DeflaterChoice). A packer holds a compressor of about a
+// megabyte: one per thread, reused for every section that thread packs.
 
 #include <QByteArray>
 
-#include <zlib.h>
+struct libdeflate_compressor;
 
 namespace fdu {
 
 class SectionPacker {
 public:
-    SectionPacker(); // throws std::bad_alloc when zlib gets no memory
+    SectionPacker(); // throws std::bad_alloc when there is no memory for the compressor
     ~SectionPacker();
     SectionPacker(const SectionPacker&) = delete;
     SectionPacker& operator=(const SectionPacker&) = delete;
@@ -20,7 +21,7 @@ public:
     QByteArray pack(const QByteArray& plain);
 
 private:
-    z_stream stream_{};
+    libdeflate_compressor* compressor_;
 };
 
 } // namespace fdu
