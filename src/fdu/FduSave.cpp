@@ -8,9 +8,10 @@
 #include "FileMessage.h"
 #include "Lnbs.h"
 #include "NameTables.h"
+#include "OrderedJobs.h"
 #include "Satellites.h"
 #include "SaveDriver.h"
-#include "SectionPackQueue.h"
+#include "SectionPacker.h"
 #include "Services.h"
 #include "StoredBlocks.h"
 #include "Timers.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <new>
 #include <optional>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -165,22 +167,29 @@ uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cach
 
     // Each section is queued for packing as soon as its writer is done, so the
     // helpers pack the first sections while the later ones are being written.
-    SectionPackQueue queue;
     std::array<uint32_t, SavedSectionCount> ids{};
     std::array<QByteArray, SavedSectionCount> plain;
+    std::array<QByteArray, SavedSectionCount> packed;
     std::array<bool, SavedSectionCount> reused{};
+    std::vector<std::optional<SectionPacker>> packers(size_t(OrderedJobs::lanes()));
+    OrderedJobs packing; // after what its jobs use: on the way out it stops before they go
     for (size_t k = 0; k < SavedSectionCount; ++k) {
         SectionOut section = writers[k]();
         ids[k] = section.Id;
         plain[k] = std::move(section.data.bytes());
-        const std::optional<QByteArray> known = use == CacheUse::Reuse ? cache.find(k, plain[k]) : std::nullopt;
+        std::optional<QByteArray> known = use == CacheUse::Reuse ? cache.find(k, plain[k]) : std::nullopt;
         reused[k] = known.has_value();
         if (known)
-            queue.addPacked(*known);
+            packed[k] = std::move(*known);
         else
-            queue.add(plain[k]);
+            packing.add([&, k](int lane) {
+                std::optional<SectionPacker>& packer = packers[size_t(lane)];
+                if (!packer)
+                    packer.emplace();
+                packed[k] = packer->pack(plain[k]);
+            });
     }
-    const std::vector<QByteArray> packed = queue.finish();
+    packing.awaitAll();
 
     uint32_t running = DirSections;
     for (size_t k = 0; k < SavedSectionCount; ++k) {

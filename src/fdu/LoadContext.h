@@ -6,12 +6,14 @@
 
 #include "FileState.h"
 #include "Section.h"
+#include "SectionInflater.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace dm {
@@ -21,6 +23,13 @@ class TDM_7xx;
 namespace fdu {
 
 enum class LoadFault { None, Container, BrokenStream };
+
+// A packed section inflated into a copy that starts with room for its header.
+struct UnpackedCopy {
+    const uint8_t* from = nullptr; // the packed bytes it was inflated from
+    Inflated inflated;
+    QByteArray bytes;
+};
 
 struct LoadContext {
     LoadContext(dm::TDM_7xx& db, FileState& file);
@@ -41,6 +50,8 @@ struct LoadContext {
     QList<QByteArray> NameTable; // the service name table, given to the services at the end
     uint32_t TvCount = 0;
     uint32_t RadioCount = 0;
+    // The section about to be parsed, when it was inflated ahead on another thread.
+    std::optional<UnpackedCopy> unpackedAhead;
 
     // Records why a reader refused its section; always false.
     bool refuse(const QString& why);

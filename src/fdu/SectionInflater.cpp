@@ -1,5 +1,6 @@
 #include "SectionInflater.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -37,12 +38,40 @@ private:
     z_stream zs_{};
 };
 
+// The whole stream in one call, when it ends cleanly within `keep` bytes: the
+// common case, a section that unpacks to the length its header gives. Anything
+// else (a longer stream, a damaged one) is left to the step-by-step inflation
+// below, which judges it as always.
+bool inflateWhole(ByteView packed, uint64_t keep, QByteArray& out, Inflated& result)
+{
+    if (keep == 0 || keep > FirstRoom)
+        return false;
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    if (!d)
+        throw std::bad_alloc();
+    const qsizetype base = out.size();
+    out.resize(base + qsizetype(keep));
+    size_t produced = 0;
+    const libdeflate_result rc = libdeflate_zlib_decompress_ex(d, packed.data(), size_t(packed.size()),
+                                                               out.data() + base, size_t(keep), nullptr, &produced);
+    libdeflate_free_decompressor(d);
+    if (rc != LIBDEFLATE_SUCCESS) {
+        out.resize(base);
+        return false;
+    }
+    out.resize(base + qsizetype(produced));
+    result = {Inflated::Clean, produced};
+    return true;
+}
+
 } // namespace
 
 Inflated inflateSection(ByteView packed, uint64_t keep, uint64_t limit, QByteArray& out)
 {
-    InflateStream zs(packed);
     keep = std::min(keep, limit);
+    if (Inflated whole; inflateWhole(packed, keep, out, whole))
+        return whole;
+    InflateStream zs(packed);
     const qsizetype base = out.size();
     uint64_t kept = 0;
     // Bytes past `keep` are inflated only for the check at the end of the stream.

@@ -1,8 +1,11 @@
 #pragma once
 // Inflates the zlib stream (RFC 1950) of a packed section. The header's length
 // is outside input, so it is never allocated up front: the output starts with
-// room for a receiver-sized section at most and grows with what the stream gives. The whole stream is always inflated,
-// so zlib checks its end and its Adler-32 even when the header asks for fewer bytes.
+// room for a receiver-sized section at most and grows with what the stream gives.
+// The whole stream is always inflated, so its end and its Adler-32 are checked
+// even when the header asks for fewer bytes. A stream that ends cleanly within
+// the length asked for is inflated by libdeflate in one call (about three times
+// as fast); every other stream goes through zlib's inflate step by step.
 
 #include "ByteView.h"
 
