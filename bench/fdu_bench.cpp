@@ -4,6 +4,7 @@
 #include "LargeList.h"
 #include "PackedSections.h"
 #include "RatioSummary.h"
+#include "SaveSizeEstimate.h"
 #include "TDM_7xx.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,8 @@ const QByteArray& imageOf(int services)
         found = images.emplace(services, bench::largeListImage(services)).first;
     return found->second;
 }
+
+constexpr int Large = 8000;
 
 // Read (from memory), check, inflate, parse into tables.
 void BM_Load(benchmark::State& state)
@@ -73,42 +76,66 @@ void BM_BareDeflate(benchmark::State& state)
         bench::deflateAll(sections, scratch);
 }
 
-// The choice of deflater: time and packed total of every section of the list,
-// single thread. Argument 0 is zlib level 9, 9..12 are libdeflate's levels.
+// The choice of deflater: time and packed total of the list's sections on one
+// thread. Argument 0 is zlib at level 9, 9 to 12 are libdeflate's levels.
 void BM_DeflaterChoice(benchmark::State& state)
 {
-    const auto sections = bench::packedSections(imageOf(8000));
+    const auto sections = bench::packedSections(imageOf(Large));
     const int level = int(state.range(0));
-    libdeflate_compressor* c = level ? libdeflate_alloc_compressor(level) : nullptr;
+    libdeflate_compressor* deflater = level ? libdeflate_alloc_compressor(level) : nullptr;
     QByteArray scratch;
     size_t total = 0;
     for (auto _ : state) {
+        if (!deflater) {
+            total = bench::deflateAll(sections, scratch);
+            continue;
+        }
         total = 0;
         for (const auto& s : sections) {
-            if (c) {
-                scratch.resize(qsizetype(libdeflate_zlib_compress_bound(c, size_t(s.plain.size()))));
-                total += libdeflate_zlib_compress(c, s.plain.constData(), size_t(s.plain.size()), scratch.data(),
-                                                  size_t(scratch.size()));
-            } else {
-                uLongf length = compressBound(uLong(s.plain.size()));
-                scratch.resize(qsizetype(length));
-                compress2(reinterpret_cast<Bytef*>(scratch.data()), &length,
-                          reinterpret_cast<const Bytef*>(s.plain.constData()), uLong(s.plain.size()), 9);
-                total += length;
-            }
+            const size_t plain = size_t(s.plain.size());
+            scratch.resize(qsizetype(libdeflate_zlib_compress_bound(deflater, plain)));
+            total += libdeflate_zlib_compress(deflater, s.plain.constData(), plain, scratch.data(),
+                                              size_t(scratch.size()));
         }
     }
     state.counters["packed_bytes"] = double(total);
-    if (c)
-        libdeflate_free_compressor(c);
+    libdeflate_free_compressor(deflater);
 }
-BENCHMARK(BM_DeflaterChoice)->Arg(0)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Unit(benchmark::kMillisecond);
 
-constexpr int Large = 8000;
-BENCHMARK(BM_Load)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareInflate)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareDeflate)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond);
+// The problems panel's fit check on the large list: with nothing packed before
+// (a new file object), and after one channel renamed since the last check, when
+// only the service name table is packed again.
+void BM_FitCheck(benchmark::State& state)
+{
+    const bool afterRename = state.range(0) == 1;
+    dm::TDM_7xx db;
+    fdu::CFdu file(db);
+    file.LoadImage(imageOf(Large));
+    int renames = 0;
+    for (auto _ : state) {
+        if (afterRename) {
+            state.PauseTiming();
+            db.ServiceTable.first();
+            db.ServiceTable.edit();
+            db.service.name.setAsString("Renamed " + QByteArray::number(++renames));
+            db.ServiceTable.post();
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(fdu::estimateSaveFit(file, db));
+        } else {
+            fdu::CFdu fresh(db);
+            fresh.state() = file.state();
+            benchmark::DoNotOptimize(fdu::estimateSaveFit(fresh, db));
+        }
+    }
+}
+
+// Wall-clock time throughout: the load and the save use helper threads.
+BENCHMARK(BM_Load)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareInflate)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Save)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareDeflate)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeflaterChoice)->Arg(0)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FitCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -116,9 +143,10 @@ int main(int argc, char** argv)
 {
     std::vector<bench::Ratio> ratios;
     for (const char* n : {"4000", "8000"}) {
-        const std::string at = std::string("/") + n;
-        ratios.push_back({"load / bare inflate, N=" + std::string(n), "BM_Load" + at, "BM_BareInflate" + at, 3.0});
-        ratios.push_back({"save / bare deflate, N=" + std::string(n), "BM_Save" + at, "BM_BareDeflate" + at, 1.3});
+        const std::string at = std::string("/") + n + "/real_time";
+        ratios.push_back({"load / bare zlib inflate, N=" + std::string(n), "BM_Load" + at, "BM_BareInflate" + at, 2.0});
+        ratios.push_back(
+            {"save / 1-thread zlib-9 deflate, N=" + std::string(n), "BM_Save" + at, "BM_BareDeflate" + at, 0.5});
     }
     return bench::runWithRatios(argc, argv, ratios);
 }

@@ -69,14 +69,17 @@ void inflateAll(const std::vector<PackedSection>& sections, QByteArray& scratch)
     }
 }
 
-void deflateAll(const std::vector<PackedSection>& sections, QByteArray& scratch)
+size_t deflateAll(const std::vector<PackedSection>& sections, QByteArray& scratch)
 {
+    size_t total = 0;
     for (const PackedSection& s : sections) {
         uLongf length = compressBound(uLong(s.plain.size()));
         scratch.resize(qsizetype(length));
         compress2(reinterpret_cast<Bytef*>(scratch.data()), &length,
                   reinterpret_cast<const Bytef*>(s.plain.constData()), uLong(s.plain.size()), ZlibLevel);
+        total += length;
     }
+    return total;
 }
 
 } // namespace bench

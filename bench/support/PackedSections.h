@@ -16,8 +16,9 @@ struct PackedSection {
 // The section at 1024 and the sections its directory lists, packed ones only.
 std::vector<PackedSection> packedSections(const QByteArray& image);
 
-// The bare zlib work on the same bytes.
+// The bare zlib work on the same bytes, on one thread; deflateAll (level 9)
+// returns the packed total.
 void inflateAll(const std::vector<PackedSection>& sections, QByteArray& scratch);
-void deflateAll(const std::vector<PackedSection>& sections, QByteArray& scratch);
+size_t deflateAll(const std::vector<PackedSection>& sections, QByteArray& scratch);
 
 } // namespace bench

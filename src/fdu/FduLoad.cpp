@@ -8,7 +8,6 @@
 #include "Lnbs.h"
 #include "LoadDriver.h"
 #include "NameTables.h"
-#include "OrderedJobs.h"
 #include "Satellites.h"
 #include "SectionInflater.h"
 #include "Services.h"
@@ -23,9 +22,6 @@
 #include <QFileInfo>
 
 #include <new>
-#include <optional>
-#include <utility>
-#include <vector>
 
 namespace fdu {
 
@@ -223,19 +219,6 @@ bool parseChecked(LoadContext& load, const SectionView& section)
 
 } // namespace
 
-namespace {
-
-// The packed section's stream inflated behind room for a header; the header's
-// length (kept in Crc) bounds what is kept, never what is checked.
-UnpackedCopy unpackedCopy(const SectionView& section)
-{
-    UnpackedCopy copy{section.data.data(), {}, QByteArray(qsizetype(SectionHeaderSize), '\0')};
-    copy.inflated = inflateSection(section.data, section.Crc, MaxUnpackedSection, copy.bytes);
-    return copy;
-}
-
-} // namespace
-
 QByteArray unpackSection(LoadContext& load, const SectionView& section)
 {
     if (section.Packed != PackedZlib)
@@ -244,10 +227,8 @@ QByteArray unpackSection(LoadContext& load, const SectionView& section)
     // stream is broken data and refuses the file, a clean one keeps its first
     // Crc bytes.
     const uint32_t expected = section.Crc;
-    std::optional<UnpackedCopy> ahead = std::exchange(load.unpackedAhead, std::nullopt);
-    UnpackedCopy unpacked = ahead && ahead->from == section.data.data() ? std::move(*ahead) : unpackedCopy(section);
-    const Inflated inflated = unpacked.inflated;
-    QByteArray& copy = unpacked.bytes;
+    QByteArray copy(qsizetype(SectionHeaderSize), '\0');
+    const Inflated inflated = inflateSection(section.data, expected, MaxUnpackedSection, copy);
     switch (inflated.outcome) {
     case Inflated::Broken:
         load.fault = LoadFault::BrokenStream;
@@ -286,17 +267,6 @@ bool parseDirectory(LoadContext& load, const SectionView& section)
     }
     const uint64_t base = load.currentOffset + SectionHeaderSize;
     ++load.depth;
-    // The packed sections are inflated ahead on the helper threads, at most two
-    // past the one being parsed, so that few copies are held at once.
-    std::vector<std::optional<UnpackedCopy>> ahead(count);
-    std::vector<std::optional<size_t>> jobOf(count);
-    OrderedJobs inflating(2); // after what its jobs use: on the way out it stops before they go
-    for (uint32_t i = 0; i < count; ++i) {
-        SectionView child;
-        const uint32_t offset = data.u32(DirEntries + DirEntrySize * i + EntryOffset);
-        if (offset != EntryUnused && SectionView::at(data, offset, child) && child.Packed == PackedZlib)
-            jobOf[i] = inflating.add([&ahead, child, i](int) { ahead[i] = unpackedCopy(child); });
-    }
     for (uint32_t i = 0; i < count; ++i) {
         const uint32_t offset = data.u32(DirEntries + DirEntrySize * i + EntryOffset);
         if (offset == EntryUnused)
@@ -308,12 +278,7 @@ bool parseDirectory(LoadContext& load, const SectionView& section)
             return load.refuse(QStringLiteral("entry %1 reaches past the directory data").arg(i));
         }
         load.currentOffset = base + offset;
-        if (jobOf[i]) {
-            inflating.await(*jobOf[i]);
-            load.unpackedAhead = std::exchange(ahead[i], std::nullopt);
-        }
         parseSection(load, child);
-        load.unpackedAhead.reset();
         if (load.fault != LoadFault::None) {
             --load.depth;
             return load.refuse(QStringLiteral("load stopped at entry %1").arg(i));

@@ -6,14 +6,12 @@
 
 #include "FileState.h"
 #include "Section.h"
-#include "SectionInflater.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace dm {
@@ -23,13 +21,6 @@ class TDM_7xx;
 namespace fdu {
 
 enum class LoadFault { None, Container, BrokenStream };
-
-// A packed section inflated into a copy that starts with room for its header.
-struct UnpackedCopy {
-    const uint8_t* from = nullptr; // the packed bytes it was inflated from
-    Inflated inflated;
-    QByteArray bytes;
-};
 
 struct LoadContext {
     LoadContext(dm::TDM_7xx& db, FileState& file);
@@ -46,12 +37,13 @@ struct LoadContext {
     // By transponder slot: the satellite index its record carries; NoSatellite
     // for a slot this file did not fill.
     std::vector<int> tpSlotSatellite;
-    std::vector<bool> tpUsed;    // by transponder slot: a channel of this file names it
-    QList<QByteArray> NameTable; // the service name table, given to the services at the end
+    std::vector<bool> tpUsed; // by transponder slot: a channel of this file names it
+    // The service names, given to the services at the end: each from its start
+    // to the end of its table, read from the table's bytes kept whole.
+    std::vector<ByteView> serviceNames;
+    QList<QByteArray> serviceNameTables;
     uint32_t TvCount = 0;
     uint32_t RadioCount = 0;
-    // The section about to be parsed, when it was inflated ahead on another thread.
-    std::optional<UnpackedCopy> unpackedAhead;
 
     // Records why a reader refused its section; always false.
     bool refuse(const QString& why);

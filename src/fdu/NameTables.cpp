@@ -64,8 +64,11 @@ bool readNameTable(LoadContext& load, const SectionView& section)
     }
 
     if (serviceNames) {
+        // Decoded only when the services take them, straight into their rows.
+        load.serviceNameTables.append(data.toByteArray());
+        const ByteView kept(load.serviceNameTables.last());
         for (uint32_t i = 0; i < count; ++i)
-            load.NameTable.append(CFdu::DecodeName(data.from(starts[i]), NameFieldWidth));
+            load.serviceNames.push_back(kept.from(starts[i]));
     } else {
         dm::TableLoader transponders(load.db.TrTable);
         const int nameIndexSlot = transponders.slot(load.db.transponder.nameIndex);

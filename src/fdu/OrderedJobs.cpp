@@ -1,33 +1,39 @@
 #include "OrderedJobs.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace fdu {
 
 struct OrderedJobs::Shared {
-    enum class State { Waiting, Running, Done };
     struct Entry {
         Job job;
-        State state = State::Waiting;
+        bool done = false;
         std::exception_ptr failure;
     };
-    explicit Shared(size_t ahead) : lookahead(ahead) {}
 
     std::mutex mutex;
     std::condition_variable changed;
     // Guarded by mutex, like every member below.
     std::vector<Entry> entries;
-    size_t next = 0;    // first job no thread has taken
-    size_t awaited = 0; // highest job a caller has asked for
+    size_t next = 0; // first job no thread has taken
+    int running = 0; // jobs started and not yet done
     bool closing = false;
-    const size_t lookahead;
 
-    bool helperMayTake() const { return next < entries.size() && (next <= awaited || next - awaited <= lookahead); }
-
-    // Runs job k (already marked Running) outside the lock.
-    void run(std::unique_lock<std::mutex>& lock, size_t k, int lane)
+    // Takes the next job and runs it outside the lock; false when there is none.
+    bool runNext(std::unique_lock<std::mutex>& lock, int lane)
     {
+        if (next == entries.size())
+            return false;
+        const size_t k = next++;
         Job job = std::move(entries[k].job);
+        ++running;
         lock.unlock();
         std::exception_ptr failure;
         try {
@@ -37,53 +43,50 @@ struct OrderedJobs::Shared {
         }
         lock.lock();
         entries[k].failure = failure;
-        entries[k].state = State::Done;
+        entries[k].done = true;
+        --running;
         changed.notify_all();
+        return true;
     }
 
     void help(int lane)
     {
         std::unique_lock lock(mutex);
-        for (;;) {
-            changed.wait(lock, [&] { return closing || helperMayTake(); });
-            if (closing)
-                return;
-            const size_t k = next++;
-            entries[k].state = State::Running;
-            run(lock, k, lane);
-        }
-    }
-
-    void await(std::unique_lock<std::mutex>& lock, size_t k)
-    {
-        awaited = std::max(awaited, k);
-        changed.notify_all();
-        // Jobs before k that no helper has taken run here first, so the order holds.
-        while (next <= k) {
-            const size_t j = next++;
-            entries[j].state = State::Running;
-            run(lock, j, 0);
-        }
-        changed.wait(lock, [&] { return entries[k].state == State::Done; });
-        if (entries[k].failure)
-            std::rethrow_exception(entries[k].failure);
+        while (!closing)
+            if (!runNext(lock, lane))
+                changed.wait(lock);
     }
 };
 
-OrderedJobs::OrderedJobs(size_t lookahead) : shared_(std::make_shared<Shared>(lookahead))
+namespace {
+
+// Threads kept between uses: starting and joining threads for every save
+// costs more than the work they share on a busy machine.
+QThreadPool& helperThreads()
 {
-    for (int lane = 1; lane < lanes(); ++lane)
-        helpers_.emplace_back([shared = shared_, lane] { shared->help(lane); });
+    struct HelperPool : QThreadPool {
+        HelperPool() { setMaxThreadCount(std::max(1, OrderedJobs::lanes() - 1)); }
+    };
+    static HelperPool pool;
+    return pool;
 }
 
+} // namespace
+
+OrderedJobs::OrderedJobs() : shared_(std::make_shared<Shared>())
+{
+    for (int lane = 1; lane < lanes(); ++lane)
+        helperThreads().start([shared = shared_, lane] { shared->help(lane); });
+}
+
+// Only the jobs under way are waited for: a helper still waiting for work, or
+// not yet started, finds the queue closed whenever it gets to run.
 OrderedJobs::~OrderedJobs()
 {
-    {
-        const std::lock_guard lock(shared_->mutex);
-        shared_->closing = true;
-    }
+    std::unique_lock lock(shared_->mutex);
+    shared_->closing = true;
     shared_->changed.notify_all();
-    // The helpers join here.
+    shared_->changed.wait(lock, [&] { return shared_->running == 0; });
 }
 
 int OrderedJobs::lanes()
@@ -91,43 +94,21 @@ int OrderedJobs::lanes()
     return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 }
 
-size_t OrderedJobs::add(Job job)
+void OrderedJobs::add(Job job)
 {
-    size_t k = 0;
     {
         const std::lock_guard lock(shared_->mutex);
-        k = shared_->entries.size();
-        shared_->entries.push_back({std::move(job), Shared::State::Waiting, {}});
+        shared_->entries.push_back({std::move(job), false, {}});
     }
-    shared_->changed.notify_all();
-    return k;
-}
-
-void OrderedJobs::await(size_t k)
-{
-    std::unique_lock lock(shared_->mutex);
-    shared_->await(lock, k);
+    shared_->changed.notify_one();
 }
 
 void OrderedJobs::awaitAll()
 {
     Shared& s = *shared_;
     std::unique_lock lock(s.mutex);
-    const size_t count = s.entries.size();
-    if (count == 0)
-        return;
-    s.awaited = count - 1;
-    s.changed.notify_all();
-    // The caller takes whatever job is next rather than waiting on one a helper runs.
-    while (s.next < count) {
-        const size_t k = s.next++;
-        s.entries[k].state = Shared::State::Running;
-        s.run(lock, k, 0);
-    }
-    s.changed.wait(lock, [&] {
-        return std::all_of(s.entries.begin(), s.entries.end(),
-                           [](const Shared::Entry& e) { return e.state == Shared::State::Done; });
-    });
+    while (s.runNext(lock, 0)) {}
+    s.changed.wait(lock, [&] { return s.running == 0; });
     for (const Shared::Entry& entry : s.entries)
         if (entry.failure)
             std::rethrow_exception(entry.failure);

@@ -153,17 +153,21 @@ void assignServiceNames(LoadContext& load)
     const int nameSlot = services.slot(f.name);
     const int codePageSlot = services.slot(f.codePage);
     const int svcIdSlot = services.slot(f.svcId);
-    const QList<QByteArray>& names = load.NameTable;
+    const std::vector<ByteView>& names = load.serviceNames;
+    char decoded[NameFieldWidth];
     for (const dm::RowId row : services.rowsInOrder()) {
         const int index = services.intAt(row, nameIndexSlot);
-        const QByteArray* stored = index >= 0 && index < names.size() ? &names[index] : nullptr;
-        if (!stored || isBlank(*stored)) {
+        qsizetype length = 0;
+        if (index >= 0 && size_t(index) < names.size())
+            length = CFdu::DecodeNameInto(names[size_t(index)], NameFieldWidth, decoded);
+        const QByteArray stored = QByteArray::fromRawData(decoded, length);
+        if (isBlank(stored)) {
             services.updateText(row, nameSlot, "SVC_" + QByteArray::number(services.intAt(row, svcIdSlot)));
-        } else if (uint8_t(stored->at(0)) <= MaxCodePageSelector) {
-            services.updateInt(row, codePageSlot, uint8_t(stored->at(0)));
-            services.updateText(row, nameSlot, stored->mid(1));
+        } else if (uint8_t(stored.at(0)) <= MaxCodePageSelector) {
+            services.updateInt(row, codePageSlot, uint8_t(stored.at(0)));
+            services.updateText(row, nameSlot, QByteArray::fromRawData(decoded + 1, length - 1));
         } else {
-            services.updateText(row, nameSlot, *stored);
+            services.updateText(row, nameSlot, stored);
         }
     }
 }
