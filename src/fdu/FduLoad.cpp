@@ -8,6 +8,7 @@
 #include "Lnbs.h"
 #include "LoadDriver.h"
 #include "NameTables.h"
+#include "OrderedJobs.h"
 #include "Satellites.h"
 #include "SectionInflater.h"
 #include "Services.h"
@@ -22,6 +23,9 @@
 #include <QFileInfo>
 
 #include <new>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace fdu {
 
@@ -219,6 +223,42 @@ bool parseChecked(LoadContext& load, const SectionView& section)
 
 } // namespace
 
+namespace {
+
+// The packed section's stream inflated behind room for a header; the header's
+// length (kept in Crc) bounds what is kept, never what is checked.
+UnpackedCopy unpackedCopy(const SectionView& section)
+{
+    UnpackedCopy copy{section.data.data(), {}, QByteArray(qsizetype(SectionHeaderSize), '\0')};
+    copy.inflated = inflateSection(section.data, section.Crc, MaxUnpackedSection, copy.bytes);
+    return copy;
+}
+
+// Bytes the copies inflated before the walk may hold together: a few times a
+// receiver's whole file. Sections past it are inflated when the walk gets there.
+constexpr uint64_t AheadBudget = 8u << 20;
+
+// Inflates the directory's packed sections on the helpers and this thread at once.
+std::vector<std::optional<UnpackedCopy>> inflateAhead(ByteView directory, uint32_t count)
+{
+    std::vector<std::optional<UnpackedCopy>> ahead(count);
+    OrderedJobs inflating;
+    uint64_t budget = AheadBudget;
+    for (uint32_t i = 0; i < count; ++i) {
+        SectionView child;
+        const uint32_t offset = directory.u32(DirEntries + DirEntrySize * i + EntryOffset);
+        if (offset == EntryUnused || !SectionView::at(directory, offset, child) || child.Packed != PackedZlib
+            || child.Crc > budget)
+            continue;
+        budget -= child.Crc;
+        inflating.add([&ahead, child, i](int) { ahead[i] = unpackedCopy(child); });
+    }
+    inflating.awaitAll();
+    return ahead;
+}
+
+} // namespace
+
 QByteArray unpackSection(LoadContext& load, const SectionView& section)
 {
     if (section.Packed != PackedZlib)
@@ -227,8 +267,10 @@ QByteArray unpackSection(LoadContext& load, const SectionView& section)
     // stream is broken data and refuses the file, a clean one keeps its first
     // Crc bytes.
     const uint32_t expected = section.Crc;
-    QByteArray copy(qsizetype(SectionHeaderSize), '\0');
-    const Inflated inflated = inflateSection(section.data, expected, MaxUnpackedSection, copy);
+    std::optional<UnpackedCopy> ahead = std::exchange(load.unpackedAhead, std::nullopt);
+    UnpackedCopy unpacked = ahead && ahead->from == section.data.data() ? std::move(*ahead) : unpackedCopy(section);
+    const Inflated inflated = unpacked.inflated;
+    QByteArray& copy = unpacked.bytes;
     switch (inflated.outcome) {
     case Inflated::Broken:
         load.fault = LoadFault::BrokenStream;
@@ -267,6 +309,7 @@ bool parseDirectory(LoadContext& load, const SectionView& section)
     }
     const uint64_t base = load.currentOffset + SectionHeaderSize;
     ++load.depth;
+    std::vector<std::optional<UnpackedCopy>> ahead = inflateAhead(data, count);
     for (uint32_t i = 0; i < count; ++i) {
         const uint32_t offset = data.u32(DirEntries + DirEntrySize * i + EntryOffset);
         if (offset == EntryUnused)
@@ -278,7 +321,9 @@ bool parseDirectory(LoadContext& load, const SectionView& section)
             return load.refuse(QStringLiteral("entry %1 reaches past the directory data").arg(i));
         }
         load.currentOffset = base + offset;
+        load.unpackedAhead = std::exchange(ahead[i], std::nullopt);
         parseSection(load, child);
+        load.unpackedAhead.reset();
         if (load.fault != LoadFault::None) {
             --load.depth;
             return load.refuse(QStringLiteral("load stopped at entry %1").arg(i));

@@ -6,12 +6,14 @@
 
 #include "FileState.h"
 #include "Section.h"
+#include "SectionInflater.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace dm {
@@ -21,6 +23,13 @@ class TDM_7xx;
 namespace fdu {
 
 enum class LoadFault { None, Container, BrokenStream };
+
+// A packed section inflated into a copy that starts with room for its header.
+struct UnpackedCopy {
+    const uint8_t* from = nullptr; // the packed bytes it was inflated from
+    Inflated inflated;
+    QByteArray bytes;
+};
 
 struct LoadContext {
     LoadContext(dm::TDM_7xx& db, FileState& file);
@@ -42,6 +51,8 @@ struct LoadContext {
     // to the end of its table, read from the table's bytes kept whole.
     std::vector<ByteView> serviceNames;
     QList<QByteArray> serviceNameTables;
+    // The section about to be parsed, when it was inflated before the walk got to it.
+    std::optional<UnpackedCopy> unpackedAhead;
     uint32_t TvCount = 0;
     uint32_t RadioCount = 0;
 
