@@ -129,11 +129,12 @@ void BM_FitCheck(benchmark::State& state)
     }
 }
 
-// Wall-clock time throughout: the load and the save use helper threads.
-BENCHMARK(BM_Load)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareInflate)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Save)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareDeflate)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Wall-clock time throughout: the load and the save use helper threads. The CPU
+// column counts every thread of the process.
+BENCHMARK(BM_Load)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BareInflate)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Save)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BareDeflate)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_DeflaterChoice)->Arg(0)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FitCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -143,7 +144,7 @@ int main(int argc, char** argv)
 {
     std::vector<bench::Ratio> ratios;
     for (const char* n : {"4000", "8000"}) {
-        const std::string at = std::string("/") + n + "/real_time";
+        const std::string at = std::string("/") + n + "/process_time/real_time";
         ratios.push_back({"load / bare zlib inflate, N=" + std::string(n), "BM_Load" + at, "BM_BareInflate" + at, 2.0});
         ratios.push_back(
             {"save / 1-thread zlib-9 deflate, N=" + std::string(n), "BM_Save" + at, "BM_BareDeflate" + at, 0.5});
