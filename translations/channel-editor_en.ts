@@ -224,6 +224,10 @@
         <translation>Problems</translation>
     </message>
     <message>
+        <source>проверяется…</source>
+        <translation>checking…</translation>
+    </message>
+    <message>
         <source>Совпало каналов: %1 (по SvcId и транспондеру: %2, по имени: %3).
 Без пары в этом списке: %4, в образце: %5.</source>
         <translation>Channels matched: %1 (by SvcId and transponder: %2, by name: %3).

@@ -42,9 +42,26 @@ void printRatios(const std::map<std::string, double>& times, const std::vector<R
     std::fflush(stdout);
 }
 
+void printBudgets(const std::map<std::string, double>& times, const std::vector<Budget>& budgets)
+{
+    if (budgets.empty())
+        return;
+    std::printf("\n%-44s %12s %12s\n", "benchmark", "measured ms", "budget ms");
+    for (const Budget& b : budgets) {
+        const auto m = times.find(b.measured);
+        if (m == times.end()) {
+            std::printf("%-44s %12s %12.1f  not run\n", b.measured.c_str(), "-", b.seconds * 1e3);
+            continue;
+        }
+        std::printf("%-44s %12.2f %12.1f  %s\n", b.measured.c_str(), m->second * 1e3, b.seconds * 1e3,
+                    m->second <= b.seconds ? "ok" : "MISSED");
+    }
+    std::fflush(stdout);
+}
+
 } // namespace
 
-int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
+int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios, const std::vector<Budget>& budgets)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -53,6 +70,7 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printRatios(reporter.secondsPerIteration, ratios);
+    printBudgets(reporter.secondsPerIteration, budgets);
     return 0;
 }
 

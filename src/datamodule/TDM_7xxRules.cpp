@@ -43,7 +43,12 @@ void TDM_7xx::installRules()
     SatelliteTable.afterLoad = [this](MemTable&) {
         emit statusPanelTextSet(StatusPanel::Satellites, decimal(satellite.n.asInteger()));
     };
-    SatelliteTable.afterScroll = [this](MemTable& t) { emit spinEditTextSet(SpinEdit::Satellite, decimal(t.recNo())); };
+    // While the controls are detached (bulk work) the spin edits wait: AttachControls
+    // runs the scroll rule once for the row current then.
+    SatelliteTable.afterScroll = [this](MemTable& t) {
+        if (!t.controlsDisabled())
+            emit spinEditTextSet(SpinEdit::Satellite, decimal(t.recNo()));
+    };
 
     LnbTable.afterInsert = [this](MemTable&) { lnb.n.setAsInteger(lnb.code.asInteger() + 1); };
 
@@ -69,7 +74,10 @@ void TDM_7xx::installRules()
     TrTable.afterLoad = [this](MemTable&) {
         emit statusPanelTextSet(StatusPanel::Transponders, decimal(transponder.n.asInteger()));
     };
-    TrTable.afterScroll = [this](MemTable& t) { emit spinEditTextSet(SpinEdit::Transponder, decimal(t.recNo())); };
+    TrTable.afterScroll = [this](MemTable& t) {
+        if (!t.controlsDisabled())
+            emit spinEditTextSet(SpinEdit::Transponder, decimal(t.recNo()));
+    };
 
     ServiceTable.afterInsert = [this](MemTable& t) {
         const int logicalNumber = t.recordCount();
@@ -101,7 +109,9 @@ void TDM_7xx::installRules()
     ServiceTable.afterLoad = [this](MemTable& t) {
         emit statusPanelTextSet(StatusPanel::Channels, decimal(t.recordCount() - 1));
     };
-    ServiceTable.afterScroll = [this](MemTable&) {
+    ServiceTable.afterScroll = [this](MemTable& t) {
+        if (t.controlsDisabled())
+            return;
         const QString n = decimal(service.n.asInteger());
         emit spinEditTextSet(SpinEdit::TvChannel, n);
         emit spinEditTextSet(SpinEdit::RadioChannel, n);

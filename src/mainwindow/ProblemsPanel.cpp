@@ -7,10 +7,13 @@
 #include "SaveSizeEstimate.h"
 #include "SkippedSections.h"
 #include "TDM_7xx.h"
+#include "commands/DatabaseState.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <exception>
@@ -32,53 +35,57 @@ bool sameFindings(const std::vector<dm::ops::ListFinding>& a, const std::vector<
 }
 } // namespace
 
-// Hears one table and marks the checks that read it. A reset that only changed
-// the filter (same rows, other filter text) leaves the fit alone: filters are not saved.
+// Hears one table and marks the checks that read it. A reset that left the
+// table's rows as they were (a new filter or sort) marks none: the checks read
+// every row whatever the filter, and filters are not saved.
 class ProblemsPanel::TableWatch : public QObject {
 public:
     TableWatch(ProblemsPanel& panel, dm::MemTable& table, unsigned checks)
         : panel_(panel), table_(table), checks_(checks)
     {
-        remember();
         const dm::TableNotifier& n = table_.notifier();
-        const auto all = [this] { changed(checks_); };
+        const auto all = [this] {
+            seen_.reset();
+            panel_.markDirty(checks_);
+        };
         connect(&n, &dm::TableNotifier::rowInserted, this, all);
         connect(&n, &dm::TableNotifier::rowRemoved, this, all);
         connect(&n, &dm::TableNotifier::rowPosted, this, all);
         connect(&n, &dm::TableNotifier::reset, this, [this] {
-            const bool onlyRefiltered = table_.totalCount() == rows_ && table_.filter() != filter_;
-            changed(onlyRefiltered ? checks_ & ~bit(Fit) : checks_);
+            auto now = table_.snapshot();
+            const bool same = seen_ && dm::ops::DatabaseState::sameRows(*seen_, *now);
+            seen_ = std::move(now);
+            if (!same)
+                panel_.markDirty(checks_);
         });
     }
 
 private:
-    void changed(unsigned checks)
-    {
-        remember();
-        panel_.markDirty(checks);
-    }
-    void remember()
-    {
-        rows_ = table_.totalCount();
-        filter_ = table_.filter();
-    }
-
     ProblemsPanel& panel_;
     dm::MemTable& table_;
     unsigned checks_;
-    int rows_ = 0;
-    QString filter_;
+    std::shared_ptr<const dm::MemTable::Snapshot> seen_; // the rows at the last reset; none after a row event
 };
 
 ProblemsPanel::ProblemsPanel(dm::TDM_7xx& db, const fdu::CFdu& file, QWidget* parent)
-    : QDockWidget(Caption::tr("Проблемы"), parent), db_(db), file_(file), list_(new QListWidget(this))
+    : QDockWidget(Caption::tr("Проблемы"), parent), db_(db), file_(file),
+      checking_(new QLabel(Caption::tr("проверяется…"))), list_(new QListWidget)
 {
     setObjectName(QStringLiteral("ProblemsPanel"));
+    checking_->setObjectName(QStringLiteral("ProblemsChecking"));
+    checking_->hide();
     list_->setObjectName(QStringLiteral("ProblemsList"));
     list_->setWordWrap(true);
     list_->setAlternatingRowColors(true);
-    setWidget(list_);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(checking_);
+    layout->addWidget(list_);
+    setWidget(content);
     connect(list_, &QListWidget::itemActivated, this, &ProblemsPanel::activate);
+    connect(&fitCheck_, &BackgroundFitCheck::finished, this, &ProblemsPanel::showFit);
 
     quick_.setSingleShot(true);
     quick_.setInterval(QuickDelayMs);
@@ -103,20 +110,41 @@ ProblemsPanel::ProblemsPanel(dm::TDM_7xx& db, const fdu::CFdu& file, QWidget* pa
 
 ProblemsPanel::~ProblemsPanel() = default;
 
+void ProblemsPanel::setDelays(int quickMs, int fitMs)
+{
+    quick_.setInterval(quickMs);
+    fit_.setInterval(fitMs);
+}
+
 void ProblemsPanel::markDirty(unsigned checks)
 {
+    if (!checks)
+        return;
     dirty_ |= checks;
     if (checks & ~bit(Fit))
         quick_.start();
-    if (checks & bit(Fit))
+    if (checks & bit(Fit)) {
+        // A fit worked out for the list before this change would be stale.
+        fitCheck_.cancel();
+        showChecking();
         fit_.start();
+    }
 }
 
 void ProblemsPanel::checkNow()
 {
     quick_.stop();
     fit_.stop();
-    runDirty((1u << CheckCount) - 1);
+    fitCheck_.cancel();
+    showChecking();
+    runDirty((1u << CheckCount) - 1, FitHere::Yes);
+}
+
+void ProblemsPanel::checkFit()
+{
+    fit_.stop();
+    dirty_ &= ~bit(Fit);
+    startFitCheck();
 }
 
 void ProblemsPanel::showSkippedSections()
@@ -133,7 +161,7 @@ void ProblemsPanel::runUnlessHeldBack(QTimer& timer, unsigned checks)
         runDirty(checks);
 }
 
-void ProblemsPanel::runDirty(unsigned checks)
+void ProblemsPanel::runDirty(unsigned checks, FitHere fitHere)
 {
     if (!checks)
         return;
@@ -150,23 +178,62 @@ void ProblemsPanel::runDirty(unsigned checks)
         for (int check = Lnbs; check < Fit; ++check)
             if (checks & bit(check))
                 found_[size_t(check)] = (quick.*runs[check - Lnbs])();
-        if (checks & bit(Fit)) {
-            // Before the first file there is no length to fit into.
-            found_[Fit].clear();
-            if (file_.FileSize > 0) {
-                dm::ops::ListCheckInput input;
-                input.saveFit = fdu::estimateSaveFit(file_, db_);
-                found_[Fit] = dm::ops::ListChecks(db_, std::move(input)).CheckFit();
-            }
-        }
+        if (checks & bit(Fit) && fitHere == FitHere::Yes)
+            takeFit(estimateHere());
+        else if (checks & bit(Fit))
+            startFitCheck();
     } catch (const std::exception& e) {
+        takeFit({{}, QString::fromLocal8Bit(e.what())});
+    }
+    showFindings();
+}
+
+BackgroundFitCheck::Result ProblemsPanel::estimateHere() const
+{
+    if (file_.FileSize == 0)
+        return {};
+    try {
+        return {fitCheck_.estimator()(file_, db_), {}};
+    } catch (const std::exception& e) {
+        return {{}, QString::fromLocal8Bit(e.what())};
+    }
+}
+
+void ProblemsPanel::startFitCheck()
+{
+    // Before the first file there is no length to fit into.
+    if (file_.FileSize == 0)
+        takeFit({});
+    else
+        fitCheck_.start(db_, file_.state());
+    showChecking();
+}
+
+void ProblemsPanel::showFit(const BackgroundFitCheck::Result& result)
+{
+    takeFit(result);
+    showChecking();
+    showFindings();
+}
+
+void ProblemsPanel::takeFit(const BackgroundFitCheck::Result& result)
+{
+    if (!result.error.isEmpty()) {
         found_[Fit] = {{dm::ops::FindingKind::ListTooLarge,
                         {},
                         -1,
-                        QStringLiteral("The list could not be checked: %1").arg(QString::fromLocal8Bit(e.what())),
-                        QStringLiteral("Список не удалось проверить: %1").arg(QString::fromLocal8Bit(e.what()))}};
+                        QStringLiteral("The list could not be checked: %1").arg(result.error),
+                        QStringLiteral("Список не удалось проверить: %1").arg(result.error)}};
+    } else {
+        dm::ops::ListCheckInput input;
+        input.saveFit = result.fit;
+        found_[Fit] = dm::ops::ListChecks(db_, std::move(input)).CheckFit();
     }
-    showFindings();
+}
+
+void ProblemsPanel::showChecking()
+{
+    checking_->setVisible(fitCheck_.isRunning());
 }
 
 void ProblemsPanel::showFindings()

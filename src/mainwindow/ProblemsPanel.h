@@ -1,4 +1,5 @@
 #pragma once
+#include "BackgroundFitCheck.h"
 #include "LanguageSettings.h"
 
 #include "commands/ListFinding.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 namespace dm {
@@ -27,7 +29,9 @@ class CFdu;
 // It follows the tables: an edit marks the checks that read the edited table, and
 // a burst of edits costs one run of just those checks, QuickDelay after the last
 // one. Whether the list still fits the file costs a whole save in memory, so that
-// check waits for FitDelay of quiet, and a change of filter alone does not start it.
+// check waits for FitDelay of quiet, runs away from the window's thread (the panel
+// says "проверяется…" meanwhile) and is dropped when the list changes before it
+// ends; a change of filter alone does not start it.
 class ProblemsPanel : public QDockWidget {
     Q_OBJECT
 public:
@@ -39,8 +43,14 @@ public:
 
     const std::vector<dm::ops::ListFinding>& findings() const { return shown_; }
     QListWidget* list() const { return list_; }
-    // Runs every check now (on demand).
+    // Runs every check now (on demand), the fit check too, on the window's thread.
     void checkNow();
+    // Starts the fit check now, away from the window's thread; the findings follow.
+    void checkFit();
+    bool isCheckingFit() const { return fitCheck_.isRunning(); }
+    // The quiet times before the quick checks and before the fit check.
+    void setDelays(int quickMs, int fitMs);
+    void setFitEstimator(BackgroundFitCheck::Estimator estimator) { fitCheck_.setEstimator(std::move(estimator)); }
     // Lists the sections the load just made left out (the tables' checks follow their resets).
     void showSkippedSections();
     void setLanguage(Language language);
@@ -59,7 +69,14 @@ private:
     class TableWatch;
 
     void markDirty(unsigned checks);
-    void runDirty(unsigned checks);
+    // Asked for, the fit is worked out here and now; after an edit, away from the window's thread.
+    enum class FitHere { No, Yes };
+    void runDirty(unsigned checks, FitHere fitHere = FitHere::No);
+    void startFitCheck();
+    BackgroundFitCheck::Result estimateHere() const;
+    void takeFit(const BackgroundFitCheck::Result& result); // the fit's findings, not yet shown
+    void showFit(const BackgroundFitCheck::Result& result);
+    void showChecking();
     void runUnlessHeldBack(QTimer& timer, unsigned checks);
     void showFindings();
     void comeUp();
@@ -68,6 +85,7 @@ private:
 
     dm::TDM_7xx& db_;
     const fdu::CFdu& file_;
+    QLabel* checking_;
     QListWidget* list_;
     QTimer quick_;
     QTimer fit_;
@@ -77,4 +95,5 @@ private:
     std::vector<dm::ops::ListFinding> shown_;
     std::vector<std::unique_ptr<TableWatch>> watches_;
     std::function<bool()> holdBack_;
+    BackgroundFitCheck fitCheck_;
 };

@@ -10,6 +10,7 @@
 #include "MainToolbar.h"
 #include "StatusCounts.h"
 #include "StepCaption.h"
+#include "grid/DBGridEh.h"
 
 #include "TDM_7xx.h"
 
@@ -189,25 +190,35 @@ UndoView TfrmMain::captureView() const
 }
 
 // The tables come back with the rows, filters and current rows of the view; a sort
-// in force stays in force, since the grids' title markers still show it.
+// in force stays in force, since the grids' title markers still show it. Only the
+// tables that differ from the state shown are put back, so only their views reset.
 void TfrmMain::showState(const UndoDocument& document, const UndoView& view)
 {
     const auto tables = dm_.dataTables();
+    const dm::ops::DatabaseState::Tables changed = document.tables->tablesDifferingFrom(dm_);
     std::array<QString, 7> sortFields;
     std::array<bool, 7> descending{};
     for (size_t i = 0; i < tables.size(); ++i) {
         sortFields[i] = tables[i]->sortFields();
         descending[i] = tables[i]->sortDescending();
     }
+    const auto attach = [&] {
+        for (size_t i = 0; i < tables.size(); ++i)
+            if (changed[i])
+                tables[i]->enableControls();
+    };
     restoring_ = true;
-    dm_.DetachControls();
+    for (size_t i = 0; i < tables.size(); ++i)
+        if (changed[i])
+            tables[i]->disableControls();
     try {
-        document.tables->restoreInto(dm_);
+        document.tables->restoreInto(dm_, changed);
         fdu_.FavCount = document.favCount;
         for (size_t i = 0; i < tables.size(); ++i) {
             if (tables[i]->sortFields() != sortFields[i] || tables[i]->sortDescending() != descending[i])
                 tables[i]->sortOn(sortFields[i], descending[i]);
-            tables[i]->setFilter(view.filters[i]);
+            if (changed[i] || tables[i]->filter() != view.filters[i])
+                tables[i]->setFilter(view.filters[i]);
         }
         nav_.setTab(view.tab);
         nav_.setFavouritesTab(view.favouritesTab);
@@ -217,13 +228,16 @@ void TfrmMain::showState(const UndoDocument& document, const UndoView& view)
         for (size_t i = 0; i < tables.size(); ++i)
             tables[i]->gotoBookmark(view.rows[i]);
     } catch (...) {
-        dm_.AttachControls();
+        attach();
         restoring_ = false;
         throw;
     }
-    dm_.AttachControls();
+    attach();
     restoring_ = false;
     showCurrentRows();
+    // A grid whose table stayed may still show values looked up in one that changed.
+    for (grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
+        g->viewport()->update();
 }
 
 void TfrmMain::startHistory()

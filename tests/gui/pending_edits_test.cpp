@@ -236,18 +236,19 @@ TEST_F(PendingEditsTest, TheProblemsPanelWaitsForTheRowBeingTypedAndComesUpSmall
     w().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
     grid::DBGridEh* transponders = w().TpDBGrid;
+    w().ProblemsPanel1->setDelays(0, 3600 * 1000);
     const int rows = transponders->model()->rowCount();
     goToLastRow(transponders);
     pressKey(transponders, Qt::Key_Down);
     // A transponder without frequency is a finding, but the row is still being typed.
     const QModelIndex name = transponders->model()->index(rows, transponders->columnOfField("NetName"));
     ASSERT_TRUE(transponders->model()->setData(name, QStringLiteral("New Net")));
-    QTest::qWait(ProblemsPanel::QuickDelayMs * 2);
+    for (int turn = 0; turn < 5; ++turn) // the quick checks come due and are held back
+        QCoreApplication::processEvents();
     EXPECT_TRUE(w().ProblemsPanel1->isHidden());
 
     pressKey(transponders, Qt::Key_Up);
-    QTest::qWait(ProblemsPanel::QuickDelayMs * 2);
-    ASSERT_FALSE(w().ProblemsPanel1->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w().ProblemsPanel1->isHidden(); }));
     EXPECT_FALSE(w().ProblemsPanel1->findings().empty());
     QCoreApplication::processEvents();
     EXPECT_LE(w().ProblemsPanel1->height(), w().height() / 4 + 1);

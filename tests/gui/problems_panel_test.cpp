@@ -145,12 +145,14 @@ TEST_F(ProblemsWhileEditing, ABurstOfEditsCostsOneCheckAndTheLineLeadsToTheChann
     EXPECT_FALSE(panel().isVisible());
     EXPECT_EQ(countText(), QStringLiteral("Проблемы: 0"));
 
+    panel().setDelays(0, 3600 * 1000);
     QSignalSpy checks(&panel(), &ProblemsPanel::countChanged);
     setServiceType(QStringLiteral("Astra 1"), 7);
     setServiceType(QStringLiteral("Astra 1"), 1);
     setServiceType(QStringLiteral("Amos 2"), 7); // neither TV nor radio: left out of the file
     EXPECT_EQ(checks.count(), 0);                // nothing checked while the user is still at it
-    QTest::qWait(ProblemsPanel::QuickDelayMs + 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checks.count() > 0; }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(checks.count(), 1);
     ASSERT_EQ(kinds(panel()), std::vector{FindingKind::NoType});
     EXPECT_TRUE(panel().isVisible());
@@ -197,6 +199,8 @@ TEST(ProblemsFit, AListThatOutgrowsTheFileIsReportedAfterTheLongerQuiet)
     ProblemsPanel& panel = *harness.window().ProblemsPanel1;
     panel.checkNow();
     ASSERT_TRUE(panel.findings().empty()) << shownLines(panel).join('\n').toStdString();
+    panel.setDelays(0, 3600 * 1000);
+    QSignalSpy checks(&panel, &ProblemsPanel::countChanged);
 
     // Names that do not compress, enough of them to overflow the file.
     dm::TDM_7xx& db = harness.dm();
@@ -218,8 +222,10 @@ TEST(ProblemsFit, AListThatOutgrowsTheFileIsReportedAfterTheLongerQuiet)
         const auto found = kinds(panel);
         return std::find(found.begin(), found.end(), FindingKind::ListTooLarge) != found.end();
     };
-    QTest::qWait(ProblemsPanel::QuickDelayMs + 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checks.count() > 0; }));
     EXPECT_FALSE(tooLarge()) << "the save fit waits for a longer quiet";
-    ASSERT_TRUE(QTest::qWaitFor(tooLarge, ProblemsPanel::FitDelayMs + 8000));
+    EXPECT_FALSE(panel.isCheckingFit());
+    panel.setDelays(0, 0); // the longer quiet is over
+    ASSERT_TRUE(QTest::qWaitFor(tooLarge, 8000));
     EXPECT_TRUE(shownLines(panel).join('\n').contains(QStringLiteral("лишних")));
 }

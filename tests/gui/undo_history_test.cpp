@@ -8,6 +8,7 @@
 #include "grid/DBCheckBoxEh.h"
 
 #include <QKeySequence>
+#include <QSignalSpy>
 
 namespace editing {
 namespace {
@@ -239,6 +240,30 @@ TEST_F(UndoTest, ANumberTypedIntoASpinEditIsOneStep)
     typeInto(w().TBXSpinEditItem3, QStringLiteral("3"));
     EXPECT_EQ(steps(), 0) << "typed back to where it stood: no step is left";
     EXPECT_FALSE(w().isModified());
+}
+
+// A step that changed the channels only puts back the channels: the other
+// tables' views keep their rows and are not reset.
+TEST_F(UndoTest, UndoAndRedoResetOnlyTheTablesTheStepChanged)
+{
+    rename(tvGrid(), QStringLiteral("Amos 2"), QStringLiteral("Amos Zwei"));
+    settle();
+    ASSERT_TRUE(w().undoHistory().canUndo());
+
+    const auto tables = db().dataTables();
+    for (const auto& [name, run] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"undo", [&] { w().UndoItem->trigger(); }}, {"redo", [&] { w().RedoItem->trigger(); }}}) {
+        SCOPED_TRACE(name);
+        std::vector<std::unique_ptr<QSignalSpy>> resets;
+        for (dm::MemTable* table : tables)
+            resets.push_back(std::make_unique<QSignalSpy>(&table->notifier(), &dm::TableNotifier::reset));
+        run();
+        for (size_t i = 0; i < tables.size(); ++i)
+            EXPECT_EQ(resets[i]->count(), tables[i] == &db().ServiceTable ? 1 : 0) << tables[i]->name().data();
+    }
+    EXPECT_TRUE(shownTexts(tvGrid(), "Name").contains(QStringLiteral("Amos Zwei")));
+    w().UndoItem->trigger();
+    EXPECT_TRUE(shownTexts(tvGrid(), "Name").contains(QStringLiteral("Amos 2")));
 }
 
 TEST_F(UndoTest, OpeningAFileStartsANewHistory)

@@ -49,12 +49,31 @@ std::shared_ptr<const DatabaseState> DatabaseState::capture(const TDM_7xx& db, c
 
 void DatabaseState::restoreInto(TDM_7xx& db) const
 {
+    Tables all;
+    all.fill(true);
+    restoreInto(db, all);
+}
+
+void DatabaseState::restoreInto(TDM_7xx& db, const Tables& which) const
+{
     // The caches first: the calculated columns read them while the tables tell their views.
     db.SatNameCache = *satNames_;
     db.TpFreqCache = *tpFreqs_;
     const auto tables = db.dataTables();
     for (size_t i = 0; i < tables.size(); ++i)
-        tables[i]->restore(tables_[i]);
+        if (which[i])
+            tables[i]->restore(tables_[i]);
+}
+
+DatabaseState::Tables DatabaseState::tablesDifferingFrom(const TDM_7xx& db) const
+{
+    Tables differ{};
+    const auto tables = const_cast<TDM_7xx&>(db).dataTables();
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const auto live = tables[i]->snapshot();
+        differ[i] = live->data.nextCode != tables_[i]->data.nextCode || !sameRows(*live, *tables_[i]);
+    }
+    return differ;
 }
 
 bool DatabaseState::sameContent(const DatabaseState& other) const
@@ -64,6 +83,17 @@ bool DatabaseState::sameContent(const DatabaseState& other) const
             return false;
     return (satNames_ == other.satNames_ || *satNames_ == *other.satNames_)
            && (tpFreqs_ == other.tpFreqs_ || *tpFreqs_ == *other.tpFreqs_);
+}
+
+bool DatabaseState::sameRows(const MemTable::Snapshot& a, const MemTable::Snapshot& b)
+{
+    const std::vector<RowId> order = storedOrder(a.data);
+    if (order != storedOrder(b.data))
+        return false;
+    for (const RowId id : order)
+        if (a.data.rows[id] != b.data.rows[id])
+            return false;
+    return true;
 }
 
 size_t DatabaseState::approximateBytes() const

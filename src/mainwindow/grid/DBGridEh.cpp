@@ -119,6 +119,8 @@ void DBGridEh::onModelReset()
         columnNames_ = names;
         markers_.clear();
         applyInitialWidths();
+    } else if (window()->isVisible() && !isVisible()) {
+        fitOnShow_ = true; // a grid on a page not shown has no values on screen yet
     } else {
         fitColumns(); // number columns follow the values now on screen
     }

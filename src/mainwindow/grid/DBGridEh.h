@@ -157,6 +157,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -207,6 +208,7 @@ private:
     bool keepSelection_ = false; // the cursor moves without changing the choice
     bool draggingSelection_ = false;
     bool fitting_ = false;
+    bool fitOnShow_ = false; // reset while on a page not shown: fit when shown
     bool dropIndicator_ = false;
     int pressedRow_ = -1; // visible position pressed, while the button is held
     QByteArray nameField_;

@@ -42,6 +42,15 @@ void DBGridEh::resizeEvent(QResizeEvent* event)
     fitColumns();
 }
 
+void DBGridEh::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (fitOnShow_) {
+        fitOnShow_ = false;
+        fitColumns();
+    }
+}
+
 // The narrowest a column may get: its title, and for numbers, short codes and lookup
 // values the widest value of the rows on screen, for the name column 16 to 24 characters.
 int DBGridEh::minimumWidthOf(int column) const

@@ -1,6 +1,9 @@
 #include "commands/DatabaseState.h"
 #include "CommandTest.h"
 
+#include <algorithm>
+#include <functional>
+
 using dm::ops::DatabaseState;
 
 namespace {
@@ -65,6 +68,49 @@ TEST_F(DatabaseStateTest, PutsRowsOrderAndCachesBack)
     db.ServiceTable.append();
     db.ServiceTable.post();
     EXPECT_EQ(valueOf(db.ServiceTable, 3, "N"), 4) << "the Code counter came back too";
+}
+
+TEST_F(DatabaseStateTest, NamesTheTablesAnUndoMustPutBack)
+{
+    const auto index = [this](const dm::MemTable& table) {
+        const auto tables = db.dataTables();
+        return size_t(std::find(tables.begin(), tables.end(), &table) - tables.begin());
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<const dm::MemTable*> differing;
+    } cases[] = {
+        {"a filter and a sort",
+         [&] {
+             db.ServiceTable.setFilter(QStringLiteral("TypCh=1"));
+             db.ServiceTable.sortOn(QStringLiteral("Name"), true);
+         },
+         {}},
+        {"a channel renamed", [&] { rename(1, "X"); }, {&db.ServiceTable}},
+        {"a channel moved", [&] { ASSERT_TRUE(db.ServiceTable.moveRecord(3, 1)); }, {&db.ServiceTable}},
+        {"a satellite added and deleted again: its Code is used up",
+         [&] {
+             addSatellite("Brief");
+             ASSERT_TRUE(db.SatelliteTable.locateCode(1));
+             db.SatelliteTable.deleteRecord();
+         },
+         {&db.SatelliteTable}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        before->restoreInto(db);
+        c.change();
+        DatabaseState::Tables expected{};
+        for (const dm::MemTable* table : c.differing)
+            expected[index(*table)] = true;
+        const DatabaseState::Tables differing = before->tablesDifferingFrom(db);
+        EXPECT_EQ(differing, expected);
+
+        before->restoreInto(db, differing);
+        EXPECT_TRUE(unchanged());
+        EXPECT_EQ(before->tablesDifferingFrom(db), DatabaseState::Tables{});
+    }
 }
 
 } // namespace

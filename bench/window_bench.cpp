@@ -1,0 +1,444 @@
+// The main window itself on the largest list, at N and 2N channels: each case
+// times one user action and everything it sets off until the window is idle
+// again (posted events, model resets, the problems panel's quick checks, a
+// repaint of what is shown). The window runs on the offscreen platform and is
+// driven through its handlers and its controls' object names.
+#include "LargeList.h"
+#include "ProblemsPanel.h"
+#include "RatioSummary.h"
+#include "TfrmMain.h"
+#include "WindowDialogs.h"
+#include "grid/DBGridEh.h"
+
+#include "TDM_7xx.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int N = 4000;
+constexpr double FrameSeconds = 0.016;
+constexpr double LagSeconds = 0.100;
+
+// Answers every question without showing anything: no, cancel, keep.
+class SilentDialogs : public WindowDialogs {
+public:
+    QString askOpenPath(QWidget*) override { return {}; }
+    QString askSavePath(QWidget*) override { return {}; }
+    QString askExportPath(QWidget*, const QString&, const QString&) override { return {}; }
+    bool askPrinter(QWidget*, QPrinter&) override { return false; }
+    void showMessage(QWidget*, const QString& text) override { throw std::runtime_error(text.toStdString()); }
+    void showError(QWidget*, const QString& text) override { throw std::runtime_error(text.toStdString()); }
+    SaveChoice askSaveChanges(QWidget*) override { return SaveChoice::Discard; }
+    bool askSaveOverDamaged(QWidget*, const QString&) override { return false; }
+    void showAbout(QWidget*, const QString&, const QString&) override {}
+};
+
+QTemporaryDir& workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void ensureApplication()
+{
+    if (QApplication::instance())
+        return;
+    const QString home = workDir().path();
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "window_bench";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Runs every event and timer that is due, until none is left, then paints what
+// the window has marked for repainting now rather than at the next frame.
+void untilIdle(QWidget& window)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    do
+        QCoreApplication::sendPostedEvents();
+    while (dispatcher->processEvents(QEventLoop::AllEvents));
+    QEvent paintNow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window.windowHandle(), &paintNow);
+}
+
+template <class T>
+T* child(QObject& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        throw std::runtime_error(std::string("no control ") + name);
+    return found;
+}
+
+// One window with the large list of N channels open, kept for every case of that N.
+struct Window {
+    explicit Window(int services)
+    {
+        path = workDir().filePath(QStringLiteral("list%1.fdu").arg(services));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bench::largeListImage(services)) < 0)
+            throw std::runtime_error("the large list cannot be written");
+        file.close();
+
+        MainWindowEnvironment env;
+        env.executablePath = workDir().filePath(QStringLiteral("channel-editor"));
+        env.programDir = workDir().path() + QLatin1Char('/');
+        env.settingsFallbackDir = workDir().filePath(QStringLiteral("config"));
+        env.dialogs = std::make_shared<SilentDialogs>();
+        env.trayAvailable = [] { return false; };
+        env.today = [] { return QDate(2024, 1, 1); };
+        env.systemLocale = [] { return QLocale(QLocale::Russian); };
+        window = std::make_unique<TfrmMain>(db, std::move(env));
+        window->resize(1280, 800);
+        window->show();
+        // The quick checks run as soon as the window is idle, inside the timed action;
+        // the fit check only when a case asks for it.
+        panel().setDelays(0, 24 * 3600 * 1000);
+        open();
+    }
+
+    void open()
+    {
+        window->OpenFile(path);
+        if (!window->isFileOpen())
+            throw std::runtime_error("the large list does not open");
+        idle();
+    }
+    void idle() { untilIdle(*window); }
+
+    ProblemsPanel& panel() { return *child<ProblemsPanel>(*window, "ProblemsPanel"); }
+    QTabWidget& tabs() { return *child<QTabWidget>(*window, "PageControl1"); }
+    grid::DBGridEh& grid(const char* name) { return *child<grid::DBGridEh>(*window, name); }
+    QLineEdit& findEdit() { return *child<QLineEdit>(*window, "FindEdit"); }
+
+    // A tab with "Фильтр" on or off, the find field empty, the first satellite current.
+    void show(int tab, bool filter)
+    {
+        findEdit().clear();
+        tabs().setCurrentIndex(tab);
+        if (window->filterChecked() != filter)
+            child<QAction>(*window, "FilterItem")->trigger();
+        pickRow("SatDBGrid", 0);
+        window->SatDBGridMouseDown();
+        idle();
+    }
+    // The row at `pos` of a grid becomes current, as a click on it makes it.
+    void pickRow(const char* gridName, int pos)
+    {
+        grid::DBGridEh& g = grid(gridName);
+        g.setCurrentIndex(g.model()->index(pos, 0));
+    }
+
+    QString path;
+    dm::TDM_7xx db;
+    std::unique_ptr<TfrmMain> window;
+};
+
+// Closed before the program ends, while the application is still whole.
+std::map<int, std::unique_ptr<Window>>& windows()
+{
+    static std::map<int, std::unique_ptr<Window>> open;
+    return open;
+}
+
+Window& windowFor(benchmark::State& state)
+{
+    ensureApplication();
+    auto& w = windows()[int(state.range(0))];
+    if (!w)
+        w = std::make_unique<Window>(int(state.range(0)));
+    return *w;
+}
+
+// Times `action` and the idle window after it; `before` and `after` run out of the clock.
+template <class Before, class Action, class After>
+void timeAction(benchmark::State& state, Window& w, Before&& before, Action&& action, After&& after)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        before();
+        w.idle();
+        state.ResumeTiming();
+        action();
+        w.idle();
+        state.PauseTiming();
+        after();
+        w.idle();
+        state.ResumeTiming();
+    }
+}
+
+template <class Action>
+void timeAction(benchmark::State& state, Window& w, Action&& action)
+{
+    for (auto _ : state) {
+        action();
+        w.idle();
+    }
+}
+
+void BM_WindowOpen(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    timeAction(state, w, [&] { w.open(); });
+}
+
+void BM_WindowSatelliteClick(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, true);
+    int satellite = 0;
+    timeAction(state, w, [&] {
+        w.pickRow("SatDBGrid", ++satellite % bench::ListSatellites);
+        w.window->SatDBGridMouseDown();
+    });
+}
+
+void BM_WindowTransponderClick(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, true);
+    int transponder = 0;
+    const int shown = w.grid("TpDBGrid").model()->rowCount();
+    timeAction(state, w, [&] {
+        w.pickRow("TpDBGrid", ++transponder % shown);
+        w.window->TpDBGridMouseDown();
+    });
+}
+
+void BM_WindowTabSwitch(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, false);
+    int tab = 0;
+    timeAction(state, w, [&] { w.tabs().setCurrentIndex(++tab % 2 ? dm::RadioTab : dm::TvTab); });
+}
+
+void BM_WindowFindKeystroke(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, false);
+    QLineEdit& find = w.findEdit();
+    const auto nothing = [] {};
+    timeAction(
+        state, w, nothing,
+        [&] {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+            QCoreApplication::sendEvent(&find, &key);
+        },
+        [&] { find.clear(); });
+}
+
+void BM_WindowScrollPage(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, false);
+    QScrollBar* bar = w.grid("SVC_TVGridEh").verticalScrollBar();
+    timeAction(state, w, [&] { bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + bar->pageStep()); });
+}
+
+// Satellite 0 carries a quarter of the channels, half of them favourites.
+void deleteSatelliteZero(Window& w)
+{
+    w.show(dm::TvTab, true);
+    w.window->TBXItem17Click();
+    w.idle();
+}
+
+void BM_WindowDeleteSatellite(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    timeAction(
+        state, w, [&] { w.show(dm::TvTab, true); }, [&] { w.window->TBXItem17Click(); },
+        [&] { w.window->UndoItemClick(); });
+}
+
+void BM_WindowUndo(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    timeAction(
+        state, w, [&] { deleteSatelliteZero(w); }, [&] { w.window->UndoItemClick(); }, [] {});
+}
+
+void BM_WindowRedo(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    const auto deleteAndUndo = [&] {
+        deleteSatelliteZero(w);
+        w.window->UndoItemClick();
+    };
+    timeAction(
+        state, w, deleteAndUndo, [&] { w.window->RedoItemClick(); }, [&] { w.window->UndoItemClick(); });
+}
+
+// The channel numbered 40 typed to number 3, then put back out of the clock.
+void BM_WindowTypedMove(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, false);
+    timeAction(
+        state, w, [&] { w.pickRow("SVC_TVGridEh", 39); },
+        [&] { w.window->TBXSpinEditItem1Change(QStringLiteral("3")); },
+        [&] {
+            w.pickRow("SVC_TVGridEh", 2);
+            w.window->TBXSpinEditItem1Change(QStringLiteral("40"));
+        });
+}
+
+// A channel dragged from near the top of the TV grid to near its bottom, and back on the next turn.
+void BM_WindowDragMove(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, false);
+    const int last = w.grid("SVC_TVGridEh").model()->rowCount() - 1;
+    bool down = true;
+    timeAction(state, w, [&] {
+        w.pickRow("SVC_TVGridEh", down ? 10 : last - 10);
+        w.window->SVC_TVGridEhMouseDown();
+        w.pickRow("SVC_TVGridEh", down ? last - 10 : 10);
+        w.window->SVC_TVGridEhMouseUp();
+        down = !down;
+    });
+}
+
+// A channel in no group (every odd one of the list) added to the first group, undone out of the clock.
+void BM_WindowAddToFavourites(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, false);
+    w.db.GroupFavTable.first();
+    const int group = w.db.groupFav.code.asInteger();
+    timeAction(
+        state, w, [&] { w.pickRow("SVC_TVGridEh", 1); }, [&] { w.window->GrFavItemClick(group); },
+        [&] { w.window->UndoItemClick(); });
+}
+
+// A click on the title of the name column sorts by name; two more put the stored order back.
+void BM_WindowSortByName(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, false);
+    grid::DBGridEh& tv = w.grid("SVC_TVGridEh");
+    const int name = tv.columnOfField("Name");
+    timeAction(state, w, [&] {
+        for (int click = 0; click < 3; ++click) {
+            w.window->TpDBGridTitleClick(&tv, name);
+            w.idle();
+        }
+    });
+}
+
+// A mouse press and release on the first group without moving it: every mask rebuilt.
+void BM_WindowGroupRelease(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::FavouritesTab, false);
+    w.pickRow("DBGridEh6", 0);
+    timeAction(state, w, [&] {
+        w.window->DBGridEh6MouseDown();
+        w.window->DBGridEh6MouseUp();
+    });
+}
+
+void BM_WindowSave(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, false);
+    timeAction(state, w, [&] {
+        if (!w.window->SaveItemClick())
+            throw std::runtime_error("the large list was not saved");
+    });
+}
+
+// What the problems panel does once the list has been quiet long enough: the fit check.
+void BM_WindowFitCheck(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, false);
+    ProblemsPanel& panel = w.panel();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    timeAction(state, w, [&] {
+        panel.checkFit();
+        while (panel.isCheckingFit())
+            dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+    });
+}
+
+const std::vector<std::string> Navigation = {"BM_WindowSatelliteClick", "BM_WindowTransponderClick",
+                                             "BM_WindowTabSwitch", "BM_WindowFindKeystroke", "BM_WindowScrollPage"};
+const std::vector<std::string> Edits = {"BM_WindowOpen",
+                                        "BM_WindowDeleteSatellite",
+                                        "BM_WindowUndo",
+                                        "BM_WindowRedo",
+                                        "BM_WindowTypedMove",
+                                        "BM_WindowDragMove",
+                                        "BM_WindowAddToFavourites",
+                                        "BM_WindowSortByName",
+                                        "BM_WindowGroupRelease",
+                                        "BM_WindowSave",
+                                        "BM_WindowFitCheck"};
+
+#define WINDOW_CASE(name) BENCHMARK(name)->Arg(N)->Arg(2 * N)->Unit(benchmark::kMillisecond)
+WINDOW_CASE(BM_WindowOpen);
+WINDOW_CASE(BM_WindowSatelliteClick);
+WINDOW_CASE(BM_WindowTransponderClick);
+WINDOW_CASE(BM_WindowTabSwitch);
+WINDOW_CASE(BM_WindowFindKeystroke);
+WINDOW_CASE(BM_WindowScrollPage);
+WINDOW_CASE(BM_WindowDeleteSatellite);
+WINDOW_CASE(BM_WindowUndo);
+WINDOW_CASE(BM_WindowRedo);
+WINDOW_CASE(BM_WindowTypedMove);
+WINDOW_CASE(BM_WindowDragMove);
+WINDOW_CASE(BM_WindowAddToFavourites);
+WINDOW_CASE(BM_WindowSortByName);
+WINDOW_CASE(BM_WindowGroupRelease);
+WINDOW_CASE(BM_WindowSave);
+WINDOW_CASE(BM_WindowFitCheck);
+
+std::vector<bench::Budget> budgets()
+{
+    std::vector<bench::Budget> out;
+    const std::string large = "/" + std::to_string(2 * N);
+    for (const std::string& name : Navigation)
+        out.push_back({name + large, FrameSeconds});
+    for (const std::string& name : Edits)
+        out.push_back({name + large, LagSeconds});
+    return out;
+}
+
+std::vector<bench::Ratio> ratios()
+{
+    std::vector<std::string> all = Navigation;
+    all.insert(all.end(), Edits.begin(), Edits.end());
+    return bench::linearRatios(all, N, 2.3);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ensureApplication();
+    const int status = bench::runWithRatios(argc, argv, ratios(), budgets());
+    windows().clear();
+    return status;
+}

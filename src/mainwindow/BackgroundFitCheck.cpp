@@ -1,0 +1,76 @@
+#include "BackgroundFitCheck.h"
+
+#include "CFdu.h"
+#include "SaveSizeEstimate.h"
+#include "TDM_7xx.h"
+#include "commands/DatabaseState.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// Runs on the worker: the tables come back into a database of the worker's own,
+// so nothing the window's thread touches is written here.
+BackgroundFitCheck::Result estimate(const BackgroundFitCheck::Estimator& estimator,
+                                    const dm::ops::DatabaseState& tables, const fdu::FileState& fileState)
+{
+    BackgroundFitCheck::Result result;
+    try {
+        dm::TDM_7xx db;
+        tables.restoreInto(db);
+        fdu::CFdu file(db);
+        file.state() = fileState;
+        result.fit = estimator(file, db);
+    } catch (const std::exception& e) {
+        result.error = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        result.error = QStringLiteral("unknown error");
+    }
+    return result;
+}
+
+} // namespace
+
+BackgroundFitCheck::BackgroundFitCheck(QObject* parent) : QObject(parent), estimator_(&fdu::estimateSaveFit)
+{
+    pool_.setMaxThreadCount(1);
+}
+
+BackgroundFitCheck::~BackgroundFitCheck()
+{
+    pool_.clear();
+    pool_.waitForDone();
+}
+
+void BackgroundFitCheck::start(const dm::TDM_7xx& db, const fdu::FileState& file)
+{
+    cancel();
+    running_ = true;
+    const quint64 generation = generation_;
+    auto tables = dm::ops::DatabaseState::capture(db);
+    auto fileState = std::make_shared<const fdu::FileState>(file);
+    pool_.start(
+        [this, generation, tables = std::move(tables), fileState = std::move(fileState), estimator = estimator_] {
+            const Result result = estimate(estimator, *tables, *fileState);
+            // The destructor waits for this job, so the object is still there; the call
+            // runs on the window's thread, unless the object is gone by then.
+            QMetaObject::invokeMethod(
+                this, [this, generation, result] { deliver(generation, result); }, Qt::QueuedConnection);
+        });
+}
+
+void BackgroundFitCheck::cancel()
+{
+    ++generation_;
+    running_ = false;
+    pool_.clear();
+}
+
+void BackgroundFitCheck::deliver(quint64 generation, const Result& result)
+{
+    if (generation != generation_)
+        return;
+    running_ = false;
+    emit finished(result);
+}
