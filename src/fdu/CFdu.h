@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace dm {
 class TDM_7xx;
@@ -88,8 +89,10 @@ public:
     static QByteArray CaSystemName(uint32_t caSystemId);
 
     // The sections as this object last packed them, for trial saves to reuse.
-    // Guarded by its own mutex: safe from a worker thread during a save.
-    SectionPackCache& packCache() const { return packCache_; }
+    // Guarded by its own mutex: safe from a worker thread during a save. Shared, so
+    // a check still running on a worker keeps it after this object is gone.
+    SectionPackCache& packCache() const { return *packCache_; }
+    std::shared_ptr<SectionPackCache> sharedPackCache() const { return packCache_; }
 
 protected:
     // What the drive gives back for `path` once it is written, past the cache
@@ -106,7 +109,7 @@ private:
     // Files this object has already kept a backup of; belongs to the run, not
     // to the open file.
     OriginalBackup backups_;
-    mutable SectionPackCache packCache_;
+    std::shared_ptr<SectionPackCache> packCache_ = std::make_shared<SectionPackCache>();
 };
 
 } // namespace fdu

@@ -77,7 +77,7 @@ FileResult CFdu::save(const QString* path, QByteArray& file)
     try {
         ByteBuffer image;
         // Packed afresh: the file written never depends on the cache, which only learns from it.
-        buildImage(context, image, packCache_, CacheUse::Refill);
+        buildImage(context, image, *packCache_, CacheUse::Refill);
         if (uint64_t(image.size()) > FileSize)
             return {
                 ResultCreateFailed,

@@ -13,15 +13,14 @@ namespace {
 // Runs on the worker: the tables come back into a database of the worker's own,
 // so nothing the window's thread touches is written here.
 BackgroundFitCheck::Result estimate(const BackgroundFitCheck::Estimator& estimator,
-                                    const dm::ops::DatabaseState& tables, const fdu::FileState& fileState)
+                                    const dm::ops::DatabaseState& tables, const fdu::FileState& fileState,
+                                    fdu::SectionPackCache& cache)
 {
     BackgroundFitCheck::Result result;
     try {
         dm::TDM_7xx db;
         tables.restoreInto(db);
-        fdu::CFdu file(db);
-        file.state() = fileState;
-        result.fit = estimator(file, db);
+        result.fit = estimator(fileState, cache, db);
     } catch (const std::exception& e) {
         result.error = QString::fromLocal8Bit(e.what());
     } catch (...) {
@@ -32,7 +31,10 @@ BackgroundFitCheck::Result estimate(const BackgroundFitCheck::Estimator& estimat
 
 } // namespace
 
-BackgroundFitCheck::BackgroundFitCheck(QObject* parent) : QObject(parent), estimator_(&fdu::estimateSaveFit)
+BackgroundFitCheck::BackgroundFitCheck(QObject* parent)
+    : QObject(parent),
+      estimator_(static_cast<dm::ops::SaveFit (*)(const fdu::FileState&, fdu::SectionPackCache&, dm::TDM_7xx&)>(
+          &fdu::estimateSaveFit))
 {
     pool_.setMaxThreadCount(1);
 }
@@ -43,21 +45,21 @@ BackgroundFitCheck::~BackgroundFitCheck()
     pool_.waitForDone();
 }
 
-void BackgroundFitCheck::start(const dm::TDM_7xx& db, const fdu::FileState& file)
+void BackgroundFitCheck::start(const dm::TDM_7xx& db, const fdu::CFdu& file)
 {
     cancel();
     running_ = true;
     const quint64 generation = generation_;
     auto tables = dm::ops::DatabaseState::capture(db);
-    auto fileState = std::make_shared<const fdu::FileState>(file);
-    pool_.start(
-        [this, generation, tables = std::move(tables), fileState = std::move(fileState), estimator = estimator_] {
-            const Result result = estimate(estimator, *tables, *fileState);
-            // The destructor waits for this job, so the object is still there; the call
-            // runs on the window's thread, unless the object is gone by then.
-            QMetaObject::invokeMethod(
-                this, [this, generation, result] { deliver(generation, result); }, Qt::QueuedConnection);
-        });
+    auto fileState = std::make_shared<const fdu::FileState>(file.state());
+    pool_.start([this, generation, tables = std::move(tables), fileState = std::move(fileState),
+                 cache = file.sharedPackCache(), estimator = estimator_] {
+        const Result result = estimate(estimator, *tables, *fileState, *cache);
+        // The destructor waits for this job, so the object is still there; the call
+        // runs on the window's thread, unless the object is gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, generation, result] { deliver(generation, result); }, Qt::QueuedConnection);
+    });
 }
 
 void BackgroundFitCheck::cancel()

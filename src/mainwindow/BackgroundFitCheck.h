@@ -19,13 +19,16 @@ class TDM_7xx;
 namespace fdu {
 class CFdu;
 struct FileState;
+class SectionPackCache;
 }
 
 class BackgroundFitCheck : public QObject {
     Q_OBJECT
 public:
-    // Works out the fit of `db` saved into `file`; runs on the worker thread.
-    using Estimator = std::function<dm::ops::SaveFit(const fdu::CFdu& file, dm::TDM_7xx& db)>;
+    // Works out the fit of `db` saved into a file with the state `file`; runs on the
+    // worker thread. `cache` is the file object's cache of packed sections.
+    using Estimator =
+        std::function<dm::ops::SaveFit(const fdu::FileState& file, fdu::SectionPackCache& cache, dm::TDM_7xx& db)>;
     struct Result {
         dm::ops::SaveFit fit;
         QString error; // not empty: the list could not be checked
@@ -37,8 +40,8 @@ public:
 
     void setEstimator(Estimator estimator) { estimator_ = std::move(estimator); }
     const Estimator& estimator() const { return estimator_; }
-    // Checks the tables and file state as they are now; any earlier check is dropped.
-    void start(const dm::TDM_7xx& db, const fdu::FileState& file);
+    // Checks the tables and the file object's state as they are now; any earlier check is dropped.
+    void start(const dm::TDM_7xx& db, const fdu::CFdu& file);
     // Drops the check under way (the list changed, or another list was opened).
     void cancel();
     bool isRunning() const { return running_; }

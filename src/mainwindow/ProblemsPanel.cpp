@@ -193,7 +193,7 @@ BackgroundFitCheck::Result ProblemsPanel::estimateHere() const
     if (file_.FileSize == 0)
         return {};
     try {
-        return {fitCheck_.estimator()(file_, db_), {}};
+        return {fitCheck_.estimator()(file_.state(), file_.packCache(), db_), {}};
     } catch (const std::exception& e) {
         return {{}, QString::fromLocal8Bit(e.what())};
     }
@@ -205,7 +205,7 @@ void ProblemsPanel::startFitCheck()
     if (file_.FileSize == 0)
         takeFit({});
     else
-        fitCheck_.start(db_, file_.state());
+        fitCheck_.start(db_, file_);
     showChecking();
 }
 

@@ -26,7 +26,7 @@ struct GatedEstimate {
 
     static BackgroundFitCheck::Estimator of(const std::shared_ptr<GatedEstimate>& gate)
     {
-        return [gate](const fdu::CFdu& file, dm::TDM_7xx&) {
+        return [gate](const fdu::FileState& file, fdu::SectionPackCache&, dm::TDM_7xx&) {
             const bool first = gate->calls++ == 0;
             gate->begun.release();
             gate->go.acquire();
@@ -134,9 +134,9 @@ TEST_F(BackgroundFit, OnlyAResultAboutTheListAsItIsIsShown)
 TEST_F(BackgroundFit, ClosingTheWindowDuringACheckIsSafe)
 {
     startWindow();
-    panel().setFitEstimator([gate = gate](const fdu::CFdu& file, dm::TDM_7xx& db) {
+    panel().setFitEstimator([gate = gate](const fdu::FileState& file, fdu::SectionPackCache& cache, dm::TDM_7xx& db) {
         gate->begun.release();
-        return fdu::estimateSaveFit(file, db);
+        return fdu::estimateSaveFit(file, cache, db);
     });
     renameTheChannel(); // the database the check works on differs from the one the window frees
     panel().checkFit();
