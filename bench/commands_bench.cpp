@@ -7,9 +7,9 @@
 #include "Navigation.h"
 #include "RatioSummary.h"
 #include "TDM_7xx.h"
-#include "commands/ChannelEditing.h"
-#include "commands/FavouriteEditing.h"
-#include "commands/RecordMoves.h"
+#include "operations/ChannelEditing.h"
+#include "operations/FavouriteEditing.h"
+#include "operations/RecordMoves.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "LanguageSettings.h"
 
-#include "commands/ListFinding.h"
+#include "operations/ListFinding.h"
 
 #include <QDockWidget>
 #include <QTimer>

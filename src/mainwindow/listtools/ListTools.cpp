@@ -1,89 +1,117 @@
-// TfrmMain: the "Список" submenu on the toolbar, the problems panel with its
-// count in the status bar, and the "Язык" submenu of "Вид".
-#include "TfrmMain.h"
+// ListTools: the "Список" submenu on the toolbar, and the problems panel with its
+// count in the status bar.
+#include "listtools/ListTools.h"
 
 #include "Caption.h"
-#include "ListToolsMenu.h"
+#include "GuardedCall.h"
 #include "MainStatusBar.h"
 #include "MainToolbar.h"
 #include "ProblemsPanel.h"
 #include "WindowDialogs.h"
+#include "listtools/ListToolsMenu.h"
 
-#include <QActionGroup>
-#include <QMenu>
+#include <QMainWindow>
 #include <QStyle>
 #include <QToolButton>
 
-void TfrmMain::buildListTools()
+ListTools::ListTools(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, Controls controls, Hooks hooks)
+    : QObject(controls.window), db_(db), file_(file), dialogs_(dialogs), c_(controls), hooks_(std::move(hooks))
 {
-    ListToolsSubmenu = new ListToolsMenu(this);
-    QAction* listItem = ListToolsSubmenu->menuAction();
-    TBXToolbar3->insertAction(TBXToolbar3->ViewSubmenu->menuAction(), listItem);
-    TBXToolbar3->insertSeparator(TBXToolbar3->ViewSubmenu->menuAction());
-    if (auto* button = qobject_cast<QToolButton*>(TBXToolbar3->widgetForAction(listItem)))
+    buildMenu();
+    buildProblems();
+}
+
+void ListTools::guarded(const std::function<void()>& handler)
+{
+    runGuarded(dialogs_, c_.window, handler);
+}
+
+void ListTools::buildMenu()
+{
+    MainToolbar* toolbar = c_.toolbar;
+    menu_ = new ListToolsMenu(c_.window);
+    QAction* listItem = menu_->menuAction();
+    toolbar->insertAction(toolbar->ViewSubmenu->menuAction(), listItem);
+    toolbar->insertSeparator(toolbar->ViewSubmenu->menuAction());
+    if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(listItem)))
         button->setPopupMode(QToolButton::InstantPopup);
     // The commands need an open list; the menu is checked each time it opens.
-    connect(ListToolsSubmenu, &QMenu::aboutToShow, this, [this] {
-        for (QAction* item : ListToolsSubmenu->actions())
-            item->setEnabled(fileOpen_);
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        for (QAction* item : menu_->actions())
+            item->setEnabled(hooks_.fileOpen());
     });
-    connectHandler(ListToolsSubmenu->ReferenceOrderItem, &QAction::triggered, &TfrmMain::ReferenceOrderItemClick);
-    connectHandler(ListToolsSubmenu->ExportCsvItem, &QAction::triggered, &TfrmMain::ExportCsvItemClick);
-    connectHandler(ListToolsSubmenu->PrintItem, &QAction::triggered, &TfrmMain::PrintItemClick);
-    connectHandler(ListToolsSubmenu->PdfItem, &QAction::triggered, &TfrmMain::PdfItemClick);
+    auto onClick = [this](QAction* item, void (ListTools::*handler)()) {
+        connect(item, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(menu_->ReferenceOrderItem, &ListTools::ReferenceOrderItemClick);
+    onClick(menu_->ExportCsvItem, &ListTools::ExportCsvItemClick);
+    onClick(menu_->PrintItem, &ListTools::PrintItemClick);
+    onClick(menu_->PdfItem, &ListTools::PdfItemClick);
+}
 
-    ProblemsPanel1 = new ProblemsPanel(dm_, fdu_, this);
-    addDockWidget(Qt::BottomDockWidgetArea, ProblemsPanel1);
-    ProblemsPanel1->hide();
-    QAction* toggle = ProblemsPanel1->toggleViewAction();
+void ListTools::buildProblems()
+{
+    problems_ = new ProblemsPanel(db_, file_, c_.window);
+    c_.window->addDockWidget(Qt::BottomDockWidgetArea, problems_);
+    problems_->hide();
+    problems_->setHoldBack([this] { return hooks_.typingUnderway(); });
+    QAction* toggle = problems_->toggleViewAction();
     toggle->setObjectName(QStringLiteral("ProblemsPanelToggle"));
-    TBXToolbar3->addViewToggle(toggle, ProblemsPanel1->windowTitle());
-    connect(ListToolsSubmenu->CheckItem, &QAction::triggered, this, [this] {
-        guarded([this] {
-            ProblemsPanel1->checkNow();
-            if (ProblemsPanel1->findings().empty()) {
-                env_.dialogs->showMessage(this, Caption::tr("Проблем не найдено."));
-                return;
-            }
-            ProblemsPanel1->show();
-            ProblemsPanel1->raise();
-        });
-    });
-    connect(ProblemsPanel1, &ProblemsPanel::findingActivated, this,
-            [this](const QByteArray& table, int code) { guarded([&] { showFinding(table, code); }); });
+    c_.toolbar->addViewToggle(toggle, problems_->windowTitle());
+    connect(menu_->CheckItem, &QAction::triggered, this, [this] { guarded([this] { checkNow(); }); });
+    connect(problems_, &ProblemsPanel::findingActivated, this, &ListTools::findingActivated);
 
-    ProblemsCount = new QToolButton(TBXStatusBar1);
-    ProblemsCount->setObjectName(QStringLiteral("ProblemsCount"));
-    ProblemsCount->setAutoRaise(true);
-    ProblemsCount->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    ProblemsCount->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    TBXStatusBar1->addPermanentWidget(ProblemsCount);
-    connect(ProblemsPanel1, &ProblemsPanel::countChanged, this, [this] { showProblemCount(); });
+    problemCount_ = new QToolButton(c_.statusBar);
+    problemCount_->setObjectName(QStringLiteral("ProblemsCount"));
+    problemCount_->setAutoRaise(true);
+    problemCount_->setIcon(c_.window->style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    problemCount_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    c_.statusBar->addPermanentWidget(problemCount_);
+    connect(problems_, &ProblemsPanel::countChanged, this, [this] { showProblemCount(); });
     // Unasked, the panel must not crowd out the lists being edited.
-    connect(ProblemsPanel1, &ProblemsPanel::cameUpByItself, this, [this] {
-        if (!ProblemsPanel1->isFloating())
-            resizeDocks({ProblemsPanel1}, {height() / 4}, Qt::Vertical);
+    connect(problems_, &ProblemsPanel::cameUpByItself, this, [this] {
+        if (!problems_->isFloating())
+            c_.window->resizeDocks({problems_}, {c_.window->height() / 4}, Qt::Vertical);
     });
-    connect(ProblemsCount, &QToolButton::clicked, this, [this] {
-        ProblemsPanel1->show();
-        ProblemsPanel1->raise();
-    });
+    connect(problemCount_, &QToolButton::clicked, this, [this] { showProblems(); });
     showProblemCount();
+}
 
-    LanguageSubmenu = new QMenu(Caption::tr("Язык"), this);
-    LanguageSubmenu->setObjectName(QStringLiteral("LanguageSubmenu_Menu"));
-    LanguageSubmenu->menuAction()->setObjectName(QStringLiteral("LanguageSubmenu"));
-    TBXToolbar3->ViewSubmenu->addSeparator();
-    TBXToolbar3->ViewSubmenu->addMenu(LanguageSubmenu);
-    auto* languages = new QActionGroup(LanguageSubmenu);
-    const std::pair<Language, QString> choices[] = {{Language::Russian, Caption::tr("Русский")},
-                                                    {Language::English, QStringLiteral("English")}};
-    for (const auto& [language, caption] : choices) {
-        QAction* item = LanguageSubmenu->addAction(caption);
-        item->setObjectName(QStringLiteral("Language_") + LanguageSettings::code(language));
-        item->setCheckable(true);
-        item->setActionGroup(languages);
-        const Language chosen = language;
-        connect(item, &QAction::triggered, this, [this, chosen] { guarded([&] { LanguageItemClick(chosen); }); });
+void ListTools::checkNow()
+{
+    problems_->checkNow();
+    if (problems_->findings().empty()) {
+        dialogs_.showMessage(c_.window, Caption::tr("Проблем не найдено."));
+        return;
     }
+    showProblems();
+}
+
+void ListTools::showProblems()
+{
+    problems_->show();
+    problems_->raise();
+}
+
+void ListTools::showSkippedSections()
+{
+    problems_->showSkippedSections();
+}
+
+void ListTools::hideProblems()
+{
+    problems_->hide();
+}
+
+void ListTools::setLanguage(Language language)
+{
+    problems_->setLanguage(language);
+    showProblemCount();
+}
+
+void ListTools::showProblemCount()
+{
+    const int count = int(problems_->findings().size());
+    problemCount_->setText(Caption::tr("Проблемы: %1").arg(count));
+    problemCount_->setToolTip(Caption::tr("Показать проблемы списка"));
 }

@@ -1,37 +1,25 @@
-// TfrmMain: the problem count and the way from a problem to its record.
-#include "TfrmMain.h"
+// NavigationBinding: the way from a problem to its record.
+#include "navigation/NavigationBinding.h"
 
-#include "Caption.h"
 #include "ChannelPage.h"
 #include "DockablePanel.h"
 #include "FavouritesPage.h"
-#include "MainToolbar.h"
-#include "ProblemsPanel.h"
 #include "grid/DBGridEh.h"
 
+#include "Navigation.h"
 #include "TDM_7xx.h"
 
-#include <QTabWidget>
-#include <QToolButton>
+#include <QAction>
 
-void TfrmMain::showProblemCount()
+void NavigationBinding::showFinding(const QByteArray& table, int code)
 {
-    const int count = int(ProblemsPanel1->findings().size());
-    ProblemsCount->setText(Caption::tr("Проблемы: %1").arg(count));
-    ProblemsCount->setToolTip(Caption::tr("Показать проблемы списка"));
-}
-
-void TfrmMain::showFinding(const QByteArray& table, int code)
-{
-    if (!fileOpen_)
-        return;
     // The satellite and transponder filters may hide the record.
-    if (filterChecked())
-        TBXToolbar3->FilterItem->trigger();
+    if (nav_.filterChecked())
+        c_.filterItem->trigger();
 
     auto showTab = [this](int tab) {
         nav_.setTab(tab);
-        PageControl1Change();
+        nav_.PageControl1Change();
     };
     auto showIn = [](DockablePanel* panel, dm::MemTable& rows, int code) {
         panel->show();
@@ -40,25 +28,27 @@ void TfrmMain::showFinding(const QByteArray& table, int code)
             panel->grid()->setFocus();
     };
 
-    if (table == dm_.SatelliteTable.name())
-        showIn(TBXDockablePanel4, dm_.SatelliteTable, code);
-    else if (table == dm_.LnbTable.name())
-        showIn(TBXDockablePanel1, dm_.LnbTable, code);
-    else if (table == dm_.TrTable.name())
-        showIn(TBXDockablePanel2, dm_.TrTable, code);
-    else if (table == dm_.GroupFavTable.name()) {
+    const auto [satellites, lnbs, transponders] = c_.panels;
+    if (table == db_.SatelliteTable.name())
+        showIn(satellites, db_.SatelliteTable, code);
+    else if (table == db_.LnbTable.name())
+        showIn(lnbs, db_.LnbTable, code);
+    else if (table == db_.TrTable.name())
+        showIn(transponders, db_.TrTable, code);
+    else if (table == db_.GroupFavTable.name()) {
         showTab(dm::FavouritesTab);
-        if (dm_.GroupFavTable.locateCode(code)) {
-            FilterFavourites();
-            TabSheet6->DBGridEh6->setFocus();
+        if (db_.GroupFavTable.locateCode(code)) {
+            nav_.FilterFavourites();
+            c_.favourites->DBGridEh6->setFocus();
         }
-    } else if (table == dm_.ServiceTable.name()) {
-        dm::MemTable& services = dm_.ServiceTable;
+    } else if (table == db_.ServiceTable.name()) {
+        dm::MemTable& services = db_.ServiceTable;
         services.setFilter(QString());
         if (!services.locateCode(code))
             return;
-        const int type = dm_.service.typCh.asInteger();
-        ChannelPage* page = type == dm::RadioChannel ? TabSheet4 : TabSheet3;
+        const int type = db_.service.typCh.asInteger();
+        const auto [tv, radio] = c_.channelPages;
+        ChannelPage* page = type == dm::RadioChannel ? radio : tv;
         if (type == dm::TvChannel || type == dm::RadioChannel)
             showTab(type == dm::TvChannel ? dm::TvTab : dm::RadioTab);
         else {
