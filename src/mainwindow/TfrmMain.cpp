@@ -181,6 +181,7 @@ void TfrmMain::reportControlErrors()
 
 void TfrmMain::showOpenState(bool open)
 {
+    TBXToolbar3->FilterItem->setEnabled(open);
     PageControl1->setEnabled(open);
     findField->setEnabled(open);
     history_->updateUndoControls();

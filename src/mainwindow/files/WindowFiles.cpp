@@ -85,7 +85,6 @@ void WindowFiles::enableFileCommands()
     TBXToolbar3->SaveItem->setEnabled(fileOpen_);
     TBXToolbar3->SaveAsItem->setEnabled(fileOpen_);
     TBXToolbar3->FlashSubmenuItem->setEnabled(fileOpen_);
-    TBXToolbar3->FilterItem->setEnabled(fileOpen_);
     emit openStateChanged(fileOpen_);
 }
 
