@@ -1,15 +1,15 @@
 // The commands a user repeats, at N and 2N channels on the largest list: each
 // must stay linear, t(2N)/t(N) near 2. Headless: the operations of
-// src/datamodule/commands with the navigation model the window binds to; no grid
+// src/datamodule/operations with the navigation model the window binds to; no grid
 // is attached, so the figures are the database work alone.
 #include "CFdu.h"
 #include "LargeList.h"
 #include "Navigation.h"
 #include "RatioSummary.h"
 #include "TDM_7xx.h"
-#include "commands/ChannelEditing.h"
-#include "commands/FavouriteEditing.h"
-#include "commands/RecordMoves.h"
+#include "operations/ChannelEditing.h"
+#include "operations/FavouriteEditing.h"
+#include "operations/RecordMoves.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 #include "ReceiverCharset.h"
 #include "SaveSizeEstimate.h"
 #include "TDM_7xx.h"
-#include "commands/CsvExport.h"
-#include "commands/ListChecks.h"
-#include "commands/ReferenceOrder.h"
+#include "operations/CsvExport.h"
+#include "operations/ListChecks.h"
+#include "operations/ReferenceOrder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "LargeList.h"
 #include "RatioSummary.h"
 #include "TDM_7xx.h"
-#include "commands/DatabaseState.h"
+#include "operations/DatabaseState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "ExportCommand.h"
 
 #include "OpenedFile.h"
-#include "commands/CsvExport.h"
+#include "operations/CsvExport.h"
 
 #include <QSaveFile>
 

@@ -5,7 +5,7 @@
 #include "ToolCommand.h"
 
 #include "CFdu.h"
-#include "FileCommands.h"
+#include "OpenSave.h"
 #include "SkippedSections.h"
 #include "TDM_7xx.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/ListChecks.h"
+#include "operations/ListChecks.h"
 
 namespace dm {
 class TDM_7xx;

@@ -5,7 +5,7 @@
 
 #include "CFdu.h"
 
-#include "commands/ListFinding.h"
+#include "operations/ListFinding.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "CFdu.h"
 #include "SaveSizeEstimate.h"
 #include "TDM_7xx.h"
-#include "commands/DatabaseState.h"
+#include "operations/DatabaseState.h"
 
 #include <exception>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/ColumnSorting.h"
+#include "operations/ColumnSorting.h"
 
 #include <optional>
 

@@ -1,14 +1,10 @@
-// TfrmMain: what the user is still typing. Commands that write, export or drop
-// the list first finish it: an open cell editor is written to its table, a row
-// appended by Down that nothing changed is taken back, pending rows are posted.
-#include "TfrmMain.h"
+#include "PendingEdits.h"
 
 #include "Caption.h"
-#include "GuardedCall.h"
-#include "ProblemsPanel.h"
 #include "grid/DBGridEh.h"
 
 #include "ReceiverCharset.h"
+#include "TDM_7xx.h"
 
 namespace {
 // What the receiver can show is one rule, shared with the problems panel's check of names.
@@ -25,19 +21,17 @@ QString receiverTextRefusal(const QString& typed)
 }
 } // namespace
 
-void TfrmMain::wirePendingEdits()
+PendingEdits::PendingEdits(dm::TDM_7xx& db, QWidget& window) : QObject(&window), db_(db), window_(window)
 {
-    for (grid::DBGridEh* g : findChildren<grid::DBGridEh*>()) {
+    for (grid::DBGridEh* g : window_.findChildren<grid::DBGridEh*>()) {
         g->setTextRule(receiverTextRefusal);
-        // The change that appended the row becomes a step once the row is kept or taken back.
-        connect(g, &grid::DBGridEh::appendSettled, this, [this] { guarded([this] { flushLooseChange(); }); });
+        connect(g, &grid::DBGridEh::appendSettled, this, &PendingEdits::appendSettled);
     }
-    ProblemsPanel1->setHoldBack([this] { return typingUnderway(); });
 }
 
-bool TfrmMain::finishTyping()
+bool PendingEdits::finishTyping()
 {
-    for (grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
+    for (grid::DBGridEh* g : window_.findChildren<grid::DBGridEh*>())
         if (!g->commitOpenEditor())
             return false;
     settleAppendedRows();
@@ -45,30 +39,39 @@ bool TfrmMain::finishTyping()
     return true;
 }
 
-void TfrmMain::settleAppendedRows()
+void PendingEdits::settleAppendedRows()
 {
-    for (grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
+    for (grid::DBGridEh* g : window_.findChildren<grid::DBGridEh*>())
         g->settleAppend();
 }
 
-void TfrmMain::keepAppendedRows()
+void PendingEdits::keepAppendedRows()
 {
-    for (grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
+    for (grid::DBGridEh* g : window_.findChildren<grid::DBGridEh*>())
         g->keepAppend();
 }
 
-bool TfrmMain::appendPending() const
+bool PendingEdits::appendPending() const
 {
-    for (const grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
+    for (const grid::DBGridEh* g : window_.findChildren<grid::DBGridEh*>())
         if (g->hasPendingAppend())
             return true;
     return false;
 }
 
-bool TfrmMain::typingUnderway() const
+bool PendingEdits::typingUnderway() const
 {
-    for (const grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
+    for (const grid::DBGridEh* g : window_.findChildren<grid::DBGridEh*>())
         if (g->hasPendingAppend() || g->isEditingCell())
             return true;
     return false;
+}
+
+void PendingEdits::postPendingRows()
+{
+    for (dm::MemTable* table : db_.dataTables()) {
+        const auto state = table->state();
+        if (state == dm::MemTable::State::Insert || state == dm::MemTable::State::Edit)
+            table->post();
+    }
 }

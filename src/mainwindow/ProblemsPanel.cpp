@@ -7,7 +7,7 @@
 #include "SaveSizeEstimate.h"
 #include "SkippedSections.h"
 #include "TDM_7xx.h"
-#include "commands/DatabaseState.h"
+#include "operations/DatabaseState.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "BackgroundFitCheck.h"
 #include "LanguageSettings.h"
 
-#include "commands/ListFinding.h"
+#include "operations/ListFinding.h"
 
 #include <QDockWidget>
 #include <QTimer>

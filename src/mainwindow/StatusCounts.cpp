@@ -1,7 +1,7 @@
 #include "StatusCounts.h"
 
 #include "MainStatusBar.h"
-#include "grid/TableWatch.h"
+#include "grid/SourceListener.h"
 
 #include "TDM_7xx.h"
 
@@ -16,16 +16,16 @@ StatusCounts::StatusCounts(dm::TDM_7xx& db, MainStatusBar& bar) : QObject(&bar),
 {
     dm::DataSource* sources[] = {&db_.SatelliteTable_DataSource, &db_.TrTable_DataSource, &db_.ServiceTable_DataSource};
     for (size_t i = 0; i < watches_.size(); ++i) {
-        watches_[i] = new grid::TableWatch(this);
+        watches_[i] = new grid::SourceListener(this);
         watches_[i]->setDataSource(sources[i]);
-        connect(watches_[i], &grid::TableWatch::changed, this, &StatusCounts::refresh);
+        connect(watches_[i], &grid::SourceListener::changed, this, &StatusCounts::refresh);
     }
 }
 
 void StatusCounts::refresh()
 {
     // Detached while a file is read or written; the count follows when the views are back.
-    for (const grid::TableWatch* watch : watches_)
+    for (const grid::SourceListener* watch : watches_)
         if (!watch->table())
             return;
     show(bar_, dm::StatusPanel::Satellites, db_.SatelliteTable.totalCount());

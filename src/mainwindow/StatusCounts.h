@@ -8,7 +8,7 @@ namespace dm {
 class TDM_7xx;
 }
 namespace grid {
-class TableWatch;
+class SourceListener;
 }
 
 // The status bar's value panels show how many satellites, transponders and
@@ -24,5 +24,5 @@ public:
 private:
     dm::TDM_7xx& db_;
     MainStatusBar& bar_;
-    std::array<grid::TableWatch*, 3> watches_{};
+    std::array<grid::SourceListener*, 3> watches_{};
 };

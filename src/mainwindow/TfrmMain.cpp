@@ -4,41 +4,46 @@
 #include "DockablePanel.h"
 #include "EditingMenus.h"
 #include "FavouritesPage.h"
+#include "FindField.h"
 #include "GridTitleSort.h"
 #include "GuardedCall.h"
+#include "MainStatusBar.h"
 #include "MainToolbar.h"
+#include "PendingEdits.h"
 #include "SpinEditItem.h"
+#include "StatusCounts.h"
 #include "TimersPage.h"
 #include "WindowDialogs.h"
-#include "WindowTranslation.h"
 #include "WindowViewHooks.h"
+#include "files/WindowFiles.h"
 #include "grid/DBCheckBoxEh.h"
 #include "grid/DBGridEh.h"
 #include "grid/DBLookupComboboxEh.h"
-#include "platform/FormStorage.h"
+#include "history/WindowHistory.h"
+#include "listtools/ListTools.h"
+#include "navigation/NavigationBinding.h"
 #include "platform/TrayIcon.h"
+#include "settings/UserSettings.h"
 
 #include "TDM_7xx.h"
 
-#include <QKeyEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QMimeData>
 #include <QTabWidget>
 
 TfrmMain::TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent)
-    : QMainWindow(parent), dm_(dm), env_(std::move(env)), fdu_(dm), tracker_(dm), nav_(dm)
+    : QMainWindow(parent), dm_(dm), env_(std::move(env)), nav_(dm)
 {
     env_.completeFromApplication();
     buildLayout();
     bindControls();
     configureGrids();
-    installBoldRows();
-    wireHandlers();
     buildFindField();
-    buildUndoControls();
-    buildListTools();
+    buildParts();
+    wireHandlers();
     reportControlErrors();
-    wirePendingEdits();
 
     WindowViewHooks::Controls controls;
     controls.spinEdits = {TabSheet3->spinEdit, TabSheet4->spinEdit, TBXSpinEditItem3, TBXSpinEditItem4};
@@ -47,10 +52,65 @@ TfrmMain::TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent)
     hooks_ = std::make_unique<WindowViewHooks>(dm_, controls);
 
     FormCreate();
-    applyStartLanguage();
+    settings_->startLanguage(env_.systemLocale());
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::buildParts()
+{
+    UserSettings::Controls settingsControls;
+    settingsControls.window = this;
+    settingsControls.layoutGrids = {{SatDBGrid, QStringLiteral("Sat")},
+                                    {LNBDBGrid, QStringLiteral("LNB")},
+                                    {TpDBGrid, QStringLiteral("Tp")},
+                                    {TabSheet3->grid, QStringLiteral("SVC_Ch")},
+                                    {TabSheet4->grid, QStringLiteral("SVC_R")}};
+    settingsControls.panels = {TBXDockablePanel4, TBXDockablePanel1, TBXDockablePanel2};
+    settingsControls.viewMenu = TBXToolbar3->ViewSubmenu;
+    settings_ = new UserSettings(env_.programDir, env_.settingsFallbackDir, settingsControls);
+
+    pending_ = new PendingEdits(dm_, *this);
+
+    WindowFiles::Hooks fileHooks;
+    fileHooks.finishTyping = [this] { return pending_->finishTyping(); };
+    fileHooks.flushLooseChange = [this] { history_->flushLooseChange(); };
+    fileHooks.withoutTracking = [this](const std::function<void()>& work) { history_->withoutTracking(work); };
+    fileHooks.isModified = [this] { return history_->isModified(); };
+    fileHooks.language = [this] { return settings_->language(); };
+    fileHooks.settingsPath = [this] { return settings_->path(); };
+    files_ = new WindowFiles(dm_, nav_, env_, {this, TBXToolbar3}, std::move(fileHooks));
+
+    WindowHistory::Hooks historyHooks;
+    historyHooks.fileOpen = [this] { return files_->isOpen(); };
+    historyHooks.language = [this] { return settings_->language(); };
+    historyHooks.findText = [this] { return findText(); };
+    historyHooks.showFindText = [this](const QString& text) {
+        setFindText(text);
+        applyFind();
+    };
+    history_ = new WindowHistory(dm_, files_->file(), nav_, *pending_, *env_.dialogs, {this, TBXToolbar3},
+                                 std::move(historyHooks));
+
+    NavigationBinding::Controls navigationControls;
+    navigationControls.pages = PageControl1;
+    navigationControls.favourites = TabSheet6;
+    navigationControls.filterItem = TBXToolbar3->FilterItem;
+    navigationControls.panels = {TBXDockablePanel4, TBXDockablePanel1, TBXDockablePanel2};
+    navigationControls.channelPages = {TabSheet3, TabSheet4};
+    navigationBinding_ = new NavigationBinding(dm_, nav_, navigationControls, this);
+
+    ListTools::Hooks toolHooks;
+    toolHooks.fileOpen = [this] { return files_->isOpen(); };
+    toolHooks.finishTyping = [this] { return pending_->finishTyping(); };
+    toolHooks.undoableStep = [this](const StepName& caption, const std::function<void()>& change) {
+        history_->undoableStep(caption, change);
+    };
+    toolHooks.clearColumnSorts = [this](const dm::MemTable* onlyOf) { clearColumnSorts(onlyOf); };
+    toolHooks.typingUnderway = [this] { return pending_->typingUnderway(); };
+    listTools_ = new ListTools(dm_, files_->file(), *env_.dialogs, {this, TBXToolbar3, TBXStatusBar1},
+                               std::move(toolHooks));
+}
 
 void TfrmMain::guarded(const std::function<void()>& handler)
 {
@@ -59,7 +119,29 @@ void TfrmMain::guarded(const std::function<void()>& handler)
 
 void TfrmMain::wireHandlers()
 {
-    bindNavigation(); // before the handlers: they read the state the controls just set
+    // The find field narrows the channel grids on top of each new filter.
+    connect(&nav_, &dm::Navigation::filtersApplied, this, [this] { applyFind(); });
+    connect(files_, &WindowFiles::aboutToOpen, this, [this] { setFindText(QString()); });
+    connect(files_, &WindowFiles::listOpened, this, [this] {
+        if (!counts_)
+            counts_ = new StatusCounts(dm_, *TBXStatusBar1);
+        counts_->refresh();
+        clearColumnSorts();
+        history_->startHistory();
+    });
+    connect(files_, &WindowFiles::titleChanged, history_, &WindowHistory::setTitleBase);
+    connect(files_, &WindowFiles::openStateChanged, this, &TfrmMain::showOpenState);
+    connect(files_, &WindowFiles::listSaved, history_, &WindowHistory::markSavedState);
+    connect(files_, &WindowFiles::skippedSectionsNoted, listTools_, &ListTools::showSkippedSections);
+    connect(history_, &WindowHistory::controlsUpdated, this, &TfrmMain::refreshCounts);
+    connect(pending_, &PendingEdits::appendSettled, this,
+            [this] { guarded([this] { history_->flushLooseChange(); }); });
+    connect(listTools_, &ListTools::findingActivated, this,
+            [this](const QByteArray& table, int code) { guarded([&] { showFinding(table, code); }); });
+    connect(settings_, &UserSettings::languageChosen, this,
+            [this](Language language) { guarded([&] { LanguageItemClick(language); }); });
+    connect(settings_, &UserSettings::languageChanged, this, &TfrmMain::showLanguage);
+
     connectHandler(TBXToolbar3->TBXItem1, &QAction::triggered, &TfrmMain::TBXItem1Click);
     connect(TBXToolbar3->SaveItem, &QAction::triggered, this, [this] { guarded([this] { SaveItemClick(); }); });
     connectHandler(TBXToolbar3->SaveAsItem, &QAction::triggered, &TfrmMain::SaveAsItemClick);
@@ -95,4 +177,199 @@ void TfrmMain::reportControlErrors()
         connect(box, &grid::DBLookupComboboxEh::errorOccurred, this, show);
     for (auto* box : findChildren<grid::DBCheckBoxEh*>())
         connect(box, &grid::DBCheckBoxEh::errorOccurred, this, show);
+}
+
+void TfrmMain::showOpenState(bool open)
+{
+    TBXToolbar3->FilterItem->setEnabled(open);
+    PageControl1->setEnabled(open);
+    findField->setEnabled(open);
+    history_->updateUndoControls();
+}
+
+void TfrmMain::refreshCounts()
+{
+    updateFindCount();
+    // Rows a filter hides change without a word to the views, so the totals are
+    // taken again after every step, undo and redo as well.
+    if (counts_)
+        counts_->refresh();
+}
+
+// Texts made from the state rather than at construction.
+void TfrmMain::showLanguage(Language language)
+{
+    listTools_->setLanguage(language);
+    history_->updateUndoControls();
+    updateFindCount();
+    files_->fillRecentFilesMenu();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Any file is let in, so that a drop of the wrong kind can say why it is refused.
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event)
+{
+    files_->takeDrop(*event->mimeData());
+    event->acceptProposedAction();
+}
+
+// ---- what the parts do
+fdu::CFdu& TfrmMain::fdu()
+{
+    return files_->file();
+}
+bool TfrmMain::isFileOpen() const
+{
+    return files_->isOpen();
+}
+QString TfrmMain::settingsPath() const
+{
+    return settings_->path();
+}
+Language TfrmMain::language() const
+{
+    return settings_->language();
+}
+
+bool TfrmMain::isModified() const
+{
+    return history_->isModified();
+}
+void TfrmMain::markModified()
+{
+    history_->markModified();
+}
+void TfrmMain::undoableStep(const StepName& caption, const std::function<void()>& change)
+{
+    history_->undoableStep(caption, change);
+}
+void TfrmMain::undoableStep(const StepName& caption, const std::function<void()>& change,
+                            const std::function<bool()>& worthAStep)
+{
+    history_->undoableStep(caption, change, worthAStep);
+}
+void TfrmMain::UndoItemClick()
+{
+    history_->UndoItemClick();
+}
+void TfrmMain::RedoItemClick()
+{
+    history_->RedoItemClick();
+}
+const UndoStack& TfrmMain::undoHistory() const
+{
+    return history_->undoHistory();
+}
+
+void TfrmMain::TBXItem1Click()
+{
+    files_->TBXItem1Click();
+}
+void TfrmMain::OpenFile(const QString& path)
+{
+    files_->OpenFile(path);
+}
+bool TfrmMain::SaveItemClick()
+{
+    return files_->SaveItemClick();
+}
+void TfrmMain::SaveAsItemClick()
+{
+    files_->SaveAsItemClick();
+}
+void TfrmMain::TBXSubmenuItem3Popup()
+{
+    files_->TBXSubmenuItem3Popup();
+}
+void TfrmMain::SaveInFleshItemClick(const QString& driveRoot)
+{
+    files_->SaveInFleshItemClick(driveRoot);
+}
+void TfrmMain::RecentFileItemClick(const QString& path)
+{
+    files_->RecentFileItemClick(path);
+}
+bool TfrmMain::confirmDiscardChanges()
+{
+    return files_->confirmDiscardChanges();
+}
+
+void TfrmMain::PageControl1Change()
+{
+    nav_.PageControl1Change();
+}
+void TfrmMain::FilterItemClick()
+{
+    nav_.FilterItemClick();
+}
+void TfrmMain::FilterBySatellite()
+{
+    nav_.FilterBySatellite();
+}
+void TfrmMain::FilterByTransponder()
+{
+    nav_.FilterByTransponder();
+}
+void TfrmMain::FilterFavourites()
+{
+    nav_.FilterFavourites();
+}
+bool TfrmMain::filterChecked() const
+{
+    return nav_.filterChecked();
+}
+
+void TfrmMain::SatDBGridMouseDown()
+{
+    ListDownRecNo = dm_.SatelliteTable.recNo();
+    FilterBySatellite();
+}
+
+void TfrmMain::TpDBGridMouseDown()
+{
+    ListDownRecNo = dm_.TrTable.recNo();
+    FilterByTransponder();
+}
+
+void TfrmMain::SVC_TVGridEhMouseDown()
+{
+    SvcDownRecNo = dm_.ServiceTable.recNo();
+}
+
+void TfrmMain::DBGridEh6MouseDown()
+{
+    ListDownRecNo = dm_.GroupFavTable.recNo();
+    FilterFavourites();
+}
+
+void TfrmMain::showFinding(const QByteArray& table, int code)
+{
+    if (isFileOpen())
+        navigationBinding_->showFinding(table, code);
+}
+
+void TfrmMain::ReferenceOrderItemClick()
+{
+    listTools_->ReferenceOrderItemClick();
+}
+void TfrmMain::ExportCsvItemClick()
+{
+    listTools_->ExportCsvItemClick();
+}
+void TfrmMain::PrintItemClick()
+{
+    listTools_->PrintItemClick();
+}
+void TfrmMain::PdfItemClick()
+{
+    listTools_->PdfItemClick();
+}
+void TfrmMain::LanguageItemClick(Language language)
+{
+    settings_->chooseLanguage(language);
 }

@@ -7,7 +7,7 @@
 
 #include "StepCaption.h"
 
-#include "commands/DatabaseState.h"
+#include "operations/DatabaseState.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "CFdu.h"
 #include "FduFormat.h"
-#include "FileCommands.h"
+#include "OpenSave.h"
 #include "TDM_7xx.h"
 
 #include <cstdio>

@@ -8,9 +8,9 @@
 #include "FduBuilder.h"
 #include "FduFormat.h"
 #include "FduRecords.h"
-#include "FileCommands.h"
 #include "JsonBuild.h"
 #include "JsonDump.h"
+#include "OpenSave.h"
 #include "TDM_7xx.h"
 #include "TestData.h"
 

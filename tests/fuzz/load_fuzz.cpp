@@ -4,7 +4,7 @@
 #include "FuzzRoundTrip.h"
 
 #include "CFdu.h"
-#include "FileCommands.h"
+#include "OpenSave.h"
 #include "TDM_7xx.h"
 
 #include <cstddef>

@@ -5,10 +5,13 @@
 
 #include "MainWindowEnvironment.h"
 #include "TfrmMain.h"
+#include "UndoStack.h"
 #include "WindowDialogs.h"
+#include "WindowWidgets.h"
 #include "platform/FileAssociation.h"
 #include "platform/FixedRemovableDrives.h"
 
+#include "CFdu.h"
 #include "TDM_7xx.h"
 
 #include <QStringList>

@@ -176,19 +176,19 @@ protected:
 
     TfrmMain& w() { return harness.window(); }
     dm::TDM_7xx& db() { return harness.dm(); }
-    EditingMenus& menus() { return *w().menus; }
-    grid::DBGridEh* tvGrid() { return w().TabSheet3->grid; }
-    grid::DBGridEh* radioGrid() { return w().TabSheet4->grid; }
-    grid::DBGridEh* groupGrid() { return w().TabSheet6->DBGridEh6; }
-    grid::DBGridEh* tvFavourites() { return w().TabSheet6->DBGridEh9; }
-    grid::DBGridEh* radioFavourites() { return w().TabSheet6->DBGridEh7; }
-    grid::DBGridEh* timerGrid() { return w().TabSheet5->DBGridEh1; }
+    EditingMenus& menus() { return *ui(w()).menus(); }
+    grid::DBGridEh* tvGrid() { return ui(w()).TabSheet3()->grid; }
+    grid::DBGridEh* radioGrid() { return ui(w()).TabSheet4()->grid; }
+    grid::DBGridEh* groupGrid() { return ui(w()).TabSheet6()->DBGridEh6; }
+    grid::DBGridEh* tvFavourites() { return ui(w()).TabSheet6()->DBGridEh9; }
+    grid::DBGridEh* radioFavourites() { return ui(w()).TabSheet6()->DBGridEh7; }
+    grid::DBGridEh* timerGrid() { return ui(w()).TabSheet5()->DBGridEh1; }
 
-    void showTab(int tab) { w().PageControl1->setCurrentIndex(tab); }
+    void showTab(int tab) { ui(w()).PageControl1()->setCurrentIndex(tab); }
     void setFilterChecked(bool on)
     {
         if (w().filterChecked() != on)
-            w().TBXToolbar3->FilterItem->trigger();
+            ui(w()).TBXToolbar3()->FilterItem->trigger();
     }
     // A left click on the row that shows `text`, as the user picks it.
     void pick(grid::DBGridEh* g, const QString& text, const QByteArray& field = "Name")

@@ -22,7 +22,7 @@ protected:
 TEST_F(DemoWalk, EverythingDoneIsFoundAfterSavingAndStartingAgain)
 {
     // Delete a satellite with its channels (three TV, one radio).
-    pick(w().SatDBGrid, QStringLiteral("Eutelsat 9B 9E"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Eutelsat 9B 9E"));
     menus().TBXItem17->trigger();
     ASSERT_EQ(db().SatelliteTable.totalCount(), 5);
     ASSERT_EQ(db().ServiceTable.totalCount(), 101);
@@ -30,7 +30,7 @@ TEST_F(DemoWalk, EverythingDoneIsFoundAfterSavingAndStartingAgain)
     // Position 40 to 3 by typing...
     ASSERT_EQ(atPosition(40), Moved);
     pick(tvGrid(), Moved);
-    typeInto(w().TabSheet3->spinEdit, QStringLiteral("3"));
+    typeInto(ui(w()).TabSheet3()->spinEdit, QStringLiteral("3"));
     EXPECT_EQ(atPosition(3), Moved);
     // ... and by dragging.
     ASSERT_EQ(atPosition(40), Dragged);

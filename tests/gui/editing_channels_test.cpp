@@ -65,8 +65,12 @@ TEST_F(EditingMenusTest, ItemsCarryTheirCaptionsNamesAndShortcuts)
 TEST_F(EditingMenusTest, EachGridOpensItsMenuAndAnswersItsCtrlDel)
 {
     const std::pair<grid::DBGridEh*, QAction*> grids[] = {
-        {w().SatDBGrid, menus().TBXItem17}, {w().TpDBGrid, menus().TBXItem5},   {tvGrid(), menus().TBXItem2},
-        {radioGrid(), menus().TBXItem2},    {tvFavourites(), menus().TBXItem6}, {radioFavourites(), menus().TBXItem6},
+        {ui(w()).SatDBGrid(), menus().TBXItem17},
+        {ui(w()).TpDBGrid(), menus().TBXItem5},
+        {tvGrid(), menus().TBXItem2},
+        {radioGrid(), menus().TBXItem2},
+        {tvFavourites(), menus().TBXItem6},
+        {radioFavourites(), menus().TBXItem6},
     };
     for (const auto& [g, deleteItem] : grids) {
         SCOPED_TRACE(g->objectName().toStdString());
@@ -85,12 +89,12 @@ TEST_F(DeleteSatellite, TakesItsTranspondersItsChannelsAndTheirFavourites)
 {
     // A Hotbird channel on an Amos transponder: added with Hotbird current and an
     // Amos transponder picked.
-    pick(w().SatDBGrid, QStringLiteral("Hotbird"));
-    pick(w().TpDBGrid, QStringLiteral("11000"), "Freq");
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
+    pick(ui(w()).TpDBGrid(), QStringLiteral("11000"), "Freq");
     menus().TBXItem12->trigger();
     ASSERT_EQ(db().ServiceTable["SatIdx"].asInteger(), 1);
 
-    pick(w().SatDBGrid, QStringLiteral("Amos"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
     menus().TBXItem17->trigger();
 
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Hotbird", "Sirius", "Thor"}));
@@ -106,18 +110,18 @@ TEST_F(DeleteSatellite, TakesItsTranspondersItsChannelsAndTheirFavourites)
 
 TEST_F(DeleteSatellite, WithoutFilterTheTabShowsItsChannelsAgainAndTranspondersAreUnfiltered)
 {
-    pick(w().SatDBGrid, QStringLiteral("Amos"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
     menus().TBXItem17->trigger();
     EXPECT_EQ(db().TrTable.filter(), QString());
     EXPECT_EQ(db().ServiceTable.filter(), QStringLiteral("TypCh=1"));
     EXPECT_EQ(shownTexts(tvGrid()), without(TvInFileOrder, {"Amos 1", "Amos 2", "Amos 3"}));
-    EXPECT_EQ(shownTexts(w().TpDBGrid, "Freq").size(), 3);
+    EXPECT_EQ(shownTexts(ui(w()).TpDBGrid(), "Freq").size(), 3);
 }
 
 TEST_F(DeleteSatellite, WithFilterTheSatelliteNowCurrentIsShown)
 {
     setFilterChecked(true);
-    pick(w().SatDBGrid, QStringLiteral("Amos"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
     menus().TBXItem17->trigger();
     const QString now = current(db().SatelliteTable);
     ASSERT_FALSE(now.isEmpty());
@@ -139,7 +143,7 @@ TEST_F(DeleteSatellite, TheLastOneLeavesEmptyListsAndLaterDeletesDoNothing)
     const int services = db().ServiceTable.totalCount();
     menus().TBXItem17->trigger();
     menus().TBXItem4->trigger();
-    w().TBXItem18->trigger();
+    ui(w()).TBXItem18()->trigger();
     EXPECT_EQ(db().SatelliteTable.totalCount(), 0) << "Clear LNB must not add a satellite";
     EXPECT_EQ(db().ServiceTable.totalCount(), services);
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
@@ -149,9 +153,9 @@ TEST_F(DeleteSatellite, CtrlDelInTheSatelliteGridRunsTheCascade)
 {
     w().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
-    pick(w().SatDBGrid, QStringLiteral("Amos"));
-    w().SatDBGrid->setFocus();
-    QTest::keyClick(w().SatDBGrid, Qt::Key_Delete, Qt::ControlModifier);
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
+    ui(w()).SatDBGrid()->setFocus();
+    QTest::keyClick(ui(w()).SatDBGrid(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Hotbird", "Sirius", "Thor"}));
     EXPECT_EQ(db().TrTable.totalCount(), 3) << "the satellite's transponders went with it";
 }
@@ -163,8 +167,8 @@ class DeleteTransponder : public EditingTest {};
 TEST_F(DeleteTransponder, TakesExactlyTheChannelsOnItAndWithFilterShowsTheNextTransponder)
 {
     setFilterChecked(true);
-    pick(w().SatDBGrid, QStringLiteral("Amos"));
-    pick(w().TpDBGrid, QStringLiteral("11000"), "Freq");
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
+    pick(ui(w()).TpDBGrid(), QStringLiteral("11000"), "Freq");
     menus().TBXItem5->trigger();
 
     EXPECT_EQ(tableOrder(db().ServiceTable),
@@ -176,7 +180,7 @@ TEST_F(DeleteTransponder, TakesExactlyTheChannelsOnItAndWithFilterShowsTheNextTr
 
 TEST_F(DeleteTransponder, WithoutFilterTheTabFilterIsBack)
 {
-    pick(w().TpDBGrid, QStringLiteral("12000"), "Freq");
+    pick(ui(w()).TpDBGrid(), QStringLiteral("12000"), "Freq");
     menus().TBXItem5->trigger();
     EXPECT_EQ(db().ServiceTable.filter(), QStringLiteral("TypCh=1"));
     EXPECT_EQ(shownTexts(tvGrid()), without(TvInFileOrder, {"Hotbird 1", "Hotbird 2", "Hotbird 3"}));
@@ -185,7 +189,7 @@ TEST_F(DeleteTransponder, WithoutFilterTheTabFilterIsBack)
 
 TEST_F(DeleteTransponder, TheChannelsOfATransponderGoAndItStays)
 {
-    pick(w().TpDBGrid, QStringLiteral("12100"), "Freq");
+    pick(ui(w()).TpDBGrid(), QStringLiteral("12100"), "Freq");
     menus().TBXItem19->trigger();
     EXPECT_EQ(tableOrder(db().TrTable, "Freq").size(), 5);
     EXPECT_EQ(shownTexts(tvGrid()), without(TvInFileOrder, {"Astra 1", "Astra 2", "Astra 3"}));
@@ -198,18 +202,18 @@ class DeleteSatelliteChannels : public EditingTest {};
 TEST_F(DeleteSatelliteChannels, WithFilterTheChannelGridStaysEmpty)
 {
     setFilterChecked(true);
-    pick(w().SatDBGrid, QStringLiteral("Hotbird"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
     menus().TBXItem4->trigger();
     EXPECT_EQ(shownTexts(tvGrid()), QStringList()) << "the delete filter stays until the next selection";
     EXPECT_EQ(db().ServiceTable.totalCount(), 9);
     EXPECT_EQ(tableOrder(db().SatelliteTable).size(), 5) << "the satellite itself stays";
-    pick(w().SatDBGrid, QStringLiteral("Astra"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Astra"));
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Astra 1", "Astra 2", "Astra 3"}));
 }
 
 TEST_F(DeleteSatelliteChannels, WithoutFilterTheTabFilterIsBack)
 {
-    pick(w().SatDBGrid, QStringLiteral("Hotbird"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
     menus().TBXItem4->trigger();
     EXPECT_EQ(shownTexts(tvGrid()), without(TvInFileOrder, {"Hotbird 1", "Hotbird 2", "Hotbird 3"}));
 }
@@ -227,7 +231,7 @@ TEST_F(EditingTest, DeleteChannelTakesTheCurrentChannelAndItsFavourites)
 TEST_F(EditingTest, DeleteChannelWithNoChannelShownIsReported)
 {
     setFilterChecked(true);
-    pick(w().SatDBGrid, QStringLiteral("Sirius"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Sirius"));
     ASSERT_EQ(shownTexts(tvGrid()), QStringList());
     menus().TBXItem2->trigger();
     EXPECT_EQ(errors().size(), 1);
@@ -236,13 +240,13 @@ TEST_F(EditingTest, DeleteChannelWithNoChannelShownIsReported)
 
 TEST_F(EditingTest, AddChannelTakesTheKindOfItsTabAndTheCurrentTransponder)
 {
-    pick(w().TpDBGrid, QStringLiteral("10800"), "Freq");
+    pick(ui(w()).TpDBGrid(), QStringLiteral("10800"), "Freq");
     menus().TBXItem15->trigger();
     EXPECT_EQ(current(db().ServiceTable), QStringLiteral("New Channel"));
     EXPECT_EQ(db().ServiceTable["TypCh"].asInteger(), 1);
     EXPECT_EQ(db().ServiceTable["TpIdx"].asInteger(), 4);
     EXPECT_EQ(shownTexts(tvGrid()).last(), QStringLiteral("New Channel")) << "visible on the TV tab";
-    EXPECT_EQ(w().TBXStatusBar1->panelText(5), QStringLiteral("14")) << "the channels of the list";
+    EXPECT_EQ(ui(w()).TBXStatusBar1()->panelText(5), QStringLiteral("14")) << "the channels of the list";
 
     showTab(Radio);
     menus().TBXItem12->trigger();
@@ -267,19 +271,19 @@ TEST_F(EditingTest, AddSatelliteAndTransponderFromTheMenus)
 
 TEST_F(EditingTest, ClearLnbMakesTheSatelliteRowPlain)
 {
-    pick(w().SatDBGrid, QStringLiteral("Astra"));
-    const int row = rowShowing(w().SatDBGrid, QStringLiteral("Astra"));
-    ASSERT_TRUE(drawnBold(w().SatDBGrid, row));
-    w().TBXItem18->trigger();
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Astra"));
+    const int row = rowShowing(ui(w()).SatDBGrid(), QStringLiteral("Astra"));
+    ASSERT_TRUE(drawnBold(ui(w()).SatDBGrid(), row));
+    ui(w()).TBXItem18()->trigger();
     EXPECT_EQ(db().SatelliteTable["Lnb_Index"].asInteger(), 255);
-    EXPECT_FALSE(drawnBold(w().SatDBGrid, row));
-    EXPECT_EQ(w().DBLookupComboboxEh7->currentIndex(), -1) << "no LNB shown";
+    EXPECT_FALSE(drawnBold(ui(w()).SatDBGrid(), row));
+    EXPECT_EQ(ui(w()).DBLookupComboboxEh7()->currentIndex(), -1) << "no LNB shown";
 }
 
 TEST_F(EditingTest, TheLnbBoxShowsTheLnbNumberAndSetsItsCode)
 {
-    pick(w().SatDBGrid, QStringLiteral("Hotbird"));
-    grid::DBLookupComboboxEh* lnb = w().DBLookupComboboxEh7;
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
+    grid::DBLookupComboboxEh* lnb = ui(w()).DBLookupComboboxEh7();
     EXPECT_EQ(lnb->currentText(), QStringLiteral("2"));
     // The drop-down shows each LNB's settings beside its number.
     EXPECT_EQ(lnb->model()->columnCount(), 6);
@@ -287,14 +291,14 @@ TEST_F(EditingTest, TheLnbBoxShowsTheLnbNumberAndSetsItsCode)
     EXPECT_GE(lnb->view()->minimumWidth(), 400);
     QTest::keyClick(lnb, Qt::Key_Up);
     EXPECT_EQ(db().SatelliteTable["Lnb_Index"].asInteger(), 0);
-    EXPECT_TRUE(drawnBold(w().SatDBGrid, rowShowing(w().SatDBGrid, QStringLiteral("Hotbird"))));
+    EXPECT_TRUE(drawnBold(ui(w()).SatDBGrid(), rowShowing(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"))));
 }
 
 TEST_F(EditingTest, TheChannelBoxesEditTheCurrentChannel)
 {
     const QString channel = QStringLiteral("Astra 2");
     pick(tvGrid(), channel);
-    ChannelPage* tv = w().TabSheet3;
+    ChannelPage* tv = ui(w()).TabSheet3();
     tv->flags[1]->click(); // "Skip"
     EXPECT_EQ(serviceValue(channel, "IsSkip"), 1);
     QTest::keyClick(tv->soundMode, Qt::Key_Down);

@@ -42,7 +42,7 @@ protected:
     void showGroup(const QString& name, int subTab = 0)
     {
         showTab(Favourites);
-        w().TabSheet6->glPageControl2->setCurrentIndex(subTab);
+        ui(w()).TabSheet6()->glPageControl2->setCurrentIndex(subTab);
         pick(groupGrid(), name);
     }
     QStringList shownFavourites(grid::DBGridEh* g) { return shownTexts(g, "SeviceName"); }
@@ -124,9 +124,9 @@ TEST_F(FavouritesTest, UpOnTheFirstAndDownOnTheLastOnlyRenumber)
     showGroup(QStringLiteral("Музыка"), 1);
     ASSERT_EQ(shownFavourites(radioFavourites()), QStringList({"Amos Radio"}));
     ASSERT_EQ(shownNumbers(radioFavourites()), QStringList({"3"})) << "numbered over both kinds at the load";
-    w().TabSheet6->TBXItem13->trigger(); // up
+    ui(w()).TabSheet6()->TBXItem13->trigger(); // up
     EXPECT_EQ(shownNumbers(radioFavourites()), QStringList({"1"}));
-    w().TabSheet6->TBXItem14->trigger(); // down
+    ui(w()).TabSheet6()->TBXItem14->trigger(); // down
     EXPECT_EQ(shownNumbers(radioFavourites()), QStringList({"1"}));
     EXPECT_EQ(tableOrder(db().ServiceTable), TvInFileOrder + RadioInFileOrder);
     EXPECT_FALSE(w().isModified()) << "nothing the file keeps has changed";
@@ -137,7 +137,7 @@ TEST_F(FavouritesTest, UpMovesTheChannelBeforeTheChannelOfTheFavouriteAbove)
     showGroup(QStringLiteral("Музыка"));
     ASSERT_EQ(shownFavourites(tvFavourites()), QStringList({"Hotbird 1", "Astra 1"}));
     pick(tvFavourites(), QStringLiteral("Astra 1"), "SeviceName");
-    w().TabSheet6->UPItem->trigger();
+    ui(w()).TabSheet6()->UPItem->trigger();
 
     EXPECT_EQ(shownFavourites(tvFavourites()), QStringList({"Astra 1", "Hotbird 1"}));
     EXPECT_EQ(shownNumbers(tvFavourites()), QStringList({"1", "2"}));
@@ -146,7 +146,7 @@ TEST_F(FavouritesTest, UpMovesTheChannelBeforeTheChannelOfTheFavouriteAbove)
               QStringList({"Amos 1", "Amos 2", "Astra 1", "Hotbird 1", "Hotbird 2"}));
     EXPECT_TRUE(w().isModified());
 
-    w().TabSheet6->DownItem->trigger();
+    ui(w()).TabSheet6()->DownItem->trigger();
     EXPECT_EQ(shownFavourites(tvFavourites()), QStringList({"Hotbird 1", "Astra 1"}));
     EXPECT_EQ(tableOrder(db().ServiceTable).mid(0, 5),
               QStringList({"Amos 1", "Amos 2", "Hotbird 1", "Astra 1", "Hotbird 2"}))

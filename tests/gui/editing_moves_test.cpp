@@ -21,10 +21,10 @@ class DragSatellite : public EditingTest, public ::testing::WithParamInterface<D
 TEST_P(DragSatellite, LandsBeforeTheDropRowGoingUpAndAfterItGoingDown)
 {
     const DragCase& c = GetParam();
-    dragRow(w().SatDBGrid, c.from, c.to);
+    dragRow(ui(w()).SatDBGrid(), c.from, c.to);
     EXPECT_EQ(tableOrder(db().SatelliteTable), c.expected);
     EXPECT_EQ(current(db().SatelliteTable), QString::fromUtf8(c.current));
-    EXPECT_EQ(w().SatDBGrid->selectedRowIds(), std::vector<dm::RowId>{db().SatelliteTable.currentRow()});
+    EXPECT_EQ(ui(w()).SatDBGrid()->selectedRowIds(), std::vector<dm::RowId>{db().SatelliteTable.currentRow()});
     EXPECT_EQ(w().isModified(), c.expected != Satellites);
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
 }
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditingTest, DraggingATransponderReordersTheTransponders)
 {
-    dragRow(w().TpDBGrid, 3, 0);
+    dragRow(ui(w()).TpDBGrid(), 3, 0);
     EXPECT_EQ(tableOrder(db().TrTable, "Freq"), QStringList({"12100", "11000", "11100", "12000", "10800"}));
 }
 
@@ -76,9 +76,9 @@ TEST_F(EditingTest, DroppingOnTheLastRadioChannelChangesNothing)
 
 TEST_F(EditingTest, TypingASatellitePositionMovesItThere)
 {
-    pick(w().SatDBGrid, QStringLiteral("Thor"));
-    EXPECT_EQ(spinText(w().TBXSpinEditItem3), QStringLiteral("5"));
-    typeInto(w().TBXSpinEditItem3, QStringLiteral("2"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Thor"));
+    EXPECT_EQ(spinText(ui(w()).TBXSpinEditItem3()), QStringLiteral("5"));
+    typeInto(ui(w()).TBXSpinEditItem3(), QStringLiteral("2"));
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Thor", "Hotbird", "Sirius", "Amos"}));
     EXPECT_EQ(current(db().SatelliteTable), QStringLiteral("Thor")) << "the moved satellite stays current";
     EXPECT_TRUE(w().isModified());
@@ -86,8 +86,8 @@ TEST_F(EditingTest, TypingASatellitePositionMovesItThere)
 
 TEST_F(EditingTest, ArrowKeysInTheSpinEditStepTheTransponderByOne)
 {
-    pick(w().TpDBGrid, QStringLiteral("12000"), "Freq");
-    SpinEditItem* spin = w().TBXSpinEditItem4;
+    pick(ui(w()).TpDBGrid(), QStringLiteral("12000"), "Freq");
+    SpinEditItem* spin = ui(w()).TBXSpinEditItem4();
     QTest::keyClick(spin, Qt::Key_Down);
     EXPECT_EQ(tableOrder(db().TrTable, "Freq"), QStringList({"11000", "12000", "11100", "12100", "10800"}));
     QTest::keyClick(spin, Qt::Key_Down);
@@ -99,19 +99,19 @@ TEST_F(EditingTest, TypingOnTheRadioTabCountsTheTvChannelsBeforeIt)
 {
     showTab(Radio);
     pick(radioGrid(), QStringLiteral("Astra Radio"));
-    SpinEditItem* spin = w().TabSheet4->spinEdit;
+    SpinEditItem* spin = ui(w()).TabSheet4()->spinEdit;
     EXPECT_EQ(spinText(spin), QStringLiteral("3")) << "the spin edit shows the channel's number";
     typeInto(spin, QStringLiteral("3"));
     // Position 3 of the whole table, among the TV channels: the first radio channel.
     EXPECT_EQ(tableOrder(db().ServiceTable).at(2), QStringLiteral("Astra Radio"));
     EXPECT_EQ(shownTexts(radioGrid()), QStringList({"Astra Radio", "Amos Radio", "Hotbird Radio"}));
-    EXPECT_EQ(spinText(w().TabSheet3->spinEdit), QStringLiteral("3")) << "the TV tab shows the number too";
+    EXPECT_EQ(spinText(ui(w()).TabSheet3()->spinEdit), QStringLiteral("3")) << "the TV tab shows the number too";
 }
 
 TEST_F(EditingTest, TypingTwoDigitsMovesTwiceAndEndsAtTheWholeNumber)
 {
     pick(tvGrid(), QStringLiteral("Amos 2"));
-    SpinEditItem* spin = w().TabSheet3->spinEdit;
+    SpinEditItem* spin = ui(w()).TabSheet3()->spinEdit;
     typeInto(spin, QStringLiteral("12"));
     EXPECT_EQ(tableOrder(db().ServiceTable).at(11), QStringLiteral("Amos 2"));
     EXPECT_EQ(spinText(spin), QStringLiteral("12")) << "what the user typed stays while typing";
@@ -120,8 +120,8 @@ TEST_F(EditingTest, TypingTwoDigitsMovesTwiceAndEndsAtTheWholeNumber)
 
 TEST_F(EditingTest, PositionsOutsideTheTableMoveNothing)
 {
-    pick(w().SatDBGrid, QStringLiteral("Hotbird"));
-    SpinEditItem* spin = w().TBXSpinEditItem3;
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
+    SpinEditItem* spin = ui(w()).TBXSpinEditItem3();
     // 5, the number of satellites, has no place to go before: the move needs a row after it.
     for (const char* text : {"0", "5", "6", "99"}) {
         SCOPED_TRACE(text);
@@ -139,18 +139,18 @@ TEST_F(EditingTest, ANumberSetByTheRulesMovesNothing)
 {
     pick(tvGrid(), QStringLiteral("Thor 1"));
     pick(tvGrid(), QStringLiteral("Amos 1"));
-    EXPECT_EQ(spinText(w().TabSheet3->spinEdit), QStringLiteral("1"));
+    EXPECT_EQ(spinText(ui(w()).TabSheet3()->spinEdit), QStringLiteral("1"));
     EXPECT_EQ(tableOrder(db().ServiceTable), TvInFileOrder + RadioInFileOrder);
     EXPECT_FALSE(w().isModified());
 }
 
 TEST_F(EditingTest, TheFileKeepsTheNewOrderAndNumbersByIt)
 {
-    dragRow(w().SatDBGrid, 2, 0);
-    dragRow(w().TpDBGrid, 4, 0);
+    dragRow(ui(w()).SatDBGrid(), 2, 0);
+    dragRow(ui(w()).TpDBGrid(), 4, 0);
     showTab(Radio);
     pick(radioGrid(), QStringLiteral("Astra Radio"));
-    typeInto(w().TabSheet4->spinEdit, QStringLiteral("11"));
+    typeInto(ui(w()).TabSheet4()->spinEdit, QStringLiteral("11"));
 
     ASSERT_TRUE(w().SaveItemClick());
     const QJsonObject dump = fdutoolDump(filePath);
@@ -164,7 +164,7 @@ TEST_F(EditingTest, TheFileKeepsTheNewOrderAndNumbersByIt)
 
 TEST_F(EditingTest, AfterAMoveClosingAsksToSave)
 {
-    dragRow(w().SatDBGrid, 2, 0);
+    dragRow(ui(w()).SatDBGrid(), 2, 0);
     harness.dialogs->saveChangesAnswers.push_back(WindowDialogs::SaveChoice::Cancel);
     EXPECT_FALSE(w().close());
     EXPECT_EQ(harness.dialogs->saveChangesQuestions, 1);

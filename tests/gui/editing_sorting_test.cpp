@@ -35,9 +35,9 @@ TEST_F(SortingTest, ThreeClicksSortUpThenDownThenBackToTheStoredOrder)
                           {SortMarker::Down, {"Thor", "Sirius", "Hotbird", "Astra", "Amos"}},
                           {SortMarker::None, stored}};
     for (const Step& step : steps) {
-        clickTitle(w().SatDBGrid, "Name");
-        EXPECT_EQ(marker(w().SatDBGrid, "Name"), step.marker);
-        EXPECT_EQ(shownTexts(w().SatDBGrid), step.shown);
+        clickTitle(ui(w()).SatDBGrid(), "Name");
+        EXPECT_EQ(marker(ui(w()).SatDBGrid(), "Name"), step.marker);
+        EXPECT_EQ(shownTexts(ui(w()).SatDBGrid()), step.shown);
     }
     EXPECT_FALSE(db().SatelliteTable.isSorted());
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
@@ -45,7 +45,7 @@ TEST_F(SortingTest, ThreeClicksSortUpThenDownThenBackToTheStoredOrder)
 
 TEST_F(SortingTest, TwoColumnsSortInMarkingOrderWithOneDirection)
 {
-    grid::DBGridEh* g = w().TpDBGrid;
+    grid::DBGridEh* g = ui(w()).TpDBGrid();
     clickTitle(g, "Sr");
     clickTitle(g, "Freq");
     EXPECT_EQ(db().TrTable.sortFields(), QStringLiteral("Sr;Freq"));
@@ -66,9 +66,9 @@ TEST_F(SortingTest, TwoColumnsSortInMarkingOrderWithOneDirection)
 
 TEST_F(SortingTest, ThePolarisationColumnSortsByTheStoredCode)
 {
-    clickTitle(w().TpDBGrid, "Polar_Lookup");
+    clickTitle(ui(w()).TpDBGrid(), "Polar_Lookup");
     EXPECT_EQ(db().TrTable.sortFields(), QStringLiteral("Polar"));
-    EXPECT_EQ(shownTexts(w().TpDBGrid, "Polar_Lookup"), QStringList({"V", "V", "H", "H", "H"}));
+    EXPECT_EQ(shownTexts(ui(w()).TpDBGrid(), "Polar_Lookup"), QStringList({"V", "V", "H", "H", "H"}));
 }
 
 TEST_F(SortingTest, TheChannelGridsShareOneSort)
@@ -87,7 +87,7 @@ TEST_F(SortingTest, TheChannelGridsShareOneSort)
 TEST_F(SortingTest, WithFilterTheSatellitesChannelsShowSortedAndTheCurrentOneStays)
 {
     setFilterChecked(true);
-    pick(w().SatDBGrid, QStringLiteral("Astra"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Astra"));
     pick(tvGrid(), QStringLiteral("Astra 2"));
     clickTitle(tvGrid(), "Name");
     clickTitle(tvGrid(), "Name");
@@ -99,18 +99,18 @@ TEST_F(SortingTest, MovesChangeNothingWhileSortedAndTheStatusBarSaysWhy)
 {
     QStatusBar* status = w().statusBar();
     const QString why = QStringLiteral("Уберите сортировку, чтобы перемещать строки");
-    dragRow(w().SatDBGrid, 4, 0);
+    dragRow(ui(w()).SatDBGrid(), 4, 0);
     EXPECT_TRUE(status->currentMessage().isEmpty()) << "an unsorted move says nothing";
 
-    clickTitle(w().SatDBGrid, "Name");
+    clickTitle(ui(w()).SatDBGrid(), "Name");
     const QStringList sorted = tableOrder(db().SatelliteTable);
-    dragRow(w().SatDBGrid, 3, 3);
+    dragRow(ui(w()).SatDBGrid(), 3, 3);
     EXPECT_TRUE(status->currentMessage().isEmpty()) << "a plain click is no move";
-    dragRow(w().SatDBGrid, 4, 0);
+    dragRow(ui(w()).SatDBGrid(), 4, 0);
     EXPECT_EQ(status->currentMessage(), why);
     status->clearMessage();
-    pick(w().SatDBGrid, QStringLiteral("Thor"));
-    typeInto(w().TBXSpinEditItem3, QStringLiteral("1"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Thor"));
+    typeInto(ui(w()).TBXSpinEditItem3(), QStringLiteral("1"));
     EXPECT_EQ(status->currentMessage(), why);
     EXPECT_EQ(tableOrder(db().SatelliteTable), sorted);
 
@@ -124,12 +124,12 @@ TEST_F(SortingTest, MovesChangeNothingWhileSortedAndTheStatusBarSaysWhy)
 
 TEST_F(SortingTest, SavingWritesTheSortedOrderAndKeepsTheSort)
 {
-    clickTitle(w().SatDBGrid, "Name");
+    clickTitle(ui(w()).SatDBGrid(), "Name");
     clickTitle(tvGrid(), "Name");
     EXPECT_TRUE(w().isModified()) << "a sort changes the order of the file";
     ASSERT_TRUE(w().SaveItemClick());
     EXPECT_TRUE(db().SatelliteTable.isSorted());
-    EXPECT_EQ(marker(w().SatDBGrid, "Name"), SortMarker::Up);
+    EXPECT_EQ(marker(ui(w()).SatDBGrid(), "Name"), SortMarker::Up);
 
     const QJsonObject dump = fdutoolDump(filePath);
     EXPECT_EQ(dumpedColumn(dump, "satellites", "Name"), QStringList({"Amos", "Astra", "Hotbird", "Sirius", "Thor"}));
@@ -140,9 +140,9 @@ TEST_F(SortingTest, SavingWritesTheSortedOrderAndKeepsTheSort)
     // Opening a file drops the sorts and their markers.
     w().OpenFile(filePath);
     EXPECT_FALSE(db().SatelliteTable.isSorted());
-    EXPECT_TRUE(w().SatDBGrid->sortMarkedColumns().isEmpty());
-    clickTitle(w().SatDBGrid, "Name");
-    EXPECT_EQ(marker(w().SatDBGrid, "Name"), SortMarker::Up) << "the cycle starts again";
+    EXPECT_TRUE(ui(w()).SatDBGrid()->sortMarkedColumns().isEmpty());
+    clickTitle(ui(w()).SatDBGrid(), "Name");
+    EXPECT_EQ(marker(ui(w()).SatDBGrid(), "Name"), SortMarker::Up) << "the cycle starts again";
 }
 
 TEST_F(SortingTest, TheFavouritesGridsMarkAndSortThemselves)

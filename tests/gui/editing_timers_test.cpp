@@ -26,12 +26,12 @@ protected:
         db().now = [] { return QDateTime(QDate(2025, 3, 1), QTime(14, 5, 30)); };
         showTab(Timers);
     }
-    grid::DBCheckBoxEh* box(int day) { return w().TabSheet5->weekdayBoxes[size_t(day - 1)]; }
+    grid::DBCheckBoxEh* box(int day) { return ui(w()).TabSheet5()->weekdayBoxes[size_t(day - 1)]; }
     void clickBox(int day) { QTest::mouseClick(box(day), Qt::LeftButton, {}, QPoint(6, box(day)->height() / 2)); }
     std::vector<bool> boxStates()
     {
         std::vector<bool> states;
-        for (grid::DBCheckBoxEh* b : w().TabSheet5->weekdayBoxes)
+        for (grid::DBCheckBoxEh* b : ui(w()).TabSheet5()->weekdayBoxes)
             states.push_back(b->isChecked());
         return states;
     }
@@ -72,7 +72,7 @@ TEST_F(TimersTest, ScrollingSetsTheBoxesAndWritesNothing)
 TEST_F(TimersTest, WithThePanelHiddenTheBoxesStayAndAClickEditsTheStoredMask)
 {
     pick(timerGrid(), QStringLiteral("21:00"), "STime");
-    w().TabSheet5->TBXDockablePanel3->hide();
+    ui(w()).TabSheet5()->TBXDockablePanel3->hide();
     pick(timerGrid(), QStringLiteral("07:00"), "STime");
     EXPECT_EQ(boxStates(), NoDays) << "left as they were";
     box(Sunday)->setCheckedAndNotify(true);

@@ -18,7 +18,7 @@ protected:
         findEdit()->selectAll();
         findEdit()->insert(text);
     }
-    QString matches() { return w().TBXStatusBar1->findMatches(); }
+    QString matches() { return ui(w()).TBXStatusBar1()->findMatches(); }
     void rename(const QString& from, const QString& to)
     {
         auto* editor = openCellEditor<QLineEdit>(tvGrid(), rowShowing(tvGrid(), from), "Name");
@@ -51,12 +51,12 @@ TEST_F(FindTest, NarrowsTheChannelsOfTheTabAndCountsThem)
 TEST_F(FindTest, CombinesWithTheSatelliteAndTransponderFilters)
 {
     setFilterChecked(true);
-    pick(w().SatDBGrid, QStringLiteral("Hotbird"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
     find(QStringLiteral("1"));
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Hotbird 1"}));
-    pick(w().SatDBGrid, QStringLiteral("Amos"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Amos 1"}));
-    pick(w().TpDBGrid, QStringLiteral("11100"), "Freq");
+    pick(ui(w()).TpDBGrid(), QStringLiteral("11100"), "Freq");
     EXPECT_EQ(shownTexts(tvGrid()), QStringList());
     EXPECT_EQ(matches(), QStringLiteral("Найдено: 0"));
     find(QStringLiteral("AMOS"));
@@ -85,7 +85,7 @@ TEST_F(FindTest, IgnoresTheCaseOfCyrillicLetters)
 
 TEST_F(FindTest, DeletesAndSavesSeeEveryChannelTheFindHides)
 {
-    pick(w().SatDBGrid, QStringLiteral("Astra"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Astra"));
     find(QStringLiteral("2"));
     ASSERT_EQ(shownTexts(tvGrid()), QStringList({"Amos 2", "Hotbird 2", "Astra 2"}));
     menus().TBXItem4->trigger(); // "Удалить каналы" of the satellite

@@ -3,8 +3,8 @@
 // window is Cyrillic (file data such as channel and group names aside).
 #include "problems_Fixture.h"
 
-#include "ListToolsMenu.h"
 #include "MainToolbar.h"
+#include "listtools/ListToolsMenu.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
@@ -110,7 +110,7 @@ TEST(EnglishInterface, TheSystemLanguagePicksItWhenTheSettingsSayNothing)
         harness.systemLocale = c.system;
         TfrmMain& w = harness.start();
         EXPECT_EQ(w.language(), c.expected) << c.system.name().toStdString() << " " << c.stored.toStdString();
-        EXPECT_EQ(w.TBXToolbar3->TBXItem1->text(),
+        EXPECT_EQ(ui(w).TBXToolbar3()->TBXItem1->text(),
                   c.expected == Language::English ? QStringLiteral("Open") : QStringLiteral("Открыть"));
     }
 }
@@ -119,16 +119,16 @@ TEST(EnglishInterface, TheViewMenuSwitchesTheLiveWindowAndTheChoiceIsRemembered)
 {
     MainWindowHarness harness;
     TfrmMain& w = harness.start({harness.buildFdu(QStringLiteral("planted.fdu"), problems::plantedJson())});
-    ASSERT_TRUE(problems::waitForCount(*w.ProblemsPanel1, 3));
+    ASSERT_TRUE(problems::waitForCount(*ui(w).ProblemsPanel1(), 3));
     const QStringList russian = captions(w);
     EXPECT_TRUE(russian.contains(QStringLiteral("Таймеры событий")));
-    EXPECT_TRUE(problems::shownLines(*w.ProblemsPanel1)[0].startsWith(QStringLiteral("Спутник")));
+    EXPECT_TRUE(problems::shownLines(*ui(w).ProblemsPanel1())[0].startsWith(QStringLiteral("Спутник")));
 
     w.findChild<QAction*>(QStringLiteral("Language_en"))->trigger();
     EXPECT_EQ(w.language(), Language::English);
     EXPECT_EQ(cyrillic(captions(w)), QStringList());
-    EXPECT_EQ(w.ProblemsCount->text(), QStringLiteral("Problems: 3"));
-    EXPECT_EQ(problems::shownLines(*w.ProblemsPanel1)[0], w.ProblemsPanel1->findings()[0].message);
+    EXPECT_EQ(ui(w).ProblemsCount()->text(), QStringLiteral("Problems: 3"));
+    EXPECT_EQ(problems::shownLines(*ui(w).ProblemsPanel1())[0], ui(w).ProblemsPanel1()->findings()[0].message);
     EXPECT_EQ(storedLanguage(harness), QStringLiteral("en"));
     EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("Language_en"))->isChecked());
 
@@ -140,5 +140,5 @@ TEST(EnglishInterface, TheViewMenuSwitchesTheLiveWindowAndTheChoiceIsRemembered)
     harness.stop();
     TfrmMain& again = harness.start();
     EXPECT_EQ(again.language(), Language::English);
-    EXPECT_EQ(again.TBXToolbar3->ViewSubmenu->title(), QStringLiteral("View"));
+    EXPECT_EQ(ui(again).TBXToolbar3()->ViewSubmenu->title(), QStringLiteral("View"));
 }

@@ -40,15 +40,15 @@ TEST_F(OneLanguageTest, HistoryStepsMadeBeforeASwitchShowInTheNewLanguage)
 {
     w().LanguageItemClick(Language::Russian);
     w().TBXItem16Click(); // "Добавить спутник"
-    pick(w().SatDBGrid, QStringLiteral("Amos"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
     w().TBXItem17Click(); // "Удалить спутник"
     w().UndoItemClick();
-    EXPECT_EQ(w().UndoItem->text(), QStringLiteral("Отменить: добавить спутник"));
-    EXPECT_EQ(w().RedoItem->text(), QStringLiteral("Повторить: удалить спутник Amos"));
+    EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Отменить: добавить спутник"));
+    EXPECT_EQ(ui(w()).RedoItem()->text(), QStringLiteral("Повторить: удалить спутник Amos"));
 
     w().LanguageItemClick(Language::English);
-    EXPECT_EQ(w().UndoItem->text(), QStringLiteral("Undo: add satellite"));
-    EXPECT_EQ(w().RedoItem->text(), QStringLiteral("Redo: delete satellite Amos"));
+    EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Undo: add satellite"));
+    EXPECT_EQ(ui(w()).RedoItem()->text(), QStringLiteral("Redo: delete satellite Amos"));
 }
 
 TEST_F(OneLanguageTest, TimerModesAndGridMessagesSpeakTheWindowsLanguage)
@@ -63,10 +63,10 @@ TEST_F(OneLanguageTest, TimerModesAndGridMessagesSpeakTheWindowsLanguage)
     EXPECT_EQ(timerModeShown(1), QStringLiteral("Один раз"));
 
     // A number that does not parse, reported in the language of the moment.
-    const QModelIndex freq = w().TpDBGrid->model()->index(0, w().TpDBGrid->columnOfField("Freq"));
-    EXPECT_FALSE(w().TpDBGrid->model()->setData(freq, QStringLiteral("12x")));
+    const QModelIndex freq = ui(w()).TpDBGrid()->model()->index(0, ui(w()).TpDBGrid()->columnOfField("Freq"));
+    EXPECT_FALSE(ui(w()).TpDBGrid()->model()->setData(freq, QStringLiteral("12x")));
     w().LanguageItemClick(Language::English);
-    EXPECT_FALSE(w().TpDBGrid->model()->setData(freq, QStringLiteral("12x")));
+    EXPECT_FALSE(ui(w()).TpDBGrid()->model()->setData(freq, QStringLiteral("12x")));
     ASSERT_EQ(errors().size(), 2);
     EXPECT_EQ(errors().at(0), QStringLiteral("«12x» — не целое число."));
     EXPECT_EQ(errors().at(1), QStringLiteral("'12x' is not a valid integer value."));

@@ -4,8 +4,8 @@
 #include "monkey_Fixture.h"
 
 #include "FindField.h"
-#include "ListToolsMenu.h"
 #include "grid/DBCheckBoxEh.h"
+#include "listtools/ListToolsMenu.h"
 
 namespace monkey {
 
@@ -53,7 +53,7 @@ void draggedMove(T& t, grid::DBGridEh* g)
 
 void typeFindText(T& t)
 {
-    QLineEdit* edit = t.w().findField->FindEdit;
+    QLineEdit* edit = ui(t.w()).findField()->FindEdit;
     if (t.chance(30)) {
         QTest::keyClick(edit, Qt::Key_Escape);
         return;
@@ -87,7 +87,7 @@ void addToGroup(T& t)
 void channelFlag(T& t)
 {
     grid::DBGridEh* channels = t.shownChannelGrid();
-    ChannelPage* page = t.tab() == Tv ? t.w().TabSheet3 : t.w().TabSheet4;
+    ChannelPage* page = t.tab() == Tv ? ui(t.w()).TabSheet3() : ui(t.w()).TabSheet4();
     if (t.chance(70))
         t.clickRow(channels);
     page->flags[size_t(t.below(int(page->flags.size())))]->click();
@@ -97,7 +97,7 @@ void moveFavourite(T& t)
 {
     grid::DBGridEh* favourites = t.shownFavouritesGrid();
     t.clickRow(favourites);
-    FavouritesPage* page = t.w().TabSheet6;
+    FavouritesPage* page = ui(t.w()).TabSheet6();
     const bool tv = favourites == t.tvFavourites();
     if (t.chance(50))
         (tv ? page->UPItem : page->TBXItem13)->trigger();
@@ -109,13 +109,13 @@ void weekday(T& t)
 {
     t.showTab(Timers);
     t.clickRow(t.timerGrid());
-    auto& boxes = t.w().TabSheet5->weekdayBoxes;
+    auto& boxes = ui(t.w()).TabSheet5()->weekdayBoxes;
     boxes[size_t(t.below(int(boxes.size())))]->click();
 }
 
 void sortByTitle(T& t)
 {
-    grid::DBGridEh* g = t.oneOf({t.w().SatDBGrid, t.w().TpDBGrid, t.shownChannelGrid()});
+    grid::DBGridEh* g = t.oneOf({ui(t.w()).SatDBGrid(), ui(t.w()).TpDBGrid(), t.shownChannelGrid()});
     const int columns = g->horizontalHeader()->count();
     if (columns > 0)
         t.clickTitle(g, t.below(columns));
@@ -123,7 +123,7 @@ void sortByTitle(T& t)
 
 void referenceOrder(T& t)
 {
-    ListToolsMenu* tools = t.w().ListToolsSubmenu;
+    ListToolsMenu* tools = ui(t.w()).ListToolsSubmenu();
     if (t.chance(50))
         tools->CopyFavouritesItem->trigger();
     t.harness.dialogs->openAnswers.push_back(t.referenceFile);
@@ -133,7 +133,7 @@ void referenceOrder(T& t)
 void undo(T& t)
 {
     if (t.chance(50))
-        t.w().UndoItem->trigger();
+        ui(t.w()).UndoItem()->trigger();
     else
         t.pressKeys(&t.w(), QKeySequence::Undo);
 }
@@ -141,7 +141,7 @@ void undo(T& t)
 void redo(T& t)
 {
     switch (t.below(3)) {
-    case 0: t.w().RedoItem->trigger(); break;
+    case 0: ui(t.w()).RedoItem()->trigger(); break;
     case 1: t.pressKeys(&t.w(), ctrl(Qt::Key_Y)); break;
     default: t.pressKeys(&t.w(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)); break;
     }
@@ -149,7 +149,7 @@ void redo(T& t)
 
 void save(T& t)
 {
-    t.w().TBXToolbar3->SaveItem->trigger();
+    ui(t.w()).TBXToolbar3()->SaveItem->trigger();
     // The next reference order may read what was just written.
     if (!t.w().isModified() && t.chance(50))
         t.referenceFile = t.w().fdu().FilePath;
@@ -158,10 +158,10 @@ void save(T& t)
 // Saves, then opens the saved file again; a list that cannot be saved is dropped.
 void saveThenReopen(T& t)
 {
-    t.w().TBXToolbar3->SaveItem->trigger();
+    ui(t.w()).TBXToolbar3()->SaveItem->trigger();
     t.harness.dialogs->saveChangesAnswers.push_back(WindowDialogs::SaveChoice::Discard);
     t.harness.dialogs->openAnswers.push_back(t.w().fdu().FilePath);
-    t.w().TBXToolbar3->TBXItem1->trigger();
+    ui(t.w()).TBXToolbar3()->TBXItem1->trigger();
     t.harness.dialogs->saveChangesAnswers.clear();
 }
 
@@ -171,8 +171,8 @@ std::vector<Command> MonkeyTest::commandTable()
 {
     return {
         // navigation, filters, tabs, find
-        {"pick satellite", 4, false, [](T& t) { t.clickRow(t.w().SatDBGrid); }},
-        {"pick transponder", 4, false, [](T& t) { t.clickRow(t.w().TpDBGrid); }},
+        {"pick satellite", 4, false, [](T& t) { t.clickRow(ui(t.w()).SatDBGrid()); }},
+        {"pick transponder", 4, false, [](T& t) { t.clickRow(ui(t.w()).TpDBGrid()); }},
         {"pick channel", 4, false, [](T& t) { t.clickRow(t.shownChannelGrid()); }},
         {"pick group", 2, false,
          [](T& t) {
@@ -181,8 +181,8 @@ std::vector<Command> MonkeyTest::commandTable()
          }},
         {"show tab", 3, false, [](T& t) { t.showTab(t.below(4)); }},
         {"show favourites sub-tab", 1, false,
-         [](T& t) { t.w().TabSheet6->glPageControl2->setCurrentIndex(t.below(2)); }},
-        {"filter", 2, false, [](T& t) { t.w().TBXToolbar3->FilterItem->trigger(); }},
+         [](T& t) { ui(t.w()).TabSheet6()->glPageControl2->setCurrentIndex(t.below(2)); }},
+        {"filter", 2, false, [](T& t) { ui(t.w()).TBXToolbar3()->FilterItem->trigger(); }},
         {"find", 2, false, typeFindText},
         {"sort by title", 2, false, sortByTitle},
         // choosing several rows
@@ -202,18 +202,20 @@ std::vector<Command> MonkeyTest::commandTable()
              t.shownChannelGrid();
              t.oneOf({t.menus().TBXItem12, t.menus().TBXItem15})->trigger();
          }},
-        {"delete satellite", 1, false, [](T& t) { deleteIn(t, t.w().SatDBGrid, t.menus().TBXItem17); }},
-        {"delete transponder", 2, false, [](T& t) { deleteIn(t, t.w().TpDBGrid, t.menus().TBXItem5); }},
+        {"delete satellite", 1, false, [](T& t) { deleteIn(t, ui(t.w()).SatDBGrid(), t.menus().TBXItem17); }},
+        {"delete transponder", 2, false, [](T& t) { deleteIn(t, ui(t.w()).TpDBGrid(), t.menus().TBXItem5); }},
         {"delete channel", 3, false, [](T& t) { deleteIn(t, t.shownChannelGrid(), t.menus().TBXItem2); }},
-        {"delete channels of satellite", 1, false, [](T& t) { onRow(t, t.w().SatDBGrid, t.menus().TBXItem4); }},
-        {"delete channels of transponder", 1, false, [](T& t) { onRow(t, t.w().TpDBGrid, t.menus().TBXItem19); }},
-        {"clear LNB", 1, false, [](T& t) { onRow(t, t.w().SatDBGrid, t.w().TBXItem18); }},
-        {"typed move of a satellite", 1, false, [](T& t) { typedMove(t, t.w().SatDBGrid, t.w().TBXSpinEditItem3); }},
-        {"typed move of a transponder", 1, false, [](T& t) { typedMove(t, t.w().TpDBGrid, t.w().TBXSpinEditItem4); }},
+        {"delete channels of satellite", 1, false, [](T& t) { onRow(t, ui(t.w()).SatDBGrid(), t.menus().TBXItem4); }},
+        {"delete channels of transponder", 1, false, [](T& t) { onRow(t, ui(t.w()).TpDBGrid(), t.menus().TBXItem19); }},
+        {"clear LNB", 1, false, [](T& t) { onRow(t, ui(t.w()).SatDBGrid(), ui(t.w()).TBXItem18()); }},
+        {"typed move of a satellite", 1, false,
+         [](T& t) { typedMove(t, ui(t.w()).SatDBGrid(), ui(t.w()).TBXSpinEditItem3()); }},
+        {"typed move of a transponder", 1, false,
+         [](T& t) { typedMove(t, ui(t.w()).TpDBGrid(), ui(t.w()).TBXSpinEditItem4()); }},
         {"typed move of a channel", 2, false,
          [](T& t) {
              grid::DBGridEh* channels = t.shownChannelGrid();
-             typedMove(t, channels, t.tab() == Tv ? t.w().TabSheet3->spinEdit : t.w().TabSheet4->spinEdit);
+             typedMove(t, channels, t.tab() == Tv ? ui(t.w()).TabSheet3()->spinEdit : ui(t.w()).TabSheet4()->spinEdit);
          }},
         {"dragged move", 3, false, [](T& t) { draggedMove(t, t.listGrid()); }},
         {"block move key", 2, false,
@@ -279,7 +281,7 @@ const Command& MonkeyTest::freshDemoCommand()
                                    t.harness.dialogs->saveChangesAnswers.push_back(WindowDialogs::SaveChoice::Discard);
                                    t.harness.dialogs->openAnswers.push_back(
                                        t.harness.demoCopy(QStringLiteral("demo-%1.fdu").arg(t.rng())));
-                                   t.w().TBXToolbar3->TBXItem1->trigger();
+                                   ui(t.w()).TBXToolbar3()->TBXItem1->trigger();
                                    t.harness.dialogs->saveChangesAnswers.clear();
                                },
                                Opens::DemoList};

@@ -61,7 +61,7 @@ public:
 
     // ---- what a hand reaches
     using EditingTest::showTab;
-    int tab() { return w().PageControl1->currentIndex(); }
+    int tab() { return ui(w()).PageControl1()->currentIndex(); }
     // The channel grid of the tab shown; shows a channel tab first when another is shown.
     grid::DBGridEh* shownChannelGrid()
     {
@@ -72,16 +72,19 @@ public:
     grid::DBGridEh* shownFavouritesGrid()
     {
         showTab(Favourites);
-        return w().TabSheet6->glPageControl2->currentIndex() == 0 ? tvFavourites() : radioFavourites();
+        return ui(w()).TabSheet6()->glPageControl2->currentIndex() == 0 ? tvFavourites() : radioFavourites();
     }
     std::vector<grid::DBGridEh*> allGrids()
     {
-        return {w().SatDBGrid, w().LNBDBGrid,  w().TpDBGrid,      tvGrid(),   radioGrid(),
-                groupGrid(),   tvFavourites(), radioFavourites(), timerGrid()};
+        return {ui(w()).SatDBGrid(), ui(w()).LNBDBGrid(), ui(w()).TpDBGrid(), tvGrid(),   radioGrid(),
+                groupGrid(),         tvFavourites(),      radioFavourites(),  timerGrid()};
     }
-    std::vector<grid::DBGridEh*> sortableGrids() { return {w().SatDBGrid, w().TpDBGrid, tvGrid(), radioGrid()}; }
+    std::vector<grid::DBGridEh*> sortableGrids()
+    {
+        return {ui(w()).SatDBGrid(), ui(w()).TpDBGrid(), tvGrid(), radioGrid()};
+    }
     // One of the satellite, transponder and channel grids, where rows can be chosen together.
-    grid::DBGridEh* listGrid() { return oneOf({w().SatDBGrid, w().TpDBGrid, shownChannelGrid()}); }
+    grid::DBGridEh* listGrid() { return oneOf({ui(w()).SatDBGrid(), ui(w()).TpDBGrid(), shownChannelGrid()}); }
 
     int rows(grid::DBGridEh* g) { return g->model()->rowCount(); }
     // A click on a random row, with `how` held; false when the grid is empty.
@@ -120,7 +123,7 @@ public:
     {
         QList<int> figures;
         for (int panel : {1, 3, 5})
-            figures << w().TBXStatusBar1->panelText(panel).toInt();
+            figures << ui(w()).TBXStatusBar1()->panelText(panel).toInt();
         return figures;
     }
     // A transponder saved without a frequency is an empty slot, which the next
@@ -181,7 +184,7 @@ public:
     QJsonObject saveAsAndDump(const QString& name)
     {
         harness.dialogs->saveAnswers.push_back(harness.path(name));
-        w().TBXToolbar3->SaveAsItem->trigger();
+        ui(w()).TBXToolbar3()->SaveAsItem->trigger();
         EXPECT_FALSE(w().isModified()) << "Save As did not write " << name.toStdString() << ": "
                                        << harness.dialogs->messages.join('\n').toStdString();
         return fdutoolDump(harness.path(name));

@@ -2,7 +2,7 @@
 // as a short fixed sequence.
 #include "monkey_Fixture.h"
 
-#include "ListToolsMenu.h"
+#include "listtools/ListToolsMenu.h"
 
 namespace monkey {
 namespace {
@@ -15,13 +15,13 @@ class MonkeyFindings : public MonkeyTest {};
 // showed the sort, and undoing every step gave back another order.
 TEST_F(MonkeyFindings, ReferenceOrderKeepsTheSortOfTheSatellitesAndTransponders)
 {
-    grid::DBGridEh* satellites = w().SatDBGrid;
+    grid::DBGridEh* satellites = ui(w()).SatDBGrid();
     clickTitle(tvGrid(), tvGrid()->columnOfField("Name"));
     clickTitle(satellites, satellites->columnOfField("Name"));
     ASSERT_TRUE(db().ServiceTable.isSorted());
 
     harness.dialogs->openAnswers.push_back(filePath);
-    w().ListToolsSubmenu->ReferenceOrderItem->trigger();
+    ui(w()).ListToolsSubmenu()->ReferenceOrderItem->trigger();
 
     EXPECT_FALSE(db().ServiceTable.isSorted());
     EXPECT_TRUE(tvGrid()->sortMarkedColumns().isEmpty());

@@ -104,7 +104,7 @@ protected:
         for (grid::DBGridEh* g : sortableGrids())
             for (int clicks = 0; !g->sortMarkedColumns().isEmpty() && clicks < 100; ++clicks)
                 clickTitle(g, g->sortMarkedColumns().first());
-        while (w().UndoItem->isEnabled())
+        while (ui(w()).UndoItem()->isEnabled())
             QTest::keySequence(&w(), QKeySequence::Undo);
         settle();
         EXPECT_EQ(w().undoHistory().position(), 0);

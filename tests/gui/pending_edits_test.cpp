@@ -40,7 +40,7 @@ protected:
     }
     QStringList counts()
     {
-        MainStatusBar& bar = *w().TBXStatusBar1;
+        MainStatusBar& bar = *ui(w()).TBXStatusBar1();
         return {bar.panelText(1), bar.panelText(3), bar.panelText(5)};
     }
     void pressKey(grid::DBGridEh* g, Qt::Key key)
@@ -122,7 +122,7 @@ TEST_F(PendingEditsTest, EveryCommandThatWritesOrDropsTheListFirstWritesTheOpenE
 
 TEST_F(PendingEditsTest, ARefusedCharacterKeepsTheEditorOpenWithTheTypedTextAndNamesIt)
 {
-    grid::DBGridEh* satellites = w().SatDBGrid;
+    grid::DBGridEh* satellites = ui(w()).SatDBGrid();
     QLineEdit* editor = typeWithoutEnter(satellites, 0, QStringLiteral("Astra 19.2E Ost ★"));
     ASSERT_NE(editor, nullptr);
     pressReturn(editor);
@@ -153,7 +153,7 @@ TEST_F(PendingEditsTest, TypingRefusesExactlyWhatTheProblemsPanelReportsAsUnshow
         SCOPED_TRACE(name.toStdString());
         harness.dialogs->errors.clear();
         // What a cell editor writes when the user presses Enter.
-        grid::DBGridEh* satellites = w().SatDBGrid;
+        grid::DBGridEh* satellites = ui(w()).SatDBGrid();
         const QModelIndex cell = satellites->model()->index(1, satellites->columnOfField("Name"));
         const bool refused = !satellites->model()->setData(cell, name);
         EXPECT_EQ(refused, !errors().isEmpty());
@@ -167,9 +167,9 @@ TEST_F(PendingEditsTest, TypingRefusesExactlyWhatTheProblemsPanelReportsAsUnshow
             table["Name"].setAsString(bytes);
             table.post();
         }
-        w().ProblemsPanel1->checkNow();
+        ui(w()).ProblemsPanel1()->checkNow();
         bool reported = false;
-        for (const auto& finding : w().ProblemsPanel1->findings())
+        for (const auto& finding : ui(w()).ProblemsPanel1()->findings())
             reported |= finding.kind == dm::ops::FindingKind::UnshowableName
                         && finding.table == db().SatelliteTable.name() && finding.code == 1;
         EXPECT_EQ(refused, reported);
@@ -187,8 +187,8 @@ TEST_F(PendingEditsTest, StatusBarCountsFollowAddDeleteUndoAndRedo)
     w().RedoItemClick();
     EXPECT_EQ(counts(), (QStringList{"5", "6", "13"}));
 
-    pick(w().SatDBGrid, QStringLiteral("Amos")); // two transponders, four channels
-    w().TBXItem17Click();                        // "Удалить спутник"
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Amos")); // two transponders, four channels
+    w().TBXItem17Click();                              // "Удалить спутник"
     EXPECT_EQ(counts(), (QStringList{"4", "4", "9"}));
     w().UndoItemClick();
     EXPECT_EQ(counts(), (QStringList{"5", "6", "13"}));
@@ -196,7 +196,7 @@ TEST_F(PendingEditsTest, StatusBarCountsFollowAddDeleteUndoAndRedo)
 
 TEST_F(PendingEditsTest, DownOnTheLastRowAppendsARowThatStaysOnlyWhenChanged)
 {
-    grid::DBGridEh* transponders = w().TpDBGrid;
+    grid::DBGridEh* transponders = ui(w()).TpDBGrid();
     const int rows = transponders->model()->rowCount();
     const int steps = w().undoHistory().stepCount();
 
@@ -235,8 +235,8 @@ TEST_F(PendingEditsTest, TheProblemsPanelWaitsForTheRowBeingTypedAndComesUpSmall
     w().resize(1023, 800);
     w().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
-    grid::DBGridEh* transponders = w().TpDBGrid;
-    w().ProblemsPanel1->setDelays(0, 3600 * 1000);
+    grid::DBGridEh* transponders = ui(w()).TpDBGrid();
+    ui(w()).ProblemsPanel1()->setDelays(0, 3600 * 1000);
     const int rows = transponders->model()->rowCount();
     goToLastRow(transponders);
     pressKey(transponders, Qt::Key_Down);
@@ -245,14 +245,14 @@ TEST_F(PendingEditsTest, TheProblemsPanelWaitsForTheRowBeingTypedAndComesUpSmall
     ASSERT_TRUE(transponders->model()->setData(name, QStringLiteral("New Net")));
     for (int turn = 0; turn < 5; ++turn) // the quick checks come due and are held back
         QCoreApplication::processEvents();
-    EXPECT_TRUE(w().ProblemsPanel1->isHidden());
+    EXPECT_TRUE(ui(w()).ProblemsPanel1()->isHidden());
 
     pressKey(transponders, Qt::Key_Up);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w().ProblemsPanel1->isHidden(); }));
-    EXPECT_FALSE(w().ProblemsPanel1->findings().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui(w()).ProblemsPanel1()->isHidden(); }));
+    EXPECT_FALSE(ui(w()).ProblemsPanel1()->findings().empty());
     QCoreApplication::processEvents();
-    EXPECT_LE(w().ProblemsPanel1->height(), w().height() / 4 + 1);
-    EXPECT_FALSE(w().ProblemsPanel1->list()->hasFocus());
+    EXPECT_LE(ui(w()).ProblemsPanel1()->height(), w().height() / 4 + 1);
+    EXPECT_FALSE(ui(w()).ProblemsPanel1()->list()->hasFocus());
     EXPECT_TRUE(transponders->hasFocus());
 }
 

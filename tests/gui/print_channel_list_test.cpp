@@ -3,9 +3,9 @@
 // poppler tools: page count, the text of each page, pages that are not blank.
 #include "editing_Fixture.h"
 
-#include "ChannelListPrinter.h"
-#include "ListToolsMenu.h"
 #include "SmallChannelList.h"
+#include "listtools/ChannelListPrinter.h"
+#include "listtools/ListToolsMenu.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +119,7 @@ protected:
     {
         const QString csv = harness.path(name);
         harness.dialogs->exportAnswers.push_back(csv);
-        harness.window().ListToolsSubmenu->ExportCsvItem->trigger();
+        ui(harness.window()).ListToolsSubmenu()->ExportCsvItem->trigger();
         const ToolRun tool = runTool(QStringLiteral(CE_FDUTOOL),
                                      {QStringLiteral("export"), list, QStringLiteral("--csv"), QStringLiteral("-")});
         EXPECT_EQ(tool.exitCode, 0);
@@ -130,7 +130,7 @@ protected:
     {
         const QString pdf = harness.path(name);
         harness.dialogs->exportAnswers.push_back(pdf);
-        harness.window().ListToolsSubmenu->PdfItem->trigger();
+        ui(harness.window()).ListToolsSubmenu()->PdfItem->trigger();
         return pdf;
     }
     QString pagesDir(const QString& name)
@@ -174,7 +174,7 @@ TEST_F(ListOutput, AnUnwritableTargetIsReportedAndNothingIsLeftBehind)
 {
     open(harness.buildFdu(QStringLiteral("small.fdu"), smallChannelListJson()));
     for (QAction* item :
-         {harness.window().ListToolsSubmenu->ExportCsvItem, harness.window().ListToolsSubmenu->PdfItem}) {
+         {ui(harness.window()).ListToolsSubmenu()->ExportCsvItem, ui(harness.window()).ListToolsSubmenu()->PdfItem}) {
         const QString target = harness.path(QStringLiteral("no/such/dir/out"));
         harness.dialogs->exportAnswers.push_back(target);
         const qsizetype before = harness.dialogs->messages.size();
@@ -239,7 +239,7 @@ TEST_F(ListOutput, ASatelliteLongerThanAPageGoesOnOverSeveralPages)
 TEST_F(ListOutput, PrintGoesToThePrinterTheUserChoseAndNowhereWhenCancelled)
 {
     open(harness.buildFdu(QStringLiteral("small.fdu"), smallChannelListJson()));
-    QAction* print = harness.window().ListToolsSubmenu->PrintItem;
+    QAction* print = ui(harness.window()).ListToolsSubmenu()->PrintItem;
     harness.dialogs->printToFile = harness.path(QStringLiteral("printed.pdf"));
 
     harness.dialogs->acceptPrinter = false;

@@ -4,8 +4,8 @@
 #include "problems_Fixture.h"
 
 #include "DockablePanel.h"
-#include "ListToolsMenu.h"
 #include "MainToolbar.h"
+#include "listtools/ListToolsMenu.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(harness.window().isFileOpen());
         ASSERT_TRUE(waitForCount(panel(), 3)) << shownLines(panel()).join('\n').toStdString();
     }
-    ProblemsPanel& panel() { return *harness.window().ProblemsPanel1; }
+    ProblemsPanel& panel() { return *ui(harness.window()).ProblemsPanel1(); }
 
     MainWindowHarness harness;
     QString path;
@@ -54,8 +54,8 @@ protected:
         panel().checkNow();
         ASSERT_TRUE(panel().findings().empty()) << shownLines(panel()).join('\n').toStdString();
     }
-    ProblemsPanel& panel() { return *w().ProblemsPanel1; }
-    QString countText() { return w().ProblemsCount->text(); }
+    ProblemsPanel& panel() { return *ui(w()).ProblemsPanel1(); }
+    QString countText() { return ui(w()).ProblemsCount()->text(); }
     void setServiceType(const QString& name, int typCh)
     {
         dm::MemTable& services = db().ServiceTable;
@@ -79,20 +79,20 @@ TEST_F(PlantedProblems, ListsEveryProblemAfterTheOpenAndCountsThemInTheStatusBar
     EXPECT_TRUE(lines[1].contains(QStringLiteral("Ёлка"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].contains("Copy") && lines[2].contains("Das Erste")) << lines[2].toStdString();
     EXPECT_TRUE(panel().isVisible());
-    EXPECT_EQ(harness.window().ProblemsCount->text(), QStringLiteral("Проблемы: 3"));
+    EXPECT_EQ(ui(harness.window()).ProblemsCount()->text(), QStringLiteral("Проблемы: 3"));
 }
 
 TEST_F(PlantedProblems, CheckingOnDemandShowsThePanelOrSaysTheListIsClean)
 {
     TfrmMain& w = harness.window();
     panel().hide();
-    w.ListToolsSubmenu->CheckItem->trigger();
+    ui(w).ListToolsSubmenu()->CheckItem->trigger();
     EXPECT_TRUE(panel().isVisible());
 
     harness.stop();
     harness.start({harness.buildFdu(QStringLiteral("clean.fdu"), cleanSmallJson())});
-    harness.window().ListToolsSubmenu->CheckItem->trigger();
-    EXPECT_FALSE(harness.window().ProblemsPanel1->isVisible());
+    ui(harness.window()).ListToolsSubmenu()->CheckItem->trigger();
+    EXPECT_FALSE(ui(harness.window()).ProblemsPanel1()->isVisible());
     EXPECT_EQ(harness.dialogs->messages, QStringList{QStringLiteral("Проблем не найдено.")});
 }
 
@@ -101,10 +101,10 @@ TEST_F(PlantedProblems, APanelLeftOpenComesBackOnlyWithProblems)
     ASSERT_TRUE(panel().isVisible());
     harness.stop(); // the layout is saved with the panel open
     TfrmMain& w = harness.start();
-    EXPECT_FALSE(w.ProblemsPanel1->isVisible());
+    EXPECT_FALSE(ui(w).ProblemsPanel1()->isVisible());
     w.OpenFile(path);
-    ASSERT_TRUE(waitForCount(*w.ProblemsPanel1, 3));
-    EXPECT_TRUE(w.ProblemsPanel1->isVisible());
+    ASSERT_TRUE(waitForCount(*ui(w).ProblemsPanel1(), 3));
+    EXPECT_TRUE(ui(w).ProblemsPanel1()->isVisible());
 }
 
 TEST_F(PlantedProblems, FdutoolCheckPrintsTheSameFindings)
@@ -123,20 +123,20 @@ TEST_F(PlantedProblems, DoubleClickShowsTheRecordOfTheLine)
 {
     TfrmMain& w = harness.window();
     // The satellite filter on a satellite without channels must not hide the record.
-    w.TBXToolbar3->FilterItem->trigger();
+    ui(w).TBXToolbar3()->FilterItem->trigger();
     ASSERT_TRUE(w.filterChecked());
-    w.PageControl1->setCurrentIndex(1);
+    ui(w).PageControl1()->setCurrentIndex(1);
 
     doubleClickLine(panel(), 2); // the duplicate channel "Copy"
     EXPECT_FALSE(w.filterChecked());
-    EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(ui(w).PageControl1()->currentIndex(), 0);
     EXPECT_EQ(dm::Cp1251::toUnicode(harness.dm().ServiceTable.field("Name").asString()), QStringLiteral("Copy"));
-    grid::DBGridEh* tv = w.TabSheet3->grid;
+    grid::DBGridEh* tv = ui(w).TabSheet3()->grid;
     EXPECT_EQ(shownTexts(tv, "Name").value(tv->currentIndex().row()), QStringLiteral("Copy"));
 
-    w.TBXDockablePanel4->hide();
+    ui(w).TBXDockablePanel4()->hide();
     doubleClickLine(panel(), 1); // the satellite "Ёлка"
-    EXPECT_TRUE(w.TBXDockablePanel4->isVisible());
+    EXPECT_TRUE(ui(w).TBXDockablePanel4()->isVisible());
     EXPECT_EQ(dm::Cp1251::toUnicode(harness.dm().SatelliteTable.field("Name").asString()), QStringLiteral("Ёлка"));
 }
 
@@ -160,10 +160,10 @@ TEST_F(ProblemsWhileEditing, ABurstOfEditsCostsOneCheckAndTheLineLeadsToTheChann
 
     // No tab filter shows a channel without a type: the TV grid shows them all.
     setFilterChecked(true);
-    pick(w().SatDBGrid, QStringLiteral("Thor"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Thor"));
     doubleClickLine(panel(), 0);
     EXPECT_FALSE(w().filterChecked());
-    EXPECT_EQ(w().PageControl1->currentIndex(), int(Tv));
+    EXPECT_EQ(ui(w()).PageControl1()->currentIndex(), int(Tv));
     EXPECT_EQ(current(db().ServiceTable), QStringLiteral("Amos 2"));
     EXPECT_TRUE(shownTexts(tvGrid(), "Name").contains(QStringLiteral("Amos Radio")));
 
@@ -196,7 +196,7 @@ TEST(ProblemsFit, AListThatOutgrowsTheFileIsReportedAfterTheLongerQuiet)
 {
     MainWindowHarness harness;
     harness.start({harness.buildFdu(QStringLiteral("small.fdu"), cleanSmallJson())});
-    ProblemsPanel& panel = *harness.window().ProblemsPanel1;
+    ProblemsPanel& panel = *ui(harness.window()).ProblemsPanel1();
     panel.checkNow();
     ASSERT_TRUE(panel.findings().empty()) << shownLines(panel).join('\n').toStdString();
     panel.setDelays(0, 3600 * 1000);

@@ -3,7 +3,7 @@
 // name; the rest keep their order after them; favourites come along on request.
 #include "editing_Fixture.h"
 
-#include "ListToolsMenu.h"
+#include "listtools/ListToolsMenu.h"
 
 using namespace editing;
 
@@ -37,7 +37,7 @@ protected:
     }
     void run(const QString& path, bool copyFavourites)
     {
-        ListToolsMenu* tools = w().ListToolsSubmenu;
+        ListToolsMenu* tools = ui(w()).ListToolsSubmenu();
         tools->CopyFavouritesItem->setChecked(copyFavourites);
         harness.dialogs->openAnswers.push_back(path);
         tools->ReferenceOrderItem->trigger();
@@ -83,8 +83,9 @@ TEST_F(ReferenceOrderWindow, OneUndoTakesTheWholeReorderBack)
 {
     run(reference, true);
     ASSERT_EQ(tableOrder(db().ServiceTable), ReferenceOrder);
-    EXPECT_TRUE(w().UndoItem->text().startsWith(QStringLiteral("Отменить: порядок каналов из файла reference.fdu")))
-        << w().UndoItem->text().toStdString();
+    EXPECT_TRUE(
+        ui(w()).UndoItem()->text().startsWith(QStringLiteral("Отменить: порядок каналов из файла reference.fdu")))
+        << ui(w()).UndoItem()->text().toStdString();
     w().UndoItemClick();
     EXPECT_EQ(tableOrder(db().ServiceTable), OwnOrder);
     EXPECT_EQ(serviceMask("D"), 0);

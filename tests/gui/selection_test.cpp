@@ -45,14 +45,14 @@ protected:
 
 TEST_F(SelectionTest, ShiftAndCtrlClicksAndCtrlAChooseRows)
 {
-    pick(w().SatDBGrid, QStringLiteral("Hotbird"));
-    choose(w().SatDBGrid, QStringLiteral("Amos"), Qt::ShiftModifier);
-    EXPECT_EQ(chosen(w().SatDBGrid), QStringList({"Amos", "Hotbird", "Sirius"}));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
+    choose(ui(w()).SatDBGrid(), QStringLiteral("Amos"), Qt::ShiftModifier);
+    EXPECT_EQ(chosen(ui(w()).SatDBGrid()), QStringList({"Amos", "Hotbird", "Sirius"}));
     EXPECT_EQ(current(db().SatelliteTable), QStringLiteral("Amos"));
-    choose(w().SatDBGrid, QStringLiteral("Sirius"));
-    EXPECT_EQ(chosen(w().SatDBGrid), QStringList({"Amos", "Hotbird"}));
-    pick(w().SatDBGrid, QStringLiteral("Thor"));
-    EXPECT_EQ(chosen(w().SatDBGrid), QStringList({"Thor"})) << "a plain click chooses one row again";
+    choose(ui(w()).SatDBGrid(), QStringLiteral("Sirius"));
+    EXPECT_EQ(chosen(ui(w()).SatDBGrid()), QStringList({"Amos", "Hotbird"}));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Thor"));
+    EXPECT_EQ(chosen(ui(w()).SatDBGrid()), QStringList({"Thor"})) << "a plain click chooses one row again";
 
     tvGrid()->setFocus();
     QTest::keySequence(tvGrid(), QKeySequence::SelectAll);
@@ -61,15 +61,15 @@ TEST_F(SelectionTest, ShiftAndCtrlClicksAndCtrlAChooseRows)
 
 TEST_F(SelectionTest, DeletingChosenSatellitesTakesTheirDependantsInOneStep)
 {
-    pick(w().SatDBGrid, QStringLiteral("Astra"));
-    choose(w().SatDBGrid, QStringLiteral("Amos"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Astra"));
+    choose(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
     menus().TBXItem17->trigger();
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Hotbird", "Sirius", "Thor"}));
     EXPECT_EQ(tableOrder(db().ServiceTable),
               QStringList({"Hotbird 1", "Hotbird 2", "Thor 1", "Hotbird 3", "Hotbird Radio"}));
     EXPECT_EQ(tableOrder(db().TrTable, "Freq"), QStringList({"12000", "10800"}));
     EXPECT_EQ(steps(), 1);
-    EXPECT_EQ(w().UndoItem->text(), QStringLiteral("Отменить: удалить выбранные спутники (2)"));
+    EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Отменить: удалить выбранные спутники (2)"));
 
     w().UndoItemClick();
     EXPECT_EQ(tableOrder(db().SatelliteTable), Satellites);
@@ -92,8 +92,8 @@ TEST_F(SelectionTest, DeletingChosenChannelsAndTranspondersKeepsTheSingleCommand
     tv.removeAll(QStringLiteral("Thor 1"));
     EXPECT_EQ(shownTexts(tvGrid()), tv);
 
-    pick(w().TpDBGrid, QStringLiteral("11000"), "Freq");
-    choose(w().TpDBGrid, QStringLiteral("12100"), Qt::ControlModifier, "Freq");
+    pick(ui(w()).TpDBGrid(), QStringLiteral("11000"), "Freq");
+    choose(ui(w()).TpDBGrid(), QStringLiteral("12100"), Qt::ControlModifier, "Freq");
     menus().TBXItem5->trigger();
     EXPECT_EQ(tableOrder(db().TrTable, "Freq"), QStringList({"11100", "12000", "10800"}));
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Hotbird 1", "Hotbird 2", "Hotbird 3"}));
@@ -125,17 +125,17 @@ TEST_F(SelectionTest, CtrlUpAndCtrlDownMoveTheChoiceAsABlockAtTheEndsOfTheList)
 
 TEST_F(SelectionTest, DraggingAChosenRowMovesTheWholeChoice)
 {
-    pick(w().SatDBGrid, QStringLiteral("Sirius"));
-    choose(w().SatDBGrid, QStringLiteral("Thor"));
-    dragRow(w().SatDBGrid, rowShowing(w().SatDBGrid, QStringLiteral("Thor")), 0);
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Sirius"));
+    choose(ui(w()).SatDBGrid(), QStringLiteral("Thor"));
+    dragRow(ui(w()).SatDBGrid(), rowShowing(ui(w()).SatDBGrid(), QStringLiteral("Thor")), 0);
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Sirius", "Thor", "Astra", "Hotbird", "Amos"}));
-    EXPECT_EQ(chosen(w().SatDBGrid), QStringList({"Sirius", "Thor"}));
-    dragRow(w().SatDBGrid, 0, 3);
+    EXPECT_EQ(chosen(ui(w()).SatDBGrid()), QStringList({"Sirius", "Thor"}));
+    dragRow(ui(w()).SatDBGrid(), 0, 3);
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Hotbird", "Sirius", "Thor", "Amos"}));
     EXPECT_EQ(steps(), 2);
 
-    pick(w().SatDBGrid, QStringLiteral("Amos"));
-    dragRow(w().SatDBGrid, 4, 0);
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
+    dragRow(ui(w()).SatDBGrid(), 4, 0);
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Amos", "Astra", "Hotbird", "Sirius", "Thor"}))
         << "one row drags as before";
 }
@@ -152,13 +152,13 @@ TEST_F(SelectionTest, ChosenChannelsJoinAGroupAndTakeAFlagInOneStepEach)
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(chosen(tvGrid()), QStringList({"Amos 1", "Amos 2", "Astra 2"}));
 
-    w().TabSheet3->flags[1]->click(); // "Skip"
+    ui(w()).TabSheet3()->flags[1]->click(); // "Skip"
     QCoreApplication::processEvents();
     for (const char* name : {"Amos 1", "Amos 2", "Astra 2"})
         EXPECT_EQ(serviceValue(QString::fromUtf8(name), "IsSkip"), 1) << name;
     EXPECT_EQ(serviceValue(QStringLiteral("Hotbird 1"), "IsSkip"), 0);
     EXPECT_EQ(steps(), 2);
-    EXPECT_EQ(w().UndoItem->text(), QStringLiteral("Отменить: Skip: включить для выбранных каналов (3)"));
+    EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Отменить: Skip: включить для выбранных каналов (3)"));
 
     w().UndoItemClick();
     for (const char* name : {"Amos 1", "Amos 2", "Astra 2"})
@@ -170,10 +170,10 @@ TEST_F(SelectionTest, ChosenChannelsJoinAGroupAndTakeAFlagInOneStepEach)
 
 TEST_F(SelectionTest, BlockMovesSurviveSaveAndReload)
 {
-    pick(w().SatDBGrid, QStringLiteral("Amos"));
-    choose(w().SatDBGrid, QStringLiteral("Thor"));
-    QTest::keyClick(w().SatDBGrid, Qt::Key_Up, Qt::ControlModifier);
-    QTest::keyClick(w().SatDBGrid, Qt::Key_Up, Qt::ControlModifier);
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
+    choose(ui(w()).SatDBGrid(), QStringLiteral("Thor"));
+    QTest::keyClick(ui(w()).SatDBGrid(), Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(ui(w()).SatDBGrid(), Qt::Key_Up, Qt::ControlModifier);
     const QStringList moved = {"Astra", "Amos", "Thor", "Hotbird", "Sirius"};
     EXPECT_EQ(tableOrder(db().SatelliteTable), moved);
     saveAndReopen();

@@ -42,7 +42,7 @@ protected:
     // Runs the events that are due, so a change posted by a control becomes its step.
     static void settle() { QCoreApplication::processEvents(); }
     int steps() { return w().undoHistory().position(); }
-    QString undoText() { return w().UndoItem->text(); }
+    QString undoText() { return ui(w()).UndoItem()->text(); }
 };
 
 TEST_F(UndoTest, MixedCommandsAreUndoneBackToTheLoadedFileAndRedoneToTheEnd)
@@ -53,34 +53,34 @@ TEST_F(UndoTest, MixedCommandsAreUndoneBackToTheLoadedFileAndRedoneToTheEnd)
 
     const std::vector<std::function<void()>> commands = {
         [&] {
-            pick(w().SatDBGrid, QStringLiteral("Thor"));
+            pick(ui(w()).SatDBGrid(), QStringLiteral("Thor"));
             menus().TBXItem16->trigger();
         },
         [&] { rename(tvGrid(), QStringLiteral("Amos 2"), QStringLiteral("Amos Zwei")); },
         [&] {
             pick(tvGrid(), QStringLiteral("Astra 2"));
-            w().TabSheet3->flags[1]->click();
+            ui(w()).TabSheet3()->flags[1]->click();
         },
-        [&] { dragRow(w().SatDBGrid, 2, 0); },
+        [&] { dragRow(ui(w()).SatDBGrid(), 2, 0); },
         [&] {
             pick(tvGrid(), QStringLiteral("Thor 1"));
-            typeInto(w().TabSheet3->spinEdit, QStringLiteral("2"));
+            typeInto(ui(w()).TabSheet3()->spinEdit, QStringLiteral("2"));
         },
         [&] {
             pick(tvGrid(), QStringLiteral("Amos 3"));
             chooseGroup(QStringLiteral("Спорт"));
         },
         [&] {
-            pick(w().SatDBGrid, QStringLiteral("Hotbird"));
+            pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
             menus().TBXItem17->trigger();
         },
         [&] {
-            pick(w().TpDBGrid, QStringLiteral("11100"), "Freq");
+            pick(ui(w()).TpDBGrid(), QStringLiteral("11100"), "Freq");
             menus().TBXItem5->trigger();
         },
         [&] {
-            pick(w().SatDBGrid, QStringLiteral("Amos"));
-            w().TBXItem18->trigger();
+            pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
+            ui(w()).TBXItem18()->trigger();
         },
         [&] {
             showTab(Favourites);
@@ -94,7 +94,7 @@ TEST_F(UndoTest, MixedCommandsAreUndoneBackToTheLoadedFileAndRedoneToTheEnd)
             pick(timerGrid(), QStringLiteral("Еженедельно"), "alarmModeName");
             menus().TBXItem21->trigger();
         },
-        [&] { w().TabSheet5->weekdayBoxes[0]->click(); },
+        [&] { ui(w()).TabSheet5()->weekdayBoxes[0]->click(); },
     };
     int expectedSteps = 0;
     for (size_t i = 0; i < commands.size(); ++i) {
@@ -110,11 +110,11 @@ TEST_F(UndoTest, MixedCommandsAreUndoneBackToTheLoadedFileAndRedoneToTheEnd)
     ASSERT_NE(atEnd, asLoaded);
 
     for (int left = expectedSteps; left > 0; --left) {
-        EXPECT_TRUE(w().UndoItem->isEnabled());
+        EXPECT_TRUE(ui(w()).UndoItem()->isEnabled());
         QTest::keySequence(&w(), QKeySequence::Undo);
         EXPECT_EQ(steps(), left - 1);
     }
-    EXPECT_FALSE(w().UndoItem->isEnabled());
+    EXPECT_FALSE(ui(w()).UndoItem()->isEnabled());
     EXPECT_TRUE(w().isModified()) << "the saved state is the last one";
     EXPECT_EQ(tableOrder(db().AlarmTable, "alarmDays").join(','), timersDays);
     EXPECT_EQ(savedDump(QStringLiteral("undone.fdu")), asLoaded);
@@ -122,7 +122,7 @@ TEST_F(UndoTest, MixedCommandsAreUndoneBackToTheLoadedFileAndRedoneToTheEnd)
     for (int done = 0; done < expectedSteps; ++done)
         QTest::keySequence(&w(), done % 2 ? QKeySequence(Qt::CTRL | Qt::Key_Y)
                                           : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    EXPECT_FALSE(w().RedoItem->isEnabled());
+    EXPECT_FALSE(ui(w()).RedoItem()->isEnabled());
     EXPECT_EQ(savedDump(QStringLiteral("redone.fdu")), atEnd);
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
 }
@@ -131,31 +131,31 @@ TEST_F(UndoTest, TheMenuNamesTheStepsAndUndoBringsTheViewBack)
 {
     showTab(Radio);
     setFilterChecked(true);
-    pick(w().SatDBGrid, QStringLiteral("Hotbird"));
-    pick(w().SatDBGrid, QStringLiteral("Astra"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Astra"));
     const QStringList radioBefore = shownTexts(radioGrid());
-    const QStringList transpondersBefore = shownTexts(w().TpDBGrid, "Freq");
+    const QStringList transpondersBefore = shownTexts(ui(w()).TpDBGrid(), "Freq");
 
     menus().TBXItem17->trigger();
     const QStringList radioAfter = shownTexts(radioGrid());
     EXPECT_EQ(undoText(), QStringLiteral("Отменить: удалить спутник Astra"));
-    EXPECT_TRUE(w().EditSubmenu->actions().contains(w().UndoItem));
+    EXPECT_TRUE(ui(w()).EditSubmenu()->actions().contains(ui(w()).UndoItem()));
     showTab(Tv);
     setFilterChecked(false);
 
-    w().UndoItem->trigger();
-    EXPECT_EQ(w().PageControl1->currentIndex(), int(Radio));
+    ui(w()).UndoItem()->trigger();
+    EXPECT_EQ(ui(w()).PageControl1()->currentIndex(), int(Radio));
     EXPECT_TRUE(w().filterChecked());
     EXPECT_EQ(current(db().SatelliteTable), QStringLiteral("Astra"));
     EXPECT_EQ(shownTexts(radioGrid()), radioBefore);
-    EXPECT_EQ(shownTexts(w().TpDBGrid, "Freq"), transpondersBefore);
-    EXPECT_EQ(w().RedoItem->text(), QStringLiteral("Повторить: удалить спутник Astra"));
+    EXPECT_EQ(shownTexts(ui(w()).TpDBGrid(), "Freq"), transpondersBefore);
+    EXPECT_EQ(ui(w()).RedoItem()->text(), QStringLiteral("Повторить: удалить спутник Astra"));
     EXPECT_EQ(undoText(), QStringLiteral("Отменить"));
 
-    w().RedoItem->trigger();
+    ui(w()).RedoItem()->trigger();
     EXPECT_FALSE(tableOrder(db().SatelliteTable).contains(QStringLiteral("Astra")));
     EXPECT_EQ(shownTexts(radioGrid()), radioAfter);
-    EXPECT_EQ(w().PageControl1->currentIndex(), int(Radio));
+    EXPECT_EQ(ui(w()).PageControl1()->currentIndex(), int(Radio));
 }
 
 TEST_F(UndoTest, TheTitleAndTheQuestionFollowTheSavedState)
@@ -186,14 +186,14 @@ TEST_F(UndoTest, TheTitleAndTheQuestionFollowTheSavedState)
 
 TEST_F(UndoTest, CommandsThatChangeNothingLeaveNoStep)
 {
-    pick(w().SatDBGrid, QStringLiteral("Sirius"));
-    w().TBXItem18->trigger(); // "Clear LNB" on a satellite without one
-    dragRow(w().SatDBGrid, 1, 1);
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Sirius"));
+    ui(w()).TBXItem18()->trigger(); // "Clear LNB" on a satellite without one
+    dragRow(ui(w()).SatDBGrid(), 1, 1);
     showTab(Favourites);
     pick(groupGrid(), QStringLiteral("Музыка")); // rebuilds the masks as they were
     showTab(Timers);
     EXPECT_EQ(steps(), 0);
-    EXPECT_FALSE(w().UndoItem->isEnabled());
+    EXPECT_FALSE(ui(w()).UndoItem()->isEnabled());
     EXPECT_FALSE(w().isModified());
 }
 
@@ -202,10 +202,10 @@ TEST_F(UndoTest, AStepInTheMiddleDropsTheStepsThatCouldBeRedone)
     menus().TBXItem16->trigger();
     menus().TBXItem16->trigger();
     w().UndoItemClick();
-    ASSERT_TRUE(w().RedoItem->isEnabled());
-    pick(w().SatDBGrid, QStringLiteral("Amos"));
+    ASSERT_TRUE(ui(w()).RedoItem()->isEnabled());
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
     menus().TBXItem17->trigger();
-    EXPECT_FALSE(w().RedoItem->isEnabled());
+    EXPECT_FALSE(ui(w()).RedoItem()->isEnabled());
     EXPECT_EQ(steps(), 2);
     w().UndoItemClick();
     w().UndoItemClick();
@@ -219,7 +219,7 @@ TEST_F(UndoTest, TheHistoryKeepsTheLastHundredSteps)
     for (int i = 0; i < 105; ++i)
         menus().TBXItem20->trigger();
     EXPECT_EQ(w().undoHistory().stepCount(), 100);
-    while (w().UndoItem->isEnabled())
+    while (ui(w()).UndoItem()->isEnabled())
         w().UndoItemClick();
     EXPECT_EQ(db().AlarmTable.totalCount(), timers + 5);
     EXPECT_TRUE(w().isModified()) << "the loaded state has left the history";
@@ -227,17 +227,17 @@ TEST_F(UndoTest, TheHistoryKeepsTheLastHundredSteps)
 
 TEST_F(UndoTest, ANumberTypedIntoASpinEditIsOneStep)
 {
-    pick(w().SatDBGrid, QStringLiteral("Thor"));
-    typeInto(w().TBXSpinEditItem3, QStringLiteral("12")); // moves to 1, then refuses 12
-    typeInto(w().TBXSpinEditItem3, QStringLiteral("2"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Thor"));
+    typeInto(ui(w()).TBXSpinEditItem3(), QStringLiteral("12")); // moves to 1, then refuses 12
+    typeInto(ui(w()).TBXSpinEditItem3(), QStringLiteral("2"));
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Thor", "Hotbird", "Sirius", "Amos"}));
     EXPECT_EQ(steps(), 1);
     w().UndoItemClick();
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Hotbird", "Sirius", "Amos", "Thor"}));
 
-    pick(w().SatDBGrid, QStringLiteral("Sirius"));
-    typeInto(w().TBXSpinEditItem3, QStringLiteral("1"));
-    typeInto(w().TBXSpinEditItem3, QStringLiteral("3"));
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Sirius"));
+    typeInto(ui(w()).TBXSpinEditItem3(), QStringLiteral("1"));
+    typeInto(ui(w()).TBXSpinEditItem3(), QStringLiteral("3"));
     EXPECT_EQ(steps(), 0) << "typed back to where it stood: no step is left";
     EXPECT_FALSE(w().isModified());
 }
@@ -269,11 +269,11 @@ TEST_F(UndoTest, UndoAndRedoResetOnlyTheTablesTheStepChanged)
 TEST_F(UndoTest, OpeningAFileStartsANewHistory)
 {
     menus().TBXItem16->trigger();
-    ASSERT_TRUE(w().UndoItem->isEnabled());
+    ASSERT_TRUE(ui(w()).UndoItem()->isEnabled());
     harness.dialogs->saveChangesAnswers.push_back(WindowDialogs::SaveChoice::Discard);
     harness.dialogs->openAnswers.push_back(filePath);
     w().TBXItem1Click();
-    EXPECT_FALSE(w().UndoItem->isEnabled());
+    EXPECT_FALSE(ui(w()).UndoItem()->isEnabled());
     EXPECT_FALSE(w().isModified());
 }
 

@@ -71,12 +71,13 @@ TEST_F(DamagedFile, TheOpenSaysWhichSectionsWereLeftOutAndThePanelListsThem)
               QStringList{"2 из 5 секций повреждены и не загружены: транспондеры, названия каналов. При сохранении "
                           "список будет записан без них."});
 
-    const std::vector<dm::ops::ListFinding>& found = w.ProblemsPanel1->findings();
+    const std::vector<dm::ops::ListFinding>& found = ui(w).ProblemsPanel1()->findings();
     ASSERT_GE(found.size(), 2u);
     EXPECT_EQ(found[0].kind, dm::ops::FindingKind::SectionNotLoaded);
     EXPECT_EQ(found[1].kind, dm::ops::FindingKind::SectionNotLoaded);
-    EXPECT_TRUE(problems::shownLines(*w.ProblemsPanel1).first().startsWith(QStringLiteral("Секция «транспондеры»")));
-    EXPECT_TRUE(w.ProblemsPanel1->isVisible());
+    EXPECT_TRUE(
+        problems::shownLines(*ui(w).ProblemsPanel1()).first().startsWith(QStringLiteral("Секция «транспондеры»")));
+    EXPECT_TRUE(ui(w).ProblemsPanel1()->isVisible());
 }
 
 TEST_F(DamagedFile, TheMessageSpeaksTheLanguageOfTheWindow)
@@ -91,7 +92,7 @@ TEST_F(DamagedFile, TheMessageSpeaksTheLanguageOfTheWindow)
 TEST_F(DamagedFile, OnlyASaveOverTheFileItCameFromAsksAndOnlyUntilItIsDone)
 {
     TfrmMain& w = harness.start({damaged});
-    MainToolbar& bar = *w.TBXToolbar3;
+    MainToolbar& bar = *ui(w).TBXToolbar3();
     const QByteArray original = readAll(damaged);
 
     bar.SaveItem->trigger(); // declined (no answer queued)
@@ -145,7 +146,7 @@ TEST(WindowNameBytes, AListSavedFromTheWindowKeepsEveryByteOfItsNames)
     TfrmMain& w = harness.start({path});
     ASSERT_TRUE(w.isFileOpen());
 
-    grid::TableModel* model = w.TabSheet3->grid->tableModel();
+    grid::TableModel* model = ui(w).TabSheet3()->grid->tableModel();
     const int nameColumn = model->columnOfField("Name");
     const int row = (0x98 - 1) / 15; // the name that holds byte 0x98
     const QString withUnassigned = model->textAt(row, nameColumn);
@@ -158,7 +159,7 @@ TEST(WindowNameBytes, AListSavedFromTheWindowKeepsEveryByteOfItsNames)
     const QStringList satelliteNames = editing::tableOrder(harness.dm().SatelliteTable);
     ASSERT_EQ(expected[row], withUnassigned);
 
-    w.TBXToolbar3->SaveItem->trigger();
+    ui(w).TBXToolbar3()->SaveItem->trigger();
     EXPECT_TRUE(harness.dialogs->messages.isEmpty()) << harness.dialogs->messages.join('\n').toStdString();
     fdutest::FduHarness saved;
     ASSERT_TRUE(saved.openPath(path).ok());

@@ -45,11 +45,11 @@ TEST(WindowErrors, ARefusedTableOperationInAHandlerIsShownAndTheWindowGoesOn)
     harness.dm().SatelliteTable.append();
     harness.dm().SatelliteTable.post();
     harness.dm().TrTable.close();
-    w.TBXToolbar3->FilterItem->setEnabled(true);
-    w.TBXToolbar3->FilterItem->trigger();
+    ui(w).TBXToolbar3()->FilterItem->setEnabled(true);
+    ui(w).TBXToolbar3()->FilterItem->trigger();
     EXPECT_EQ(harness.dialogs->errors.size(), 1);
     harness.dm().TrTable.open();
-    w.TBXToolbar3->TBXItem9->trigger();
+    ui(w).TBXToolbar3()->TBXItem9->trigger();
     EXPECT_EQ(harness.dialogs->aboutBoxes, 1);
 }
 

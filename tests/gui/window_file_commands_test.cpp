@@ -33,15 +33,15 @@ protected:
     }
     bool commandsEnabled()
     {
-        MainToolbar& bar = *harness.window().TBXToolbar3;
+        MainToolbar& bar = *ui(harness.window()).TBXToolbar3();
         const bool save = bar.SaveItem->isEnabled();
         EXPECT_EQ(bar.SaveAsItem->isEnabled(), save);
         EXPECT_EQ(bar.FlashSubmenuItem->isEnabled(), save);
         EXPECT_EQ(bar.FilterItem->isEnabled(), save);
-        EXPECT_EQ(harness.window().PageControl1->isEnabled(), save);
+        EXPECT_EQ(ui(harness.window()).PageControl1()->isEnabled(), save);
         return save;
     }
-    QStringList tvChannels() { return shownTexts(harness.window().TabSheet3->grid); }
+    QStringList tvChannels() { return shownTexts(ui(harness.window()).TabSheet3()->grid); }
 
     MainWindowHarness harness;
 };
@@ -51,12 +51,12 @@ TEST_F(WindowFileCommands, OpenShowsTheListTitleAndEnablesTheCommands)
     TfrmMain& w = harness.start();
     const QString path = smallList();
     harness.dialogs->openAnswers.push_back(path);
-    w.TBXToolbar3->TBXItem1->trigger();
+    ui(w).TBXToolbar3()->TBXItem1->trigger();
 
     EXPECT_EQ(w.windowTitle(), Title + " [" + path + "][T1 small]");
     EXPECT_TRUE(commandsEnabled());
     EXPECT_FALSE(w.filterChecked());
-    EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(ui(w).PageControl1()->currentIndex(), 0);
     EXPECT_EQ(harness.dm().ServiceTable.filter(), QStringLiteral("TypCh=1"));
     EXPECT_EQ(tvChannels(), QStringList({"Первый", "Amos Two", "Hotbird TV", "Astra TV"}));
     EXPECT_FALSE(w.isModified());
@@ -65,7 +65,7 @@ TEST_F(WindowFileCommands, OpenShowsTheListTitleAndEnablesTheCommands)
 TEST_F(WindowFileCommands, CancelledOpenDialogDoesNothing)
 {
     TfrmMain& w = harness.start();
-    w.TBXToolbar3->TBXItem1->trigger();
+    ui(w).TBXToolbar3()->TBXItem1->trigger();
     EXPECT_FALSE(commandsEnabled());
     EXPECT_EQ(w.windowTitle(), Title + " v1.0.2.4");
 }
@@ -100,7 +100,7 @@ TEST_F(WindowFileCommands, ARefusedOpenKeepsTheListThatWasOpen)
     TfrmMain& w = harness.start({good});
     const QString title = w.windowTitle();
     const QString bad = garbage();
-    w.TBXToolbar3->FilterItem->trigger();
+    ui(w).TBXToolbar3()->FilterItem->trigger();
     harness.dm().SatelliteTable.last();
     w.FilterBySatellite();
     ASSERT_FALSE(harness.dm().TrTable.filter().isEmpty());
@@ -139,15 +139,15 @@ TEST_F(WindowFileCommands, OpeningASecondFileReplacesTheFirstAndResetsTheView)
 {
     TfrmMain& w = harness.start({smallList()});
     const QString second = smallList(QStringLiteral("second.fdu"), "T2 second");
-    w.TBXToolbar3->FilterItem->trigger();
-    w.PageControl1->setCurrentIndex(1);
+    ui(w).TBXToolbar3()->FilterItem->trigger();
+    ui(w).PageControl1()->setCurrentIndex(1);
     harness.dm().SatelliteTable.sortOn(QStringLiteral("Name"), true);
 
     w.OpenFile(second);
 
     EXPECT_EQ(w.windowTitle(), Title + " [" + second + "][T2 second]");
     EXPECT_FALSE(w.filterChecked());
-    EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(ui(w).PageControl1()->currentIndex(), 0);
     EXPECT_FALSE(harness.dm().SatelliteTable.isSorted());
     EXPECT_EQ(harness.dm().SatelliteTable.totalCount(), 4) << "the first file's rows are gone";
 }
@@ -162,8 +162,8 @@ TEST_F(WindowFileCommands, SaveWritesTheEditedListIncludingARowStillBeingEdited)
     services["Name"].setAsString("Renamed");
     EXPECT_TRUE(w.isModified());
 
-    w.TBXToolbar3->FilterItem->trigger();
-    w.TBXToolbar3->SaveItem->trigger();
+    ui(w).TBXToolbar3()->FilterItem->trigger();
+    ui(w).TBXToolbar3()->SaveItem->trigger();
 
     EXPECT_FALSE(w.isModified());
     EXPECT_FALSE(w.filterChecked());
@@ -179,7 +179,7 @@ TEST_F(WindowFileCommands, SaveAsAddsTheExtensionAndRetitles)
     const QString typed = harness.path("copy");
     harness.dialogs->saveAnswers.push_back(typed);
 
-    w.TBXToolbar3->SaveAsItem->trigger();
+    ui(w).TBXToolbar3()->SaveAsItem->trigger();
 
     EXPECT_TRUE(QFile::exists(typed + ".fdu"));
     EXPECT_FALSE(QFile::exists(typed));
@@ -187,7 +187,7 @@ TEST_F(WindowFileCommands, SaveAsAddsTheExtensionAndRetitles)
     EXPECT_EQ(w.fdu().FilePath, typed + ".fdu");
 
     // A cancelled dialog changes nothing.
-    w.TBXToolbar3->SaveAsItem->trigger();
+    ui(w).TBXToolbar3()->SaveAsItem->trigger();
     EXPECT_EQ(w.fdu().FilePath, typed + ".fdu");
 }
 
@@ -198,7 +198,7 @@ TEST_F(WindowFileCommands, AFailedSaveAsKeepsPathAndTitle)
     const QString title = w.windowTitle();
     harness.dialogs->saveAnswers.push_back(harness.path("no-such-dir/out.fdu"));
 
-    w.TBXToolbar3->SaveAsItem->trigger();
+    ui(w).TBXToolbar3()->SaveAsItem->trigger();
 
     EXPECT_EQ(harness.dialogs->messages.size(), 1);
     EXPECT_EQ(w.windowTitle(), title);
@@ -212,14 +212,14 @@ TEST_F(WindowFileCommands, FlashSubmenuListsRemovableDrivesButNotAOrSaysThereAre
     harness.drives->setRoots({"A:\\", "B:\\", harness.path("stick") + "/"});
     w.TBXSubmenuItem3Popup();
     QStringList items;
-    for (QAction* a : w.TBXToolbar3->TBXSubmenuItem3->actions())
+    for (QAction* a : ui(w).TBXToolbar3()->TBXSubmenuItem3->actions())
         items << a->text();
     EXPECT_EQ(items, QStringList({"B:\\", harness.path("stick") + "/"}));
 
     // Without a drive the submenu says so in one item that does nothing.
     harness.drives->setRoots({});
     w.TBXSubmenuItem3Popup();
-    const QList<QAction*> none = w.TBXToolbar3->TBXSubmenuItem3->actions();
+    const QList<QAction*> none = ui(w).TBXToolbar3()->TBXSubmenuItem3->actions();
     ASSERT_EQ(none.size(), 1);
     EXPECT_EQ(none.first()->text(), QStringLiteral("Нет съёмных дисков"));
     EXPECT_FALSE(none.first()->isEnabled());
@@ -234,7 +234,7 @@ TEST_F(WindowFileCommands, WritingToAFlashDriveUsesTheDatedNameAndKeepsTheOpenFi
     const QString root = harness.path("stick") + "/";
     harness.drives->setRoots({root});
     w.TBXSubmenuItem3Popup();
-    w.TBXToolbar3->TBXSubmenuItem3->actions().first()->trigger();
+    ui(w).TBXToolbar3()->TBXSubmenuItem3->actions().first()->trigger();
 
     const QString written = root + "FDU_141208.fdu";
     EXPECT_TRUE(QFile::exists(written));
@@ -243,7 +243,7 @@ TEST_F(WindowFileCommands, WritingToAFlashDriveUsesTheDatedNameAndKeepsTheOpenFi
     EXPECT_EQ(w.windowTitle(), title);
 
     // The same day again overwrites the file.
-    w.TBXToolbar3->TBXSubmenuItem3->actions().first()->trigger();
+    ui(w).TBXToolbar3()->TBXSubmenuItem3->actions().first()->trigger();
     EXPECT_EQ(QDir(root).entryList({"*.fdu"}, QDir::Files), QStringList({"FDU_141208.fdu"}));
 }
 
@@ -295,15 +295,15 @@ TEST_F(WindowFileCommands, UnsavedChangesAreOfferedForSavingOnClose)
 TEST_F(WindowFileCommands, NoQuestionWithoutChangesAndBeforeOpeningAnotherFileWithThem)
 {
     TfrmMain& w = harness.start({smallList()});
-    w.PageControl1->setCurrentIndex(2);
-    w.TBXToolbar3->FilterItem->trigger();
+    ui(w).PageControl1()->setCurrentIndex(2);
+    ui(w).TBXToolbar3()->FilterItem->trigger();
     EXPECT_FALSE(w.isModified()) << "navigating is not editing";
 
     harness.dm().TrTable.first();
     harness.dm().TrTable.deleteRecord();
     harness.dialogs->saveChangesAnswers = {WindowDialogs::SaveChoice::Cancel};
     harness.dialogs->openAnswers.push_back(smallList(QStringLiteral("other.fdu")));
-    w.TBXToolbar3->TBXItem1->trigger();
+    ui(w).TBXToolbar3()->TBXItem1->trigger();
     EXPECT_EQ(harness.dialogs->saveChangesQuestions, 1);
     EXPECT_EQ(harness.dialogs->openAnswers.size(), 1u) << "cancelled before the open dialog";
     EXPECT_EQ(harness.dm().TrTable.totalCount(), 3);

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(KeyboardTest, TabWalksTheRowThenLeavesForTheNextPanelWithoutChangingTheRow)
 {
-    grid::DBGridEh* sats = w().SatDBGrid;
+    grid::DBGridEh* sats = ui(w()).SatDBGrid();
     pick(sats, QStringLiteral("Hotbird"));
     const QList<int> columns = shownColumns(sats);
     ASSERT_GE(columns.size(), 2);
@@ -46,7 +46,7 @@ TEST_F(KeyboardTest, TabWalksTheRowThenLeavesForTheNextPanelWithoutChangingTheRo
         EXPECT_EQ(sats->currentIndex().column(), columns[i]);
     }
     QTest::keyClick(focus(), Qt::Key_Tab);
-    EXPECT_EQ(focus(), w().LNBDBGrid) << "after the last cell the next panel has the keys";
+    EXPECT_EQ(focus(), ui(w()).LNBDBGrid()) << "after the last cell the next panel has the keys";
     EXPECT_EQ(current(db().SatelliteTable), QStringLiteral("Hotbird")) << "the satellite (and its filters) stay";
 
     QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -79,23 +79,23 @@ TEST_F(KeyboardTest, TabInAnOpenEditorKeepsTheTextAndStaysInTheRow)
 
 TEST_F(KeyboardTest, CtrlTabAndF6CycleThePanelsOnScreen)
 {
-    const QList<QWidget*> cycle = {w().SatDBGrid, w().LNBDBGrid, w().TpDBGrid, tvGrid()};
-    w().SatDBGrid->setFocus();
+    const QList<QWidget*> cycle = {ui(w()).SatDBGrid(), ui(w()).LNBDBGrid(), ui(w()).TpDBGrid(), tvGrid()};
+    ui(w()).SatDBGrid()->setFocus();
     for (int i = 1; i <= cycle.size(); ++i) {
         QTest::keyClick(focus(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(focus(), cycle[i % cycle.size()]) << "Ctrl+Tab " << i;
     }
     QTest::keyClick(focus(), Qt::Key_F6);
-    EXPECT_EQ(focus(), w().LNBDBGrid);
+    EXPECT_EQ(focus(), ui(w()).LNBDBGrid());
     QTest::keyClick(focus(), Qt::Key_F6, Qt::ShiftModifier);
-    EXPECT_EQ(focus(), w().SatDBGrid);
+    EXPECT_EQ(focus(), ui(w()).SatDBGrid());
     QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(focus(), tvGrid());
 
-    w().TBXDockablePanel1->hide(); // a hidden panel is skipped
-    w().SatDBGrid->setFocus();
+    ui(w()).TBXDockablePanel1()->hide(); // a hidden panel is skipped
+    ui(w()).SatDBGrid()->setFocus();
     QTest::keyClick(focus(), Qt::Key_F6);
-    EXPECT_EQ(focus(), w().TpDBGrid);
+    EXPECT_EQ(focus(), ui(w()).TpDBGrid());
 }
 
 TEST_F(KeyboardTest, OnlyTheFocusedGridDrawsItsCurrentRowInTheHighlightColour)
@@ -114,19 +114,19 @@ TEST_F(KeyboardTest, OnlyTheFocusedGridDrawsItsCurrentRowInTheHighlightColour)
         return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
     };
     pick(tvGrid(), QStringLiteral("Astra 1"));
-    w().SatDBGrid->setFocus();
-    EXPECT_TRUE(near(rowColour(w().SatDBGrid), colour(w().SatDBGrid, QPalette::Active)));
+    ui(w()).SatDBGrid()->setFocus();
+    EXPECT_TRUE(near(rowColour(ui(w()).SatDBGrid()), colour(ui(w()).SatDBGrid(), QPalette::Active)));
     EXPECT_TRUE(near(rowColour(tvGrid()), colour(tvGrid(), QPalette::Inactive)));
     EXPECT_NE(colour(tvGrid(), QPalette::Inactive), colour(tvGrid(), QPalette::Active));
     tvGrid()->setFocus();
-    EXPECT_TRUE(near(rowColour(w().SatDBGrid), colour(w().SatDBGrid, QPalette::Inactive)));
+    EXPECT_TRUE(near(rowColour(ui(w()).SatDBGrid()), colour(ui(w()).SatDBGrid(), QPalette::Inactive)));
     EXPECT_TRUE(near(rowColour(tvGrid()), colour(tvGrid(), QPalette::Active)));
 }
 
 TEST_F(KeyboardTest, TypingOrADoubleClickInTheGroupGridEditsTheGroupsName)
 {
     showTab(2);
-    grid::DBGridEh* groups = w().TabSheet6->DBGridEh6;
+    grid::DBGridEh* groups = ui(w()).TabSheet6()->DBGridEh6;
     pick(groups, QStringLiteral("Музыка"));
     groups->setFocus();
     groups->setCurrentIndex(groups->model()->index(groups->currentIndex().row(), groups->columnOfField("N")));

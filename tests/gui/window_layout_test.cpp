@@ -64,12 +64,12 @@ TEST_F(WindowLayout, EveryNamedControlIsThereWithItsType)
 TEST_F(WindowLayout, ToolbarItemsStandInOrderWithOnlyOpenEnabled)
 {
     QStringList items;
-    for (QAction* a : w.TBXToolbar3->actions())
+    for (QAction* a : ui(w).TBXToolbar3()->actions())
         items << (a->isSeparator() ? QStringLiteral("|") : a->text());
     EXPECT_EQ(items,
               QStringList({"Открыть", "Сохранить", "|", "Сохранить как...", "Записать на флешку", "|", "Отменить",
                            "Повторить", "Правка", "|", "Фильтр", "|", "Список", "|", "Вид", "|", "?"}));
-    MainToolbar& bar = *w.TBXToolbar3;
+    MainToolbar& bar = *ui(w).TBXToolbar3();
     EXPECT_TRUE(bar.TBXItem1->isEnabled());
     EXPECT_FALSE(bar.SaveItem->isEnabled());
     EXPECT_FALSE(bar.SaveAsItem->isEnabled());
@@ -85,32 +85,32 @@ TEST_F(WindowLayout, ToolbarItemsStandInOrderWithOnlyOpenEnabled)
 TEST_F(WindowLayout, ViewMenuTogglesThePanelsAndDefaultBringsThemBack)
 {
     QStringList items;
-    for (QAction* a : w.TBXToolbar3->ViewSubmenu->actions())
+    for (QAction* a : ui(w).TBXToolbar3()->ViewSubmenu->actions())
         items << (a->isSeparator() ? QStringLiteral("|") : a->text());
     EXPECT_EQ(items, QStringList({"Спутники:", "LNB", "Транспондеры:", "Проблемы", "|", "По умолчанию", "|", "Язык"}));
 
     w.findChild<QAction*>("SatPanelToggle")->trigger();
-    EXPECT_TRUE(w.TBXDockablePanel4->isHidden());
-    w.TBXDockablePanel1->setFloating(true);
-    w.TBXDockablePanel2->hide();
+    EXPECT_TRUE(ui(w).TBXDockablePanel4()->isHidden());
+    ui(w).TBXDockablePanel1()->setFloating(true);
+    ui(w).TBXDockablePanel2()->hide();
 
-    w.TBXToolbar3->TBXItem3->trigger();
+    ui(w).TBXToolbar3()->TBXItem3->trigger();
     for (QDockWidget* panel :
-         {static_cast<QDockWidget*>(w.TBXDockablePanel4), static_cast<QDockWidget*>(w.TBXDockablePanel1),
-          static_cast<QDockWidget*>(w.TBXDockablePanel2)}) {
+         {static_cast<QDockWidget*>(ui(w).TBXDockablePanel4()), static_cast<QDockWidget*>(ui(w).TBXDockablePanel1()),
+          static_cast<QDockWidget*>(ui(w).TBXDockablePanel2())}) {
         EXPECT_FALSE(panel->isHidden()) << panel->objectName().toStdString();
         EXPECT_FALSE(panel->isFloating()) << panel->objectName().toStdString();
         EXPECT_EQ(w.dockWidgetArea(panel), Qt::LeftDockWidgetArea) << panel->objectName().toStdString();
     }
     // Satellites above LNBs in one column, transponders in a second column.
-    EXPECT_LT(w.TBXDockablePanel4->y(), w.TBXDockablePanel1->y());
-    EXPECT_EQ(w.TBXDockablePanel4->x(), w.TBXDockablePanel1->x());
-    EXPECT_GT(w.TBXDockablePanel2->x(), w.TBXDockablePanel4->x());
+    EXPECT_LT(ui(w).TBXDockablePanel4()->y(), ui(w).TBXDockablePanel1()->y());
+    EXPECT_EQ(ui(w).TBXDockablePanel4()->x(), ui(w).TBXDockablePanel1()->x());
+    EXPECT_GT(ui(w).TBXDockablePanel2()->x(), ui(w).TBXDockablePanel4()->x());
 }
 
 TEST_F(WindowLayout, PagesAndSubTabsCarryTheirCaptionsAndStartDisabledOnFavourites)
 {
-    QTabWidget* pages = w.PageControl1;
+    QTabWidget* pages = ui(w).PageControl1();
     ASSERT_EQ(pages->count(), 4);
     EXPECT_EQ(pages->tabText(0), QStringLiteral("ТВ Каналы"));
     EXPECT_EQ(pages->tabText(1), QStringLiteral("Радио Каналы"));
@@ -132,7 +132,7 @@ TEST_F(WindowLayout, PagesAndSubTabsCarryTheirCaptionsAndStartDisabledOnFavourit
 
 TEST_F(WindowLayout, StatusBarHasSixPanels)
 {
-    MainStatusBar* bar = w.TBXStatusBar1;
+    MainStatusBar* bar = ui(w).TBXStatusBar1();
     QStringList texts;
     for (int i = 0; i < MainStatusBar::PanelCount; ++i)
         texts << bar->panelText(i);
@@ -152,7 +152,7 @@ TEST_F(WindowLayout, TheFileTypeIsRegisteredAtEveryStartAndAFailureIsSilent)
 
 TEST_F(WindowLayout, AboutBoxAndTrayMenu)
 {
-    w.TBXToolbar3->TBXItem9->trigger();
+    ui(w).TBXToolbar3()->TBXItem9->trigger();
     EXPECT_EQ(harness.dialogs->aboutBoxes, 1);
     for (const QString& part :
          {QStringLiteral("Channel Editor for Zelbrin 7X0"), QStringLiteral("Версия " CE_VERSION),
@@ -160,7 +160,7 @@ TEST_F(WindowLayout, AboutBoxAndTrayMenu)
         EXPECT_TRUE(harness.dialogs->aboutText.contains(part)) << part.toStdString();
     EXPECT_FALSE(w.windowIcon().pixmap(16, 16).isNull());
     QStringList items;
-    for (QAction* a : w.TBXPopupMenu1->actions())
+    for (QAction* a : ui(w).TBXPopupMenu1()->actions())
         items << (a->isSeparator() ? QStringLiteral("|") : a->text());
     EXPECT_EQ(items, QStringList({"Открыть", "|", "Закрыть"}));
 }

@@ -27,17 +27,17 @@ protected:
     }
     TfrmMain& w() { return harness.window(); }
     dm::TDM_7xx& db() { return harness.dm(); }
-    grid::DBGridEh* tvGrid() { return w().TabSheet3->grid; }
-    grid::DBGridEh* radioGrid() { return w().TabSheet4->grid; }
+    grid::DBGridEh* tvGrid() { return ui(w()).TabSheet3()->grid; }
+    grid::DBGridEh* radioGrid() { return ui(w()).TabSheet4()->grid; }
     QString serviceFilter() { return db().ServiceTable.filter(); }
     void setFilterChecked(bool on)
     {
         if (w().filterChecked() != on)
-            w().TBXToolbar3->FilterItem->trigger();
+            ui(w()).TBXToolbar3()->FilterItem->trigger();
     }
-    void showTab(int tab) { w().PageControl1->setCurrentIndex(tab); }
-    int satelliteRow(int code) { return w().SatDBGrid->tableModel()->rowOf(rowIdOf(db().SatelliteTable, code)); }
-    int transponderRow(int code) { return w().TpDBGrid->tableModel()->rowOf(rowIdOf(db().TrTable, code)); }
+    void showTab(int tab) { ui(w()).PageControl1()->setCurrentIndex(tab); }
+    int satelliteRow(int code) { return ui(w()).SatDBGrid()->tableModel()->rowOf(rowIdOf(db().SatelliteTable, code)); }
+    int transponderRow(int code) { return ui(w()).TpDBGrid()->tableModel()->rowOf(rowIdOf(db().TrTable, code)); }
     static dm::RowId rowIdOf(dm::MemTable& table, int code)
     {
         const dm::Bookmark here = table.bookmark();
@@ -55,17 +55,17 @@ const QStringList AllRadio = {"Amos Radio", "Hotbird Radio"};
 
 TEST_F(WindowNavigation, AfterOpeningTheTvTabShowsEveryTvChannel)
 {
-    EXPECT_EQ(w().PageControl1->currentIndex(), Tv);
+    EXPECT_EQ(ui(w()).PageControl1()->currentIndex(), Tv);
     EXPECT_EQ(shownTexts(tvGrid()), AllTv);
-    EXPECT_EQ(shownTexts(w().SatDBGrid).size(), 4);
-    EXPECT_EQ(shownTexts(w().TpDBGrid, "Freq"), QStringList({"11000", "11100", "12000", "12100"}));
+    EXPECT_EQ(shownTexts(ui(w()).SatDBGrid()).size(), 4);
+    EXPECT_EQ(shownTexts(ui(w()).TpDBGrid(), "Freq"), QStringList({"11000", "11100", "12000", "12100"}));
 }
 
 TEST_F(WindowNavigation, WithFilterUncheckedSelectingChangesNoFilter)
 {
-    pressRow(w().SatDBGrid, satelliteRow(3));
-    pressRow(w().TpDBGrid, transponderRow(2));
-    QTest::keyClick(w().SatDBGrid, Qt::Key_Down);
+    pressRow(ui(w()).SatDBGrid(), satelliteRow(3));
+    pressRow(ui(w()).TpDBGrid(), transponderRow(2));
+    QTest::keyClick(ui(w()).SatDBGrid(), Qt::Key_Down);
     EXPECT_EQ(shownTexts(tvGrid()), AllTv);
     EXPECT_EQ(db().TrTable.recordCount(), 4);
 }
@@ -73,14 +73,14 @@ TEST_F(WindowNavigation, WithFilterUncheckedSelectingChangesNoFilter)
 TEST_F(WindowNavigation, FilterOnTheTvTabNarrowsToSatelliteThenTransponder)
 {
     setFilterChecked(true);
-    pressRow(w().SatDBGrid, satelliteRow(3));
+    pressRow(ui(w()).SatDBGrid(), satelliteRow(3));
     EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=3"));
-    EXPECT_EQ(shownTexts(w().TpDBGrid, "Freq"), QStringList({"11000", "11100"}));
+    EXPECT_EQ(shownTexts(ui(w()).TpDBGrid(), "Freq"), QStringList({"11000", "11100"}));
     EXPECT_EQ(db().TrTable["Code"].asInteger(), 0) << "the first transponder of the satellite is current";
     EXPECT_EQ(serviceFilter(), QStringLiteral("SatIdx=3 and TypCh = 1"));
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Первый", "Amos Two"}));
 
-    pressRow(w().TpDBGrid, transponderRow(1));
+    pressRow(ui(w()).TpDBGrid(), transponderRow(1));
     EXPECT_EQ(serviceFilter(), QStringLiteral("TpIdx=1 and TypCh = 1"));
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Amos Two"}));
 }
@@ -90,7 +90,7 @@ TEST_F(WindowNavigation, FilterOnTheRadioTabUsesTheRadioTexts)
     showTab(Radio);
     EXPECT_EQ(shownTexts(radioGrid()), AllRadio);
     setFilterChecked(true);
-    pressRow(w().SatDBGrid, satelliteRow(1));
+    pressRow(ui(w()).SatDBGrid(), satelliteRow(1));
     EXPECT_EQ(serviceFilter(), QStringLiteral("SatIdx=1 and TypCh = 0"));
     EXPECT_EQ(shownTexts(radioGrid()), QStringList({"Hotbird Radio"}));
 }
@@ -98,9 +98,9 @@ TEST_F(WindowNavigation, FilterOnTheRadioTabUsesTheRadioTexts)
 TEST_F(WindowNavigation, KeyReleaseInTheSatelliteGridRefilters)
 {
     setFilterChecked(true);
-    pressRow(w().SatDBGrid, satelliteRow(0));
+    pressRow(ui(w()).SatDBGrid(), satelliteRow(0));
     ASSERT_EQ(db().SatelliteTable["Code"].asInteger(), 0);
-    QTest::keyClick(w().SatDBGrid, Qt::Key_Down);
+    QTest::keyClick(ui(w()).SatDBGrid(), Qt::Key_Down);
     EXPECT_EQ(db().SatelliteTable["Code"].asInteger(), 1);
     EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=1"));
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Hotbird TV"}));
@@ -125,10 +125,10 @@ TEST_F(WindowNavigation, SatelliteAndTransponderSelectionOnTheOtherTabs)
         setFilterChecked(true);
         showTab(c.tab);
         db().ServiceTable.setFilter(c.serviceFilterBefore);
-        pressRow(w().SatDBGrid, satelliteRow(3));
+        pressRow(ui(w()).SatDBGrid(), satelliteRow(3));
         EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=3"));
         EXPECT_EQ(serviceFilter(), c.afterSatellite);
-        pressRow(w().TpDBGrid, transponderRow(1));
+        pressRow(ui(w()).TpDBGrid(), transponderRow(1));
         EXPECT_EQ(serviceFilter(), c.afterTransponder);
         setFilterChecked(false);
     }
@@ -137,7 +137,7 @@ TEST_F(WindowNavigation, SatelliteAndTransponderSelectionOnTheOtherTabs)
 TEST_F(WindowNavigation, ChangingTabWithFilterOnShowsAllChannelsOfTheNewTab)
 {
     setFilterChecked(true);
-    pressRow(w().SatDBGrid, satelliteRow(3));
+    pressRow(ui(w()).SatDBGrid(), satelliteRow(3));
     showTab(Radio);
     EXPECT_EQ(shownTexts(radioGrid()), AllRadio);
     EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=3")) << "the transponder grid stays restricted";
@@ -146,7 +146,7 @@ TEST_F(WindowNavigation, ChangingTabWithFilterOnShowsAllChannelsOfTheNewTab)
 TEST_F(WindowNavigation, UncheckingFilterLeavesTvAndRadioTogetherUntilTheTabChanges)
 {
     setFilterChecked(true);
-    pressRow(w().SatDBGrid, satelliteRow(3));
+    pressRow(ui(w()).SatDBGrid(), satelliteRow(3));
     setFilterChecked(false);
     EXPECT_EQ(serviceFilter(), QString());
     EXPECT_EQ(db().TrTable.filter(), QString());
@@ -159,16 +159,16 @@ TEST_F(WindowNavigation, UncheckingFilterLeavesTvAndRadioTogetherUntilTheTabChan
 TEST_F(WindowNavigation, AnyMouseButtonRunsThePressHandler)
 {
     setFilterChecked(true);
-    pressRow(w().SatDBGrid, satelliteRow(1), Qt::RightButton);
+    pressRow(ui(w()).SatDBGrid(), satelliteRow(1), Qt::RightButton);
     EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=1"));
     EXPECT_EQ(w().ListDownRecNo, db().SatelliteTable.recNo());
 }
 
 TEST_F(WindowNavigation, PressesRememberTheRecordNumbers)
 {
-    pressRow(w().SatDBGrid, 2);
+    pressRow(ui(w()).SatDBGrid(), 2);
     EXPECT_EQ(w().ListDownRecNo, 3);
-    pressRow(w().TpDBGrid, 1);
+    pressRow(ui(w()).TpDBGrid(), 1);
     EXPECT_EQ(w().ListDownRecNo, 2);
     // The file holds TV services before radio ones; the radio grid hides the four
     // TV services, so its first row is place 5.
@@ -180,7 +180,7 @@ TEST_F(WindowNavigation, PressesRememberTheRecordNumbers)
 TEST_F(WindowNavigation, FavouritesShowTheCurrentGroupByKind)
 {
     showTab(Favourites);
-    FavouritesPage* page = w().TabSheet6;
+    FavouritesPage* page = ui(w()).TabSheet6();
     EXPECT_EQ(shownTexts(page->DBGridEh6).mid(0, 2), QStringList({"Новости", "Музыка"}));
     pressRow(page->DBGridEh6, 0);
     EXPECT_EQ(db().FavTable.filter(), QStringLiteral("GroupFav_Code=0 and TypCh=1"));
@@ -195,30 +195,30 @@ TEST_F(WindowNavigation, FavouritesShowTheCurrentGroupByKind)
 TEST_F(WindowNavigation, BoldRowsFollowTheirFlags)
 {
     // Satellites in file order: Lnb_Index 0, 67, 255, 66.
-    EXPECT_TRUE(drawnBold(w().SatDBGrid, satelliteRow(0)));
-    EXPECT_FALSE(drawnBold(w().SatDBGrid, satelliteRow(1)));
-    EXPECT_FALSE(drawnBold(w().SatDBGrid, satelliteRow(2)));
-    EXPECT_TRUE(drawnBold(w().SatDBGrid, satelliteRow(3)));
+    EXPECT_TRUE(drawnBold(ui(w()).SatDBGrid(), satelliteRow(0)));
+    EXPECT_FALSE(drawnBold(ui(w()).SatDBGrid(), satelliteRow(1)));
+    EXPECT_FALSE(drawnBold(ui(w()).SatDBGrid(), satelliteRow(2)));
+    EXPECT_TRUE(drawnBold(ui(w()).SatDBGrid(), satelliteRow(3)));
     // TV grid: Первый and Hotbird TV belong to a group.
     const QList<bool> expected = {true, false, true, false};
     for (int row = 0; row < expected.size(); ++row)
         EXPECT_EQ(drawnBold(tvGrid(), row), expected[row]) << row;
     for (int row = 0; row < 2; ++row) {
         dm::MemTable::RowScope scope(db().LnbTable, db().LnbTable.visibleRowAt(row));
-        EXPECT_EQ(drawnBold(w().LNBDBGrid, row), db().LnbTable["Used"].asBoolean()) << row;
+        EXPECT_EQ(drawnBold(ui(w()).LNBDBGrid(), row), db().LnbTable["Used"].asBoolean()) << row;
     }
 }
 
 TEST_F(WindowNavigation, TableRulesWriteTheStatusBarAndSpinEdits)
 {
     // After a load the value panels count the satellites, transponders and channels.
-    EXPECT_EQ(w().TBXStatusBar1->panelText(1), QString::number(db().SatelliteTable.totalCount()));
-    EXPECT_EQ(w().TBXStatusBar1->panelText(3), QString::number(db().TrTable.totalCount()));
-    EXPECT_EQ(w().TBXStatusBar1->panelText(5), QString::number(db().ServiceTable.totalCount()));
-    pressRow(w().SatDBGrid, 2);
-    EXPECT_EQ(w().TBXSpinEditItem3->text(), QStringLiteral("3"));
-    pressRow(w().TpDBGrid, 3);
-    EXPECT_EQ(w().TBXSpinEditItem4->text(), QStringLiteral("4"));
+    EXPECT_EQ(ui(w()).TBXStatusBar1()->panelText(1), QString::number(db().SatelliteTable.totalCount()));
+    EXPECT_EQ(ui(w()).TBXStatusBar1()->panelText(3), QString::number(db().TrTable.totalCount()));
+    EXPECT_EQ(ui(w()).TBXStatusBar1()->panelText(5), QString::number(db().ServiceTable.totalCount()));
+    pressRow(ui(w()).SatDBGrid(), 2);
+    EXPECT_EQ(ui(w()).TBXSpinEditItem3()->text(), QStringLiteral("3"));
+    pressRow(ui(w()).TpDBGrid(), 3);
+    EXPECT_EQ(ui(w()).TBXSpinEditItem4()->text(), QStringLiteral("4"));
 }
 
 class EmptyWindowNavigation : public ::testing::Test {
@@ -230,8 +230,8 @@ TEST_F(EmptyWindowNavigation, CheckingFilterWithNoSatelliteChangesNothing)
 {
     TfrmMain& w = harness.start();
     harness.dm().ServiceTable.setFilter(QStringLiteral("TypCh=1"));
-    w.TBXToolbar3->FilterItem->setEnabled(true);
-    w.TBXToolbar3->FilterItem->trigger();
+    ui(w).TBXToolbar3()->FilterItem->setEnabled(true);
+    ui(w).TBXToolbar3()->FilterItem->trigger();
     EXPECT_TRUE(w.filterChecked());
     EXPECT_EQ(harness.dm().ServiceTable.filter(), QStringLiteral("TypCh=1"));
     EXPECT_EQ(harness.dm().TrTable.filter(), QString());

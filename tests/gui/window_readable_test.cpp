@@ -54,17 +54,17 @@ protected:
 TEST_F(WindowReadable, AtTheDesignedSizeEveryColumnTitleAndNameCanBeRead)
 {
     TfrmMain& w = startOnDemo();
-    expectReadable(w.SatDBGrid, "Name");
-    expectReadable(w.LNBDBGrid, {});
-    expectReadable(w.TpDBGrid, {});
+    expectReadable(ui(w).SatDBGrid(), "Name");
+    expectReadable(ui(w).LNBDBGrid(), {});
+    expectReadable(ui(w).TpDBGrid(), {});
     const std::vector<std::pair<int, std::vector<std::pair<grid::DBGridEh*, QByteArray>>>> pages = {
-        {0, {{w.TabSheet3->grid, "Name"}}},
-        {1, {{w.TabSheet4->grid, "Name"}}},
-        {2, {{w.TabSheet6->DBGridEh6, "Name"}, {w.TabSheet6->DBGridEh9, "SeviceName"}}},
-        {3, {{w.TabSheet5->DBGridEh1, "SvcName"}}},
+        {0, {{ui(w).TabSheet3()->grid, "Name"}}},
+        {1, {{ui(w).TabSheet4()->grid, "Name"}}},
+        {2, {{ui(w).TabSheet6()->DBGridEh6, "Name"}, {ui(w).TabSheet6()->DBGridEh9, "SeviceName"}}},
+        {3, {{ui(w).TabSheet5()->DBGridEh1, "SvcName"}}},
     };
     for (const auto& [page, grids] : pages) {
-        w.PageControl1->setCurrentIndex(page);
+        ui(w).PageControl1()->setCurrentIndex(page);
         QApplication::processEvents();
         for (const auto& [g, name] : grids)
             expectReadable(g, name);
@@ -74,7 +74,7 @@ TEST_F(WindowReadable, AtTheDesignedSizeEveryColumnTitleAndNameCanBeRead)
 TEST_F(WindowReadable, TheTabCaptionsFitAtTheDesignedSize)
 {
     TfrmMain& w = startOnDemo();
-    const QTabBar* tabs = w.PageControl1->tabBar();
+    const QTabBar* tabs = ui(w).PageControl1()->tabBar();
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
             << tabs->tabText(i).toStdString();
@@ -84,14 +84,14 @@ TEST_F(WindowReadable, TheTabCaptionsFitAtTheDesignedSize)
 TEST_F(WindowReadable, MaximisedTheChannelAreaTakesTheExtraWidthAndThePanelsKeepTheirs)
 {
     TfrmMain& w = startOnDemo();
-    const int channels = w.PageControl1->width();
-    const int satellites = w.TBXDockablePanel4->width();
-    const int transponders = w.TBXDockablePanel2->width();
+    const int channels = ui(w).PageControl1()->width();
+    const int satellites = ui(w).TBXDockablePanel4()->width();
+    const int transponders = ui(w).TBXDockablePanel2()->width();
     w.resize(w.width() + 400, w.height());
     QApplication::processEvents();
-    EXPECT_GE(w.TBXDockablePanel4->width(), satellites);
-    EXPECT_GE(w.TBXDockablePanel2->width(), transponders);
-    EXPECT_GE(w.PageControl1->width(), channels + 200);
+    EXPECT_GE(ui(w).TBXDockablePanel4()->width(), satellites);
+    EXPECT_GE(ui(w).TBXDockablePanel2()->width(), transponders);
+    EXPECT_GE(ui(w).PageControl1()->width(), channels + 200);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "SmallChannelList.h"
 
 #include "MainToolbar.h"
-#include "RecentFiles.h"
+#include "files/RecentFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,14 +26,14 @@ protected:
     QStringList recentMenu()
     {
         QStringList paths;
-        for (QAction* item : harness.window().TBXToolbar3->RecentFilesSubmenu->actions())
+        for (QAction* item : ui(harness.window()).TBXToolbar3()->RecentFilesSubmenu->actions())
             if (!item->isSeparator())
                 paths << (item->isEnabled() ? item->toolTip() : QStringLiteral("<%1>").arg(item->text()));
         return paths;
     }
     QAction* recentItem(const QString& path)
     {
-        for (QAction* item : harness.window().TBXToolbar3->RecentFilesSubmenu->actions())
+        for (QAction* item : ui(harness.window()).TBXToolbar3()->RecentFilesSubmenu->actions())
             if (item->toolTip() == path)
                 return item;
         return nullptr;
@@ -80,10 +80,10 @@ TEST_F(RecentAndDrop, OpenedAndSavedListsComeFirstUpToEightAndSurviveARestart)
               QStringList({paths[3], paths[9], paths[8], paths[7], paths[6], paths[5], paths[4], paths[2]}));
 
     harness.dialogs->saveAnswers.push_back(harness.path("saved-as"));
-    w.TBXToolbar3->SaveAsItem->trigger();
+    ui(w).TBXToolbar3()->SaveAsItem->trigger();
     EXPECT_EQ(recentMenu().first(), harness.path("saved-as.fdu"));
     EXPECT_EQ(recentMenu().size(), RecentFiles::MaxCount);
-    const QList<QAction*> items = harness.window().TBXToolbar3->RecentFilesSubmenu->actions();
+    const QList<QAction*> items = ui(harness.window()).TBXToolbar3()->RecentFilesSubmenu->actions();
     EXPECT_EQ(items.first()->text(), "Последние файлы");
     EXPECT_EQ(items.at(1)->text(), "&1 saved-as.fdu");
 

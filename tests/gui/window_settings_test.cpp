@@ -43,9 +43,9 @@ TEST_F(WindowSettings, ClosingWritesStoredValuesAndGridSections)
 TEST_F(WindowSettings, AFloatingPanelComesBackWhereItWas)
 {
     TfrmMain& w = harness.start();
-    w.TBXDockablePanel4->setFloating(true);
-    w.TBXDockablePanel4->move(300, 200);
-    w.TBXDockablePanel2->hide();
+    ui(w).TBXDockablePanel4()->setFloating(true);
+    ui(w).TBXDockablePanel4()->move(300, 200);
+    ui(w).TBXDockablePanel2()->hide();
     harness.stop();
 
     platform::FormStorage storage(harness.iniPath());
@@ -55,36 +55,36 @@ TEST_F(WindowSettings, AFloatingPanelComesBackWhereItWas)
     EXPECT_FALSE(storage.storedBool("Doc2"));
 
     TfrmMain& again = harness.start();
-    EXPECT_TRUE(again.TBXDockablePanel4->isFloating());
-    EXPECT_EQ(again.TBXDockablePanel4->pos(), QPoint(300, 200));
-    EXPECT_FALSE(again.TBXDockablePanel1->isFloating());
-    EXPECT_TRUE(again.TBXDockablePanel2->isHidden());
+    EXPECT_TRUE(ui(again).TBXDockablePanel4()->isFloating());
+    EXPECT_EQ(ui(again).TBXDockablePanel4()->pos(), QPoint(300, 200));
+    EXPECT_FALSE(ui(again).TBXDockablePanel1()->isFloating());
+    EXPECT_TRUE(ui(again).TBXDockablePanel2()->isHidden());
 }
 
 TEST_F(WindowSettings, ColumnOrderComesBack)
 {
     TfrmMain& w = harness.start();
-    QHeaderView* header = w.SatDBGrid->horizontalHeader();
+    QHeaderView* header = ui(w).SatDBGrid()->horizontalHeader();
     ASSERT_GE(header->count(), 2);
     header->moveSection(1, 0);
     const int firstLogical = header->logicalIndex(0);
     harness.stop();
 
     TfrmMain& again = harness.start();
-    EXPECT_EQ(again.SatDBGrid->horizontalHeader()->logicalIndex(0), firstLogical);
+    EXPECT_EQ(ui(again).SatDBGrid()->horizontalHeader()->logicalIndex(0), firstLogical);
 }
 
 TEST_F(WindowSettings, WithoutASettingsFileTheDesignedLayoutIsUsedAndANewFileWritten)
 {
     TfrmMain& w = harness.start();
-    w.TBXDockablePanel1->setFloating(true);
+    ui(w).TBXDockablePanel1()->setFloating(true);
     harness.stop();
     ASSERT_TRUE(QFile::remove(harness.iniPath()));
 
     TfrmMain& again = harness.start();
-    for (QDockWidget* panel :
-         {static_cast<QDockWidget*>(again.TBXDockablePanel4), static_cast<QDockWidget*>(again.TBXDockablePanel1),
-          static_cast<QDockWidget*>(again.TBXDockablePanel2)}) {
+    for (QDockWidget* panel : {static_cast<QDockWidget*>(ui(again).TBXDockablePanel4()),
+                               static_cast<QDockWidget*>(ui(again).TBXDockablePanel1()),
+                               static_cast<QDockWidget*>(ui(again).TBXDockablePanel2())}) {
         EXPECT_FALSE(panel->isFloating());
         EXPECT_EQ(again.dockWidgetArea(panel), Qt::LeftDockWidgetArea);
     }
@@ -108,22 +108,22 @@ TEST_F(WindowSettings, WindowPlacementComesBackExactlyStartAfterStart)
 TEST_F(WindowSettings, RestoredFloatingPanelsStandAboveTheWindowOrDockWhenOffEveryScreen)
 {
     TfrmMain& w = harness.start();
-    w.TBXDockablePanel4->setFloating(true);
-    w.TBXDockablePanel4->move(300, 200);
-    w.TBXDockablePanel1->setFloating(true);
-    w.TBXDockablePanel1->move(20000, 15000); // a screen that has since gone
+    ui(w).TBXDockablePanel4()->setFloating(true);
+    ui(w).TBXDockablePanel4()->move(300, 200);
+    ui(w).TBXDockablePanel1()->setFloating(true);
+    ui(w).TBXDockablePanel1()->move(20000, 15000); // a screen that has since gone
     harness.stop();
 
     TfrmMain& again = harness.start();
-    DockablePanel* seen = again.TBXDockablePanel4;
+    DockablePanel* seen = ui(again).TBXDockablePanel4();
     ASSERT_TRUE(seen->isFloating());
     EXPECT_TRUE(seen->isVisible());
     ASSERT_NE(seen->windowHandle(), nullptr);
     EXPECT_EQ(seen->windowHandle()->transientParent(), again.windowHandle())
         << "kept above the main window by the window manager";
-    EXPECT_FALSE(again.TBXDockablePanel1->isFloating());
-    EXPECT_TRUE(again.TBXDockablePanel1->isVisible());
-    EXPECT_EQ(again.dockWidgetArea(again.TBXDockablePanel1), Qt::LeftDockWidgetArea);
+    EXPECT_FALSE(ui(again).TBXDockablePanel1()->isFloating());
+    EXPECT_TRUE(ui(again).TBXDockablePanel1()->isVisible());
+    EXPECT_EQ(again.dockWidgetArea(ui(again).TBXDockablePanel1()), Qt::LeftDockWidgetArea);
 }
 
 } // namespace
@@ -147,18 +147,18 @@ TEST_F(WindowSettings, ADamagedOrUnreadableSettingsFileGivesTheDesignedLayout)
     };
     for (const auto& damage : damages) {
         TfrmMain& w = harness.start();
-        w.TBXDockablePanel1->setFloating(true);
+        ui(w).TBXDockablePanel1()->setFloating(true);
         harness.stop();
         damage(harness.iniPath());
 
         TfrmMain& again = harness.start();
-        for (QDockWidget* panel :
-             {static_cast<QDockWidget*>(again.TBXDockablePanel4), static_cast<QDockWidget*>(again.TBXDockablePanel1),
-              static_cast<QDockWidget*>(again.TBXDockablePanel2)}) {
+        for (QDockWidget* panel : {static_cast<QDockWidget*>(ui(again).TBXDockablePanel4()),
+                                   static_cast<QDockWidget*>(ui(again).TBXDockablePanel1()),
+                                   static_cast<QDockWidget*>(ui(again).TBXDockablePanel2())}) {
             EXPECT_FALSE(panel->isFloating());
             EXPECT_EQ(again.dockWidgetArea(panel), Qt::LeftDockWidgetArea);
         }
-        EXPECT_GT(again.SatDBGrid->model()->columnCount(), 0);
+        EXPECT_GT(ui(again).SatDBGrid()->model()->columnCount(), 0);
         harness.stop();
         QDir(harness.iniPath()).removeRecursively();
         QFile::remove(harness.iniPath());

@@ -20,7 +20,7 @@ namespace {
 QList<bool> weekdayStates(TfrmMain& w)
 {
     QList<bool> states;
-    for (grid::DBCheckBoxEh* box : w.TabSheet5->weekdayBoxes)
+    for (grid::DBCheckBoxEh* box : ui(w).TabSheet5()->weekdayBoxes)
         states << box->isChecked();
     return states;
 }
@@ -42,7 +42,7 @@ TEST_F(WindowViewHooks, WeekdayBoxesFollowTheTimerWhileThePanelIsShownEvenOnAnot
 {
     TfrmMain& w = harness.window();
     dm::MemTable& timers = harness.dm().AlarmTable;
-    ASSERT_NE(w.PageControl1->currentWidget(), w.TabSheet5);
+    ASSERT_NE(ui(w).PageControl1()->currentWidget(), ui(w).TabSheet5());
     ASSERT_EQ(timers["Code"].asInteger(), 1) << "the last timer read is current after the load";
     EXPECT_EQ(weekdayStates(w), MondayAndFriday) << "after a load the boxes show the current timer";
     timers.first();
@@ -51,7 +51,7 @@ TEST_F(WindowViewHooks, WeekdayBoxesFollowTheTimerWhileThePanelIsShownEvenOnAnot
     EXPECT_EQ(weekdayStates(w), MondayAndFriday);
     EXPECT_EQ(timers["alarmDays"].asInteger(), 34) << "setting the boxes writes nothing";
 
-    w.TabSheet5->TBXDockablePanel3->hide();
+    ui(w).TabSheet5()->TBXDockablePanel3->hide();
     timers.first();
     EXPECT_EQ(weekdayStates(w), MondayAndFriday) << "left as they were";
 }
@@ -59,15 +59,15 @@ TEST_F(WindowViewHooks, WeekdayBoxesFollowTheTimerWhileThePanelIsShownEvenOnAnot
 TEST_F(WindowViewHooks, ScrollingSetsSpinEditsWithoutRunningTheirHandlers)
 {
     TfrmMain& w = harness.window();
-    QSignalSpy tv(w.TabSheet3->spinEdit, &SpinEditItem::userChanged);
-    QSignalSpy satellite(w.TBXSpinEditItem3, &SpinEditItem::userChanged);
+    QSignalSpy tv(ui(w).TabSheet3()->spinEdit, &SpinEditItem::userChanged);
+    QSignalSpy satellite(ui(w).TBXSpinEditItem3(), &SpinEditItem::userChanged);
     dm::MemTable& services = harness.dm().ServiceTable;
     services.last();
     const QString n = QString::number(services["N"].asInteger());
-    EXPECT_EQ(w.TabSheet3->spinEdit->text(), n);
-    EXPECT_EQ(w.TabSheet4->spinEdit->text(), n);
+    EXPECT_EQ(ui(w).TabSheet3()->spinEdit->text(), n);
+    EXPECT_EQ(ui(w).TabSheet4()->spinEdit->text(), n);
     harness.dm().SatelliteTable.last();
-    EXPECT_EQ(w.TBXSpinEditItem3->text(), QStringLiteral("4"));
+    EXPECT_EQ(ui(w).TBXSpinEditItem3()->text(), QStringLiteral("4"));
     EXPECT_EQ(tv.count(), 0);
     EXPECT_EQ(satellite.count(), 0);
 }

@@ -1,7 +1,7 @@
 #include "FduHarness.h"
 
 #include "FduBuilder.h"
-#include "FileCommands.h"
+#include "OpenSave.h"
 
 namespace fdutest {
 

@@ -14,7 +14,7 @@ DBLookupComboboxEh::DBLookupComboboxEh(QWidget* parent) : QComboBox(parent), ite
     setModel(items_);
     connect(&link_, &FieldLink::changed, this, &DBLookupComboboxEh::showFieldValue);
     connect(&link_, &FieldLink::errorOccurred, this, &DBLookupComboboxEh::errorOccurred);
-    connect(&list_, &TableWatch::changed, this, &DBLookupComboboxEh::rebuildList);
+    connect(&list_, &SourceListener::changed, this, &DBLookupComboboxEh::rebuildList);
     connect(this, &QComboBox::activated, this, &DBLookupComboboxEh::onActivated);
 }
 

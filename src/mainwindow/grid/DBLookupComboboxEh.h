@@ -1,6 +1,6 @@
 #pragma once
 #include "FieldLink.h"
-#include "TableWatch.h"
+#include "SourceListener.h"
 
 #include <QComboBox>
 #include <QList>
@@ -41,7 +41,7 @@ private:
     void onActivated(int index);
 
     FieldLink link_;
-    TableWatch list_;
+    SourceListener list_;
     QStandardItemModel* items_;
     QList<QByteArray> dropDownColumns_;
     QByteArray keyField_ = "Code";

@@ -1,4 +1,4 @@
-#include "commands/ChannelEditing.h"
+#include "operations/ChannelEditing.h"
 #include "CommandTest.h"
 
 #include <functional>

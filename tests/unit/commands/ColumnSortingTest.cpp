@@ -1,4 +1,4 @@
-#include "commands/ColumnSorting.h"
+#include "operations/ColumnSorting.h"
 #include "CommandTest.h"
 
 using dm::ops::ColumnSorting;

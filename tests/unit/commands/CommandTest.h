@@ -1,7 +1,7 @@
 #pragma once
 #include "Navigation.h"
 #include "TDM_7xx.h"
-#include "commands/FavouriteEditing.h"
+#include "operations/FavouriteEditing.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "commands/DatabaseState.h"
+#include "operations/DatabaseState.h"
 #include "CommandTest.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "commands/FavouriteEditing.h"
+#include "operations/FavouriteEditing.h"
 #include "CommandTest.h"
 
 using dm::ops::FavouriteEditing;

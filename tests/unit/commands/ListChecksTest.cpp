@@ -7,7 +7,7 @@
 #include "FileListChecks.h"
 #include "ReceiverCharset.h"
 #include "SaveSizeEstimate.h"
-#include "commands/ListChecks.h"
+#include "operations/ListChecks.h"
 
 #include <gtest/gtest.h>
 

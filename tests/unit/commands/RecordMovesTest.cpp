@@ -1,6 +1,6 @@
-#include "commands/RecordMoves.h"
+#include "operations/RecordMoves.h"
 #include "CommandTest.h"
-#include "commands/ChannelEditing.h"
+#include "operations/ChannelEditing.h"
 
 using dm::ops::MoveDraggedRecord;
 using dm::ops::MoveToTypedPosition;

@@ -1,4 +1,4 @@
-#include "commands/SelectionEditing.h"
+#include "operations/SelectionEditing.h"
 #include "CommandTest.h"
 
 using dm::ops::SelectionEditing;

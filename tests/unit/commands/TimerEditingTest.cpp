@@ -1,4 +1,4 @@
-#include "commands/TimerEditing.h"
+#include "operations/TimerEditing.h"
 #include "CommandTest.h"
 
 using dm::ops::TimerEditing;

@@ -4,7 +4,7 @@
 // files as they were.
 #include "CFdu.h"
 #include "FduHarness.h"
-#include "FileCommands.h"
+#include "OpenSave.h"
 
 #include "TDM_7xx.h"
 

@@ -1,6 +1,6 @@
 #include "EditorPassage.h"
 
-#include "FileCommands.h"
+#include "OpenSave.h"
 #include "TDM_7xx.h"
 
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "EditorPassage.h"
 
 #include "CFdu.h"
-#include "FileCommands.h"
 #include "JsonBuild.h"
+#include "OpenSave.h"
 #include "TDM_7xx.h"
 
 #include <QFile>

@@ -7,9 +7,9 @@
 #include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
-#include "FileCommands.h"
 #include "JsonBuild.h"
 #include "JsonDump.h"
+#include "OpenSave.h"
 #include "TDM_7xx.h"
 
 #include <QJsonArray>

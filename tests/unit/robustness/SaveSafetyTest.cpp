@@ -6,7 +6,7 @@
 #include "MidSizeFixture.h"
 
 #include "CFdu.h"
-#include "FileCommands.h"
+#include "OpenSave.h"
 #include "OriginalBackup.h"
 #include "TDM_7xx.h"
 

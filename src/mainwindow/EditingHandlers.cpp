@@ -11,10 +11,11 @@
 #include "SpinEditItem.h"
 #include "StepCaption.h"
 #include "grid/DBGridEh.h"
+#include "history/WindowHistory.h"
 
 #include "TDM_7xx.h"
-#include "commands/ChannelEditing.h"
-#include "commands/RecordMoves.h"
+#include "operations/ChannelEditing.h"
+#include "operations/RecordMoves.h"
 
 #include <QAction>
 
@@ -126,14 +127,14 @@ void TfrmMain::TBXItem18Click()
 // row of keys are one step.
 void TfrmMain::typedMove(dm::MemTable& table, const std::function<void()>& move)
 {
-    mergeKey_ = QString::fromLatin1(table.name()) + QLatin1Char(':') + QString::number(table.bookmark());
+    history_->setMergeKey(QString::fromLatin1(table.name()) + QLatin1Char(':') + QString::number(table.bookmark()));
     try {
         undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), table), move);
     } catch (...) {
-        mergeKey_.clear();
+        history_->setMergeKey(QString());
         throw;
     }
-    mergeKey_.clear();
+    history_->setMergeKey(QString());
 }
 
 void TfrmMain::TBXSpinEditItem1Change(const QString& text)

@@ -8,7 +8,7 @@
 #include "grid/DBCheckBoxEh.h"
 
 #include "TDM_7xx.h"
-#include "commands/TimerEditing.h"
+#include "operations/TimerEditing.h"
 
 #include <QAction>
 

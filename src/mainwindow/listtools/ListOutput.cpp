@@ -1,15 +1,16 @@
-// TfrmMain: the channel list as CSV, on a printer and as PDF.
-#include "TfrmMain.h"
+// ListTools: the channel list as CSV, on a printer and as PDF.
+#include "listtools/ListTools.h"
 
 #include "Caption.h"
-#include "ChannelListPrinter.h"
 #include "WindowDialogs.h"
+#include "listtools/ChannelListPrinter.h"
 
 #include "CFdu.h"
 #include "TDM_7xx.h"
-#include "commands/CsvExport.h"
+#include "operations/CsvExport.h"
 
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -37,45 +38,45 @@ void saveListAs(QWidget* window, WindowDialogs& dialogs, const QString& filter, 
 }
 } // namespace
 
-QString TfrmMain::printTitle() const
+QString ListTools::printTitle() const
 {
-    return QFileInfo(fdu_.FilePath).fileName();
+    return QFileInfo(file_.FilePath).fileName();
 }
 
-void TfrmMain::ExportCsvItemClick()
+void ListTools::ExportCsvItemClick()
 {
-    if (!fileOpen_)
+    if (!hooks_.fileOpen())
         return;
-    if (!finishTyping()) // what was typed into a cell or row still being edited belongs in it
+    if (!hooks_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
-    saveListAs(this, *env_.dialogs, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"), [this](QSaveFile& f) {
-        const QByteArray csv = dm::ops::CsvExport::Export(dm_);
+    saveListAs(c_.window, dialogs_, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"), [this](QSaveFile& f) {
+        const QByteArray csv = dm::ops::CsvExport::Export(db_);
         return f.write(csv) == csv.size();
     });
 }
 
-void TfrmMain::PrintItemClick()
+void ListTools::PrintItemClick()
 {
-    if (!fileOpen_)
+    if (!hooks_.fileOpen())
         return;
-    if (!finishTyping()) // what was typed into a cell or row still being edited belongs in it
+    if (!hooks_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(printTitle());
-    if (!env_.dialogs->askPrinter(this, printer))
+    if (!dialogs_.askPrinter(c_.window, printer))
         return;
-    if (!ChannelListPrinter(dm_, printTitle()).print(printer))
-        env_.dialogs->showMessage(this, Caption::tr("Печать не удалась."));
+    if (!ChannelListPrinter(db_, printTitle()).print(printer))
+        dialogs_.showMessage(c_.window, Caption::tr("Печать не удалась."));
 }
 
-void TfrmMain::PdfItemClick()
+void ListTools::PdfItemClick()
 {
-    if (!fileOpen_)
+    if (!hooks_.fileOpen())
         return;
-    if (!finishTyping()) // what was typed into a cell or row still being edited belongs in it
+    if (!hooks_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
-    const ChannelListPrinter printer(dm_, printTitle());
-    saveListAs(this, *env_.dialogs, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"), [&](QSaveFile& f) {
+    const ChannelListPrinter printer(db_, printTitle());
+    saveListAs(c_.window, dialogs_, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"), [&](QSaveFile& f) {
         QPdfWriter pdf(&f);
         pdf.setTitle(printTitle());
         pdf.setPageSize(QPageSize(QPageSize::A4));

@@ -1,7 +1,7 @@
-#include "FileCommands.h"
+#include "OpenSave.h"
 
 #include "TDM_7xx.h"
-#include "commands/ControlsDetached.h"
+#include "operations/ControlsDetached.h"
 
 namespace fdu {
 

@@ -52,7 +52,7 @@ void TfrmMain::FindEditChange()
 
 void TfrmMain::applyFind()
 {
-    const int tab = currentTab();
+    const int tab = nav_.tab();
     const QString needle = findText().toCaseFolded();
     dm::MemTable& services = dm_.ServiceTable;
     if (!needle.isEmpty() && (tab == dm::TvTab || tab == dm::RadioTab)) {

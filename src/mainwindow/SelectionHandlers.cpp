@@ -13,10 +13,12 @@
 #include "MoveFeedback.h"
 #include "grid/DBCheckBoxEh.h"
 #include "grid/DBGridEh.h"
+#include "history/WindowHistory.h"
 
+#include "CFdu.h"
 #include "Cp1251.h"
 #include "TDM_7xx.h"
-#include "commands/SelectionEditing.h"
+#include "operations/SelectionEditing.h"
 
 #include <QMenu>
 
@@ -55,7 +57,7 @@ void TfrmMain::wireSelectionCommands()
 
 grid::DBGridEh* TfrmMain::channelGrid() const
 {
-    return currentTab() == dm::RadioTab ? TabSheet4->grid : TabSheet3->grid;
+    return nav_.tab() == dm::RadioTab ? TabSheet4->grid : TabSheet3->grid;
 }
 
 std::vector<int> TfrmMain::chosenCodes(grid::DBGridEh* g)
@@ -147,7 +149,7 @@ bool TfrmMain::addChosenChannelsToGroup(int groupCode)
     undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить "))
                      + plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные каналы")), codes.size())
                      + StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + group,
-                 [&] { dm::ops::SelectionEditing(dm_, nav_).AddChannelsToGroup(codes, groupCode, fdu_.FavCount); });
+                 [&] { dm::ops::SelectionEditing(dm_, nav_).AddChannelsToGroup(codes, groupCode, fdu().FavCount); });
     channels->selectRowIds(rows);
     return true;
 }
@@ -158,26 +160,18 @@ void TfrmMain::channelFlagClicked(ChannelPage* page, const QByteArray& field, bo
 {
     const std::vector<dm::RowId> rows = page->grid->selectedRowIds();
     const std::vector<int> codes = chosenCodes(page->grid);
-    if (codes.size() < 2 || restoring_)
+    if (codes.size() < 2)
         return;
     const StepName caption = QString::fromLatin1(field.mid(2))
                              + (checked ? StepName::tr(QT_TRANSLATE_NOOP("Caption", ": включить для "))
                                         : StepName::tr(QT_TRANSLATE_NOOP("Caption", ": выключить для ")))
                              + plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранных каналов")), codes.size());
-    if (!looseChange_)
-        looseChange_ = LooseChange{caption, captureView()};
-    looseChange_->caption = caption;
-    ++stepDepth_;
-    try {
+    const bool joined = history_->joinLooseChange(caption, [&] {
         const dm::Bookmark current = dm_.ServiceTable.bookmark();
         dm::ops::SelectionEditing(dm_, nav_).SetChannelFlag(codes, field, checked);
         dm_.ServiceTable.gotoBookmark(current);
-    } catch (...) {
-        --stepDepth_;
-        flushLooseChange();
-        throw;
-    }
-    --stepDepth_;
-    flushLooseChange();
+    });
+    if (!joined)
+        return;
     page->grid->selectRowIds(rows);
 }

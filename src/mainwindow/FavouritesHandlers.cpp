@@ -13,9 +13,10 @@
 #include "StepCaption.h"
 #include "grid/DBGridEh.h"
 
+#include "CFdu.h"
 #include "Cp1251.h"
 #include "TDM_7xx.h"
-#include "commands/FavouriteEditing.h"
+#include "operations/FavouriteEditing.h"
 
 #include <QAction>
 #include <QMenu>
@@ -48,7 +49,7 @@ std::vector<int> storedOrderAndMasks(dm::TDM_7xx& db)
 
 dm::ops::FavouriteEditing TfrmMain::favouriteEditing()
 {
-    return dm::ops::FavouriteEditing(dm_, nav_, fdu_.FavCount);
+    return dm::ops::FavouriteEditing(dm_, nav_, fdu().FavCount);
 }
 
 void TfrmMain::wireFavouritesCommands()

@@ -1,4 +1,4 @@
-#include "WindowTranslation.h"
+#include "settings/WindowTranslation.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/CsvExport.h"
+#include "operations/CsvExport.h"
 
 #include <QString>
 

@@ -1,16 +1,17 @@
-// TfrmMain: the open list's channels in the order of another file.
-#include "TfrmMain.h"
+// ListTools: the open list's channels in the order of another file.
+#include "listtools/ListTools.h"
 
 #include "Caption.h"
-#include "ListToolsMenu.h"
 #include "WindowDialogs.h"
+#include "listtools/ListToolsMenu.h"
 
 #include "CFdu.h"
-#include "FileCommands.h"
+#include "OpenSave.h"
 #include "TDM_7xx.h"
-#include "commands/ReferenceOrder.h"
+#include "operations/ReferenceOrder.h"
 
 #include <QFileInfo>
+#include <QMainWindow>
 
 namespace {
 QString summaryText(const dm::ops::ReferenceOrderSummary& s, bool favouritesCopied)
@@ -34,11 +35,11 @@ QString summaryText(const dm::ops::ReferenceOrderSummary& s, bool favouritesCopi
 }
 } // namespace
 
-void TfrmMain::ReferenceOrderItemClick()
+void ListTools::ReferenceOrderItemClick()
 {
-    if (!fileOpen_)
+    if (!hooks_.fileOpen())
         return;
-    const QString path = env_.dialogs->askOpenPath(this);
+    const QString path = dialogs_.askOpenPath(c_.window);
     if (path.isEmpty())
         return;
     // The reference lives in a database of its own; the open list is not touched
@@ -47,20 +48,20 @@ void TfrmMain::ReferenceOrderItemClick()
     fdu::CFdu referenceFile(reference);
     const fdu::FileResult loaded = fdu::openFile(referenceFile, reference, path);
     if (!loaded.ok()) {
-        env_.dialogs->showMessage(this, loaded.text);
+        dialogs_.showMessage(c_.window, loaded.text);
         return;
     }
 
     dm::ops::ReferenceOrderOptions options;
-    options.copyFavourites = ListToolsSubmenu->CopyFavouritesItem->isChecked();
-    options.counters = &fdu_.FavCount;
+    options.copyFavourites = menu_->CopyFavouritesItem->isChecked();
+    options.counters = &file_.FavCount;
     dm::ops::ReferenceOrderSummary summary;
     // One step of the history, whatever it moved.
-    undoableStep(
+    hooks_.undoableStep(
         StepName::tr(QT_TRANSLATE_NOOP("Caption", "порядок каналов из файла %1")).arg(QFileInfo(path).fileName()),
-        [&] { summary = dm::ops::ReferenceOrder(dm_, reference).Apply(options); });
+        [&] { summary = dm::ops::ReferenceOrder(db_, reference).Apply(options); });
     // Only the channels lose their sort; the satellites and transponders keep theirs.
     if (summary.sortDropped)
-        clearColumnSorts(&dm_.ServiceTable);
-    env_.dialogs->showMessage(this, summaryText(summary, options.copyFavourites));
+        hooks_.clearColumnSorts(&db_.ServiceTable);
+    dialogs_.showMessage(c_.window, summaryText(summary, options.copyFavourites));
 }

@@ -1,21 +1,21 @@
-#include "TableWatch.h"
+#include "SourceListener.h"
 
 namespace grid {
 
-TableWatch::TableWatch(QObject* parent)
+SourceListener::SourceListener(QObject* parent)
     : QObject(parent),
       bound_([this](dm::TableNotifier& n, QObject* receiver) { listenTo(n, receiver); }, [this] { emit changed(); })
 {
 }
 
-TableWatch::~TableWatch() = default;
+SourceListener::~SourceListener() = default;
 
-void TableWatch::setDataSource(dm::DataSource* source)
+void SourceListener::setDataSource(dm::DataSource* source)
 {
     bound_.setDataSource(source);
 }
 
-void TableWatch::listenTo(dm::TableNotifier& n, QObject* receiver)
+void SourceListener::listenTo(dm::TableNotifier& n, QObject* receiver)
 {
     const auto tell = [this] { emit changed(); };
     QObject::connect(&n, &dm::TableNotifier::rowInserted, receiver, tell);

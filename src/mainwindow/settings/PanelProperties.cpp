@@ -1,4 +1,4 @@
-#include "PanelProperties.h"
+#include "settings/PanelProperties.h"
 
 #include <QDockWidget>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "ChannelListPrinter.h"
+#include "listtools/ChannelListPrinter.h"
 
 #include "Caption.h"
 

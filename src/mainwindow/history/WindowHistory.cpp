@@ -1,17 +1,14 @@
-// TfrmMain: the undo history. Every command runs as a step (undoableStep) that
-// keeps the whole list as it was after it; changes posted outside a command (a
-// grid cell, a look-up or check box) become a step when the event that made them
-// ends. Undo and redo put a kept state back with the view that went with it.
-#include "Caption.h"
-#include "TfrmMain.h"
+#include "history/WindowHistory.h"
 
-#include "FavouritesPage.h"
-#include "FindField.h"
+#include "Caption.h"
+#include "CurrentRows.h"
+#include "GuardedCall.h"
 #include "MainToolbar.h"
-#include "StatusCounts.h"
-#include "StepCaption.h"
+#include "PendingEdits.h"
 #include "grid/DBGridEh.h"
 
+#include "CFdu.h"
+#include "Navigation.h"
 #include "TDM_7xx.h"
 
 #include <QMenu>
@@ -19,20 +16,35 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-void TfrmMain::buildUndoControls()
+WindowHistory::WindowHistory(dm::TDM_7xx& dm, fdu::CFdu& file, dm::Navigation& nav, PendingEdits& pending,
+                             WindowDialogs& dialogs, Controls controls, Hooks hooks)
+    : QObject(controls.window), dm_(dm), fdu_(file), nav_(nav), pending_(pending), dialogs_(dialogs), c_(controls),
+      hooks_(std::move(hooks)), tracker_(dm)
 {
-    UndoItem = new QAction(Caption::tr("Отменить"), this);
+    buildUndoControls();
+}
+
+void WindowHistory::guarded(const std::function<void()>& handler)
+{
+    runGuarded(dialogs_, c_.window, handler);
+}
+
+void WindowHistory::buildUndoControls()
+{
+    QWidget* window = c_.window;
+    MainToolbar* TBXToolbar3 = c_.toolbar;
+    UndoItem = new QAction(Caption::tr("Отменить"), window);
     UndoItem->setObjectName(QStringLiteral("UndoItem"));
     UndoItem->setIconText(Caption::tr("Отменить"));
-    UndoItem->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    UndoItem->setIcon(window->style()->standardIcon(QStyle::SP_ArrowBack));
     UndoItem->setShortcut(QKeySequence::Undo);
-    RedoItem = new QAction(Caption::tr("Повторить"), this);
+    RedoItem = new QAction(Caption::tr("Повторить"), window);
     RedoItem->setObjectName(QStringLiteral("RedoItem"));
     RedoItem->setIconText(Caption::tr("Повторить"));
-    RedoItem->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    RedoItem->setIcon(window->style()->standardIcon(QStyle::SP_ArrowForward));
     RedoItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-    EditSubmenu = new QMenu(Caption::tr("Правка"), this);
+    EditSubmenu = new QMenu(Caption::tr("Правка"), window);
     EditSubmenu->setObjectName(QStringLiteral("EditSubmenu"));
     EditSubmenu->addAction(UndoItem);
     EditSubmenu->addAction(RedoItem);
@@ -50,38 +62,37 @@ void TfrmMain::buildUndoControls()
         if (auto* button = qobject_cast<QToolButton*>(TBXToolbar3->widgetForAction(step)))
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    connectHandler(UndoItem, &QAction::triggered, &TfrmMain::UndoItemClick);
-    connectHandler(RedoItem, &QAction::triggered, &TfrmMain::RedoItemClick);
-    connect(&tracker_, &ModificationTracker::changing, this, &TfrmMain::noteLooseChange);
+    connect(UndoItem, &QAction::triggered, this, [this] { guarded([this] { UndoItemClick(); }); });
+    connect(RedoItem, &QAction::triggered, this, [this] { guarded([this] { RedoItemClick(); }); });
+    connect(&tracker_, &ModificationTracker::changing, this, &WindowHistory::noteLooseChange);
     updateUndoControls();
 }
 
-bool TfrmMain::isModified() const
+bool WindowHistory::isModified() const
 {
-    return fileOpen_ && (looseChange_ || !undo_.isClean() || tracker_.isModified());
+    return fileOpen() && (looseChange_ || !undo_.isClean() || tracker_.isModified());
 }
 
-void TfrmMain::markModified()
+void WindowHistory::markModified()
 {
     tracker_.markModified();
     updateUndoControls();
 }
 
-void TfrmMain::undoableStep(const StepName& caption, const std::function<void()>& change)
+void WindowHistory::withoutTracking(const std::function<void()>& work)
 {
-    undoableStep(caption, change, {});
+    ModificationTracker::Pause paused(tracker_);
+    work();
 }
 
-// `worthAStep`, when given, decides whether a change is kept as a step of its own;
-// otherwise it only replaces the current state (renumbering shown favourites).
-void TfrmMain::undoableStep(const StepName& caption, const std::function<void()>& change,
-                            const std::function<bool()>& worthAStep)
+void WindowHistory::undoableStep(const StepName& caption, const std::function<void()>& change,
+                                 const std::function<bool()>& worthAStep)
 {
-    if (stepDepth_ > 0 || restoring_ || !fileOpen_) {
+    if (stepDepth_ > 0 || restoring_ || !fileOpen()) {
         change();
         return;
     }
-    keepAppendedRows();
+    pending_.keepAppendedRows();
     flushLooseChange();
     const UndoView before = captureView();
     ++stepDepth_;
@@ -96,7 +107,7 @@ void TfrmMain::undoableStep(const StepName& caption, const std::function<void()>
     recordStep(caption, before, worthAStep);
 }
 
-void TfrmMain::recordStep(const StepName& caption, const UndoView& before, const std::function<bool()>& worthAStep)
+void WindowHistory::recordStep(const StepName& caption, const UndoView& before, const std::function<bool()>& worthAStep)
 {
     UndoDocument after = captureDocument();
     if (!after.sameContent(undo_.current())) {
@@ -108,9 +119,9 @@ void TfrmMain::recordStep(const StepName& caption, const UndoView& before, const
     updateUndoControls();
 }
 
-void TfrmMain::noteLooseChange(dm::MemTable& table, ModificationTracker::Change change)
+void WindowHistory::noteLooseChange(dm::MemTable& table, ModificationTracker::Change change)
 {
-    if (stepDepth_ > 0 || restoring_ || !fileOpen_ || looseChange_)
+    if (stepDepth_ > 0 || restoring_ || !fileOpen() || looseChange_)
         return;
     looseChange_ = LooseChange{StepCaption::ofTableChange(dm_, table, change), captureView()};
     // The post is still running; the step is recorded once the event that made it is over,
@@ -119,14 +130,14 @@ void TfrmMain::noteLooseChange(dm::MemTable& table, ModificationTracker::Change 
         this,
         [this] {
             guarded([this] {
-                if (!appendPending())
+                if (!pending_.appendPending())
                     flushLooseChange();
             });
         },
         Qt::QueuedConnection);
 }
 
-void TfrmMain::flushLooseChange()
+void WindowHistory::flushLooseChange()
 {
     if (!looseChange_)
         return;
@@ -135,19 +146,30 @@ void TfrmMain::flushLooseChange()
     recordStep(change.caption, change.before, {});
 }
 
-void TfrmMain::postPendingRows()
+bool WindowHistory::joinLooseChange(const StepName& caption, const std::function<void()>& work)
 {
-    for (dm::MemTable* table : dm_.dataTables()) {
-        const auto state = table->state();
-        if (state == dm::MemTable::State::Insert || state == dm::MemTable::State::Edit)
-            table->post();
+    if (restoring_)
+        return false;
+    if (!looseChange_)
+        looseChange_ = LooseChange{caption, captureView()};
+    looseChange_->caption = caption;
+    ++stepDepth_;
+    try {
+        work();
+    } catch (...) {
+        --stepDepth_;
+        flushLooseChange();
+        throw;
     }
+    --stepDepth_;
+    flushLooseChange();
+    return true;
 }
 
-void TfrmMain::UndoItemClick()
+void WindowHistory::UndoItemClick()
 {
-    settleAppendedRows();
-    postPendingRows();
+    pending_.settleAppendedRows();
+    pending_.postPendingRows();
     flushLooseChange();
     if (!undo_.canUndo())
         return;
@@ -156,10 +178,10 @@ void TfrmMain::UndoItemClick()
     updateUndoControls();
 }
 
-void TfrmMain::RedoItemClick()
+void WindowHistory::RedoItemClick()
 {
-    settleAppendedRows();
-    postPendingRows();
+    pending_.settleAppendedRows();
+    pending_.postPendingRows();
     flushLooseChange();
     if (!undo_.canRedo())
         return;
@@ -168,13 +190,13 @@ void TfrmMain::RedoItemClick()
     updateUndoControls();
 }
 
-UndoDocument TfrmMain::captureDocument() const
+UndoDocument WindowHistory::captureDocument() const
 {
     const UndoDocument& previous = undo_.current();
     return {dm::ops::DatabaseState::capture(dm_, previous.tables.get()), fdu_.FavCount};
 }
 
-UndoView TfrmMain::captureView() const
+UndoView WindowHistory::captureView() const
 {
     UndoView view;
     view.tab = currentTab();
@@ -192,7 +214,7 @@ UndoView TfrmMain::captureView() const
 // The tables come back with the rows, filters and current rows of the view; a sort
 // in force stays in force, since the grids' title markers still show it. Only the
 // tables that differ from the state shown are put back, so only their views reset.
-void TfrmMain::showState(const UndoDocument& document, const UndoView& view)
+void WindowHistory::showState(const UndoDocument& document, const UndoView& view)
 {
     const auto tables = dm_.dataTables();
     const dm::ops::DatabaseState::Tables changed = document.tables->tablesDifferingFrom(dm_);
@@ -223,8 +245,7 @@ void TfrmMain::showState(const UndoDocument& document, const UndoView& view)
         nav_.setTab(view.tab);
         nav_.setFavouritesTab(view.favouritesTab);
         nav_.setFilterChecked(view.filterChecked);
-        setFindText(view.findText);
-        applyFind();
+        hooks_.showFindText(view.findText);
         for (size_t i = 0; i < tables.size(); ++i)
             tables[i]->gotoBookmark(view.rows[i]);
     } catch (...) {
@@ -234,13 +255,13 @@ void TfrmMain::showState(const UndoDocument& document, const UndoView& view)
     }
     attach();
     restoring_ = false;
-    showCurrentRows();
+    showCurrentRows(dm_);
     // A grid whose table stayed may still show values looked up in one that changed.
-    for (grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
+    for (grid::DBGridEh* g : c_.window->findChildren<grid::DBGridEh*>())
         g->viewport()->update();
 }
 
-void TfrmMain::startHistory()
+void WindowHistory::startHistory()
 {
     looseChange_.reset();
     undo_.reset(captureDocument());
@@ -248,7 +269,7 @@ void TfrmMain::startHistory()
     updateUndoControls();
 }
 
-void TfrmMain::markSavedState()
+void WindowHistory::markSavedState()
 {
     // A save may renumber rows; the state it wrote is the one to come back to.
     undo_.replaceCurrent(captureDocument());
@@ -257,29 +278,35 @@ void TfrmMain::markSavedState()
     updateUndoControls();
 }
 
-void TfrmMain::setTitleBase(const QString& title)
+void WindowHistory::setTitleBase(const QString& title)
 {
     titleBase_ = title;
     updateUndoControls();
 }
 
-void TfrmMain::updateUndoControls()
+void WindowHistory::updateUndoControls()
 {
     if (!UndoItem)
         return;
     const QString undoCaption = undo_.undoCaption().text(language());
     const QString redoCaption = undo_.redoCaption().text(language());
-    UndoItem->setEnabled(fileOpen_ && undo_.canUndo());
-    RedoItem->setEnabled(fileOpen_ && undo_.canRedo());
+    UndoItem->setEnabled(fileOpen() && undo_.canUndo());
+    RedoItem->setEnabled(fileOpen() && undo_.canRedo());
     UndoItem->setText(undoCaption.isEmpty() ? Caption::tr("Отменить") : Caption::tr("Отменить: ") + undoCaption);
     RedoItem->setText(redoCaption.isEmpty() ? Caption::tr("Повторить") : Caption::tr("Повторить: ") + redoCaption);
     UndoItem->setToolTip(UndoItem->text());
     RedoItem->setToolTip(RedoItem->text());
     if (!titleBase_.isEmpty())
-        setWindowTitle(isModified() ? titleBase_ + QStringLiteral(" *") : titleBase_);
-    updateFindCount();
-    // Rows a filter hides change without a word to the views, so the totals are
-    // taken again after every step, undo and redo as well.
-    if (counts_)
-        counts_->refresh();
+        c_.window->setWindowTitle(isModified() ? titleBase_ + QStringLiteral(" *") : titleBase_);
+    emit controlsUpdated();
+}
+
+int WindowHistory::currentTab() const
+{
+    return nav_.tab();
+}
+
+bool WindowHistory::filterChecked() const
+{
+    return nav_.filterChecked();
 }

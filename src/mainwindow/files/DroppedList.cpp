@@ -1,4 +1,4 @@
-#include "DroppedList.h"
+#include "files/DroppedList.h"
 
 #include "Caption.h"
 

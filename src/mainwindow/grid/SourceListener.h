@@ -7,11 +7,11 @@ namespace grid {
 
 // Hears every change of a data source's table (rows added, removed, changed,
 // reset, rebinding), for controls that list a whole table.
-class TableWatch : public QObject {
+class SourceListener : public QObject {
     Q_OBJECT
 public:
-    explicit TableWatch(QObject* parent = nullptr);
-    ~TableWatch() override;
+    explicit SourceListener(QObject* parent = nullptr);
+    ~SourceListener() override;
 
     void setDataSource(dm::DataSource* source);
     dm::DataSource* dataSource() const { return bound_.dataSource(); }

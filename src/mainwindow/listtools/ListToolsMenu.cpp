@@ -1,4 +1,4 @@
-#include "ListToolsMenu.h"
+#include "listtools/ListToolsMenu.h"
 
 #include "Caption.h"
 

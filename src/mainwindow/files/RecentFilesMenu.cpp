@@ -1,12 +1,13 @@
-// TfrmMain: "Последние файлы" under the arrow of "Открыть", and channel lists
+// WindowFiles: "Последние файлы" under the arrow of "Открыть", and channel lists
 // dropped on the window from a file manager.
-#include "TfrmMain.h"
+#include "files/WindowFiles.h"
 
 #include "Caption.h"
-#include "DroppedList.h"
 #include "MainToolbar.h"
-#include "RecentFiles.h"
+#include "MainWindowEnvironment.h"
 #include "WindowDialogs.h"
+#include "files/DroppedList.h"
+#include "files/RecentFiles.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -14,13 +15,13 @@
 #include <QMenu>
 #include <QMimeData>
 
-void TfrmMain::rememberRecentFile(const QString& path)
+void WindowFiles::rememberRecentFile(const QString& path)
 {
     RecentFiles(settingsPath()).add(path);
     fillRecentFilesMenu();
 }
 
-void TfrmMain::fillRecentFilesMenu()
+void WindowFiles::fillRecentFilesMenu()
 {
     const QStringList paths = RecentFiles(settingsPath()).paths();
     env_.dialogs->setRecentFiles(paths);
@@ -40,13 +41,13 @@ void TfrmMain::fillRecentFilesMenu()
         menu->addAction(Caption::tr("Нет последних файлов"))->setEnabled(false);
 }
 
-void TfrmMain::RecentFileItemClick(const QString& path)
+void WindowFiles::RecentFileItemClick(const QString& path)
 {
     // Asking about unsaved changes first would be in vain for a file that is gone.
     if (!QFileInfo(path).isFile()) {
         RecentFiles(settingsPath()).remove(path);
         fillRecentFilesMenu();
-        env_.dialogs->showMessage(this,
+        env_.dialogs->showMessage(window_,
                                   Caption::tr("Файл не найден: %1\nОн убран из списка последних файлов.").arg(path));
         return;
     }
@@ -54,24 +55,16 @@ void TfrmMain::RecentFileItemClick(const QString& path)
         OpenFile(path);
 }
 
-void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+void WindowFiles::takeDrop(const QMimeData& data)
 {
-    // Any file is let in, so that a drop of the wrong kind can say why it is refused.
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
-}
-
-void TfrmMain::dropEvent(QDropEvent* event)
-{
-    const DroppedList dropped = DroppedList::from(*event->mimeData());
-    event->acceptProposedAction();
+    const DroppedList dropped = DroppedList::from(data);
     // The file manager waits until the drop returns: questions and the load come after it.
     QMetaObject::invokeMethod(
         this,
         [this, dropped] {
             guarded([this, dropped] {
                 if (!dropped.refusal.isEmpty())
-                    env_.dialogs->showMessage(this, dropped.refusal);
+                    env_.dialogs->showMessage(window_, dropped.refusal);
                 else
                     openDroppedList(dropped.path);
             });
@@ -79,7 +72,7 @@ void TfrmMain::dropEvent(QDropEvent* event)
         Qt::QueuedConnection);
 }
 
-void TfrmMain::openDroppedList(const QString& path)
+void WindowFiles::openDroppedList(const QString& path)
 {
     if (confirmDiscardChanges())
         OpenFile(path);

@@ -1,10 +1,10 @@
-// TfrmMain: a list loaded without some of its sections says so when it opens,
+// WindowFiles: a list loaded without some of its sections says so when it opens,
 // lists them in the problems panel, and asks before the first save over the
 // file it came from, which would lose them for good.
-#include "TfrmMain.h"
+#include "files/WindowFiles.h"
 
 #include "Caption.h"
-#include "ProblemsPanel.h"
+#include "MainWindowEnvironment.h"
 #include "WindowDialogs.h"
 
 #include "SkippedSections.h"
@@ -26,11 +26,11 @@ QString sectionNames(const fdu::SkippedSections& sections, Language language)
 
 } // namespace
 
-void TfrmMain::noteSkippedSections()
+void WindowFiles::noteSkippedSections()
 {
     const fdu::SkippedSections sections = fdu::skippedSections(fdu_);
     damagedSource_ = sections.any() ? fdu_.FilePath : QString();
-    ProblemsPanel1->showSkippedSections();
+    emit skippedSectionsNoted();
     if (!sections.any())
         return;
     const QString text =
@@ -39,15 +39,15 @@ void TfrmMain::noteSkippedSections()
             : Caption::tr(
                 "%1 из %2 секций повреждены и не загружены: %3. При сохранении список будет записан без них.");
     env_.dialogs->showMessage(
-        this, text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, language())));
+        window_, text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, language())));
 }
 
-bool TfrmMain::savesOverDamagedSource() const
+bool WindowFiles::savesOverDamagedSource() const
 {
     return !damagedSource_.isEmpty() && QFileInfo(fdu_.FilePath) == QFileInfo(damagedSource_);
 }
 
-bool TfrmMain::confirmSaveOverDamaged()
+bool WindowFiles::confirmSaveOverDamaged()
 {
     if (!savesOverDamagedSource())
         return true;
@@ -55,5 +55,5 @@ bool TfrmMain::confirmSaveOverDamaged()
     const QString text = Caption::tr("Этот файл загружен не полностью: %1 из %2 секций повреждены (%3). "
                                      "Если записать список поверх файла, они будут потеряны. Записать?");
     return env_.dialogs->askSaveOverDamaged(
-        this, text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, language())));
+        window_, text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, language())));
 }

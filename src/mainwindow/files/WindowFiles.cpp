@@ -1,21 +1,21 @@
-// TfrmMain: open, save, save as and writing to a flash drive.
-#include "TfrmMain.h"
+// WindowFiles: open, save, save as and writing to a flash drive.
+#include "files/WindowFiles.h"
 
 #include "Caption.h"
-#include "FindField.h"
+#include "CurrentRows.h"
 #include "GuardedCall.h"
 #include "MainToolbar.h"
-#include "StatusCounts.h"
+#include "MainWindowEnvironment.h"
 #include "WindowDialogs.h"
 #include "WindowTitle.h"
 #include "platform/RemovableDrives.h"
 
 #include "Cp1251.h"
-#include "FileCommands.h"
+#include "Navigation.h"
+#include "OpenSave.h"
 #include "TDM_7xx.h"
 
 #include <QMenu>
-#include <QTabWidget>
 
 namespace {
 fdu::FileResult failureOf(const QString& text)
@@ -24,26 +24,37 @@ fdu::FileResult failureOf(const QString& text)
 }
 }
 
-void TfrmMain::TBXItem1Click()
+WindowFiles::WindowFiles(dm::TDM_7xx& dm, dm::Navigation& nav, const MainWindowEnvironment& env, Controls controls,
+                         Hooks hooks)
+    : QObject(controls.window), dm_(dm), nav_(nav), env_(env), window_(controls.window), TBXToolbar3(controls.toolbar),
+      hooks_(std::move(hooks)), fdu_(dm)
+{
+}
+
+void WindowFiles::guarded(const std::function<void()>& handler)
+{
+    runGuarded(*env_.dialogs, window_, handler);
+}
+
+void WindowFiles::TBXItem1Click()
 {
     if (!confirmDiscardChanges())
         return;
-    const QString path = env_.dialogs->askOpenPath(this);
+    const QString path = env_.dialogs->askOpenPath(window_);
     if (!path.isEmpty())
         OpenFile(path);
 }
 
-void TfrmMain::OpenFile(const QString& path)
+void WindowFiles::OpenFile(const QString& path)
 {
-    setFindText(QString());
+    emit aboutToOpen();
     nav_.showWholeList();
     // A file the loader refuses must not cost the user the list already open.
     const auto previousTables = dm_.snapshot();
     const fdu::FileState previousFile = fdu_.state();
 
     fdu::FileResult result;
-    {
-        ModificationTracker::Pause loading(tracker_);
+    hooks_.withoutTracking([&] {
         try {
             result = fdu::openFile(fdu_, dm_, path);
         } catch (...) {
@@ -53,101 +64,83 @@ void TfrmMain::OpenFile(const QString& path)
             dm_.restore(previousTables);
             fdu_.state() = previousFile;
         }
-    }
+    });
 
     if (result.ok()) {
         fileOpen_ = true;
         rememberRecentFile(fdu_.FilePath);
-        if (!counts_)
-            counts_ = new StatusCounts(dm_, *TBXStatusBar1);
-        counts_->refresh();
-        clearColumnSorts();
-        startHistory();
-        setTitleBase(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
+        emit listOpened();
+        emit titleChanged(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
     }
     enableFileCommands();
-    PageControl1Change();
-    showCurrentRows();
+    nav_.PageControl1Change();
+    showCurrentRows(dm_);
     showResult(result);
     if (result.ok())
         noteSkippedSections();
 }
 
-void TfrmMain::showCurrentRows()
-{
-    // The loader appends and posts without scrolling, so the controls that follow
-    // the current row (weekday boxes, spin edits) would still show the defaults
-    // of the last row appended.
-    for (dm::MemTable* table : dm_.dataTables())
-        if (table->afterScroll && !table->isEmpty())
-            table->afterScroll(*table);
-}
-
-void TfrmMain::enableFileCommands()
+void WindowFiles::enableFileCommands()
 {
     TBXToolbar3->SaveItem->setEnabled(fileOpen_);
     TBXToolbar3->SaveAsItem->setEnabled(fileOpen_);
     TBXToolbar3->FlashSubmenuItem->setEnabled(fileOpen_);
-    TBXToolbar3->FilterItem->setEnabled(fileOpen_);
-    PageControl1->setEnabled(fileOpen_);
-    findField->setEnabled(fileOpen_);
-    updateUndoControls();
+    emit openStateChanged(fileOpen_);
 }
 
-void TfrmMain::showResult(const fdu::FileResult& result)
+void WindowFiles::showResult(const fdu::FileResult& result)
 {
     if (!result.ok() && result.shouldShow())
-        env_.dialogs->showMessage(this, result.text);
+        env_.dialogs->showMessage(window_, result.text);
 }
 
-bool TfrmMain::SaveItemClick()
+bool WindowFiles::SaveItemClick()
 {
     if (!confirmSaveOverDamaged())
         return false;
     // A row still being typed becomes a step of its own before the file is written.
-    if (!finishTyping())
+    if (!hooks_.finishTyping())
         return false;
-    flushLooseChange();
+    hooks_.flushLooseChange();
     nav_.showWholeList();
     fdu::FileResult result;
-    {
-        ModificationTracker::Pause saving(tracker_);
+    hooks_.withoutTracking([&] {
         try {
             result = fdu::saveFile(fdu_, dm_);
         } catch (...) {
             result = failureOf(currentExceptionText());
         }
-    }
-    PageControl1Change();
+    });
+    nav_.PageControl1Change();
 
     if (result.ok()) {
         if (savesOverDamagedSource())
             damagedSource_.clear();
-        markSavedState();
+        emit listSaved();
         if (!fdu_.VerifyWrites) // a copy written to a flash drive is not a list the user edits
             rememberRecentFile(fdu_.FilePath);
     } else {
-        env_.dialogs->showMessage(this, result.text);
+        env_.dialogs->showMessage(window_, result.text);
     }
     return result.ok();
 }
 
-void TfrmMain::SaveAsItemClick()
+void WindowFiles::SaveAsItemClick()
 {
-    if (!finishTyping())
+    if (!hooks_.finishTyping())
         return;
-    const QString path = WindowDialogs::withFduExtension(env_.dialogs->askSavePath(this));
+    const QString path = WindowDialogs::withFduExtension(env_.dialogs->askSavePath(window_));
     if (path.isEmpty())
         return;
     const QString previousPath = fdu_.FilePath;
     fdu_.FilePath = path;
     if (SaveItemClick())
-        setTitleBase(WindowTitle::forSavedAs(path));
+        emit titleChanged(WindowTitle::forSavedAs(path));
     else
         fdu_.FilePath = previousPath; // the title and later saves keep naming a file that exists
 }
 
-void TfrmMain::TBXSubmenuItem3Popup()
+void WindowFiles::TBXSubmenuItem3Popup()
 {
     QMenu* menu = TBXToolbar3->TBXSubmenuItem3;
     menu->clear();
@@ -163,7 +156,7 @@ void TfrmMain::TBXSubmenuItem3Popup()
         menu->addAction(Caption::tr("Нет съёмных дисков"))->setEnabled(false);
 }
 
-void TfrmMain::SaveInFleshItemClick(const QString& driveRoot)
+void WindowFiles::SaveInFleshItemClick(const QString& driveRoot)
 {
     QString root = driveRoot;
     if (!root.endsWith(QLatin1Char('/')) && !root.endsWith(QLatin1Char('\\')))
@@ -184,17 +177,17 @@ void TfrmMain::SaveInFleshItemClick(const QString& driveRoot)
     fdu_.FilePath = openedPath;
     fdu_.VerifyWrites = false;
     if (saved)
-        env_.dialogs->showMessage(this, QStringLiteral("File is saved in ") + target);
+        env_.dialogs->showMessage(window_, QStringLiteral("File is saved in ") + target);
 }
 
-bool TfrmMain::confirmDiscardChanges()
+bool WindowFiles::confirmDiscardChanges()
 {
-    if (!finishTyping())
+    if (!hooks_.finishTyping())
         return false;
-    flushLooseChange();
-    if (!isModified())
+    hooks_.flushLooseChange();
+    if (!hooks_.isModified())
         return true;
-    switch (env_.dialogs->askSaveChanges(this)) {
+    switch (env_.dialogs->askSaveChanges(window_)) {
     case WindowDialogs::SaveChoice::Save: {
         bool saved = false;
         guarded([&] { saved = SaveItemClick(); });

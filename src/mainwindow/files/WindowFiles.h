@@ -1,0 +1,90 @@
+#pragma once
+#include "LanguageSettings.h"
+
+#include "CFdu.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class MainToolbar;
+class QMimeData;
+class QWidget;
+struct MainWindowEnvironment;
+namespace dm {
+class Navigation;
+class TDM_7xx;
+}
+
+// The window's file commands: open, save, save as, writing to a flash drive,
+// "Последние файлы" and lists dropped on the window. Owns the file object; a list
+// loaded without some of its sections says so and asks before the first save over
+// the file it came from.
+class WindowFiles : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        QWidget* window = nullptr; // the parent of the dialogs
+        MainToolbar* toolbar = nullptr;
+    };
+    // What the file commands ask of the rest of the window.
+    struct Hooks {
+        std::function<bool()> finishTyping; // false: a typed value was refused
+        std::function<void()> flushLooseChange;
+        std::function<void(const std::function<void()>&)> withoutTracking;
+        std::function<bool()> isModified;
+        std::function<Language()> language;
+        std::function<QString()> settingsPath;
+    };
+    WindowFiles(dm::TDM_7xx& dm, dm::Navigation& nav, const MainWindowEnvironment& env, Controls controls, Hooks hooks);
+
+    fdu::CFdu& file() { return fdu_; }
+    bool isOpen() const { return fileOpen_; }
+
+    void TBXItem1Click(); // "Открыть"
+    void OpenFile(const QString& path);
+    bool SaveItemClick(); // false when nothing was written
+    void SaveAsItemClick();
+    void TBXSubmenuItem3Popup();
+    void SaveInFleshItemClick(const QString& driveRoot);
+    void RecentFileItemClick(const QString& path); // an entry of "Последние файлы"
+    // A list dropped on the window: opened once the drop has returned.
+    void takeDrop(const QMimeData& data);
+    // Asks whether unsaved changes should be saved; false: the user cancelled
+    // (or the save failed) and the caller must not go on.
+    bool confirmDiscardChanges();
+    void fillRecentFilesMenu();
+
+signals:
+    void aboutToOpen();
+    // A list was opened, before the view shows it.
+    void listOpened();
+    void listSaved();
+    void titleChanged(const QString& title);
+    void openStateChanged(bool open);
+    void skippedSectionsNoted(); // sections the load left out are known
+
+private:
+    void enableFileCommands();
+    void showResult(const fdu::FileResult& result);
+    void rememberRecentFile(const QString& path);
+    void openDroppedList(const QString& path);
+    void guarded(const std::function<void()>& handler);
+    // SkippedSectionsNotice.cpp
+    void noteSkippedSections();
+    bool savesOverDamagedSource() const;
+    bool confirmSaveOverDamaged(); // false: the user keeps the file as it is
+    Language language() const { return hooks_.language(); }
+    QString settingsPath() const { return hooks_.settingsPath(); }
+
+    dm::TDM_7xx& dm_;
+    dm::Navigation& nav_;
+    const MainWindowEnvironment& env_;
+    QWidget* window_;
+    MainToolbar* TBXToolbar3;
+    Hooks hooks_;
+    fdu::CFdu fdu_;
+    bool fileOpen_ = false;
+    QString damagedSource_; // the file the list came from without some of its sections, until saved over
+};

@@ -1,0 +1,119 @@
+#pragma once
+#include "LanguageSettings.h"
+#include "ModificationTracker.h"
+#include "StepCaption.h"
+#include "UndoStack.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class MainToolbar;
+class PendingEdits;
+class QAction;
+class QMenu;
+class QWidget;
+class WindowDialogs;
+namespace dm {
+class Navigation;
+class TDM_7xx;
+}
+namespace fdu {
+class CFdu;
+}
+
+// The undo history of the open list: every command runs as a step
+// (undoableStep) that keeps the whole list as it was after it; changes posted
+// outside a command (a grid cell, a look-up or check box) become a step when the
+// event that made them ends. Undo and redo put a kept state back with the view
+// that went with it. It also knows whether the list differs from the file (the
+// "*" of the title) and owns "Отменить", "Повторить" and "Правка".
+class WindowHistory : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        QWidget* window = nullptr;      // its title carries the "*"
+        MainToolbar* toolbar = nullptr; // the undo items go before "Фильтр"
+    };
+    // What the history asks of the rest of the window.
+    struct Hooks {
+        std::function<bool()> fileOpen;
+        std::function<Language()> language;
+        std::function<QString()> findText;
+        std::function<void(const QString&)> showFindText; // sets the find text and narrows the grids
+    };
+    WindowHistory(dm::TDM_7xx& dm, fdu::CFdu& file, dm::Navigation& nav, PendingEdits& pending, WindowDialogs& dialogs,
+                  Controls controls, Hooks hooks);
+
+    // Runs `change` as one step the user can undo and redo, named `caption` in the
+    // "Правка" menu ("удалить спутник Hot Bird 13E"). A step is kept only when the
+    // list changed. Steps nested in a step belong to it; an exception still records
+    // what changed before it and is passed on. `worthAStep`, when given, decides
+    // whether a change is kept as a step of its own; otherwise it only replaces the
+    // current state (renumbering shown favourites).
+    void undoableStep(const StepName& caption, const std::function<void()>& change,
+                      const std::function<bool()>& worthAStep = {});
+    void UndoItemClick(); // "Отменить", Ctrl+Z
+    void RedoItemClick(); // "Повторить", Ctrl+Y, Ctrl+Shift+Z
+    const UndoStack& undoHistory() const { return undo_; }
+    // Steps of one typed number in a spin edit become one; empty: no merging.
+    void setMergeKey(const QString& key) { mergeKey_ = key; }
+
+    // The list differs from the file last opened or saved.
+    bool isModified() const;
+    // A sort changes what the next save writes without a step in the history.
+    void markModified();
+    // Runs `work` (a load, a save) without its posts counting as changes.
+    void withoutTracking(const std::function<void()>& work);
+    void flushLooseChange(); // a change posted outside a command becomes its step now
+    // A change a control has already posted and the `work` that completes it become one
+    // step named `caption`; false (and nothing done) while undo or redo puts a state back.
+    bool joinLooseChange(const StepName& caption, const std::function<void()>& work);
+    void startHistory();   // a list was opened
+    void markSavedState(); // the list was written
+    void setTitleBase(const QString& title);
+    void updateUndoControls();
+
+signals:
+    void controlsUpdated(); // after every step, undo and redo
+
+private:
+    void buildUndoControls();
+    void recordStep(const StepName& caption, const UndoView& before, const std::function<bool()>& worthAStep);
+    void noteLooseChange(dm::MemTable& table, ModificationTracker::Change change);
+    UndoDocument captureDocument() const;
+    UndoView captureView() const;
+    void showState(const UndoDocument& document, const UndoView& view);
+    void guarded(const std::function<void()>& handler);
+    // What the rest of the window answers.
+    int currentTab() const;
+    bool filterChecked() const;
+    QString findText() const { return hooks_.findText(); }
+    Language language() const { return hooks_.language(); }
+    bool fileOpen() const { return hooks_.fileOpen(); }
+
+    dm::TDM_7xx& dm_;
+    fdu::CFdu& fdu_;
+    dm::Navigation& nav_;
+    PendingEdits& pending_;
+    WindowDialogs& dialogs_;
+    Controls c_;
+    Hooks hooks_;
+    ModificationTracker tracker_;
+    QAction* UndoItem = nullptr;
+    QAction* RedoItem = nullptr;
+    QMenu* EditSubmenu = nullptr; // "Правка"
+
+    UndoStack undo_;
+    int stepDepth_ = 0;
+    bool restoring_ = false;
+    struct LooseChange {
+        StepName caption;
+        UndoView before;
+    };
+    std::optional<LooseChange> looseChange_; // posted outside a command, recorded when the event ends
+    QString titleBase_;
+    QString mergeKey_; // steps of one typed number in a spin edit become one
+};

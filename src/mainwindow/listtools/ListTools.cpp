@@ -1,0 +1,117 @@
+// ListTools: the "Список" submenu on the toolbar, and the problems panel with its
+// count in the status bar.
+#include "listtools/ListTools.h"
+
+#include "Caption.h"
+#include "GuardedCall.h"
+#include "MainStatusBar.h"
+#include "MainToolbar.h"
+#include "ProblemsPanel.h"
+#include "WindowDialogs.h"
+#include "listtools/ListToolsMenu.h"
+
+#include <QMainWindow>
+#include <QStyle>
+#include <QToolButton>
+
+ListTools::ListTools(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, Controls controls, Hooks hooks)
+    : QObject(controls.window), db_(db), file_(file), dialogs_(dialogs), c_(controls), hooks_(std::move(hooks))
+{
+    buildMenu();
+    buildProblems();
+}
+
+void ListTools::guarded(const std::function<void()>& handler)
+{
+    runGuarded(dialogs_, c_.window, handler);
+}
+
+void ListTools::buildMenu()
+{
+    MainToolbar* toolbar = c_.toolbar;
+    menu_ = new ListToolsMenu(c_.window);
+    QAction* listItem = menu_->menuAction();
+    toolbar->insertAction(toolbar->ViewSubmenu->menuAction(), listItem);
+    toolbar->insertSeparator(toolbar->ViewSubmenu->menuAction());
+    if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(listItem)))
+        button->setPopupMode(QToolButton::InstantPopup);
+    // The commands need an open list; the menu is checked each time it opens.
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        for (QAction* item : menu_->actions())
+            item->setEnabled(hooks_.fileOpen());
+    });
+    auto onClick = [this](QAction* item, void (ListTools::*handler)()) {
+        connect(item, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(menu_->ReferenceOrderItem, &ListTools::ReferenceOrderItemClick);
+    onClick(menu_->ExportCsvItem, &ListTools::ExportCsvItemClick);
+    onClick(menu_->PrintItem, &ListTools::PrintItemClick);
+    onClick(menu_->PdfItem, &ListTools::PdfItemClick);
+}
+
+void ListTools::buildProblems()
+{
+    problems_ = new ProblemsPanel(db_, file_, c_.window);
+    c_.window->addDockWidget(Qt::BottomDockWidgetArea, problems_);
+    problems_->hide();
+    problems_->setHoldBack([this] { return hooks_.typingUnderway(); });
+    QAction* toggle = problems_->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("ProblemsPanelToggle"));
+    c_.toolbar->addViewToggle(toggle, problems_->windowTitle());
+    connect(menu_->CheckItem, &QAction::triggered, this, [this] { guarded([this] { checkNow(); }); });
+    connect(problems_, &ProblemsPanel::findingActivated, this, &ListTools::findingActivated);
+
+    problemCount_ = new QToolButton(c_.statusBar);
+    problemCount_->setObjectName(QStringLiteral("ProblemsCount"));
+    problemCount_->setAutoRaise(true);
+    problemCount_->setIcon(c_.window->style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    problemCount_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    c_.statusBar->addPermanentWidget(problemCount_);
+    connect(problems_, &ProblemsPanel::countChanged, this, [this] { showProblemCount(); });
+    // Unasked, the panel must not crowd out the lists being edited.
+    connect(problems_, &ProblemsPanel::cameUpByItself, this, [this] {
+        if (!problems_->isFloating())
+            c_.window->resizeDocks({problems_}, {c_.window->height() / 4}, Qt::Vertical);
+    });
+    connect(problemCount_, &QToolButton::clicked, this, [this] { showProblems(); });
+    showProblemCount();
+}
+
+void ListTools::checkNow()
+{
+    problems_->checkNow();
+    if (problems_->findings().empty()) {
+        dialogs_.showMessage(c_.window, Caption::tr("Проблем не найдено."));
+        return;
+    }
+    showProblems();
+}
+
+void ListTools::showProblems()
+{
+    problems_->show();
+    problems_->raise();
+}
+
+void ListTools::showSkippedSections()
+{
+    problems_->showSkippedSections();
+}
+
+void ListTools::hideProblems()
+{
+    problems_->hide();
+}
+
+void ListTools::setLanguage(Language language)
+{
+    problems_->setLanguage(language);
+    showProblemCount();
+}
+
+void ListTools::showProblemCount()
+{
+    const int count = int(problems_->findings().size());
+    problemCount_->setText(Caption::tr("Проблемы: %1").arg(count));
+    problemCount_->setToolTip(Caption::tr("Показать проблемы списка"));
+}

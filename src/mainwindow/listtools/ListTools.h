@@ -1,0 +1,75 @@
+#pragma once
+#include "LanguageSettings.h"
+#include "StepCaption.h"
+
+#include <QObject>
+
+#include <functional>
+
+class ListToolsMenu;
+class MainStatusBar;
+class MainToolbar;
+class ProblemsPanel;
+class QMainWindow;
+class QToolButton;
+class WindowDialogs;
+namespace dm {
+class MemTable;
+class TDM_7xx;
+}
+namespace fdu {
+class CFdu;
+}
+
+// The "Список" submenu and what it offers for the open list: channels in the order
+// of another file, the problems panel with its count in the status bar, CSV,
+// printing and PDF.
+class ListTools : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        QMainWindow* window = nullptr; // the problems panel docks here
+        MainToolbar* toolbar = nullptr;
+        MainStatusBar* statusBar = nullptr;
+    };
+    // What the tools ask of the rest of the window.
+    struct Hooks {
+        std::function<bool()> fileOpen;
+        std::function<bool()> finishTyping; // false: a typed value was refused
+        std::function<void(const StepName&, const std::function<void()>&)> undoableStep;
+        std::function<void(const dm::MemTable*)> clearColumnSorts;
+        std::function<bool()> typingUnderway; // the checks wait while it answers true
+    };
+    ListTools(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, Controls controls, Hooks hooks);
+
+    void ReferenceOrderItemClick();
+    void ExportCsvItemClick();
+    void PrintItemClick();
+    void PdfItemClick();
+
+    // After a load: the sections it left out join the problems.
+    void showSkippedSections();
+    void hideProblems();
+    void setLanguage(Language language);
+
+signals:
+    void findingActivated(const QByteArray& table, int code); // a problem's record is to be shown
+
+private:
+    void buildMenu();
+    void buildProblems();
+    void checkNow();
+    void showProblems();
+    void showProblemCount();
+    QString printTitle() const;
+    void guarded(const std::function<void()>& handler);
+
+    dm::TDM_7xx& db_;
+    fdu::CFdu& file_;
+    WindowDialogs& dialogs_;
+    Controls c_;
+    Hooks hooks_;
+    ListToolsMenu* menu_ = nullptr;     // "Список"
+    ProblemsPanel* problems_ = nullptr; // "Проблемы"
+    QToolButton* problemCount_ = nullptr;
+};

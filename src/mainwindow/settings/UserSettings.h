@@ -1,0 +1,69 @@
+#pragma once
+#include "LanguageSettings.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class DockablePanel;
+class QMainWindow;
+class QMenu;
+class WindowTranslation;
+namespace grid {
+class DBGridEh;
+}
+namespace platform {
+class FormStorage;
+}
+
+// The window's settings file ("Quorvan.ini" next to the program): the window's
+// placement and dock state, the grids' column layouts, the floating panels, and
+// the language the captions speak ("Вид" -> "Язык").
+class UserSettings : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        QMainWindow* window = nullptr;
+        // The grids whose column layouts the file keeps, with their section there.
+        std::vector<std::pair<grid::DBGridEh*, QString>> layoutGrids;
+        std::array<DockablePanel*, 3> panels{}; // "Satellite:", "LNB:", "Transponders:"
+        QMenu* viewMenu = nullptr;              // "Вид": gets the "Язык" submenu
+    };
+    UserSettings(const QString& programDir, const QString& fallbackDir, Controls controls);
+    ~UserSettings() override;
+
+    QString path() const;
+    // The window's placement and its docks as the file keeps them (at start).
+    void restorePlacement();
+    // The grids' columns and the floating panels (when the window is first shown).
+    void restoreLayouts();
+    // Everything the file keeps (when the window closes).
+    void store();
+
+    // Notes every caption the window shows, then speaks the language the file names
+    // (else the system's when it is English); call once the window is built.
+    void startLanguage(const QLocale& system);
+    Language language() const;
+    // "Вид" -> "Язык": speaks `language` and keeps it in the file.
+    void chooseLanguage(Language language);
+
+signals:
+    void languageChosen(Language language); // an item of "Язык" was clicked
+    void languageChanged(Language language);
+
+private:
+    void buildLanguageMenu();
+    void setLanguage(Language language);
+    void restorePanelPositions();
+    void storePanelPositions();
+
+    Controls c_;
+    std::unique_ptr<platform::FormStorage> storage_;
+    std::unique_ptr<WindowTranslation> translation_;
+    QMenu* languageMenu_ = nullptr; // "Язык"
+};
