@@ -252,7 +252,7 @@ TEST_F(UndoTest, UndoAndRedoResetOnlyTheTablesTheStepChanged)
 
     const auto tables = db().dataTables();
     for (const auto& [name, run] : std::vector<std::pair<const char*, std::function<void()>>>{
-             {"undo", [&] { w().UndoItem->trigger(); }}, {"redo", [&] { w().RedoItem->trigger(); }}}) {
+             {"undo", [&] { ui(w()).UndoItem()->trigger(); }}, {"redo", [&] { ui(w()).RedoItem()->trigger(); }}}) {
         SCOPED_TRACE(name);
         std::vector<std::unique_ptr<QSignalSpy>> resets;
         for (dm::MemTable* table : tables)
@@ -262,7 +262,7 @@ TEST_F(UndoTest, UndoAndRedoResetOnlyTheTablesTheStepChanged)
             EXPECT_EQ(resets[i]->count(), tables[i] == &db().ServiceTable ? 1 : 0) << tables[i]->name().data();
     }
     EXPECT_TRUE(shownTexts(tvGrid(), "Name").contains(QStringLiteral("Amos Zwei")));
-    w().UndoItem->trigger();
+    ui(w()).UndoItem()->trigger();
     EXPECT_TRUE(shownTexts(tvGrid(), "Name").contains(QStringLiteral("Amos 2")));
 }
 
