@@ -40,7 +40,7 @@ TEST_F(DemoWalk, EverythingDoneIsFoundAfterSavingAndStartingAgain)
 
     // Into two more favourite groups.
     pick(tvGrid(), Moved);
-    for (const QString group : {QStringLiteral("Новости"), QStringLiteral("Music")}) {
+    for (const QString& group : {QStringLiteral("Новости"), QStringLiteral("Music")}) {
         emit menus().TBXSubmenuItem2->aboutToShow();
         const QList<QAction*> items = menus().TBXSubmenuItem2->actions();
         const auto item = std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == group; });

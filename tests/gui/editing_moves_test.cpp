@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The move has no target after the last row of the table.
                       DragCase{"onto the last row", 1, 4, Satellites, "Thor"},
                       DragCase{"plain click", 3, 3, Satellites, "Amos"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& row) {
+        std::string name = row.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });

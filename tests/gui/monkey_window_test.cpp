@@ -67,8 +67,9 @@ protected:
         harness.dialogs->errors.clear();
         EXPECT_TRUE(w().isFileOpen());
         for (grid::DBGridEh* g : allGrids())
-            if (g->table())
+            if (g->table()) {
                 EXPECT_EQ(g->model()->rowCount(), g->table()->recordCount()) << g->objectName().toStdString();
+            }
         checkStatusFigures();
     }
 

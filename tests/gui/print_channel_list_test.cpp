@@ -228,8 +228,9 @@ TEST_F(ListOutput, ASatelliteLongerThanAPageGoesOnOverSeveralPages)
         EXPECT_TRUE(pages[i].contains(last ? QStringLiteral("Small Sat") : QStringLiteral("Big Sat"))) << i;
         for (const QString& line : pages[i].split('\n')) {
             const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Channel (\\d{3})")).match(line);
-            if (m.hasMatch())
+            if (m.hasMatch()) {
                 EXPECT_EQ(m.captured(1).toInt(), next++) << "page " << i + 1;
+            }
         }
     }
     EXPECT_EQ(next, Channels + 1);
