@@ -9,7 +9,6 @@
 #include "monkey_Fixture.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <cstdio>
 
@@ -80,10 +79,8 @@ protected:
         const QJsonObject dump = fdutoolDump(saved);
         const QString again = harness.path(QStringLiteral("saved-again.fdu"));
         QFile::remove(again);
-        QProcess tool;
-        tool.start(QStringLiteral(CE_FDUTOOL), {QStringLiteral("save-as"), saved, again});
-        ASSERT_TRUE(tool.waitForFinished(30000));
-        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+        const fdutest::ToolRun tool = fdutest::fdutool({QStringLiteral("save-as"), saved, again});
+        ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
         EXPECT_EQ(dumpDifference(withTransponderSlotsClosed(dump), withTransponderSlotsClosed(fdutoolDump(again))),
                   QString())
             << "a reload of the saved file gives another list";
