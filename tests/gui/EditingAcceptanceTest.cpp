@@ -2,7 +2,7 @@
 // from position 40 to 3 by typing and another by dragging, put the first into two
 // favourite groups, reorder the groups, give it a daily timer, sort the channels
 // by name, save, start again and find everything as it was left.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 // Reordering satellites, transponders and channels by dragging rows and by
 // typing a position into the number spin edits. Positions count the whole table:
 // on the channel tabs TV and radio channels together.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 namespace editing {
 namespace {

@@ -6,7 +6,7 @@
 //
 // CE_MONKEY_SEED and CE_MONKEY_STEPS choose the run (defaults below keep
 // ./test.sh quick); a failure prints both and the steps that led to it.
-#include "monkey_Fixture.h"
+#include "MonkeyFixture.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // The channel list out of the window: CSV (the same bytes as `fdutool export`),
 // PDF and print (a table per satellite, page headers, "n / N"), checked with the
 // poppler tools: page count, the text of each page, pages that are not blank.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "ChannelListPrinter.h"
 #include "ListToolsMenu.h"

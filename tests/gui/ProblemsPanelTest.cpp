@@ -1,7 +1,7 @@
 // The problems panel: what it lists for a file with planted problems, how it
 // follows edits (one check per burst, the save fit only after a longer quiet),
 // the count in the status bar, and the double click that shows a problem's record.
-#include "problems_Fixture.h"
+#include "ProblemsFixture.h"
 
 #include "DockablePanel.h"
 #include "ListToolsMenu.h"
