@@ -68,14 +68,14 @@ void perChannel(benchmark::State& state, Work&& work)
 
 void BM_ListChecksWithoutFit(benchmark::State& state)
 {
-    const ops::ListCheckInput input{fdu::fileLimits(), fdu::receiverShowableBytes(), std::nullopt};
+    const ops::ListCheckInput input{fdu::fileLimits(), fdu::receiverShowableBytes(), std::nullopt, {}};
     perChannel(state, [&](TDM_7xx& db) { benchmark::DoNotOptimize(ops::ListChecks(db, input).CheckAll()); });
 }
 BENCHMARK(BM_ListChecksWithoutFit)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 void BM_ServiceChecksOnly(benchmark::State& state)
 {
-    const ops::ListCheckInput input{fdu::fileLimits(), fdu::receiverShowableBytes(), std::nullopt};
+    const ops::ListCheckInput input{fdu::fileLimits(), fdu::receiverShowableBytes(), std::nullopt, {}};
     perChannel(state, [&](TDM_7xx& db) { benchmark::DoNotOptimize(ops::ListChecks(db, input).CheckServices()); });
 }
 BENCHMARK(BM_ServiceChecksOnly)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);

@@ -364,7 +364,9 @@ void MemTable::Impl::resetData()
     d = TableData();
     d.rows.resize(1);
     d.slotOf.resize(1, -1);
-    d.visibleById.resize(1, 0);
+    // assign, not resize: GCC 12 at -O3 reports a false out-of-bounds memmove for
+    // resize of an empty vector<char>.
+    d.visibleById.assign(1, 0);
     rebuildCounts();
 }
 

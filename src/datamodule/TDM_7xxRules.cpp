@@ -24,7 +24,7 @@ bool inCache(const Cache& cache, int index)
 
 void TDM_7xx::installRules()
 {
-    SatelliteTable.afterInsert = [this](MemTable& t) {
+    SatelliteTable.afterInsert = [this](MemTable&) {
         const int n = satellite.code.asInteger() + 1;
         satellite.n.setAsInteger(n);
         satellite.name.setAsString("New_Satellite");
@@ -52,7 +52,7 @@ void TDM_7xx::installRules()
 
     LnbTable.afterInsert = [this](MemTable&) { lnb.n.setAsInteger(lnb.code.asInteger() + 1); };
 
-    TrTable.afterInsert = [this](MemTable& t) {
+    TrTable.afterInsert = [this](MemTable&) {
         const int n = transponder.code.asInteger() + 1;
         transponder.n.setAsInteger(n);
         transponder.satIdx.setAsInteger(satellite.code.asInteger());

@@ -4,8 +4,8 @@
 
 namespace fdu {
 
-LoadContext::LoadContext(dm::TDM_7xx& db, FileState& file)
-    : db(db), file(file), tpSlotSatellite(size_t(format::TpIndexMapSize), NoSatellite),
+LoadContext::LoadContext(dm::TDM_7xx& database, FileState& state)
+    : db(database), file(state), tpSlotSatellite(size_t(format::TpIndexMapSize), NoSatellite),
       tpUsed(size_t(format::TpIndexMapSize), false)
 {
 }

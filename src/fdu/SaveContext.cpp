@@ -5,9 +5,9 @@
 
 namespace fdu {
 
-SaveContext::SaveContext(dm::TDM_7xx& db, const FileState& file)
-    : db(db), file(file), satNewIndex(size_t(format::SatIndexMapSize), NotWritten),
-      tpNewIndex(size_t(format::TpIndexMapSize), NotWritten), GroupNames(file.GroupNames)
+SaveContext::SaveContext(dm::TDM_7xx& database, const FileState& state)
+    : db(database), file(state), satNewIndex(size_t(format::SatIndexMapSize), NotWritten),
+      tpNewIndex(size_t(format::TpIndexMapSize), NotWritten), GroupNames(state.GroupNames)
 {
 }
 

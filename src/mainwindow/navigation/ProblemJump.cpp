@@ -21,10 +21,10 @@ void NavigationBinding::showFinding(const QByteArray& table, int code)
         nav_.setTab(tab);
         nav_.PageControl1Change();
     };
-    auto showIn = [](DockablePanel* panel, dm::MemTable& rows, int code) {
+    auto showIn = [](DockablePanel* panel, dm::MemTable& rows, int recordCode) {
         panel->show();
         panel->raise();
-        if (rows.locateCode(code))
+        if (rows.locateCode(recordCode))
             panel->grid()->setFocus();
     };
 

@@ -37,12 +37,16 @@ TEST(FdutoolProgram, ExitStatusUsageHelpAndVersion)
         QStringList args;
         int exitCode;
         bool helpOnStdout;
+        const char* usage = "Usage: fdutool";
     } cases[] = {
         {{}, 2, false},
         {{"--help"}, 0, true},
         {{"frobnicate"}, 2, false},
         {{"info"}, 2, false},
         {{"save-as", "only-one"}, 2, false},
+        {{"check"}, 2, false, "Usage: fdutool check FILE"},
+        {{"check", demo(), "extra"}, 2, false, "Usage: fdutool check FILE"},
+        {{"export", demo(), "--csv"}, 2, false, "Usage: fdutool export FILE --csv OUT"},
         {{"info", "--help"}, 0, true},
         {{"dump", "--help"}, 0, true},
         {{"save-as", "--help"}, 0, true},
@@ -51,8 +55,9 @@ TEST(FdutoolProgram, ExitStatusUsageHelpAndVersion)
     for (const auto& c : cases) {
         const ToolRun r = fdutoolProgram(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
-        EXPECT_TRUE((c.helpOnStdout ? r.out : r.err).contains(QStringLiteral("Usage: fdutool")))
+        EXPECT_TRUE((c.helpOnStdout ? r.out : r.err).contains(QString::fromUtf8(c.usage)))
             << c.args.join(' ').toStdString();
+        EXPECT_TRUE((c.helpOnStdout ? r.err : r.out).isEmpty()) << c.args.join(' ').toStdString();
     }
 
     const ToolRun version = fdutoolProgram({QStringLiteral("--version")});

@@ -1,4 +1,5 @@
 #pragma once
+#include "ListBuilder.h"
 #include "Navigation.h"
 #include "TDM_7xx.h"
 #include "operations/FavouriteEditing.h"
@@ -31,13 +32,17 @@ class CommandTest : public ::testing::Test {
 protected:
     enum { Radio = 0, Tv = 1 };
 
-    int addSatellite(const char* name);
-    int addTransponder(int satellite, int freq = 11000);
-    int addService(const char* name, int typCh, int transponder, int satellite, int favIdx = 0);
-    int addGroup(const char* name);
-    // A favourite as the loader makes it: numbered by the group's counter.
-    int addFavourite(int group, int service);
-    int addTimer(int days);
+    int addSatellite(const char* name) { return list.satellite(name); }
+    int addTransponder(int satellite, int freq = 11000) { return list.transponder(satellite, freq); }
+    // `satellite` as given, even one that is not the transponder's; favourites
+    // come only from addFavourite (groups are added after the channels).
+    int addService(const char* name, int typCh, int transponder, int satellite, int favIdx = 0)
+    {
+        return list.channelRow(name, typCh, transponder, 0, quint32(favIdx), satellite);
+    }
+    int addGroup(const char* name) { return list.group(name); }
+    int addFavourite(int group, int service) { return list.favourite(group, service); }
+    int addTimer(int days) { return list.timer(days); }
 
     // "v v ..." of a field over the rows the filter lets through, in the table's order.
     static std::string column(dm::MemTable& table, const char* field);
@@ -53,5 +58,7 @@ protected:
     RecordingHooks hooks{db};
     dm::Navigation nav{db};
     NavigationSteps steps{nav};
-    dm::ops::FavCounters counters{};
+    ListBuilder list{db};
+    // The favourite numbers the commands go on from: those of the favourites built.
+    dm::ops::FavCounters& counters = list.favouriteCounters();
 };

@@ -39,17 +39,26 @@ int ListBuilder::transponder(int satellite, int freq, int orgNetId, int tsId)
     });
 }
 
-int ListBuilder::channel(const QByteArray& name, int typCh, int transponder, int svcId, quint32 favMask)
+int ListBuilder::channelRow(const QByteArray& name, int typCh, int transponder, int svcId, quint32 favMask,
+                            std::optional<int> satellite)
 {
-    const QVariant satellite = get(db_.TrTable, transponder, "SatIdx");
-    const int code = postNew(db_.ServiceTable, [&](dm::MemTable& t) {
+    if (!satellite) {
+        const QVariant ofTransponder = get(db_.TrTable, transponder, "SatIdx");
+        satellite = ofTransponder.isValid() ? ofTransponder.toInt() : -1;
+    }
+    return postNew(db_.ServiceTable, [&](dm::MemTable& t) {
         t["Name"].setAsString(name);
         t["TypCh"].setAsInteger(typCh);
         t["TpIdx"].setAsInteger(transponder);
-        t["SatIdx"].setAsInteger(satellite.isValid() ? satellite.toInt() : -1);
+        t["SatIdx"].setAsInteger(*satellite);
         t["SvcId"].setAsInteger(svcId);
         t["FavIdx"].setAsInteger(int(favMask));
     });
+}
+
+int ListBuilder::channel(const QByteArray& name, int typCh, int transponder, int svcId, quint32 favMask)
+{
+    const int code = channelRow(name, typCh, transponder, svcId, favMask);
     dm::MemTable& groups = db_.GroupFavTable;
     for (const dm::RowId row : groups.allRows()) {
         dm::MemTable::RowScope scope(groups, row);
@@ -57,14 +66,26 @@ int ListBuilder::channel(const QByteArray& name, int typCh, int transponder, int
         const int group = groups["Code"].asInteger();
         if (bit < 0 || bit >= 16 || !(favMask >> bit & 1u))
             continue;
-        postNew(db_.FavTable, [&](dm::MemTable& t) {
-            t["GroupFav_Code"].setAsInteger(group);
-            t["Service_Code"].setAsInteger(code);
-            t["TypCh"].setAsInteger(typCh);
-            t["N"].setAsInteger(++favouriteCount_[group]);
-        });
+        favourite(group, code);
     }
     return code;
+}
+
+int ListBuilder::favourite(int group, int channel)
+{
+    const int typCh = get(db_.ServiceTable, channel, "TypCh").toInt();
+    const auto number = int(++favouriteCounters_.at(size_t(group)));
+    return postNew(db_.FavTable, [&](dm::MemTable& t) {
+        t["GroupFav_Code"].setAsInteger(group);
+        t["Service_Code"].setAsInteger(channel);
+        t["TypCh"].setAsInteger(typCh);
+        t["N"].setAsInteger(number);
+    });
+}
+
+int ListBuilder::timer(int days)
+{
+    return postNew(db_.AlarmTable, [&](dm::MemTable& t) { t["alarmDays"].setAsInteger(days); });
 }
 
 int ListBuilder::group(const QByteArray& name)

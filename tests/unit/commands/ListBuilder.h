@@ -3,8 +3,11 @@
 // from each channel's mask as the loader makes them.
 
 #include "TDM_7xx.h"
+#include "commands/FavouriteEditing.h"
 
 #include <QByteArray>
+
+#include <optional>
 
 class ListBuilder {
 public:
@@ -18,7 +21,16 @@ public:
     // SatIdx from the transponder's satellite; a FavTable row for every mask bit
     // whose group (by N) exists.
     int channel(const QByteArray& name, int typCh, int transponder, int svcId, quint32 favMask = 0);
+    // The channel's row alone: FavIdx as given and no favourites, SatIdx from
+    // the transponder unless `satellite` is given.
+    int channelRow(const QByteArray& name, int typCh, int transponder, int svcId, quint32 favMask,
+                   std::optional<int> satellite = std::nullopt);
     int group(const QByteArray& name);
+    // A favourite as the loader makes it: numbered by the group's counter.
+    int favourite(int group, int channel);
+    int timer(int days);
+    // The next favourite number of each group, as the favourite commands keep it.
+    dm::ops::FavCounters& favouriteCounters() { return favouriteCounters_; }
 
     // Sets one field of the row with `code`, whatever the filter (an invalid value clears it).
     void set(dm::MemTable& table, int code, const char* field, const QVariant& value);
@@ -29,5 +41,5 @@ public:
 
 private:
     dm::TDM_7xx& db_;
-    int favouriteCount_[16] = {};
+    dm::ops::FavCounters favouriteCounters_{};
 };

@@ -20,8 +20,10 @@ protected:
     {
         const int sat = addSatellite("Sat");
         const int tp = addTransponder(sat);
+        // append, not "T" + std::to_string(i): GCC 12 at -O3 reports a false -Wrestrict
+        // for a string literal joined to a temporary string.
         for (int i = 1; i <= 10; ++i)
-            addService(("T" + std::to_string(i)).c_str(), Tv, tp, sat);
+            addService(std::string("T").append(std::to_string(i)).c_str(), Tv, tp, sat);
         for (const char* name : {"R1", "R2", "R3"})
             addService(name, Radio, tp, sat);
     }

@@ -12,8 +12,10 @@ namespace {
 std::string fieldNames(const MemTable& t)
 {
     std::string out;
+    // Two appends, not (separator + name): GCC 12 at -O3 reports a false -Wrestrict
+    // for a string literal joined to a temporary string.
     for (const FieldDef& f : t.fieldDefs())
-        out += (out.empty() ? "" : " ") + f.name.toStdString();
+        out.append(out.empty() ? "" : " ").append(f.name.toStdString());
     return out;
 }
 

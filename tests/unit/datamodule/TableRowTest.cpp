@@ -126,8 +126,9 @@ TEST(RowBlock, RowsOutliveTheMakerInAnyOrder)
             ASSERT_TRUE(rows.back()) << c.what;
             rows.back()->setText(1, QByteArray::number(i), s);
         }
-        if (c.taken == c.capacity)
+        if (c.taken == c.capacity) {
             EXPECT_EQ(block->take(s), nullptr) << c.what;
+        }
         if (c.dropOneBeforeDone)
             rows.erase(rows.begin());
         block->done();

@@ -73,20 +73,19 @@ TEST_F(SaveReadsOnly, ARefusedSaveChangesNoTableNoFileStateAndNoFile)
         std::function<void(FduHarness&)> prepare;
         QString target;
     } cases[] = {
-        {"the list no longer fits the file", [](FduHarness& h) { h.file.FileSize = 4096; },
+        {"the list no longer fits the file", [](FduHarness& harness) { harness.file.FileSize = 4096; },
          QStringLiteral("short.fdu")},
         {"the target cannot be written", [](FduHarness&) {}, QStringLiteral("missing/list.fdu")},
         {"a satellite key beyond what the file can renumber",
-         [](FduHarness& h) {
-             h.db.SatelliteTable.append();
-             h.db.satellite.code.setAsInteger(1250);
-             h.db.SatelliteTable.post();
+         [](FduHarness& harness) {
+             harness.db.SatelliteTable.append();
+             harness.db.satellite.code.setAsInteger(1250);
+             harness.db.SatelliteTable.post();
          },
          QStringLiteral("keys.fdu")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FduHarness& h = this->h;
         c.prepare(h);
         h.file.FilePath = h.path(c.target);
         h.file.Reset(); // as the save command does first

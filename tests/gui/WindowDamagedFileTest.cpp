@@ -3,7 +3,7 @@
 // And a list saved from the window keeps every byte of its names.
 #include "GridReading.h"
 #include "MainWindowHarness.h"
-#include "problems_Fixture.h"
+#include "ProblemsFixture.h"
 
 #include "ChannelPage.h"
 #include "MainToolbar.h"

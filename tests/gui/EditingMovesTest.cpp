@@ -1,7 +1,7 @@
 // Reordering satellites, transponders and channels by dragging rows and by
 // typing a position into the number spin edits. Positions count the whole table:
 // on the channel tabs TV and radio channels together.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 namespace editing {
 namespace {
@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The move has no target after the last row of the table.
                       DragCase{"onto the last row", 1, 4, Satellites, "Thor"},
                       DragCase{"plain click", 3, 3, Satellites, "Amos"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& row) {
+        std::string name = row.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });

@@ -1,4 +1,4 @@
-#include "grid_TestTable.h"
+#include "GridTestTable.h"
 
 #include "grid/DBGridEh.h"
 #include "grid/TableModel.h"

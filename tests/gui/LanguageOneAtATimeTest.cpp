@@ -1,7 +1,7 @@
 // One language at a time: Qt's own dialogs and buttons, the steps of the history
 // (also those made before a switch), the timer modes and the messages of the
 // grids follow the window's language.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

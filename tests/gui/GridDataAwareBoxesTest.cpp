@@ -1,4 +1,4 @@
-#include "grid_TestTable.h"
+#include "GridTestTable.h"
 
 #include "grid/DBCheckBoxEh.h"
 #include "grid/DBLookupComboboxEh.h"

@@ -1,7 +1,7 @@
 // "Порядок каналов из другого файла": the open list's channels follow a second
 // file, matched by SvcId on a transponder with the same OrgNetId and TsId, then by
 // name; the rest keep their order after them; favourites come along on request.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "listtools/ListToolsMenu.h"
 

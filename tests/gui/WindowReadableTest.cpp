@@ -42,12 +42,14 @@ protected:
                 continue;
             const QString title = g->model()->headerData(c, Qt::Horizontal).toString();
             EXPECT_GT(g->columnWidth(c), titles.horizontalAdvance(title)) << title.toStdString();
-            if (g->columnFieldName(c) == nameField)
+            if (g->columnFieldName(c) == nameField) {
                 EXPECT_GE(g->columnWidth(c), 16 * g->fontMetrics().averageCharWidth());
+            }
             total += g->columnWidth(c);
         }
-        if (total > g->viewport()->width())
+        if (total > g->viewport()->width()) {
             EXPECT_GT(g->horizontalScrollBar()->maximum(), 0) << "what does not fit scrolls";
+        }
     }
 };
 

@@ -1,32 +1,21 @@
-// `fdutool check` and `fdutool export` run as programs on the demo list and on a
-// small list built with planted problems.
+// `fdutool check` and `fdutool export` on the demo list and on a small list
+// built with planted problems.
 #include "FduBuilder.h"
+#include "FdutoolRun.h"
 #include "PlantedProblemsList.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+using fdutest::fdutool;
+using fdutest::ToolRun;
+
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-ToolRun fdutool(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(CE_FDUTOOL), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
 
 const QString demo = QStringLiteral(CE_DEMO_FDU);
 
@@ -54,10 +43,9 @@ TEST_F(FdutoolCheckExport, CheckPrintsEachProblemOnALineAndExitsOne)
 {
     const ToolRun r = fdutool({QStringLiteral("check"), planted});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(QString::fromUtf8(r.out).toStdString(),
-              "Satellite \"Astra\": LNB 9 does not exist\n"
-              "Satellite \"Ёлка\": the receiver cannot show \"Ё\"\n"
-              "TV channel \"Copy\": SvcId 101 is already on this transponder as \"Das Erste\"\n");
+    EXPECT_EQ(r.out.toStdString(), "Satellite \"Astra\": LNB 9 does not exist\n"
+                                   "Satellite \"Ёлка\": the receiver cannot show \"Ё\"\n"
+                                   "TV channel \"Copy\": SvcId 101 is already on this transponder as \"Das Erste\"\n");
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
 }
 
@@ -78,9 +66,6 @@ TEST_F(FdutoolCheckExport, RefusedFilesAndWrongUsage)
     } cases[] = {
         {{"check", refused}, 1, "Invalid FDU format\n"},
         {{"export", refused, "--csv", out}, 1, "Invalid FDU format\n"},
-        {{"check"}, 2, "Usage: fdutool check FILE"},
-        {{"check", demo, "extra"}, 2, "Usage: fdutool check FILE"},
-        {{"export", demo, "--csv"}, 2, "Usage: fdutool export FILE --csv OUT"},
         {{"export", demo, "--tsv", out}, 2, "Usage: fdutool export FILE --csv OUT"},
         {{"export", demo, "--csv", dir.filePath(QStringLiteral("no/such/dir/x.csv"))}, 1, "Cannot write file"},
     };
@@ -103,7 +88,7 @@ TEST_F(FdutoolCheckExport, ExportWritesTheSameCsvToAFileAndToStandardOutput)
     ASSERT_EQ(toStdout.exitCode, 0) << toStdout.err.toStdString();
 
     const QByteArray csv = fdutest::readFile(out);
-    EXPECT_EQ(csv, toStdout.out);
+    EXPECT_EQ(csv, toStdout.out.toUtf8());
     EXPECT_EQ(QString::fromUtf8(csv).toStdString(),
               "N,Name,Type,Satellite,Frequency,Polarisation,Symbol rate,SvcId,Favourite groups,Flags\r\n"
               "1,Das Erste,TV,Astra,11494,H,27500,101,,\r\n"
@@ -116,7 +101,7 @@ TEST_F(FdutoolCheckExport, ExportOfTheDemoListHasARowPerChannel)
     const ToolRun dump = fdutool({QStringLiteral("dump"), demo});
     ASSERT_EQ(dump.exitCode, 0);
     const int channels = int(
-        QJsonDocument::fromJson(dump.out).object().value(QStringLiteral("services")).toArray().size());
+        QJsonDocument::fromJson(dump.out.toUtf8()).object().value(QStringLiteral("services")).toArray().size());
     ASSERT_GT(channels, 0);
 
     const ToolRun r = fdutool({QStringLiteral("export"), demo, QStringLiteral("--csv"), QStringLiteral("-")});

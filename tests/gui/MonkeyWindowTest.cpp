@@ -6,10 +6,9 @@
 //
 // CE_MONKEY_SEED and CE_MONKEY_STEPS choose the run (defaults below keep
 // ./test.sh quick); a failure prints both and the steps that led to it.
-#include "monkey_Fixture.h"
+#include "MonkeyFixture.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <cstdio>
 
@@ -67,8 +66,9 @@ protected:
         harness.dialogs->errors.clear();
         EXPECT_TRUE(w().isFileOpen());
         for (grid::DBGridEh* g : allGrids())
-            if (g->table())
+            if (g->table()) {
                 EXPECT_EQ(g->model()->rowCount(), g->table()->recordCount()) << g->objectName().toStdString();
+            }
         checkStatusFigures();
     }
 
@@ -79,10 +79,8 @@ protected:
         const QJsonObject dump = fdutoolDump(saved);
         const QString again = harness.path(QStringLiteral("saved-again.fdu"));
         QFile::remove(again);
-        QProcess tool;
-        tool.start(QStringLiteral(CE_FDUTOOL), {QStringLiteral("save-as"), saved, again});
-        ASSERT_TRUE(tool.waitForFinished(30000));
-        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+        const fdutest::ToolRun tool = fdutest::fdutool({QStringLiteral("save-as"), saved, again});
+        ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
         EXPECT_EQ(dumpDifference(withTransponderSlotsClosed(dump), withTransponderSlotsClosed(fdutoolDump(again))),
                   QString())
             << "a reload of the saved file gives another list";

@@ -2,7 +2,7 @@
 // The problems panel as the tests see it: its lines, its findings, its count in
 // the status bar, and a double click on a line.
 
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "PlantedProblemsList.h"
 #include "ProblemsPanel.h"

@@ -1,7 +1,7 @@
 // Adding and deleting satellites, transponders and channels through the popup
 // menus, the filters put back afterwards, "Clear LNB", and the field boxes on the
 // panel and tab toolbars.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "DockablePanel.h"
 #include "MainStatusBar.h"

@@ -34,7 +34,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "grid_TestTable.h"
+#include "GridTestTable.h"
 
 #include "grid/TableModel.h"
 
@@ -181,8 +181,9 @@ TEST_F(TableModelTest, EditingPostsTypedValuesAndRefusesWhatCannotBeStored)
         const QModelIndex cell = m.index(0, m.columnOfField(c.field));
         EXPECT_EQ(m.setData(cell, c.typed), c.accepted);
         EXPECT_EQ(errors.count(), c.accepted ? 0 : 1);
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_FALSE(errors.first().at(0).toString().isEmpty());
+        }
         EXPECT_EQ(fresh.table.state(), dm::MemTable::State::Browse);
         fresh.table.first();
         EXPECT_EQ(fresh.table.field(c.field).value(), c.stored);

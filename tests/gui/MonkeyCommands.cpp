@@ -1,7 +1,7 @@
 // The window's commands as a random hand gives them: each picks its rows at
 // random and goes through the action, menu item, key or grid gesture a user
 // would use.
-#include "monkey_Fixture.h"
+#include "MonkeyFixture.h"
 
 #include "FindField.h"
 #include "grid/DBCheckBoxEh.h"

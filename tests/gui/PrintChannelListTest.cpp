@@ -1,7 +1,7 @@
 // The channel list out of the window: CSV (the same bytes as `fdutool export`),
 // PDF and print (a table per satellite, page headers, "n / N"), checked with the
 // poppler tools: page count, the text of each page, pages that are not blank.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "SmallChannelList.h"
 #include "listtools/ChannelListPrinter.h"
@@ -10,18 +10,20 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 
 using namespace editing;
 
 namespace {
 
-struct ToolRun {
+// The poppler tools that read the PDF back.
+struct ProgramRun {
     int exitCode = -1;
     QString out;
 };
 
-ToolRun runTool(const QString& program, const QStringList& args)
+ProgramRun runProgram(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
@@ -32,7 +34,7 @@ ToolRun runTool(const QString& program, const QStringList& args)
 
 int pdfPages(const QString& pdf)
 {
-    const ToolRun info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    const ProgramRun info = runProgram(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_EQ(info.exitCode, 0) << "pdfinfo (poppler-utils) failed on " << pdf.toStdString();
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.out);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
@@ -41,7 +43,8 @@ int pdfPages(const QString& pdf)
 // The text of each page, in reading order.
 QStringList pageTexts(const QString& pdf)
 {
-    const ToolRun text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const ProgramRun text = runProgram(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_EQ(text.exitCode, 0);
     QStringList pages = text.out.split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
@@ -53,8 +56,8 @@ QStringList pageTexts(const QString& pdf)
 int inkedPages(const QString& pdf, const QString& dir)
 {
     const QString prefix = QDir(dir).filePath(QStringLiteral("page"));
-    EXPECT_EQ(runTool(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf, prefix})
+    EXPECT_EQ(runProgram(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf, prefix})
                   .exitCode,
               0);
     int inked = 0;
@@ -120,9 +123,9 @@ protected:
         const QString csv = harness.path(name);
         harness.dialogs->exportAnswers.push_back(csv);
         ui(harness.window()).ListToolsSubmenu()->ExportCsvItem->trigger();
-        const ToolRun tool = runTool(QStringLiteral(CE_FDUTOOL),
-                                     {QStringLiteral("export"), list, QStringLiteral("--csv"), QStringLiteral("-")});
-        EXPECT_EQ(tool.exitCode, 0);
+        const fdutest::ToolRun tool = fdutest::fdutool(
+            {QStringLiteral("export"), list, QStringLiteral("--csv"), QStringLiteral("-")});
+        EXPECT_EQ(tool.exitCode, 0) << tool.err.toStdString();
         return {readAll(csv), tool.out.toUtf8()};
     }
     // Runs "Сохранить в PDF..." into `name`; the path written.
@@ -228,8 +231,9 @@ TEST_F(ListOutput, ASatelliteLongerThanAPageGoesOnOverSeveralPages)
         EXPECT_TRUE(pages[i].contains(last ? QStringLiteral("Small Sat") : QStringLiteral("Big Sat"))) << i;
         for (const QString& line : pages[i].split('\n')) {
             const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Channel (\\d{3})")).match(line);
-            if (m.hasMatch())
+            if (m.hasMatch()) {
                 EXPECT_EQ(m.captured(1).toInt(), next++) << "page " << i + 1;
+            }
         }
     }
     EXPECT_EQ(next, Channels + 1);

@@ -5,7 +5,7 @@
 // Masks of the list: "Новости" bit 0, "Музыка" bit 1, "Спорт" bit 2; the file has
 // 13 more group slots without a name.
 //   Amos 1 = 1, Hotbird 1 = 3, Astra 1 = 2, Amos Radio = 2, Astra Radio = 1.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 namespace editing {
 namespace {

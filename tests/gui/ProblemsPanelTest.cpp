@@ -1,13 +1,12 @@
 // The problems panel: what it lists for a file with planted problems, how it
 // follows edits (one check per burst, the save fit only after a longer quiet),
 // the count in the status bar, and the double click that shows a problem's record.
-#include "problems_Fixture.h"
+#include "ProblemsFixture.h"
 
 #include "DockablePanel.h"
 #include "MainToolbar.h"
 #include "listtools/ListToolsMenu.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -109,14 +108,12 @@ TEST_F(PlantedProblems, APanelLeftOpenComesBackOnlyWithProblems)
 
 TEST_F(PlantedProblems, FdutoolCheckPrintsTheSameFindings)
 {
-    QProcess tool;
-    tool.start(QStringLiteral(CE_FDUTOOL), {QStringLiteral("check"), path});
-    ASSERT_TRUE(tool.waitForFinished(30000));
-    EXPECT_EQ(tool.exitCode(), 1);
+    const fdutest::ToolRun tool = fdutest::fdutool({QStringLiteral("check"), path});
+    EXPECT_EQ(tool.exitCode, 1);
     QStringList window;
     for (const dm::ops::ListFinding& f : panel().findings())
         window << f.message;
-    EXPECT_EQ(QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), window);
+    EXPECT_EQ(tool.out.split('\n', Qt::SkipEmptyParts), window);
 }
 
 TEST_F(PlantedProblems, DoubleClickShowsTheRecordOfTheLine)

@@ -1,9 +1,9 @@
 #pragma once
 // The window under a random hand: a fixture with a seeded generator, the ways a
 // user reaches rows and titles, and the table of the window's commands the
-// random run picks from (monkey_Commands.cpp).
+// random run picks from (MonkeyCommands.cpp).
 
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "MainStatusBar.h"
 
@@ -36,7 +36,7 @@ struct Command {
 
 class MonkeyTest : public EditingTest {
 public:
-    // What the commands reach of the window (monkey_Commands.cpp).
+    // What the commands reach of the window (MonkeyCommands.cpp).
     using EditingTest::db;
     using EditingTest::groupGrid;
     using EditingTest::harness;

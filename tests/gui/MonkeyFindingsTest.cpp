@@ -1,6 +1,6 @@
-// Faults the random run of the window (monkey_window_test.cpp) found, each kept
+// Faults the random run of the window (MonkeyWindowTest.cpp) found, each kept
 // as a short fixed sequence.
-#include "monkey_Fixture.h"
+#include "MonkeyFixture.h"
 
 #include "listtools/ListToolsMenu.h"
 

@@ -176,9 +176,10 @@ TEST_F(FileAssociationTest, InstalledEntryOfThisProgramIsNotDuplicated)
                                    + QByteArray(c.exec).replace("PROGRAM", program.toUtf8()) + "\n");
         ASSERT_TRUE(association.registerFileType(program));
         EXPECT_EQ(QFile::exists(association.desktopEntryPath()), c.userEntry);
-        if (c.userEntry)
+        if (c.userEntry) {
             EXPECT_FALSE(readAll(association.desktopEntryPath()).contains("NoDisplay"))
                 << "it hides the installed entry, so it must keep the program in the menu";
+        }
         EXPECT_EQ(QFile::exists(association.mimePackagePath()), c.userEntry);
         EXPECT_EQ(QFile::exists(association.iconPath()), c.userEntry);
         EXPECT_EQ(readAll(association.globsPath()).contains("application/x-zelbrin-fdu"), c.userEntry);

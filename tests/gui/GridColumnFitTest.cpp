@@ -37,8 +37,9 @@ TEST(ColumnFitTest, SharesTheWidthButNeverGoesBelowAColumnsMinimum)
         const std::vector<int> widths = fitColumnWidths(c.columns, c.available);
         EXPECT_EQ(widths, c.widths);
         for (size_t i = 0; i < widths.size(); ++i)
-            if (!c.columns[i].fixed)
+            if (!c.columns[i].fixed) {
                 EXPECT_GE(widths[i], c.columns[i].minimum) << "column " << i;
+            }
     }
 }
 

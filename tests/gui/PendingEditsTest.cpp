@@ -2,7 +2,7 @@
 // written first, a refused character keeps the editor open, a row appended by
 // Down stays only when it was changed, the problems panel waits for the row
 // being typed, and the status bar counts follow every change.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "MainStatusBar.h"
 #include "ProblemsPanel.h"

@@ -1,7 +1,7 @@
 // Column sorting by title clicks: the three-click cycle, sorts over several
 // columns with one direction, the shared channel table, moves refused while a
 // sort is in force, and the sorted order written to the file.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include <QHeaderView>
 #include <QStatusBar>

@@ -1,7 +1,7 @@
 // The keyboard across the window: Tab through a row and on to the next panel,
 // Ctrl+Tab and F6 between panels, the focused grid's current row in the
 // highlight colour, and typing or a double click editing a group's name.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "DockablePanel.h"
 

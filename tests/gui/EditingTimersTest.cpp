@@ -1,6 +1,6 @@
 // The timers tab: adding and switching off timers, the weekday boxes, and the
 // editors of the timer grid (time, date, channel list, type picture).
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "TimerGridDelegate.h"
 #include "grid/DBCheckBoxEh.h"

@@ -1,7 +1,7 @@
 // The English interface: chosen from the settings file or the system language,
 // switched live from "Вид" -> "Язык" and remembered; in English no caption of the
 // window is Cyrillic (file data such as channel and group names aside).
-#include "problems_Fixture.h"
+#include "ProblemsFixture.h"
 
 #include "MainToolbar.h"
 #include "listtools/ListToolsMenu.h"

@@ -2,7 +2,7 @@
 // file as loaded and redone to the end, the view that comes back with a step, the
 // saved state in the title and in the unsaved-changes question, and the bound on
 // the number of steps.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "UndoStack.h"
 #include "grid/DBCheckBoxEh.h"

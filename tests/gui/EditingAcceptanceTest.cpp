@@ -2,7 +2,7 @@
 // from position 40 to 3 by typing and another by dragging, put the first into two
 // favourite groups, reorder the groups, give it a daily timer, sort the channels
 // by name, save, start again and find everything as it was left.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -40,7 +40,7 @@ TEST_F(DemoWalk, EverythingDoneIsFoundAfterSavingAndStartingAgain)
 
     // Into two more favourite groups.
     pick(tvGrid(), Moved);
-    for (const QString group : {QStringLiteral("Новости"), QStringLiteral("Music")}) {
+    for (const QString& group : {QStringLiteral("Новости"), QStringLiteral("Music")}) {
         emit menus().TBXSubmenuItem2->aboutToShow();
         const QList<QAction*> items = menus().TBXSubmenuItem2->actions();
         const auto item = std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == group; });

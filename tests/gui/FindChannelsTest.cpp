@@ -1,7 +1,7 @@
 // The find field above the channel grids: names that contain the text, in any
 // case of Latin and Cyrillic letters, on top of the tab, satellite and transponder
 // filters, with the count of matches in the status bar.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "FindField.h"
 #include "MainStatusBar.h"

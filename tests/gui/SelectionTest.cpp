@@ -2,7 +2,7 @@
 // chosen with Shift and Ctrl clicks and Ctrl+A, deleted with their dependants,
 // moved as a block by Ctrl+Up/Ctrl+Down and by dragging, put into a favourite group
 // and flagged, each in one step of the undo history.
-#include "editing_Fixture.h"
+#include "EditingFixture.h"
 
 #include "UndoStack.h"
 #include "grid/DBCheckBoxEh.h"
