@@ -2,14 +2,14 @@
 // must stay linear, t(2N)/t(N) near 2. Headless: the operations of
 // src/datamodule/operations with the navigation model the window binds to; no grid
 // is attached, so the figures are the database work alone.
-#include "CFdu.h"
 #include "LargeList.h"
-#include "Navigation.h"
 #include "RatioSummary.h"
-#include "TDM_7xx.h"
-#include "operations/ChannelEditing.h"
-#include "operations/FavouriteEditing.h"
-#include "operations/RecordMoves.h"
+#include "datamodule/Navigation.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/ChannelEditing.h"
+#include "datamodule/operations/FavouriteEditing.h"
+#include "datamodule/operations/RecordMoves.h"
+#include "fdu/CFdu.h"
 
 #include <benchmark/benchmark.h>
 

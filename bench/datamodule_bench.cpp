@@ -1,6 +1,6 @@
 // Table facility and channel database at N and 2N rows: the time per row must
 // stay flat (linear overall), and a full database must stay small.
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -1,11 +1,11 @@
 // Load and save of the largest list, each beside the bare zlib work on the same
 // section bytes: what the file code adds to zlib must stay a small factor.
-#include "CFdu.h"
 #include "LargeList.h"
 #include "PackedSections.h"
 #include "RatioSummary.h"
-#include "SaveSizeEstimate.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
+#include "fdu/SaveSizeEstimate.h"
 
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>

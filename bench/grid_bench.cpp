@@ -2,11 +2,11 @@
 // what a view asks for a visible page and for a scroll through the whole list.
 // "Cold" figures follow a change to the tables, so the model works out every
 // text it shows again: what the first view after an edit costs.
-#include "CFdu.h"
 #include "LargeList.h"
 #include "RatioSummary.h"
-#include "TDM_7xx.h"
-#include "grid/TableModel.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
+#include "mainwindow/grid/TableModel.h"
 
 #include <QGuiApplication>
 #include <QStandardItemModel>

@@ -1,13 +1,13 @@
 // The list checks, the fit of a save, the reference order and the CSV export at
 // N and 2N channels: the time per channel must stay flat.
-#include "CFdu.h"
-#include "FileListChecks.h"
-#include "ReceiverCharset.h"
-#include "SaveSizeEstimate.h"
-#include "TDM_7xx.h"
-#include "operations/CsvExport.h"
-#include "operations/ListChecks.h"
-#include "operations/ReferenceOrder.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/CsvExport.h"
+#include "datamodule/operations/ListChecks.h"
+#include "datamodule/operations/ReferenceOrder.h"
+#include "fdu/CFdu.h"
+#include "fdu/FileListChecks.h"
+#include "fdu/ReceiverCharset.h"
+#include "fdu/SaveSizeEstimate.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Memory of the largest list: bytes the database holds after a load (counted by
 // this program's operator new and, for Qt's own malloc'd buffers, by the C
 // heap), and the peak RSS of `fdutool dump` on the same file.
-#include "CFdu.h"
 #include "LargeList.h"
 #include "RatioSummary.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
 
 #include <QTemporaryFile>
 

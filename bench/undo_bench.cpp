@@ -2,11 +2,11 @@
 // channels: the whole-list state taken after a command, its comparison with the
 // state before, and putting a state back. Each must stay linear, t(2N)/t(N) near 2,
 // and a state must cost little memory next to the list (its rows are shared).
-#include "CFdu.h"
 #include "LargeList.h"
 #include "RatioSummary.h"
-#include "TDM_7xx.h"
-#include "operations/DatabaseState.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/DatabaseState.h"
+#include "fdu/CFdu.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,13 +4,13 @@
 // repaint of what is shown). The window runs on the offscreen platform and is
 // driven through its handlers and its controls' object names.
 #include "LargeList.h"
-#include "ProblemsPanel.h"
 #include "RatioSummary.h"
-#include "TfrmMain.h"
-#include "WindowDialogs.h"
-#include "grid/DBGridEh.h"
+#include "mainwindow/ProblemsPanel.h"
+#include "mainwindow/TfrmMain.h"
+#include "mainwindow/WindowDialogs.h"
+#include "mainwindow/grid/DBGridEh.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "LargeList.h"
 
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
 #include <QDate>
 #include <QTime>

@@ -4,7 +4,7 @@
 // 16 favourite groups with services/2 favourites, 64 timers. Satellite 0 owns
 // a quarter of the channels, so deleting it is the heavy delete a user can do.
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #include "PackedSections.h"
 
-#include "FduFormat.h"
-#include "Section.h"
+#include "fdu/FduFormat.h"
+#include "fdu/Section.h"
 
 #include <zlib.h>
 

@@ -1,10 +1,10 @@
-#include "Application.h"
-#include "GuardedCall.h"
-#include "MainWindowEnvironment.h"
-#include "TfrmMain.h"
-#include "platform/TerminationRequest.h"
+#include "mainwindow/Application.h"
+#include "mainwindow/GuardedCall.h"
+#include "mainwindow/MainWindowEnvironment.h"
+#include "mainwindow/TfrmMain.h"
+#include "mainwindow/platform/TerminationRequest.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include "ProgramInfo.h"
 

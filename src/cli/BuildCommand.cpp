@@ -1,8 +1,8 @@
-#include "BuildCommand.h"
+#include "cli/BuildCommand.h"
 
-#include "JsonBuild.h"
+#include "cli/JsonBuild.h"
 
-#include "OpenedFile.h"
+#include "cli/OpenedFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "CheckCommand.h"
+#include "cli/CheckCommand.h"
 
-#include "FileListChecks.h"
-#include "OpenedFile.h"
+#include "cli/OpenedFile.h"
+#include "fdu/FileListChecks.h"
 
 namespace cli {
 

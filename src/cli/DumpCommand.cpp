@@ -1,8 +1,8 @@
-#include "DumpCommand.h"
+#include "cli/DumpCommand.h"
 
-#include "JsonDump.h"
+#include "cli/JsonDump.h"
 
-#include "OpenedFile.h"
+#include "cli/OpenedFile.h"
 
 namespace cli {
 

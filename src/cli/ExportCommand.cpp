@@ -1,7 +1,7 @@
-#include "ExportCommand.h"
+#include "cli/ExportCommand.h"
 
-#include "OpenedFile.h"
-#include "operations/CsvExport.h"
+#include "cli/OpenedFile.h"
+#include "datamodule/operations/CsvExport.h"
 
 #include <QSaveFile>
 

@@ -1,10 +1,10 @@
-#include "InfoCommand.h"
+#include "cli/InfoCommand.h"
 
-#include "JsonTables.h"
+#include "cli/JsonTables.h"
 
-#include "OpenedFile.h"
+#include "cli/OpenedFile.h"
 
-#include "Cp1251.h"
+#include "datamodule/Cp1251.h"
 
 namespace cli {
 

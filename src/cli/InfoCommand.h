@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolCommand.h"
+#include "cli/ToolCommand.h"
 
 namespace cli {
 

@@ -1,11 +1,11 @@
-#include "JsonBuild.h"
+#include "cli/JsonBuild.h"
 
-#include "JsonTables.h"
+#include "cli/JsonTables.h"
 
-#include "CFdu.h"
-#include "Cp1251.h"
-#include "FduFormat.h"
-#include "TDM_7xx.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
-#include "JsonDump.h"
+#include "cli/JsonDump.h"
 
-#include "JsonTables.h"
+#include "cli/JsonTables.h"
 
-#include "CFdu.h"
-#include "Cp1251.h"
-#include "TDM_7xx.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "JsonTables.h"
+#include "cli/JsonTables.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 namespace cli {
 

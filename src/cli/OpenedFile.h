@@ -2,12 +2,12 @@
 // A database and its file object for one command, and the one way a command
 // reports a failed load or save: the result text on stderr, exit status 1.
 
-#include "ToolCommand.h"
+#include "cli/ToolCommand.h"
 
-#include "CFdu.h"
-#include "OpenSave.h"
-#include "SkippedSections.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
+#include "fdu/OpenSave.h"
+#include "fdu/SkippedSections.h"
 
 namespace cli {
 

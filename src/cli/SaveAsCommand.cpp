@@ -1,6 +1,6 @@
-#include "SaveAsCommand.h"
+#include "cli/SaveAsCommand.h"
 
-#include "OpenedFile.h"
+#include "cli/OpenedFile.h"
 
 namespace cli {
 

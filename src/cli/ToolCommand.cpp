@@ -1,11 +1,11 @@
-#include "ToolCommand.h"
+#include "cli/ToolCommand.h"
 
-#include "BuildCommand.h"
-#include "CheckCommand.h"
-#include "DumpCommand.h"
-#include "ExportCommand.h"
-#include "InfoCommand.h"
-#include "SaveAsCommand.h"
+#include "cli/BuildCommand.h"
+#include "cli/CheckCommand.h"
+#include "cli/DumpCommand.h"
+#include "cli/ExportCommand.h"
+#include "cli/InfoCommand.h"
+#include "cli/SaveAsCommand.h"
 
 namespace cli {
 

@@ -1,6 +1,6 @@
 // fdutool: the channel file layer on the command line, with the editor's own
 // libraries and load/save steps.
-#include "ToolCommand.h"
+#include "cli/ToolCommand.h"
 
 #include "ProgramInfo.h"
 

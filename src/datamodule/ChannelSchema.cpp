@@ -1,6 +1,6 @@
-#include "ChannelSchema.h"
+#include "datamodule/ChannelSchema.h"
 
-#include "FieldBuilder.h"
+#include "datamodule/FieldBuilder.h"
 
 namespace dm::ChannelSchema {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fields of the channel database tables, in the order the grids show them.
 
-#include "FieldDef.h"
+#include "datamodule/FieldDef.h"
 
 #include <vector>
 

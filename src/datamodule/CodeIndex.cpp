@@ -1,4 +1,4 @@
-#include "CodeIndex.h"
+#include "datamodule/CodeIndex.h"
 
 namespace dm {
 

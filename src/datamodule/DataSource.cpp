@@ -1,6 +1,6 @@
-#include "DataSource.h"
+#include "datamodule/DataSource.h"
 
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 namespace dm {
 

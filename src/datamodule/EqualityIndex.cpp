@@ -1,4 +1,4 @@
-#include "EqualityIndex.h"
+#include "datamodule/EqualityIndex.h"
 
 namespace dm {
 

@@ -1,4 +1,4 @@
-#include "Fenwick.h"
+#include "datamodule/Fenwick.h"
 
 namespace dm {
 

@@ -1,6 +1,6 @@
-#include "FieldText.h"
+#include "datamodule/FieldText.h"
 
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,4 +1,4 @@
-#include "MemTableImpl.h"
+#include "datamodule/MemTableImpl.h"
 
 namespace dm {
 

@@ -1,7 +1,7 @@
-#include "MemTableImpl.h"
+#include "datamodule/MemTableImpl.h"
 
-#include "Cp1251.h"
-#include "FieldText.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/FieldText.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,12 +1,12 @@
 #pragma once
 // Private inside of MemTable, shared by the files that implement it.
 
-#include "CodeIndex.h"
-#include "EqualityIndex.h"
-#include "Fenwick.h"
-#include "MemTable.h"
-#include "RowFilter.h"
-#include "TableRow.h"
+#include "datamodule/CodeIndex.h"
+#include "datamodule/EqualityIndex.h"
+#include "datamodule/Fenwick.h"
+#include "datamodule/MemTable.h"
+#include "datamodule/RowFilter.h"
+#include "datamodule/TableRow.h"
 
 #include <map>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "Navigation.h"
+#include "datamodule/Navigation.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 namespace dm {
 

@@ -6,7 +6,7 @@
 // editing commands put the filters back through it. No other code composes a
 // navigation filter text.
 
-#include "DomainValues.h"
+#include "datamodule/DomainValues.h"
 
 #include <QObject>
 #include <QString>

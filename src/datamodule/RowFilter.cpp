@@ -1,6 +1,6 @@
-#include "RowFilter.h"
+#include "datamodule/RowFilter.h"
 
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 namespace dm {
 

@@ -1,6 +1,6 @@
-#include "StoredCells.h"
+#include "datamodule/StoredCells.h"
 
-#include "MemTableImpl.h"
+#include "datamodule/MemTableImpl.h"
 
 namespace dm {
 

@@ -3,8 +3,8 @@
 // events or QVariant: for passes over every row, like a look-up built while a
 // file loads.
 
-#include "MemTable.h"
-#include "TableRow.h"
+#include "datamodule/MemTable.h"
+#include "datamodule/TableRow.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
-#include "ChannelSchema.h"
+#include "datamodule/ChannelSchema.h"
 
 namespace dm {
 

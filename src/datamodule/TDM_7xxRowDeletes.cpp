@@ -1,6 +1,6 @@
 // TDM_7xx: deleting the rows a test picks, for the commands that delete what
 // hangs on a satellite or transponder.
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <vector>
 

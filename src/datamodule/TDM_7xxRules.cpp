@@ -1,7 +1,7 @@
 // Rules of the six channel tables: numbers and defaults for new rows, the two
 // display caches, cascade deletes of favourites, and the spin edits that follow
 // the current row.
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 namespace dm {
 

@@ -1,6 +1,6 @@
 // Rules of the timer table: defaults of a new timer, the end time that follows
 // start and duration, the weekday names and the weekday boxes of the window.
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 namespace dm {
 

@@ -1,4 +1,4 @@
-#include "TableFields.h"
+#include "datamodule/TableFields.h"
 
 namespace dm {
 

@@ -3,7 +3,7 @@
 // is built: `db.service.tpIdx.asInteger()` reads the active record's TpIdx, and a
 // misspelt field does not compile. Members follow the tables' field order.
 
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 namespace dm {
 

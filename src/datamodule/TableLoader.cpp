@@ -1,6 +1,6 @@
-#include "TableLoader.h"
+#include "datamodule/TableLoader.h"
 
-#include "MemTableImpl.h"
+#include "datamodule/MemTableImpl.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "TableRow.h"
+#include "datamodule/TableRow.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ByteBuffer.h"
+#include "fdu/ByteBuffer.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "ByteView.h"
+#include "fdu/ByteView.h"
 
 #include <cstring>
 

@@ -5,10 +5,10 @@
 // save outlives it. One object lives beside the window for the whole run; it is
 // not copied: a caller that wants the state back keeps a FileState.
 
-#include "ByteView.h"
-#include "FileState.h"
-#include "OriginalBackup.h"
-#include "SectionPackCache.h"
+#include "fdu/ByteView.h"
+#include "fdu/FileState.h"
+#include "fdu/OriginalBackup.h"
+#include "fdu/SectionPackCache.h"
 
 #include <QByteArray>
 #include <QString>

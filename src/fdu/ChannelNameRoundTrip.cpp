@@ -1,6 +1,6 @@
-#include "ChannelNameRoundTrip.h"
+#include "fdu/ChannelNameRoundTrip.h"
 
-#include "FduFormat.h"
+#include "fdu/FduFormat.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Dates in the timer records are day numbers of broadcast time (Modified Julian
 // Date): days since 17 November 1858; day 31456 is 1 January 1945.
 
-#include "FduFormat.h"
+#include "fdu/FduFormat.h"
 
 #include <QDate>
 

@@ -1,15 +1,15 @@
 // Favourite groups: 16 name slots of 128 bytes in one block. Membership is not
 // stored here but as bit g of each service's FavIdx; the reader of the services
 // turns those bits into FavTable rows.
-#include "FavGroups.h"
+#include "fdu/FavGroups.h"
 
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
-#include "FduFormat.h"
-#include "RecordSection.h"
+#include "fdu/FduFormat.h"
+#include "fdu/RecordSection.h"
 
-#include "TDM_7xx.h"
-#include "TableLoader.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/TableLoader.h"
 
 #include <cstring>
 

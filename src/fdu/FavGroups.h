@@ -1,10 +1,10 @@
 #pragma once
-#include "LoadContext.h"
-#include "SaveContext.h"
-#include "Section.h"
+#include "fdu/LoadContext.h"
+#include "fdu/SaveContext.h"
+#include "fdu/Section.h"
 
-#include "TableFields.h"
-#include "TableLoader.h"
+#include "datamodule/TableFields.h"
+#include "datamodule/TableLoader.h"
 
 namespace fdu {
 

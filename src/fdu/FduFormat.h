@@ -2,7 +2,7 @@
 // Layout constants of the receiver's .fdu file. Every number that describes
 // the file lives here, named; the section files take their offsets from here.
 
-#include "DomainValues.h"
+#include "datamodule/DomainValues.h"
 
 #include <cstdint>
 

@@ -1,23 +1,23 @@
 // The load driver: the file read into memory, the section at 1024 checked,
 // unpacked and handed to its reader; the directory walked in its own order.
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
-#include "FavGroups.h"
-#include "FduFormat.h"
-#include "FileMessage.h"
-#include "Lnbs.h"
-#include "LoadDriver.h"
-#include "NameTables.h"
-#include "OrderedJobs.h"
-#include "Satellites.h"
-#include "SectionInflater.h"
-#include "Services.h"
-#include "StoredBlocks.h"
-#include "Timers.h"
-#include "Transponders.h"
-#include "VersionSection.h"
+#include "fdu/FavGroups.h"
+#include "fdu/FduFormat.h"
+#include "fdu/FileMessage.h"
+#include "fdu/Lnbs.h"
+#include "fdu/LoadDriver.h"
+#include "fdu/NameTables.h"
+#include "fdu/OrderedJobs.h"
+#include "fdu/Satellites.h"
+#include "fdu/SectionInflater.h"
+#include "fdu/Services.h"
+#include "fdu/StoredBlocks.h"
+#include "fdu/Timers.h"
+#include "fdu/Transponders.h"
+#include "fdu/VersionSection.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,24 +1,24 @@
 // The save driver: a fresh image with the directory and twelve sections in a
 // fixed order, each packed as a zlib stream, written with the length of the file read
 // last. A list that no longer fits that length is refused, never cut short.
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
-#include "FavGroups.h"
-#include "FduFormat.h"
-#include "FileMessage.h"
-#include "Lnbs.h"
-#include "NameTables.h"
-#include "OrderedJobs.h"
-#include "Satellites.h"
-#include "SaveDriver.h"
-#include "SectionPacker.h"
-#include "Services.h"
-#include "StoredBlocks.h"
-#include "Timers.h"
-#include "Transponders.h"
-#include "VersionSection.h"
+#include "fdu/FavGroups.h"
+#include "fdu/FduFormat.h"
+#include "fdu/FileMessage.h"
+#include "fdu/Lnbs.h"
+#include "fdu/NameTables.h"
+#include "fdu/OrderedJobs.h"
+#include "fdu/Satellites.h"
+#include "fdu/SaveDriver.h"
+#include "fdu/SectionPacker.h"
+#include "fdu/Services.h"
+#include "fdu/StoredBlocks.h"
+#include "fdu/Timers.h"
+#include "fdu/Transponders.h"
+#include "fdu/VersionSection.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "FileListChecks.h"
+#include "fdu/FileListChecks.h"
 
-#include "CFdu.h"
-#include "ChannelNameRoundTrip.h"
-#include "FduFormat.h"
-#include "ReceiverCharset.h"
-#include "SaveSizeEstimate.h"
-#include "SkippedSections.h"
+#include "fdu/CFdu.h"
+#include "fdu/ChannelNameRoundTrip.h"
+#include "fdu/FduFormat.h"
+#include "fdu/ReceiverCharset.h"
+#include "fdu/SaveSizeEstimate.h"
+#include "fdu/SkippedSections.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 // The list checks with what only the file layer knows: the limits of the format,
 // the receiver's character set and whether a save would still fit the file.
 
-#include "operations/ListChecks.h"
+#include "datamodule/operations/ListChecks.h"
 
 namespace dm {
 class TDM_7xx;

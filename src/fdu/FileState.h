@@ -4,7 +4,7 @@
 // the last load found. A plain value: the window keeps a copy to put back when
 // a newer load is refused.
 
-#include "FduFormat.h"
+#include "fdu/FduFormat.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,11 +1,11 @@
 // LNB settings: 28-byte records; the flags byte packs six fields.
-#include "Lnbs.h"
+#include "fdu/Lnbs.h"
 
-#include "FduFormat.h"
-#include "RecordLayout.h"
-#include "RecordSection.h"
+#include "fdu/FduFormat.h"
+#include "fdu/RecordLayout.h"
+#include "fdu/RecordSection.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 namespace fdu {
 

@@ -1,6 +1,6 @@
-#include "LoadContext.h"
+#include "fdu/LoadContext.h"
 
-#include "RecordSection.h"
+#include "fdu/RecordSection.h"
 
 namespace fdu {
 

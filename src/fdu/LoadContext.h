@@ -4,9 +4,9 @@
 // each transponder slot of this file names, the service names). Made fresh for
 // every load, so nothing of an earlier file can leak into this one.
 
-#include "FileState.h"
-#include "Section.h"
-#include "SectionInflater.h"
+#include "fdu/FileState.h"
+#include "fdu/Section.h"
+#include "fdu/SectionInflater.h"
 
 #include <QByteArray>
 #include <QList>

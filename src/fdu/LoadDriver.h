@@ -3,8 +3,8 @@
 // the directory walked in its own order. What each step found goes into the
 // load's report.
 
-#include "LoadContext.h"
-#include "Section.h"
+#include "fdu/LoadContext.h"
+#include "fdu/Section.h"
 
 #include <QByteArray>
 

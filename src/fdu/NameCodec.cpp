@@ -2,7 +2,7 @@
 // two emphasis control codes of broadcast text); the editor shows Windows-1251.
 // Only the Cyrillic letters А..я and Є І Ї є і ї are translated; Ё and ё are not,
 // and every other byte passes through, a leading code-page selector included.
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
 #include <QVarLengthArray>
 

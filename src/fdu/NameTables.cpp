@@ -1,14 +1,14 @@
 // The service name table and the transponder network name table: a list of
 // uint32 offsets, then the zero-terminated names packed one after another.
-#include "NameTables.h"
+#include "fdu/NameTables.h"
 
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
-#include "FduFormat.h"
-#include "RecordSection.h"
+#include "fdu/FduFormat.h"
+#include "fdu/RecordSection.h"
 
-#include "TDM_7xx.h"
-#include "TableLoader.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/TableLoader.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "OpenSave.h"
+#include "fdu/OpenSave.h"
 
-#include "TDM_7xx.h"
-#include "operations/ControlsDetached.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/ControlsDetached.h"
 
 namespace fdu {
 

@@ -2,7 +2,7 @@
 // The table side of the window's open and save commands, so the editor and
 // fdutool run exactly the same steps around CFdu::Load and CFdu::Save.
 
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
 namespace dm {
 class TDM_7xx;

@@ -1,4 +1,4 @@
-#include "OrderedJobs.h"
+#include "fdu/OrderedJobs.h"
 
 #include <QThreadPool>
 

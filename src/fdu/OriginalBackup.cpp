@@ -1,6 +1,6 @@
-#include "OriginalBackup.h"
+#include "fdu/OriginalBackup.h"
 
-#include "FileMessage.h"
+#include "fdu/FileMessage.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "ReceiverCharset.h"
+#include "fdu/ReceiverCharset.h"
 
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
-#include "Cp1251.h"
+#include "datamodule/Cp1251.h"
 
 namespace fdu {
 

@@ -1,7 +1,7 @@
-#include "RecordLayout.h"
+#include "fdu/RecordLayout.h"
 
-#include "MemTable.h"
-#include "TableLoader.h"
+#include "datamodule/MemTable.h"
+#include "datamodule/TableLoader.h"
 
 #include <algorithm>
 

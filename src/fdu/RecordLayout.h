@@ -4,10 +4,10 @@
 // these per section kind drives both its reader and its writer, so a field's
 // layout is stated once.
 
-#include "ByteBuffer.h"
-#include "ByteView.h"
+#include "fdu/ByteBuffer.h"
+#include "fdu/ByteView.h"
 
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 #include <initializer_list>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "RecordSection.h"
+#include "fdu/RecordSection.h"
 
-#include "FduFormat.h"
+#include "fdu/FduFormat.h"
 
 namespace fdu::records {
 

@@ -2,9 +2,9 @@
 // Helpers shared by the readers and writers of the sections that start with the
 // 16-byte leading block (uint16 Count, 14 reserved bytes) followed by records.
 
-#include "Section.h"
+#include "fdu/Section.h"
 
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 #include <QString>
 

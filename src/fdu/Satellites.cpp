@@ -1,15 +1,15 @@
 // Satellites: 48-byte records with a 32-byte name field and the USALS position
 // in tenths of a degree. The writer notes each satellite's new place by its key.
-#include "Satellites.h"
+#include "fdu/Satellites.h"
 
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
-#include "FduFormat.h"
-#include "RecordLayout.h"
-#include "RecordSection.h"
+#include "fdu/FduFormat.h"
+#include "fdu/RecordLayout.h"
+#include "fdu/RecordSection.h"
 
-#include "TDM_7xx.h"
-#include "TableLoader.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/TableLoader.h"
 
 #include <cmath>
 #include <limits>

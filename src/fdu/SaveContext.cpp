@@ -1,7 +1,7 @@
-#include "SaveContext.h"
+#include "fdu/SaveContext.h"
 
-#include "TDM_7xx.h"
-#include "TableLoader.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/TableLoader.h"
 
 namespace fdu {
 

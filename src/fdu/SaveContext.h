@@ -5,9 +5,9 @@
 // read the tables; the file object applies the numbers once the whole image is
 // built and written, so a refused save leaves the tables as they were.
 
-#include "FileState.h"
+#include "fdu/FileState.h"
 
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 #include <QByteArray>
 #include <QList>

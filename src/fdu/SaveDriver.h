@@ -2,9 +2,9 @@
 // Building a save's image from the tables: the writers in their fixed order,
 // each section packed and listed in the directory. Reads the tables only.
 
-#include "ByteBuffer.h"
-#include "SaveContext.h"
-#include "SectionPackCache.h"
+#include "fdu/ByteBuffer.h"
+#include "fdu/SaveContext.h"
+#include "fdu/SectionPackCache.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
 // What must hold before the tables can be written: keys within the renumbering
 // maps, counts within their 16-bit fields, timer dates a day number can hold.
-#include "SaveDriver.h"
+#include "fdu/SaveDriver.h"
 
-#include "DayNumber.h"
-#include "FduFormat.h"
-#include "FileMessage.h"
+#include "fdu/DayNumber.h"
+#include "fdu/FduFormat.h"
+#include "fdu/FileMessage.h"
 
-#include "Cp1251.h"
-#include "DomainValues.h"
-#include "TDM_7xx.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/DomainValues.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QTime>
 

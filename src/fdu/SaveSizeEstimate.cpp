@@ -1,9 +1,9 @@
-#include "SaveSizeEstimate.h"
+#include "fdu/SaveSizeEstimate.h"
 
-#include "ByteBuffer.h"
-#include "CFdu.h"
-#include "SaveContext.h"
-#include "SaveDriver.h"
+#include "fdu/ByteBuffer.h"
+#include "fdu/CFdu.h"
+#include "fdu/SaveContext.h"
+#include "fdu/SaveDriver.h"
 
 namespace fdu {
 

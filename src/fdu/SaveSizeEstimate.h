@@ -1,5 +1,5 @@
 #pragma once
-#include "operations/ListChecks.h"
+#include "datamodule/operations/ListChecks.h"
 
 namespace dm {
 class TDM_7xx;

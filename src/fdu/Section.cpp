@@ -1,6 +1,6 @@
-#include "Section.h"
+#include "fdu/Section.h"
 
-#include "FduFormat.h"
+#include "fdu/FduFormat.h"
 
 namespace fdu {
 

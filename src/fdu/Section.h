@@ -1,8 +1,8 @@
 #pragma once
 // One section of the file: the 16-byte header and its data.
 
-#include "ByteBuffer.h"
-#include "ByteView.h"
+#include "fdu/ByteBuffer.h"
+#include "fdu/ByteView.h"
 
 #include <cstdint>
 

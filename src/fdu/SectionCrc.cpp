@@ -1,4 +1,4 @@
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
 #include <array>
 

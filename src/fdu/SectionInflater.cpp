@@ -1,4 +1,4 @@
-#include "SectionInflater.h"
+#include "fdu/SectionInflater.h"
 
 #include <libdeflate.h>
 #include <zlib.h>

@@ -7,7 +7,7 @@
 // the length asked for is inflated by libdeflate in one call (about three times
 // as fast); every other stream goes through zlib's inflate step by step.
 
-#include "ByteView.h"
+#include "fdu/ByteView.h"
 
 #include <QByteArray>
 

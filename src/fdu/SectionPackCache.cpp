@@ -1,4 +1,4 @@
-#include "SectionPackCache.h"
+#include "fdu/SectionPackCache.h"
 
 namespace fdu {
 

@@ -1,6 +1,6 @@
-#include "SectionPacker.h"
+#include "fdu/SectionPacker.h"
 
-#include "FduFormat.h"
+#include "fdu/FduFormat.h"
 
 #include <libdeflate.h>
 

@@ -1,17 +1,17 @@
 // TV and radio services: 40-byte records. Names live apart in the service name
 // table and are given to the rows once the whole file has been read.
-#include "Services.h"
+#include "fdu/Services.h"
 
-#include "CFdu.h"
-#include "FavGroups.h"
+#include "fdu/CFdu.h"
+#include "fdu/FavGroups.h"
 
-#include "FduFormat.h"
-#include "RecordLayout.h"
-#include "RecordSection.h"
+#include "fdu/FduFormat.h"
+#include "fdu/RecordLayout.h"
+#include "fdu/RecordSection.h"
 
-#include "DomainValues.h"
-#include "TDM_7xx.h"
-#include "TableLoader.h"
+#include "datamodule/DomainValues.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/TableLoader.h"
 
 namespace fdu {
 

@@ -1,6 +1,6 @@
-#include "SkippedSections.h"
+#include "fdu/SkippedSections.h"
 
-#include "FduFormat.h"
+#include "fdu/FduFormat.h"
 
 #include <QStringList>
 

@@ -3,9 +3,9 @@
 // kind, or refused by their reader. The rest of the list loads, but a save
 // writes the list without them, so every caller says so before it happens.
 
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
-#include "operations/ListFinding.h"
+#include "datamodule/operations/ListFinding.h"
 
 #include <QList>
 #include <QString>

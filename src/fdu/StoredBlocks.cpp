@@ -1,9 +1,9 @@
 // Two sections the editor carries through without interpreting them: the stored
 // block and up to 20 block records, written back byte for byte.
-#include "StoredBlocks.h"
+#include "fdu/StoredBlocks.h"
 
-#include "FduFormat.h"
-#include "RecordSection.h"
+#include "fdu/FduFormat.h"
+#include "fdu/RecordSection.h"
 
 #include <cstring>
 

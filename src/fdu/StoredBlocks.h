@@ -1,8 +1,8 @@
 #pragma once
 // The stored block and the block records: carried through byte for byte.
-#include "LoadContext.h"
-#include "SaveContext.h"
-#include "Section.h"
+#include "fdu/LoadContext.h"
+#include "fdu/SaveContext.h"
+#include "fdu/Section.h"
 
 namespace fdu {
 

@@ -1,15 +1,15 @@
 // Timers: 20-byte records. A timer names its service by the service's 0-based
 // position among the services of its type; dates are day numbers (MJD).
-#include "Timers.h"
+#include "fdu/Timers.h"
 
-#include "DayNumber.h"
-#include "FduFormat.h"
-#include "RecordSection.h"
-#include "StoredCells.h"
-#include "TableLoader.h"
+#include "datamodule/StoredCells.h"
+#include "datamodule/TableLoader.h"
+#include "fdu/DayNumber.h"
+#include "fdu/FduFormat.h"
+#include "fdu/RecordSection.h"
 
-#include "DomainValues.h"
-#include "TDM_7xx.h"
+#include "datamodule/DomainValues.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QDate>
 #include <QTime>

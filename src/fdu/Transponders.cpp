@@ -1,14 +1,14 @@
 // Transponders: 16-byte records; Freq 0 marks an empty slot. The writer gives
 // NameIndex its place in the network names, notes each transponder's new place
 // by its key, and translates the satellite reference to the satellite's new place.
-#include "Transponders.h"
+#include "fdu/Transponders.h"
 
-#include "FduFormat.h"
-#include "RecordLayout.h"
-#include "RecordSection.h"
+#include "fdu/FduFormat.h"
+#include "fdu/RecordLayout.h"
+#include "fdu/RecordSection.h"
 
-#include "TDM_7xx.h"
-#include "TableLoader.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/TableLoader.h"
 
 namespace fdu {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "LoadContext.h"
-#include "SaveContext.h"
-#include "Section.h"
+#include "fdu/LoadContext.h"
+#include "fdu/SaveContext.h"
+#include "fdu/Section.h"
 
 namespace fdu {
 

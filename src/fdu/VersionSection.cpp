@@ -1,7 +1,7 @@
 // The version text: zero-terminated, shown in the window title.
-#include "VersionSection.h"
+#include "fdu/VersionSection.h"
 
-#include "FduFormat.h"
+#include "fdu/FduFormat.h"
 
 namespace fdu {
 

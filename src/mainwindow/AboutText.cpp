@@ -1,7 +1,7 @@
-#include "AboutText.h"
+#include "mainwindow/AboutText.h"
 
-#include "Caption.h"
-#include "WindowTitle.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/WindowTitle.h"
 
 #include "ProgramInfo.h"
 

@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "mainwindow/Application.h"
 
-#include "GuardedCall.h"
-#include "WindowTitle.h"
+#include "mainwindow/GuardedCall.h"
+#include "mainwindow/WindowTitle.h"
 
 #include <QMessageBox>
 

@@ -1,9 +1,9 @@
-#include "BackgroundFitCheck.h"
+#include "mainwindow/BackgroundFitCheck.h"
 
-#include "CFdu.h"
-#include "SaveSizeEstimate.h"
-#include "TDM_7xx.h"
-#include "operations/DatabaseState.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/DatabaseState.h"
+#include "fdu/CFdu.h"
+#include "fdu/SaveSizeEstimate.h"
 
 #include <exception>
 #include <memory>

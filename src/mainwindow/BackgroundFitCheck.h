@@ -5,7 +5,7 @@
 // editing meanwhile. Only the newest check reports: a result that comes back after
 // start() or cancel() was called again is dropped.
 
-#include "operations/ListChecks.h"
+#include "datamodule/operations/ListChecks.h"
 
 #include <QObject>
 #include <QString>

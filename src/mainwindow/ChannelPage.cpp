@@ -1,10 +1,10 @@
-#include "ChannelPage.h"
-#include "Caption.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/Caption.h"
 
-#include "SpinEditItem.h"
-#include "grid/DBCheckBoxEh.h"
-#include "grid/DBGridEh.h"
-#include "grid/DBLookupComboboxEh.h"
+#include "mainwindow/SpinEditItem.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/DBLookupComboboxEh.h"
 
 #include <QLabel>
 #include <QToolBar>

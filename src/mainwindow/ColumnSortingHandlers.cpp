@@ -1,11 +1,11 @@
 // TfrmMain: a click on a column title of the satellite, transponder or a channel
 // grid sorts that grid's table. The sort is the table's own order, so the next
 // save writes and numbers the rows in it.
-#include "TfrmMain.h"
+#include "mainwindow/TfrmMain.h"
 
-#include "ChannelPage.h"
-#include "GridTitleSort.h"
-#include "grid/DBGridEh.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/GridTitleSort.h"
+#include "mainwindow/grid/DBGridEh.h"
 
 void TfrmMain::wireColumnSorting()
 {

@@ -1,6 +1,6 @@
-#include "CurrentRows.h"
+#include "mainwindow/CurrentRows.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 void showCurrentRows(dm::TDM_7xx& db)
 {

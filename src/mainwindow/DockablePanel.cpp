@@ -1,6 +1,6 @@
-#include "DockablePanel.h"
+#include "mainwindow/DockablePanel.h"
 
-#include "grid/DBGridEh.h"
+#include "mainwindow/grid/DBGridEh.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,21 +1,21 @@
 // TfrmMain: add, delete and reorder satellites, transponders and channels, and
 // "Clear LNB". The work is done by the channel editing operations; the handlers
 // only say which, each as one step of the undo history.
-#include "Caption.h"
-#include "TfrmMain.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/TfrmMain.h"
 
-#include "ChannelPage.h"
-#include "EditingMenus.h"
-#include "MainStatusBar.h"
-#include "MoveFeedback.h"
-#include "SpinEditItem.h"
-#include "StepCaption.h"
-#include "grid/DBGridEh.h"
-#include "history/WindowHistory.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/EditingMenus.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MoveFeedback.h"
+#include "mainwindow/SpinEditItem.h"
+#include "mainwindow/StepCaption.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/history/WindowHistory.h"
 
-#include "TDM_7xx.h"
-#include "operations/ChannelEditing.h"
-#include "operations/RecordMoves.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/ChannelEditing.h"
+#include "datamodule/operations/RecordMoves.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
-#include "EditingMenus.h"
+#include "mainwindow/EditingMenus.h"
 
-#include "Caption.h"
+#include "mainwindow/Caption.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

@@ -2,21 +2,21 @@
 // service's group mask and the order of the services, so the favourite editing
 // operations move services along with their favourites and rebuild the masks
 // when the groups are reordered.
-#include "Caption.h"
-#include "TfrmMain.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/TfrmMain.h"
 
-#include "ChannelPage.h"
-#include "EditingMenus.h"
-#include "FavouritesPage.h"
-#include "MainStatusBar.h"
-#include "MoveFeedback.h"
-#include "StepCaption.h"
-#include "grid/DBGridEh.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/EditingMenus.h"
+#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MoveFeedback.h"
+#include "mainwindow/StepCaption.h"
+#include "mainwindow/grid/DBGridEh.h"
 
-#include "CFdu.h"
-#include "Cp1251.h"
-#include "TDM_7xx.h"
-#include "operations/FavouriteEditing.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/FavouriteEditing.h"
+#include "fdu/CFdu.h"
 
 #include <QAction>
 #include <QMenu>

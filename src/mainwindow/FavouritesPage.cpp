@@ -1,7 +1,7 @@
-#include "FavouritesPage.h"
-#include "Caption.h"
+#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/Caption.h"
 
-#include "grid/DBGridEh.h"
+#include "mainwindow/grid/DBGridEh.h"
 
 #include <QAction>
 #include <QSplitter>

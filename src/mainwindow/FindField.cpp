@@ -1,5 +1,5 @@
-#include "FindField.h"
-#include "Caption.h"
+#include "mainwindow/FindField.h"
+#include "mainwindow/Caption.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

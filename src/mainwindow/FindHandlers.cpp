@@ -2,14 +2,14 @@
 // contain its text, on top of the tab, satellite and transponder filters. Every
 // new filter text drops the find condition (so bulk deletes and saves see all the
 // rows the filter lets through); the navigation handlers put it back.
-#include "Caption.h"
-#include "TfrmMain.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/TfrmMain.h"
 
-#include "FindField.h"
-#include "MainStatusBar.h"
+#include "mainwindow/FindField.h"
+#include "mainwindow/MainStatusBar.h"
 
-#include "Cp1251.h"
-#include "TDM_7xx.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QLineEdit>
 #include <QShortcut>

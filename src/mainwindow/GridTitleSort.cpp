@@ -1,7 +1,7 @@
-#include "GridTitleSort.h"
+#include "mainwindow/GridTitleSort.h"
 
-#include "grid/DBGridEh.h"
-#include "grid/TableModel.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/TableModel.h"
 
 namespace {
 

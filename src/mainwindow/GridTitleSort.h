@@ -1,5 +1,5 @@
 #pragma once
-#include "operations/ColumnSorting.h"
+#include "datamodule/operations/ColumnSorting.h"
 
 #include <optional>
 

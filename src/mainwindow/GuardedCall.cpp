@@ -1,6 +1,6 @@
-#include "GuardedCall.h"
+#include "mainwindow/GuardedCall.h"
 
-#include "WindowDialogs.h"
+#include "mainwindow/WindowDialogs.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
-#include "LanguageSettings.h"
+#include "mainwindow/LanguageSettings.h"
 
-#include "platform/FormStorage.h"
+#include "mainwindow/platform/FormStorage.h"
 
 #include <QString>
 

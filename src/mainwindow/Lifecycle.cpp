@@ -1,17 +1,17 @@
 // TfrmMain: start, show and close, the tray, the default panel layout and the
 // about box.
-#include "TfrmMain.h"
+#include "mainwindow/TfrmMain.h"
 
-#include "AboutText.h"
-#include "DockablePanel.h"
-#include "ProgramIcon.h"
-#include "WindowDialogs.h"
-#include "WindowTitle.h"
-#include "files/WindowFiles.h"
-#include "listtools/ListTools.h"
-#include "platform/FileAssociation.h"
-#include "platform/TrayIcon.h"
-#include "settings/UserSettings.h"
+#include "mainwindow/AboutText.h"
+#include "mainwindow/DockablePanel.h"
+#include "mainwindow/ProgramIcon.h"
+#include "mainwindow/WindowDialogs.h"
+#include "mainwindow/WindowTitle.h"
+#include "mainwindow/files/WindowFiles.h"
+#include "mainwindow/listtools/ListTools.h"
+#include "mainwindow/platform/FileAssociation.h"
+#include "mainwindow/platform/TrayIcon.h"
+#include "mainwindow/settings/UserSettings.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "MainToolbar.h"
-#include "Caption.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/Caption.h"
 
 #include <QMenu>
 #include <QStyle>

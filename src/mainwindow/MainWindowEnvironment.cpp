@@ -1,8 +1,8 @@
-#include "MainWindowEnvironment.h"
+#include "mainwindow/MainWindowEnvironment.h"
 
-#include "WindowDialogs.h"
-#include "platform/FileAssociation.h"
-#include "platform/RemovableDrives.h"
+#include "mainwindow/WindowDialogs.h"
+#include "mainwindow/platform/FileAssociation.h"
+#include "mainwindow/platform/RemovableDrives.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // What the window takes from the world around it. The program passes the real
 // pieces (fromApplication); tests pass fakes and temporary directories.
 
-#include "platform/TrayIcon.h"
+#include "mainwindow/platform/TrayIcon.h"
 
 #include <QDate>
 #include <QLocale>

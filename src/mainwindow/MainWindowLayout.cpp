@@ -1,24 +1,24 @@
 // TfrmMain: the controls, where they stand, what they are bound to and how the
 // grids behave.
-#include "Caption.h"
-#include "TfrmMain.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/TfrmMain.h"
 
-#include "ChannelPage.h"
-#include "DockablePanel.h"
-#include "EditingMenus.h"
-#include "FavouritesPage.h"
-#include "MainStatusBar.h"
-#include "MainToolbar.h"
-#include "PanelFocusCycle.h"
-#include "SpinEditItem.h"
-#include "TimerGridDelegate.h"
-#include "TimersPage.h"
-#include "WindowTitle.h"
-#include "grid/DBCheckBoxEh.h"
-#include "grid/DBGridEh.h"
-#include "grid/DBLookupComboboxEh.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/DockablePanel.h"
+#include "mainwindow/EditingMenus.h"
+#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/PanelFocusCycle.h"
+#include "mainwindow/SpinEditItem.h"
+#include "mainwindow/TimerGridDelegate.h"
+#include "mainwindow/TimersPage.h"
+#include "mainwindow/WindowTitle.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/DBLookupComboboxEh.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "ModificationTracker.h"
+#include "mainwindow/ModificationTracker.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 ModificationTracker::ModificationTracker(dm::TDM_7xx& dm) : dm_(dm)
 {

@@ -1,8 +1,8 @@
-#include "MoveFeedback.h"
+#include "mainwindow/MoveFeedback.h"
 
-#include "Caption.h"
+#include "mainwindow/Caption.h"
 
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 #include <QStatusBar>
 

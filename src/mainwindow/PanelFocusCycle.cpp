@@ -1,6 +1,6 @@
-#include "PanelFocusCycle.h"
+#include "mainwindow/PanelFocusCycle.h"
 
-#include "grid/DBGridEh.h"
+#include "mainwindow/grid/DBGridEh.h"
 
 #include <QApplication>
 #include <QHeaderView>

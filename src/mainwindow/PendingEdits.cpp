@@ -1,10 +1,10 @@
-#include "PendingEdits.h"
+#include "mainwindow/PendingEdits.h"
 
-#include "Caption.h"
-#include "grid/DBGridEh.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/grid/DBGridEh.h"
 
-#include "ReceiverCharset.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/ReceiverCharset.h"
 
 namespace {
 // What the receiver can show is one rule, shared with the problems panel's check of names.

@@ -1,13 +1,13 @@
-#include "ProblemsPanel.h"
+#include "mainwindow/ProblemsPanel.h"
 
-#include "Caption.h"
+#include "mainwindow/Caption.h"
 
-#include "CFdu.h"
-#include "FileListChecks.h"
-#include "SaveSizeEstimate.h"
-#include "SkippedSections.h"
-#include "TDM_7xx.h"
-#include "operations/DatabaseState.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/DatabaseState.h"
+#include "fdu/CFdu.h"
+#include "fdu/FileListChecks.h"
+#include "fdu/SaveSizeEstimate.h"
+#include "fdu/SkippedSections.h"
 
 #include <QApplication>
 #include <QLabel>

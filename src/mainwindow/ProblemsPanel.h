@@ -1,8 +1,8 @@
 #pragma once
-#include "BackgroundFitCheck.h"
-#include "LanguageSettings.h"
+#include "mainwindow/BackgroundFitCheck.h"
+#include "mainwindow/LanguageSettings.h"
 
-#include "operations/ListFinding.h"
+#include "datamodule/operations/ListFinding.h"
 
 #include <QDockWidget>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ProgramIcon.h"
+#include "mainwindow/ProgramIcon.h"
 
 namespace ProgramIcon {
 

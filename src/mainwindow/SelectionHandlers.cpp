@@ -4,21 +4,21 @@
 // take all of them, a drag or Ctrl+Up/Ctrl+Down moves them as one block, the group
 // submenu adds all of them and a flag box sets its flag on all of them. Each is one
 // step of the undo history.
-#include "TfrmMain.h"
+#include "mainwindow/TfrmMain.h"
 
-#include "Caption.h"
-#include "ChannelPage.h"
-#include "EditingMenus.h"
-#include "MainStatusBar.h"
-#include "MoveFeedback.h"
-#include "grid/DBCheckBoxEh.h"
-#include "grid/DBGridEh.h"
-#include "history/WindowHistory.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/EditingMenus.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MoveFeedback.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/history/WindowHistory.h"
 
-#include "CFdu.h"
-#include "Cp1251.h"
-#include "TDM_7xx.h"
-#include "operations/SelectionEditing.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/SelectionEditing.h"
+#include "fdu/CFdu.h"
 
 #include <QMenu>
 

@@ -1,4 +1,4 @@
-#include "SpinEditItem.h"
+#include "mainwindow/SpinEditItem.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "StatusCounts.h"
+#include "mainwindow/StatusCounts.h"
 
-#include "MainStatusBar.h"
-#include "grid/SourceListener.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/grid/SourceListener.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 namespace {
 void show(MainStatusBar& bar, dm::StatusPanel panel, int count)

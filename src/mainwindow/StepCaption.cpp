@@ -1,7 +1,7 @@
-#include "StepCaption.h"
+#include "mainwindow/StepCaption.h"
 
-#include "Cp1251.h"
-#include "TDM_7xx.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QTranslator>
 

@@ -3,8 +3,8 @@
 // after "Отменить: " and "Повторить: ": a verb, what it acts on and the row's name
 // ("удалить спутник Hot Bird 13E").
 
-#include "LanguageSettings.h"
-#include "ModificationTracker.h"
+#include "mainwindow/LanguageSettings.h"
+#include "mainwindow/ModificationTracker.h"
 
 #include <QString>
 

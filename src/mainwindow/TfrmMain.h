@@ -19,11 +19,11 @@
 //   FindHandlers.cpp  the find field above the channel grids
 //   Lifecycle.cpp  create, show and close, the tray, "По умолчанию", "?"
 
-#include "LanguageSettings.h"
-#include "MainWindowEnvironment.h"
-#include "StepCaption.h"
+#include "mainwindow/LanguageSettings.h"
+#include "mainwindow/MainWindowEnvironment.h"
+#include "mainwindow/StepCaption.h"
 
-#include "Navigation.h"
+#include "datamodule/Navigation.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -1,12 +1,12 @@
-#include "TimerGridDelegate.h"
+#include "mainwindow/TimerGridDelegate.h"
 
-#include "grid/DBGridEh.h"
-#include "grid/DBLookupComboboxEh.h"
-#include "grid/FieldFormat.h"
-#include "grid/TableModel.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/DBLookupComboboxEh.h"
+#include "mainwindow/grid/FieldFormat.h"
+#include "mainwindow/grid/TableModel.h"
 
-#include "DomainValues.h"
-#include "TableFields.h"
+#include "datamodule/DomainValues.h"
+#include "datamodule/TableFields.h"
 
 #include <QApplication>
 #include <QComboBox>

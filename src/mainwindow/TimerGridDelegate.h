@@ -1,5 +1,5 @@
 #pragma once
-#include "grid/GridItemDelegate.h"
+#include "mainwindow/grid/GridItemDelegate.h"
 
 #include <QPixmap>
 

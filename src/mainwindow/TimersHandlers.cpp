@@ -1,14 +1,14 @@
 // TfrmMain: the timers tab. Adding a timer, switching one off and the seven
 // weekday boxes, through the timer editing operations.
-#include "Caption.h"
-#include "TfrmMain.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/TfrmMain.h"
 
-#include "EditingMenus.h"
-#include "TimersPage.h"
-#include "grid/DBCheckBoxEh.h"
+#include "mainwindow/EditingMenus.h"
+#include "mainwindow/TimersPage.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
 
-#include "TDM_7xx.h"
-#include "operations/TimerEditing.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/TimerEditing.h"
 
 #include <QAction>
 

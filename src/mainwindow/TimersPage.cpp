@@ -1,8 +1,8 @@
-#include "TimersPage.h"
-#include "Caption.h"
+#include "mainwindow/TimersPage.h"
+#include "mainwindow/Caption.h"
 
-#include "grid/DBCheckBoxEh.h"
-#include "grid/DBGridEh.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/grid/DBGridEh.h"
 
 #include <QDockWidget>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "UndoStack.h"
+#include "mainwindow/UndoStack.h"
 
 bool UndoDocument::sameContent(const UndoDocument& other) const
 {

@@ -5,9 +5,9 @@
 // replaying commands. How the window looked before and after each step travels
 // with it, so the user sees the lists as they were.
 
-#include "StepCaption.h"
+#include "mainwindow/StepCaption.h"
 
-#include "operations/DatabaseState.h"
+#include "datamodule/operations/DatabaseState.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "WindowDialogs.h"
+#include "mainwindow/WindowDialogs.h"
 
-#include "Caption.h"
-#include "WindowTitle.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/WindowTitle.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "WindowTitle.h"
+#include "mainwindow/WindowTitle.h"
 
 namespace WindowTitle {
 

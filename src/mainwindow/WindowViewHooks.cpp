@@ -1,9 +1,9 @@
-#include "WindowViewHooks.h"
+#include "mainwindow/WindowViewHooks.h"
 
-#include "SpinEditItem.h"
-#include "grid/DBCheckBoxEh.h"
+#include "mainwindow/SpinEditItem.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "WindowControls.h"
+#include "datamodule/WindowControls.h"
 
 #include <QObject>
 #include <QString>

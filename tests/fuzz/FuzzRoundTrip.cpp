@@ -1,9 +1,9 @@
 #include "FuzzRoundTrip.h"
 
-#include "CFdu.h"
-#include "FduFormat.h"
-#include "OpenSave.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
+#include "fdu/OpenSave.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,15 +4,15 @@
 // documents as `fdutool dump` writes them.
 #include "MidSizeFixture.h"
 
-#include "CFdu.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduRecords.h"
-#include "JsonBuild.h"
-#include "JsonDump.h"
-#include "OpenSave.h"
-#include "TDM_7xx.h"
 #include "TestData.h"
+#include "cli/JsonBuild.h"
+#include "cli/JsonDump.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
+#include "fdu/OpenSave.h"
 
 #include <QDir>
 #include <QFile>

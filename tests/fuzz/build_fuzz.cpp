@@ -2,9 +2,9 @@
 // editor's save; a list that saves must load again.
 #include "FuzzRoundTrip.h"
 
-#include "CFdu.h"
-#include "JsonBuild.h"
-#include "TDM_7xx.h"
+#include "cli/JsonBuild.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
 
 #include <cstddef>
 #include <cstdint>

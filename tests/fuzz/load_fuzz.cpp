@@ -3,9 +3,9 @@
 // and the saved image loaded again.
 #include "FuzzRoundTrip.h"
 
-#include "CFdu.h"
-#include "OpenSave.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
+#include "fdu/OpenSave.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,9 +6,9 @@
 // each open must leave nothing of the list before.
 #include "FuzzRoundTrip.h"
 
-#include "CFdu.h"
-#include "OpenSave.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
+#include "fdu/OpenSave.h"
 
 #include <cstddef>
 #include <cstdint>

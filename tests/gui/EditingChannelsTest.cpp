@@ -3,10 +3,10 @@
 // panel and tab toolbars.
 #include "EditingFixture.h"
 
-#include "DockablePanel.h"
-#include "MainStatusBar.h"
-#include "grid/DBCheckBoxEh.h"
-#include "grid/DBLookupComboboxEh.h"
+#include "mainwindow/DockablePanel.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/grid/DBLookupComboboxEh.h"
 
 namespace editing {
 namespace {

@@ -18,14 +18,14 @@
 #include "MainWindowHarness.h"
 #include "TestData.h"
 
-#include "ChannelPage.h"
-#include "EditingMenus.h"
-#include "FavouritesPage.h"
-#include "MainToolbar.h"
-#include "SpinEditItem.h"
-#include "TimersPage.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/EditingMenus.h"
+#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/SpinEditItem.h"
+#include "mainwindow/TimersPage.h"
 
-#include "Cp1251.h"
+#include "datamodule/Cp1251.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -3,8 +3,8 @@
 // filters, with the count of matches in the status bar.
 #include "EditingFixture.h"
 
-#include "FindField.h"
-#include "MainStatusBar.h"
+#include "mainwindow/FindField.h"
+#include "mainwindow/MainStatusBar.h"
 
 namespace editing {
 namespace {

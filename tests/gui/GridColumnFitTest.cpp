@@ -1,4 +1,4 @@
-#include "grid/ColumnFit.h"
+#include "mainwindow/grid/ColumnFit.h"
 
 #include <gtest/gtest.h>
 

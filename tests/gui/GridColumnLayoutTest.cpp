@@ -1,7 +1,7 @@
 #include "GridTestTable.h"
 
-#include "grid/DBGridEh.h"
-#include "grid/IncrementalSearch.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/IncrementalSearch.h"
 
 #include <QFile>
 #include <QHeaderView>

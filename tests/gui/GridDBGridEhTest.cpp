@@ -1,7 +1,7 @@
 #include "GridTestTable.h"
 
-#include "grid/DBGridEh.h"
-#include "grid/TableModel.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/TableModel.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>

@@ -1,7 +1,7 @@
 #include "GridTestTable.h"
 
-#include "grid/DBCheckBoxEh.h"
-#include "grid/DBLookupComboboxEh.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/grid/DBLookupComboboxEh.h"
 
 #include <QSignalSpy>
 #include <QTest>

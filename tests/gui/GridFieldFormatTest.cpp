@@ -1,5 +1,5 @@
 // Integers are the most common cell; the grid formats them itself.
-#include "grid/FieldFormat.h"
+#include "mainwindow/grid/FieldFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Reading what a grid shows, and clicking its rows, as a user would.
 
-#include "grid/DBGridEh.h"
-#include "grid/TableModel.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/TableModel.h"
 
 #include <QStringList>
 #include <QTest>

@@ -4,10 +4,10 @@
 #include "GuiApp.h"
 
 #include "FduHarness.h"
-#include "grid/DBGridEh.h"
-#include "grid/FieldFormat.h"
-#include "grid/ShownRows.h"
-#include "grid/TableModel.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/FieldFormat.h"
+#include "mainwindow/grid/ShownRows.h"
+#include "mainwindow/grid/TableModel.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
 #include "GridTestTable.h"
 
-#include "grid/TableModel.h"
+#include "mainwindow/grid/TableModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

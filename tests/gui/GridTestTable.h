@@ -3,10 +3,10 @@
 
 #include "GuiApp.h"
 
-#include "Cp1251.h"
-#include "DataSource.h"
-#include "FieldBuilder.h"
-#include "MemTable.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/DataSource.h"
+#include "datamodule/FieldBuilder.h"
+#include "datamodule/MemTable.h"
 
 #include <QDate>
 #include <QTime>

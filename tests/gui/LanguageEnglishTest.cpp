@@ -3,8 +3,8 @@
 // window is Cyrillic (file data such as channel and group names aside).
 #include "ProblemsFixture.h"
 
-#include "MainToolbar.h"
-#include "listtools/ListToolsMenu.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/listtools/ListToolsMenu.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>

@@ -3,16 +3,16 @@
 // queue and record what they showed, a fixed drive list, a file association
 // that only counts, no tray, a fixed date, and every file in a temporary dir.
 
-#include "MainWindowEnvironment.h"
-#include "TfrmMain.h"
-#include "UndoStack.h"
-#include "WindowDialogs.h"
 #include "WindowWidgets.h"
-#include "platform/FileAssociation.h"
-#include "platform/FixedRemovableDrives.h"
+#include "mainwindow/MainWindowEnvironment.h"
+#include "mainwindow/TfrmMain.h"
+#include "mainwindow/UndoStack.h"
+#include "mainwindow/WindowDialogs.h"
+#include "mainwindow/platform/FileAssociation.h"
+#include "mainwindow/platform/FixedRemovableDrives.h"
 
-#include "CFdu.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

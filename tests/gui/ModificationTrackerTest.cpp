@@ -1,8 +1,8 @@
 // The tracker hears every post and delete on the data tables, before their own
 // rules run, however many others listen to the tables or set rules after it.
-#include "ModificationTracker.h"
+#include "mainwindow/ModificationTracker.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <gtest/gtest.h>
 

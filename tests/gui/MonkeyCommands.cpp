@@ -3,9 +3,9 @@
 // would use.
 #include "MonkeyFixture.h"
 
-#include "FindField.h"
-#include "grid/DBCheckBoxEh.h"
-#include "listtools/ListToolsMenu.h"
+#include "mainwindow/FindField.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/listtools/ListToolsMenu.h"
 
 namespace monkey {
 

@@ -2,7 +2,7 @@
 // as a short fixed sequence.
 #include "MonkeyFixture.h"
 
-#include "listtools/ListToolsMenu.h"
+#include "mainwindow/listtools/ListToolsMenu.h"
 
 namespace monkey {
 namespace {

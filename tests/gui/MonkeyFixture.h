@@ -5,7 +5,7 @@
 
 #include "EditingFixture.h"
 
-#include "MainStatusBar.h"
+#include "mainwindow/MainStatusBar.h"
 
 #include <QHeaderView>
 

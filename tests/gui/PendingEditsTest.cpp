@@ -4,10 +4,10 @@
 // being typed, and the status bar counts follow every change.
 #include "EditingFixture.h"
 
-#include "MainStatusBar.h"
-#include "ProblemsPanel.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/ProblemsPanel.h"
 
-#include "ReceiverCharset.h"
+#include "fdu/ReceiverCharset.h"
 
 #include <QFile>
 #include <QListWidget>

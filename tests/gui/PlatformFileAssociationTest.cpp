@@ -1,6 +1,6 @@
-#include "platform/MimeAppsList.h"
-#include "platform/MimeGlobs.h"
-#include "platform/XdgFileAssociation.h"
+#include "mainwindow/platform/MimeAppsList.h"
+#include "mainwindow/platform/MimeGlobs.h"
+#include "mainwindow/platform/XdgFileAssociation.h"
 
 #include <QDateTime>
 #include <QDir>

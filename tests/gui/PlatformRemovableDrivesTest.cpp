@@ -1,4 +1,4 @@
-#include "platform/LinuxRemovableDrives.h"
+#include "mainwindow/platform/LinuxRemovableDrives.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "GuiApp.h"
 
-#include "platform/FormStorage.h"
-#include "platform/SettingsFile.h"
-#include "platform/TrayIcon.h"
+#include "mainwindow/platform/FormStorage.h"
+#include "mainwindow/platform/SettingsFile.h"
+#include "mainwindow/platform/TrayIcon.h"
 
 #include <QFile>
 #include <QMenu>

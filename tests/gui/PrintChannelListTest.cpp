@@ -4,8 +4,8 @@
 #include "EditingFixture.h"
 
 #include "SmallChannelList.h"
-#include "listtools/ChannelListPrinter.h"
-#include "listtools/ListToolsMenu.h"
+#include "mainwindow/listtools/ChannelListPrinter.h"
+#include "mainwindow/listtools/ListToolsMenu.h"
 
 #include <QDir>
 #include <QFile>

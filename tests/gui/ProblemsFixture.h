@@ -5,7 +5,7 @@
 #include "EditingFixture.h"
 
 #include "PlantedProblemsList.h"
-#include "ProblemsPanel.h"
+#include "mainwindow/ProblemsPanel.h"
 
 #include <QListWidget>
 #include <QToolButton>

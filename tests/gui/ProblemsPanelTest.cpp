@@ -3,9 +3,9 @@
 // the count in the status bar, and the double click that shows a problem's record.
 #include "ProblemsFixture.h"
 
-#include "DockablePanel.h"
-#include "MainToolbar.h"
-#include "listtools/ListToolsMenu.h"
+#include "mainwindow/DockablePanel.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/listtools/ListToolsMenu.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 // name; the rest keep their order after them; favourites come along on request.
 #include "EditingFixture.h"
 
-#include "listtools/ListToolsMenu.h"
+#include "mainwindow/listtools/ListToolsMenu.h"
 
 using namespace editing;
 

@@ -5,14 +5,14 @@
 #include "MainWindowHarness.h"
 #include "ProblemsFixture.h"
 
-#include "ChannelPage.h"
-#include "MainToolbar.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/MainToolbar.h"
 
-#include "Cp1251.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
+#include "datamodule/Cp1251.h"
+#include "fdu/FduFormat.h"
 
 #include <QFile>
 

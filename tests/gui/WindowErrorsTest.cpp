@@ -1,10 +1,10 @@
 // Errors that end a command are shown and the program goes on.
 #include "MainWindowHarness.h"
 
-#include "GuardedCall.h"
-#include "MainToolbar.h"
+#include "mainwindow/GuardedCall.h"
+#include "mainwindow/MainToolbar.h"
 
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 #include <gtest/gtest.h>
 

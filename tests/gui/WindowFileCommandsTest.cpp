@@ -4,8 +4,8 @@
 #include "MainWindowHarness.h"
 #include "SmallChannelList.h"
 
-#include "ChannelPage.h"
-#include "MainToolbar.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/MainToolbar.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // highlight colour, and typing or a double click editing a group's name.
 #include "EditingFixture.h"
 
-#include "DockablePanel.h"
+#include "mainwindow/DockablePanel.h"
 
 #include <QHeaderView>
 #include <QImage>

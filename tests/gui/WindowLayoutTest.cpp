@@ -2,16 +2,16 @@
 // status bar, and what is enabled before a file is open.
 #include "MainWindowHarness.h"
 
-#include "ChannelPage.h"
-#include "DockablePanel.h"
-#include "MainStatusBar.h"
-#include "MainToolbar.h"
-#include "SpinEditItem.h"
-#include "TimersPage.h"
-#include "WindowTitle.h"
-#include "grid/DBCheckBoxEh.h"
-#include "grid/DBGridEh.h"
-#include "grid/DBLookupComboboxEh.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/DockablePanel.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/SpinEditItem.h"
+#include "mainwindow/TimersPage.h"
+#include "mainwindow/WindowTitle.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/DBLookupComboboxEh.h"
 
 #include <QCoreApplication>
 #include <QDockWidget>

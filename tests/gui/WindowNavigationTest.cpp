@@ -4,11 +4,11 @@
 #include "MainWindowHarness.h"
 #include "SmallChannelList.h"
 
-#include "ChannelPage.h"
-#include "FavouritesPage.h"
-#include "MainStatusBar.h"
-#include "MainToolbar.h"
-#include "SpinEditItem.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/SpinEditItem.h"
 
 #include <QTabWidget>
 

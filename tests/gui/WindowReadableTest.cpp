@@ -3,12 +3,12 @@
 // maximised, the channel area takes the extra width.
 #include "MainWindowHarness.h"
 
-#include "ChannelPage.h"
-#include "DockablePanel.h"
-#include "FavouritesPage.h"
-#include "TimersPage.h"
-#include "grid/DBGridEh.h"
-#include "grid/TableModel.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/DockablePanel.h"
+#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/TimersPage.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/TableModel.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

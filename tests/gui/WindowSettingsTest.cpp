@@ -1,10 +1,10 @@
 // "Quorvan.ini": what closing writes and what the next start restores.
 #include "MainWindowHarness.h"
 
-#include "ChannelPage.h"
-#include "DockablePanel.h"
-#include "grid/DBGridEh.h"
-#include "platform/FormStorage.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/DockablePanel.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/platform/FormStorage.h"
 
 #include <QDir>
 #include <QFile>

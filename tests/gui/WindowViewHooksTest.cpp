@@ -3,11 +3,11 @@
 #include "MainWindowHarness.h"
 #include "SmallChannelList.h"
 
-#include "ChannelPage.h"
-#include "SpinEditItem.h"
-#include "TDM_7xx.h"
-#include "TimersPage.h"
-#include "grid/DBCheckBoxEh.h"
+#include "datamodule/TDM_7xx.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/SpinEditItem.h"
+#include "mainwindow/TimersPage.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
 
 #include <QDockWidget>
 #include <QSignalSpy>

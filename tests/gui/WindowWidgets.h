@@ -2,19 +2,19 @@
 // The main window's controls, found by their objectName as a test reaches them;
 // a control that is not there fails the test instead of crashing it.
 
-#include "ChannelPage.h"
-#include "DockablePanel.h"
-#include "EditingMenus.h"
-#include "FavouritesPage.h"
-#include "FindField.h"
-#include "MainStatusBar.h"
-#include "MainToolbar.h"
-#include "ProblemsPanel.h"
-#include "SpinEditItem.h"
-#include "TimersPage.h"
-#include "grid/DBGridEh.h"
-#include "grid/DBLookupComboboxEh.h"
-#include "listtools/ListToolsMenu.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/DockablePanel.h"
+#include "mainwindow/EditingMenus.h"
+#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/FindField.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/ProblemsPanel.h"
+#include "mainwindow/SpinEditItem.h"
+#include "mainwindow/TimersPage.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/DBLookupComboboxEh.h"
+#include "mainwindow/listtools/ListToolsMenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,7 +3,7 @@
 // and the window can be closed, or another list opened, in the middle of one.
 #include "problems_Fixture.h"
 
-#include "SaveSizeEstimate.h"
+#include "fdu/SaveSizeEstimate.h"
 
 #include <QLabel>
 #include <QSemaphore>

@@ -1,7 +1,7 @@
 #include "FduBuilder.h"
 
-#include "CFdu.h"
-#include "FduFormat.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
 
 #include <QFile>
 

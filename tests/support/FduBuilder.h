@@ -4,8 +4,8 @@
 // length. Each section can be plain (with or without CRC) or packed, and any
 // header field can be forced to a wrong value to build a damaged file.
 
-#include "ByteBuffer.h"
-#include "Section.h"
+#include "fdu/ByteBuffer.h"
+#include "fdu/Section.h"
 
 #include <QByteArray>
 #include <QList>

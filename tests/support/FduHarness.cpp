@@ -1,7 +1,7 @@
 #include "FduHarness.h"
 
 #include "FduBuilder.h"
-#include "OpenSave.h"
+#include "fdu/OpenSave.h"
 
 namespace fdutest {
 

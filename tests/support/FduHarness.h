@@ -2,8 +2,8 @@
 // A database and a file object side by side, opened and saved through the same
 // steps as the editor, with a temporary folder for the files.
 
-#include "CFdu.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "FduRecords.h"
 
-#include "ByteBuffer.h"
+#include "fdu/ByteBuffer.h"
 
 namespace fdutest {
 

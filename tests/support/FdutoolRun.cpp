@@ -1,6 +1,6 @@
 #include "FdutoolRun.h"
 
-#include "ToolCommand.h"
+#include "cli/ToolCommand.h"
 
 #include <QTextStream>
 

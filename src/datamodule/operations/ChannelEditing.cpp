@@ -1,8 +1,8 @@
-#include "ChannelEditing.h"
+#include "datamodule/operations/ChannelEditing.h"
 
-#include "ControlsDetached.h"
-#include "CurrentRow.h"
-#include "RecordMoves.h"
+#include "datamodule/operations/ControlsDetached.h"
+#include "datamodule/operations/CurrentRow.h"
+#include "datamodule/operations/RecordMoves.h"
 
 namespace dm::ops {
 

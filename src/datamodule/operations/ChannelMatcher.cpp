@@ -1,6 +1,6 @@
-#include "ChannelMatcher.h"
+#include "datamodule/operations/ChannelMatcher.h"
 
-#include "Cp1251.h"
+#include "datamodule/Cp1251.h"
 
 #include <unordered_map>
 

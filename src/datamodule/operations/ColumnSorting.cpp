@@ -1,4 +1,4 @@
-#include "ColumnSorting.h"
+#include "datamodule/operations/ColumnSorting.h"
 
 #include <algorithm>
 

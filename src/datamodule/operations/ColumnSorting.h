@@ -1,6 +1,6 @@
 #pragma once
-#include "FieldDef.h"
-#include "MemTable.h"
+#include "datamodule/FieldDef.h"
+#include "datamodule/MemTable.h"
 
 #include <QByteArray>
 #include <QString>

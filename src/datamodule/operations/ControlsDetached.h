@@ -1,6 +1,6 @@
 #pragma once
-#include "Bracket.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/Bracket.h"
 
 namespace dm::ops {
 

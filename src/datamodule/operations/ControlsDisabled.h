@@ -1,6 +1,6 @@
 #pragma once
-#include "Bracket.h"
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
+#include "datamodule/operations/Bracket.h"
 
 namespace dm::ops {
 

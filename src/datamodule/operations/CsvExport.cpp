@@ -1,6 +1,6 @@
-#include "CsvExport.h"
+#include "datamodule/operations/CsvExport.h"
 
-#include "Cp1251.h"
+#include "datamodule/Cp1251.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QByteArray>
 #include <QStringList>

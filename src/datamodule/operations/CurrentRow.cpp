@@ -1,4 +1,4 @@
-#include "CurrentRow.h"
+#include "datamodule/operations/CurrentRow.h"
 
 namespace dm::ops {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 namespace dm::ops {
 

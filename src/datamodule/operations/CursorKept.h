@@ -1,5 +1,5 @@
 #pragma once
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 #include <QString>
 

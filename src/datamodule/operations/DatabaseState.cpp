@@ -1,6 +1,6 @@
-#include "DatabaseState.h"
+#include "datamodule/operations/DatabaseState.h"
 
-#include "MemTableImpl.h"
+#include "datamodule/MemTableImpl.h"
 
 namespace dm::ops {
 namespace {

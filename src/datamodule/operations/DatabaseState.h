@@ -3,7 +3,7 @@
 // the two display caches. Taking one is cheap because the tables share their
 // rows with it until they are written.
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "FavouriteEditing.h"
+#include "datamodule/operations/FavouriteEditing.h"
 
-#include "ControlsDetached.h"
-#include "ControlsDisabled.h"
-#include "Cp1251.h"
-#include "CurrentRow.h"
-#include "RecordMoves.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/operations/ControlsDetached.h"
+#include "datamodule/operations/ControlsDisabled.h"
+#include "datamodule/operations/CurrentRow.h"
+#include "datamodule/operations/RecordMoves.h"
 
 #include <unordered_map>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
-#include "Navigation.h"
-#include "TDM_7xx.h"
+#include "datamodule/Navigation.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QString>
 #include <array>

@@ -1,4 +1,4 @@
-#include "FavouriteNumbering.h"
+#include "datamodule/operations/FavouriteNumbering.h"
 
 #include <algorithm>
 #include <climits>

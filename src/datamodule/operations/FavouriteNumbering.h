@@ -1,6 +1,6 @@
 #pragma once
-#include "FavouriteEditing.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/FavouriteEditing.h"
 
 namespace dm::ops {
 

@@ -1,8 +1,8 @@
 // Each check walks its table once, reading the rows in place through row scopes,
 // with hash sets of the keys its references point at: linear in the rows.
-#include "ListChecks.h"
+#include "datamodule/operations/ListChecks.h"
 
-#include "Cp1251.h"
+#include "datamodule/Cp1251.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "ListFinding.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/ListFinding.h"
 
 #include <bitset>
 #include <functional>

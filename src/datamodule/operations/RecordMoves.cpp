@@ -1,4 +1,4 @@
-#include "RecordMoves.h"
+#include "datamodule/operations/RecordMoves.h"
 
 namespace dm::ops {
 

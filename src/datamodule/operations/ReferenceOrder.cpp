@@ -1,9 +1,9 @@
-#include "ReferenceOrder.h"
+#include "datamodule/operations/ReferenceOrder.h"
 
-#include "ChannelMatcher.h"
-#include "ControlsDetached.h"
-#include "CursorKept.h"
-#include "FavouriteNumbering.h"
+#include "datamodule/operations/ChannelMatcher.h"
+#include "datamodule/operations/ControlsDetached.h"
+#include "datamodule/operations/CursorKept.h"
+#include "datamodule/operations/FavouriteNumbering.h"
 
 #include <array>
 #include <map>

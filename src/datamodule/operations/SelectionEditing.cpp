@@ -1,6 +1,6 @@
-#include "SelectionEditing.h"
+#include "datamodule/operations/SelectionEditing.h"
 
-#include "ControlsDetached.h"
+#include "datamodule/operations/ControlsDetached.h"
 
 #include <algorithm>
 #include <unordered_set>

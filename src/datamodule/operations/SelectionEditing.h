@@ -4,9 +4,9 @@
 // a favourite group, set a flag on channels. Each runs in one pass over the tables
 // (no row is looked for by walking the table once per chosen row).
 
-#include "FavouriteEditing.h"
-#include "Navigation.h"
-#include "TDM_7xx.h"
+#include "datamodule/Navigation.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/FavouriteEditing.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "TimerEditing.h"
+#include "datamodule/operations/TimerEditing.h"
 
-#include "CurrentRow.h"
+#include "datamodule/operations/CurrentRow.h"
 
 namespace dm::ops {
 

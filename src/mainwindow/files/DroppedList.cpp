@@ -1,6 +1,6 @@
-#include "files/DroppedList.h"
+#include "mainwindow/files/DroppedList.h"
 
-#include "Caption.h"
+#include "mainwindow/Caption.h"
 
 #include <QFileInfo>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "files/RecentFiles.h"
+#include "mainwindow/files/RecentFiles.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,13 +1,13 @@
 // WindowFiles: "Последние файлы" under the arrow of "Открыть", and channel lists
 // dropped on the window from a file manager.
-#include "files/WindowFiles.h"
+#include "mainwindow/files/WindowFiles.h"
 
-#include "Caption.h"
-#include "MainToolbar.h"
-#include "MainWindowEnvironment.h"
-#include "WindowDialogs.h"
-#include "files/DroppedList.h"
-#include "files/RecentFiles.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/MainWindowEnvironment.h"
+#include "mainwindow/WindowDialogs.h"
+#include "mainwindow/files/DroppedList.h"
+#include "mainwindow/files/RecentFiles.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

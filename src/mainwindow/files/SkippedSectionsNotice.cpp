@@ -1,13 +1,13 @@
 // WindowFiles: a list loaded without some of its sections says so when it opens,
 // lists them in the problems panel, and asks before the first save over the
 // file it came from, which would lose them for good.
-#include "files/WindowFiles.h"
+#include "mainwindow/files/WindowFiles.h"
 
-#include "Caption.h"
-#include "MainWindowEnvironment.h"
-#include "WindowDialogs.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/MainWindowEnvironment.h"
+#include "mainwindow/WindowDialogs.h"
 
-#include "SkippedSections.h"
+#include "fdu/SkippedSections.h"
 
 #include <QFileInfo>
 #include <QStringList>

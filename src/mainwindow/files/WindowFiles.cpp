@@ -1,19 +1,19 @@
 // WindowFiles: open, save, save as and writing to a flash drive.
-#include "files/WindowFiles.h"
+#include "mainwindow/files/WindowFiles.h"
 
-#include "Caption.h"
-#include "CurrentRows.h"
-#include "GuardedCall.h"
-#include "MainToolbar.h"
-#include "MainWindowEnvironment.h"
-#include "WindowDialogs.h"
-#include "WindowTitle.h"
-#include "platform/RemovableDrives.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/CurrentRows.h"
+#include "mainwindow/GuardedCall.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/MainWindowEnvironment.h"
+#include "mainwindow/WindowDialogs.h"
+#include "mainwindow/WindowTitle.h"
+#include "mainwindow/platform/RemovableDrives.h"
 
-#include "Cp1251.h"
-#include "Navigation.h"
-#include "OpenSave.h"
-#include "TDM_7xx.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/Navigation.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/OpenSave.h"
 
 #include <QMenu>
 

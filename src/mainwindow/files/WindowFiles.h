@@ -1,7 +1,7 @@
 #pragma once
-#include "LanguageSettings.h"
+#include "mainwindow/LanguageSettings.h"
 
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
 #include <QObject>
 #include <QString>

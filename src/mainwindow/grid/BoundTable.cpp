@@ -1,4 +1,4 @@
-#include "BoundTable.h"
+#include "mainwindow/grid/BoundTable.h"
 
 namespace grid {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "DataSource.h"
-#include "MemTable.h"
+#include "datamodule/DataSource.h"
+#include "datamodule/MemTable.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ColumnFit.h"
+#include "mainwindow/grid/ColumnFit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ColumnLayoutIni.h"
+#include "mainwindow/grid/ColumnLayoutIni.h"
 
 #include <QSettings>
 

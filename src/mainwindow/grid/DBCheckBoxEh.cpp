@@ -1,4 +1,4 @@
-#include "DBCheckBoxEh.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
 
 namespace grid {
 

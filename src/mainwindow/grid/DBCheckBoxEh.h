@@ -1,5 +1,5 @@
 #pragma once
-#include "FieldLink.h"
+#include "mainwindow/grid/FieldLink.h"
 
 #include <QCheckBox>
 

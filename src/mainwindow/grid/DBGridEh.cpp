@@ -1,10 +1,10 @@
-#include "DBGridEh.h"
+#include "mainwindow/grid/DBGridEh.h"
 
-#include "ColumnLayoutIni.h"
-#include "GridItemDelegate.h"
-#include "SortHeaderView.h"
-#include "TableEdit.h"
-#include "TableModel.h"
+#include "mainwindow/grid/ColumnLayoutIni.h"
+#include "mainwindow/grid/GridItemDelegate.h"
+#include "mainwindow/grid/SortHeaderView.h"
+#include "mainwindow/grid/TableEdit.h"
+#include "mainwindow/grid/TableModel.h"
 
 #include <QHeaderView>
 #include <QItemSelection>

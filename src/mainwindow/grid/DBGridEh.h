@@ -1,10 +1,10 @@
 #pragma once
-#include "GridColumn.h"
-#include "IncrementalSearch.h"
-#include "SortMarkerList.h"
+#include "mainwindow/grid/GridColumn.h"
+#include "mainwindow/grid/IncrementalSearch.h"
+#include "mainwindow/grid/SortMarkerList.h"
 
-#include "DataSource.h"
-#include "MemTable.h"
+#include "datamodule/DataSource.h"
+#include "datamodule/MemTable.h"
 
 #include <QFlags>
 #include <QFont>

@@ -1,10 +1,10 @@
 // DBGridEh: fitting the columns to the grid's width without making any of them
 // unreadable.
-#include "DBGridEh.h"
+#include "mainwindow/grid/DBGridEh.h"
 
-#include "ColumnFit.h"
-#include "SortHeaderView.h"
-#include "TableModel.h"
+#include "mainwindow/grid/ColumnFit.h"
+#include "mainwindow/grid/SortHeaderView.h"
+#include "mainwindow/grid/TableModel.h"
 
 #include <QHeaderView>
 #include <QStyle>

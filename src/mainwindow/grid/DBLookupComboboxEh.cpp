@@ -1,6 +1,6 @@
-#include "DBLookupComboboxEh.h"
+#include "mainwindow/grid/DBLookupComboboxEh.h"
 
-#include "FieldFormat.h"
+#include "mainwindow/grid/FieldFormat.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>

@@ -1,6 +1,6 @@
 #pragma once
-#include "FieldLink.h"
-#include "SourceListener.h"
+#include "mainwindow/grid/FieldLink.h"
+#include "mainwindow/grid/SourceListener.h"
 
 #include <QComboBox>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "FieldFormat.h"
+#include "mainwindow/grid/FieldFormat.h"
 
-#include "Cp1251.h"
+#include "datamodule/Cp1251.h"
 
 #include <QCoreApplication>
 #include <QDate>

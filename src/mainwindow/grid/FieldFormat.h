@@ -1,5 +1,5 @@
 #pragma once
-#include "FieldDef.h"
+#include "datamodule/FieldDef.h"
 
 #include <QString>
 #include <QVariant>

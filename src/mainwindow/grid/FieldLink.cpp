@@ -1,6 +1,6 @@
-#include "FieldLink.h"
+#include "mainwindow/grid/FieldLink.h"
 
-#include "TableEdit.h"
+#include "mainwindow/grid/TableEdit.h"
 
 namespace grid {
 

@@ -1,8 +1,8 @@
-#include "GridItemDelegate.h"
+#include "mainwindow/grid/GridItemDelegate.h"
 
-#include "DBGridEh.h"
-#include "FieldFormat.h"
-#include "TableModel.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/FieldFormat.h"
+#include "mainwindow/grid/TableModel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "IncrementalSearch.h"
+#include "mainwindow/grid/IncrementalSearch.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
-#include "ShownRows.h"
+#include "mainwindow/grid/ShownRows.h"
 
-#include "MemTable.h"
+#include "datamodule/MemTable.h"
 
 namespace grid {
 

@@ -1,6 +1,6 @@
-#include "SortHeaderView.h"
+#include "mainwindow/grid/SortHeaderView.h"
 
-#include "SortMarkerList.h"
+#include "mainwindow/grid/SortMarkerList.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "SortMarkerList.h"
+#include "mainwindow/grid/SortMarkerList.h"
 
 namespace grid {
 

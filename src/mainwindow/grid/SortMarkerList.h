@@ -1,5 +1,5 @@
 #pragma once
-#include "GridColumn.h"
+#include "mainwindow/grid/GridColumn.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "SourceListener.h"
+#include "mainwindow/grid/SourceListener.h"
 
 namespace grid {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "BoundTable.h"
+#include "mainwindow/grid/BoundTable.h"
 
 #include <QObject>
 

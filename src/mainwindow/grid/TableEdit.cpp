@@ -1,4 +1,4 @@
-#include "TableEdit.h"
+#include "mainwindow/grid/TableEdit.h"
 
 namespace grid::TableEdit {
 

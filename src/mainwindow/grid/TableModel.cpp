@@ -1,7 +1,7 @@
-#include "TableModel.h"
+#include "mainwindow/grid/TableModel.h"
 
-#include "FieldFormat.h"
-#include "TableEdit.h"
+#include "mainwindow/grid/FieldFormat.h"
+#include "mainwindow/grid/TableEdit.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "GridColumn.h"
+#include "mainwindow/grid/GridColumn.h"
 
-#include "BoundTable.h"
-#include "ShownRows.h"
+#include "mainwindow/grid/BoundTable.h"
+#include "mainwindow/grid/ShownRows.h"
 
 #include <QAbstractTableModel>
 

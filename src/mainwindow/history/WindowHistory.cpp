@@ -1,15 +1,15 @@
-#include "history/WindowHistory.h"
+#include "mainwindow/history/WindowHistory.h"
 
-#include "Caption.h"
-#include "CurrentRows.h"
-#include "GuardedCall.h"
-#include "MainToolbar.h"
-#include "PendingEdits.h"
-#include "grid/DBGridEh.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/CurrentRows.h"
+#include "mainwindow/GuardedCall.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/PendingEdits.h"
+#include "mainwindow/grid/DBGridEh.h"
 
-#include "CFdu.h"
-#include "Navigation.h"
-#include "TDM_7xx.h"
+#include "datamodule/Navigation.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
 
 #include <QMenu>
 #include <QStyle>

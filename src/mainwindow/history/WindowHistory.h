@@ -1,8 +1,8 @@
 #pragma once
-#include "LanguageSettings.h"
-#include "ModificationTracker.h"
-#include "StepCaption.h"
-#include "UndoStack.h"
+#include "mainwindow/LanguageSettings.h"
+#include "mainwindow/ModificationTracker.h"
+#include "mainwindow/StepCaption.h"
+#include "mainwindow/UndoStack.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "listtools/ChannelListPrinter.h"
+#include "mainwindow/listtools/ChannelListPrinter.h"
 
-#include "Caption.h"
+#include "mainwindow/Caption.h"
 
-#include "Cp1251.h"
-#include "TDM_7xx.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #pragma once
-#include "operations/CsvExport.h"
+#include "datamodule/operations/CsvExport.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 // ListTools: the channel list as CSV, on a printer and as PDF.
-#include "listtools/ListTools.h"
+#include "mainwindow/listtools/ListTools.h"
 
-#include "Caption.h"
-#include "WindowDialogs.h"
-#include "listtools/ChannelListPrinter.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/WindowDialogs.h"
+#include "mainwindow/listtools/ChannelListPrinter.h"
 
-#include "CFdu.h"
-#include "TDM_7xx.h"
-#include "operations/CsvExport.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/CsvExport.h"
+#include "fdu/CFdu.h"
 
 #include <QFileInfo>
 #include <QMainWindow>

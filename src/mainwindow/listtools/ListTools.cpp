@@ -1,14 +1,14 @@
 // ListTools: the "Список" submenu on the toolbar, and the problems panel with its
 // count in the status bar.
-#include "listtools/ListTools.h"
+#include "mainwindow/listtools/ListTools.h"
 
-#include "Caption.h"
-#include "GuardedCall.h"
-#include "MainStatusBar.h"
-#include "MainToolbar.h"
-#include "ProblemsPanel.h"
-#include "WindowDialogs.h"
-#include "listtools/ListToolsMenu.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/GuardedCall.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MainToolbar.h"
+#include "mainwindow/ProblemsPanel.h"
+#include "mainwindow/WindowDialogs.h"
+#include "mainwindow/listtools/ListToolsMenu.h"
 
 #include <QMainWindow>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #pragma once
-#include "LanguageSettings.h"
-#include "StepCaption.h"
+#include "mainwindow/LanguageSettings.h"
+#include "mainwindow/StepCaption.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "listtools/ListToolsMenu.h"
+#include "mainwindow/listtools/ListToolsMenu.h"
 
-#include "Caption.h"
+#include "mainwindow/Caption.h"
 
 #include <QStyle>
 

@@ -1,14 +1,14 @@
 // ListTools: the open list's channels in the order of another file.
-#include "listtools/ListTools.h"
+#include "mainwindow/listtools/ListTools.h"
 
-#include "Caption.h"
-#include "WindowDialogs.h"
-#include "listtools/ListToolsMenu.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/WindowDialogs.h"
+#include "mainwindow/listtools/ListToolsMenu.h"
 
-#include "CFdu.h"
-#include "OpenSave.h"
-#include "TDM_7xx.h"
-#include "operations/ReferenceOrder.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/ReferenceOrder.h"
+#include "fdu/CFdu.h"
+#include "fdu/OpenSave.h"
 
 #include <QFileInfo>
 #include <QMainWindow>

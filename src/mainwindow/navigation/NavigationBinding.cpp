@@ -1,14 +1,14 @@
 // NavigationBinding: what each grid shows, through the navigation model
 // (dm::Navigation), which the tab controls and "Фильтр" are bound to; bold rows.
-#include "navigation/NavigationBinding.h"
+#include "mainwindow/navigation/NavigationBinding.h"
 
-#include "ChannelPage.h"
-#include "DockablePanel.h"
-#include "FavouritesPage.h"
-#include "grid/DBGridEh.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/DockablePanel.h"
+#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/grid/DBGridEh.h"
 
-#include "Navigation.h"
-#include "TDM_7xx.h"
+#include "datamodule/Navigation.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QAction>
 #include <QTabWidget>

@@ -1,13 +1,13 @@
 // NavigationBinding: the way from a problem to its record.
-#include "navigation/NavigationBinding.h"
+#include "mainwindow/navigation/NavigationBinding.h"
 
-#include "ChannelPage.h"
-#include "DockablePanel.h"
-#include "FavouritesPage.h"
-#include "grid/DBGridEh.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/DockablePanel.h"
+#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/grid/DBGridEh.h"
 
-#include "Navigation.h"
-#include "TDM_7xx.h"
+#include "datamodule/Navigation.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QAction>
 

@@ -1,9 +1,9 @@
-#include "FileAssociation.h"
+#include "mainwindow/platform/FileAssociation.h"
 
 #ifdef Q_OS_WIN
-#include "WindowsFileAssociation.h"
+#include "mainwindow/platform/WindowsFileAssociation.h"
 #else
-#include "XdgFileAssociation.h"
+#include "mainwindow/platform/XdgFileAssociation.h"
 #endif
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "FormStorage.h"
+#include "mainwindow/platform/FormStorage.h"
 
 #include <QDataStream>
 #include <QRect>

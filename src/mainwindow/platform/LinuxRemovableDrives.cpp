@@ -1,4 +1,4 @@
-#include "LinuxRemovableDrives.h"
+#include "mainwindow/platform/LinuxRemovableDrives.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "RemovableDrives.h"
+#include "mainwindow/platform/RemovableDrives.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "MimeAppsList.h"
+#include "mainwindow/platform/MimeAppsList.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "MimeGlobs.h"
+#include "mainwindow/platform/MimeGlobs.h"
 
 #include <QList>
 

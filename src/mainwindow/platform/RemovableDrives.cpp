@@ -1,9 +1,9 @@
-#include "RemovableDrives.h"
+#include "mainwindow/platform/RemovableDrives.h"
 
 #ifdef Q_OS_WIN
-#include "WindowsRemovableDrives.h"
+#include "mainwindow/platform/WindowsRemovableDrives.h"
 #else
-#include "LinuxRemovableDrives.h"
+#include "mainwindow/platform/LinuxRemovableDrives.h"
 #endif
 
 namespace platform {

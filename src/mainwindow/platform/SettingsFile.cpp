@@ -1,4 +1,4 @@
-#include "SettingsFile.h"
+#include "mainwindow/platform/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "TerminationRequest.h"
+#include "mainwindow/platform/TerminationRequest.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "TrayIcon.h"
+#include "mainwindow/platform/TrayIcon.h"
 
 #include <QSystemTrayIcon>
 

@@ -1,4 +1,4 @@
-#include "WindowsFileAssociation.h"
+#include "mainwindow/platform/WindowsFileAssociation.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,5 +1,5 @@
 #pragma once
-#include "FileAssociation.h"
+#include "mainwindow/platform/FileAssociation.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "WindowsRemovableDrives.h"
+#include "mainwindow/platform/WindowsRemovableDrives.h"
 
 #ifdef Q_OS_WIN
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "XdgFileAssociation.h"
+#include "mainwindow/platform/XdgFileAssociation.h"
 
-#include "MimeAppsList.h"
-#include "MimeGlobs.h"
+#include "mainwindow/platform/MimeAppsList.h"
+#include "mainwindow/platform/MimeGlobs.h"
 
 #include "ProgramInfo.h"
 

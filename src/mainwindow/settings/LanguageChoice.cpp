@@ -1,9 +1,9 @@
 // UserSettings: Russian or English captions, chosen at start and from "Вид" -> "Язык".
-#include "settings/UserSettings.h"
+#include "mainwindow/settings/UserSettings.h"
 
-#include "Caption.h"
-#include "platform/FormStorage.h"
-#include "settings/WindowTranslation.h"
+#include "mainwindow/Caption.h"
+#include "mainwindow/platform/FormStorage.h"
+#include "mainwindow/settings/WindowTranslation.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,4 +1,4 @@
-#include "settings/PanelProperties.h"
+#include "mainwindow/settings/PanelProperties.h"
 
 #include <QDockWidget>
 #include <QMainWindow>

@@ -1,11 +1,11 @@
-#include "settings/UserSettings.h"
+#include "mainwindow/settings/UserSettings.h"
 
-#include "DockablePanel.h"
-#include "grid/DBGridEh.h"
-#include "platform/FormStorage.h"
-#include "platform/SettingsFile.h"
-#include "settings/PanelProperties.h"
-#include "settings/WindowTranslation.h"
+#include "mainwindow/DockablePanel.h"
+#include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/platform/FormStorage.h"
+#include "mainwindow/platform/SettingsFile.h"
+#include "mainwindow/settings/PanelProperties.h"
+#include "mainwindow/settings/WindowTranslation.h"
 
 #include <QMainWindow>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "settings/WindowTranslation.h"
+#include "mainwindow/settings/WindowTranslation.h"
 
 #include <QAbstractButton>
 #include <QAction>

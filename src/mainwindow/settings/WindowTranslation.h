@@ -1,5 +1,5 @@
 #pragma once
-#include "LanguageSettings.h"
+#include "mainwindow/LanguageSettings.h"
 
 #include <QPointer>
 #include <QString>

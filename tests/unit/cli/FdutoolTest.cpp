@@ -1,8 +1,8 @@
 // fdutool: its commands run in the test program (exit code, what they write,
 // the demo list), and the program itself for usage, help, version and exit status.
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FdutoolRun.h"
+#include "fdu/FduFormat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "operations/ChannelEditing.h"
+#include "datamodule/operations/ChannelEditing.h"
 #include "CommandTest.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "operations/ColumnSorting.h"
+#include "datamodule/operations/ColumnSorting.h"
 #include "CommandTest.h"
 
 using dm::ops::ColumnSorting;

@@ -1,8 +1,8 @@
 #pragma once
 #include "ListBuilder.h"
-#include "Navigation.h"
-#include "TDM_7xx.h"
-#include "operations/FavouriteEditing.h"
+#include "datamodule/Navigation.h"
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/FavouriteEditing.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,7 +2,7 @@
 // a transponder, a satellite or a type.
 #include "ListBuilder.h"
 
-#include "operations/CsvExport.h"
+#include "datamodule/operations/CsvExport.h"
 
 #include <gtest/gtest.h>
 

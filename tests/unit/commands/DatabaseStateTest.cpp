@@ -1,4 +1,4 @@
-#include "operations/DatabaseState.h"
+#include "datamodule/operations/DatabaseState.h"
 #include "CommandTest.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "operations/FavouriteEditing.h"
+#include "datamodule/operations/FavouriteEditing.h"
 #include "CommandTest.h"
 
 using dm::ops::FavouriteEditing;

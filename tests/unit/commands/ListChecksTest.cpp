@@ -2,12 +2,12 @@
 // (filters and cursors left alone) and the fit of a save.
 #include "ListBuilder.h"
 
-#include "ChannelNameRoundTrip.h"
 #include "FduHarness.h"
-#include "FileListChecks.h"
-#include "ReceiverCharset.h"
-#include "SaveSizeEstimate.h"
-#include "operations/ListChecks.h"
+#include "datamodule/operations/ListChecks.h"
+#include "fdu/ChannelNameRoundTrip.h"
+#include "fdu/FileListChecks.h"
+#include "fdu/ReceiverCharset.h"
+#include "fdu/SaveSizeEstimate.h"
 
 #include <gtest/gtest.h>
 

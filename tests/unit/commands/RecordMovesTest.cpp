@@ -1,6 +1,6 @@
-#include "operations/RecordMoves.h"
+#include "datamodule/operations/RecordMoves.h"
 #include "CommandTest.h"
-#include "operations/ChannelEditing.h"
+#include "datamodule/operations/ChannelEditing.h"
 
 using dm::ops::MoveDraggedRecord;
 using dm::ops::MoveToTypedPosition;

@@ -2,7 +2,7 @@
 // name; the rest after; favourites copied and renumbered.
 #include "ListBuilder.h"
 
-#include "operations/ReferenceOrder.h"
+#include "datamodule/operations/ReferenceOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "operations/SelectionEditing.h"
+#include "datamodule/operations/SelectionEditing.h"
 #include "CommandTest.h"
 
 using dm::ops::SelectionEditing;

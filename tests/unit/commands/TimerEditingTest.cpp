@@ -1,4 +1,4 @@
-#include "operations/TimerEditing.h"
+#include "datamodule/operations/TimerEditing.h"
 #include "CommandTest.h"
 
 using dm::ops::TimerEditing;

@@ -1,5 +1,5 @@
 #include "Recorders.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <gtest/gtest.h>
 

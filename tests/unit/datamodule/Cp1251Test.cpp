@@ -1,4 +1,4 @@
-#include "Cp1251.h"
+#include "datamodule/Cp1251.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

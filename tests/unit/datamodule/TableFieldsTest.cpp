@@ -1,4 +1,4 @@
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <gtest/gtest.h>
 

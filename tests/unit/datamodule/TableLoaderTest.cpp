@@ -1,4 +1,4 @@
-#include "TableLoader.h"
+#include "datamodule/TableLoader.h"
 #include "Recorders.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "Cp1251.h"
 #include "Recorders.h"
-#include "TDM_7xx.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <gtest/gtest.h>
 

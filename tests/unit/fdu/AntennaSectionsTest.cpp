@@ -1,9 +1,9 @@
 // LNB, satellite and transponder sections: limits, bit fields, renumbering.
-#include "CFdu.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The container and load driver: checksums, the directory walk, refused
 // sections and refused files.
-#include "CFdu.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Favourite groups: the group block, and the favourite entries made from the
 // services' group masks.
-#include "CFdu.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
 
 #include <gtest/gtest.h>
 

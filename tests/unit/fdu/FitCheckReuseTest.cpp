@@ -1,14 +1,14 @@
 // The fit check reuses the packed bytes of sections unchanged since the last
 // check or save: never stale bytes after an edit, and safe on a worker thread
 // while the window's thread saves through the same file object.
-#include "CFdu.h"
 #include "FduHarness.h"
-#include "SaveContext.h"
-#include "SaveDriver.h"
-#include "SaveSizeEstimate.h"
-#include "SectionPackCache.h"
+#include "fdu/CFdu.h"
+#include "fdu/SaveContext.h"
+#include "fdu/SaveDriver.h"
+#include "fdu/SaveSizeEstimate.h"
+#include "fdu/SectionPackCache.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <functional>
 #include <thread>

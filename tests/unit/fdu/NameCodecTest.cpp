@@ -1,5 +1,5 @@
 // Name text between the file's ISO/IEC 8859-5 letters and Windows-1251.
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
 #include <gtest/gtest.h>
 

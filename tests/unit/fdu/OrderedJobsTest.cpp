@@ -2,7 +2,7 @@
 // returns only after all ran and passes on what one threw, and a queue given up
 // early waits for the jobs under way (they use the caller's data) but runs no
 // others.
-#include "OrderedJobs.h"
+#include "fdu/OrderedJobs.h"
 
 #include <atomic>
 #include <chrono>

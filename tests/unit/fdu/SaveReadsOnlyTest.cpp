@@ -2,11 +2,11 @@
 // leaves filters and current rows alone, and gives the rows their new numbers
 // only once the file is written. A refused save leaves tables, file object and
 // files as they were.
-#include "CFdu.h"
 #include "FduHarness.h"
-#include "OpenSave.h"
+#include "fdu/CFdu.h"
+#include "fdu/OpenSave.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // The save driver: layout of a written file, its length, and the saves it refuses.
-#include "CFdu.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
 
 #include <QFile>
 

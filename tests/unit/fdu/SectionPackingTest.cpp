@@ -2,14 +2,14 @@
 // zlib's own inflate reads back to the length its header gives, together no
 // larger than zlib's best level makes them, and byte for byte what one packer on
 // one thread gives, however the threads shared the work.
-#include "CFdu.h"
-#include "FduFormat.h"
 #include "FduHarness.h"
 #include "LargeList.h"
-#include "Section.h"
-#include "SectionPacker.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
+#include "fdu/Section.h"
+#include "fdu/SectionPacker.h"
 
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <zlib.h>
 

@@ -1,9 +1,9 @@
 // Service sections, the two name tables and the naming of services.
-#include "CFdu.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
 
 #include <gtest/gtest.h>
 

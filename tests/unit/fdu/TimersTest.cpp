@@ -1,9 +1,9 @@
 // The timer section and the two blocks carried through unchanged.
-#include "CFdu.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
 
 #include <QDate>
 #include <QTime>

@@ -5,7 +5,7 @@
 #include "EditorPassage.h"
 #include "MidSizeFixture.h"
 
-#include "FduFormat.h"
+#include "fdu/FduFormat.h"
 
 #include <gtest/gtest.h>
 

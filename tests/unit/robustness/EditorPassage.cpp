@@ -1,7 +1,7 @@
 #include "EditorPassage.h"
 
-#include "OpenSave.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/OpenSave.h"
 
 #include <QFile>
 #include <QTemporaryDir>

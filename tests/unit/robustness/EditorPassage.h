@@ -5,7 +5,7 @@
 // that loads either saves a file of FileSize bytes that loads again, or the
 // save is refused with a message.
 
-#include "CFdu.h"
+#include "fdu/CFdu.h"
 
 #include <QByteArray>
 #include <QList>

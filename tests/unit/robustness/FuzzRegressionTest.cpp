@@ -3,10 +3,10 @@
 // build`.
 #include "EditorPassage.h"
 
-#include "CFdu.h"
-#include "JsonBuild.h"
-#include "OpenSave.h"
-#include "TDM_7xx.h"
+#include "cli/JsonBuild.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
+#include "fdu/OpenSave.h"
 
 #include <QFile>
 #include <QTemporaryDir>

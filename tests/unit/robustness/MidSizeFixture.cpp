@@ -1,9 +1,9 @@
 #include "MidSizeFixture.h"
 
-#include "ByteView.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduRecords.h"
+#include "fdu/ByteView.h"
+#include "fdu/FduFormat.h"
 
 namespace robustness {
 

@@ -1,16 +1,16 @@
 // Every byte a name can hold comes back: a file whose satellite, transponder,
 // channel and group names and version hold each of the 256 byte values dumps
 // to JSON, builds from that dump unedited, and dumps the same again.
-#include "CFdu.h"
-#include "Cp1251.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
-#include "JsonBuild.h"
-#include "JsonDump.h"
-#include "OpenSave.h"
-#include "TDM_7xx.h"
+#include "cli/JsonBuild.h"
+#include "cli/JsonDump.h"
+#include "datamodule/Cp1251.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
+#include "fdu/OpenSave.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,11 +3,11 @@
 // refuses the file with "File crashed", whatever the declared length; a clean
 // stream keeps its first Crc bytes, and a clean stream shorter than that is
 // skipped as before.
-#include "CFdu.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
 
 #include <gtest/gtest.h>
 

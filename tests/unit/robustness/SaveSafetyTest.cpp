@@ -5,10 +5,10 @@
 #include "FdutoolRun.h"
 #include "MidSizeFixture.h"
 
-#include "CFdu.h"
-#include "OpenSave.h"
-#include "OriginalBackup.h"
-#include "TDM_7xx.h"
+#include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
+#include "fdu/OpenSave.h"
+#include "fdu/OriginalBackup.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,14 +3,14 @@
 // name the sections a save would write the list without.
 #include "MidSizeFixture.h"
 
-#include "CFdu.h"
 #include "FduBuilder.h"
-#include "FduFormat.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
 #include "FdutoolRun.h"
-#include "FileListChecks.h"
-#include "SkippedSections.h"
+#include "fdu/CFdu.h"
+#include "fdu/FduFormat.h"
+#include "fdu/FileListChecks.h"
+#include "fdu/SkippedSections.h"
 
 #include <QTemporaryDir>
 
