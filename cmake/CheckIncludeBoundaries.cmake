@@ -1,0 +1,33 @@
+# cmake -DROOT=SOURCE_DIR -DLISTS=BUILD_DIR/PublicHeaders.cmake -P CheckIncludeBoundaries.cmake
+# Lists every include of a library's own header from outside its folder and its
+# test folders (cmake/IncludeBoundaries.cmake); fails when there is one.
+cmake_minimum_required(VERSION 3.25)
+include(${LISTS})
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h
+     ${ROOT}/bench/*.cpp ${ROOT}/bench/*.h)
+set(found 0)
+foreach(file IN LISTS files)
+  file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[^\"]*\"([^\"/]+)/([^\"]+)\".*$" "\\1;\\2" parts "${line}")
+    list(GET parts 0 folder)
+    list(GET parts 1 header)
+    if(NOT folder IN_LIST FOLDERS OR file MATCHES "^src/${folder}/" OR header IN_LIST PUBLIC_${folder})
+      continue()
+    endif()
+    set(inside FALSE)
+    foreach(tests IN LISTS TESTED_BY_${folder})
+      if(file MATCHES "^tests/${tests}/")
+        set(inside TRUE)
+      endif()
+    endforeach()
+    if(NOT inside)
+      message("${file}: includes \"${folder}/${header}\", a header of src/${folder} that its CMakeLists.txt does not "
+              "list in ce_public_headers")
+      math(EXPR found "${found} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(found GREATER 0)
+  message(FATAL_ERROR "${found} includes of a header that is private to its folder")
+endif()
