@@ -77,8 +77,10 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios, const
 std::vector<Ratio> linearRatios(const std::vector<std::string>& names, int n, double target)
 {
     std::vector<Ratio> out;
-    const std::string small = "/" + std::to_string(n);
-    const std::string large = "/" + std::to_string(2 * n);
+    // Appends, not "/" + number: GCC 12 at -O3 reports a false -Wrestrict for a
+    // string literal joined to a temporary string.
+    const std::string small = std::string("/").append(std::to_string(n));
+    const std::string large = std::string("/").append(std::to_string(2 * n));
     for (const std::string& name : names)
         out.push_back({name + " t(2N)/t(N)", name + large, name + small, target});
     return out;

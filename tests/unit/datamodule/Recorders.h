@@ -32,7 +32,9 @@ public:
     void detach(dm::MemTable& t) { disconnect(&t.notifier(), nullptr, this, nullptr); }
 
 private:
-    void note(const char* what, int pos) { log.push_back(what + (" " + std::to_string(pos))); }
+    // Appends, not what + " " + number: GCC 12 at -O3 reports a false -Wrestrict
+    // for a string literal joined to a temporary string.
+    void note(const char* what, int pos) { log.push_back(std::string(what).append(" ").append(std::to_string(pos))); }
 };
 
 // Logs what the table rules write into the window; answers whether the weekday panel is shown.
