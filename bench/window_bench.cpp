@@ -418,7 +418,8 @@ WINDOW_CASE(BM_WindowFitCheck);
 std::vector<bench::Budget> budgets()
 {
     std::vector<bench::Budget> out;
-    const std::string large = "/" + std::to_string(2 * N);
+    // Appended, not "/" + number: GCC 12 at -O3 reports a false -Wrestrict there.
+    const std::string large = std::string("/").append(std::to_string(2 * N));
     for (const std::string& name : Navigation)
         out.push_back({name + large, FrameSeconds});
     for (const std::string& name : Edits)

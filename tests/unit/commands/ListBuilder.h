@@ -2,8 +2,8 @@
 // Builds a small channel list row by row in any database, with favourites made
 // from each channel's mask as the loader makes them.
 
-#include "commands/FavouriteEditing.h"
 #include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/FavouriteEditing.h"
 
 #include <QByteArray>
 

@@ -101,8 +101,9 @@ TEST(SectionPacking, SavedListsAreZlibStreamsNoLargerThanZlibBest)
         // What zlib reads back is the list itself.
         fdutest::FduHarness h;
         ASSERT_TRUE(h.open(image).ok()) << c.what;
-        if (c.services > 0)
+        if (c.services > 0) {
             EXPECT_EQ(h.rows(h.db.ServiceTable), c.services) << c.what;
+        }
         EXPECT_EQ(h.save(), image) << c.what << ": saved again unchanged";
     }
 }

@@ -1,7 +1,7 @@
 // The problems panel's fit check away from the window's thread: a result shows
 // only when it is about the list as it is, "проверяется…" shows while one runs,
 // and the window can be closed, or another list opened, in the middle of one.
-#include "problems_Fixture.h"
+#include "ProblemsFixture.h"
 
 #include "fdu/SaveSizeEstimate.h"
 
