@@ -131,9 +131,6 @@ void TDM_7xx::AttachControls()
 {
     for (const Binding& b : bindings(*this)) {
         b.table->enableControls();
-        // The rules that show the current row skipped the rows passed meanwhile.
-        if (!b.table->controlsDisabled() && b.table->afterScroll && !b.table->isEmpty())
-            b.table->afterScroll(*b.table);
         if (b.source)
             b.source->setDataSet(b.table);
     }

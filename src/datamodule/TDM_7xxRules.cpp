@@ -3,6 +3,9 @@
 // the current row.
 #include "datamodule/TDM_7xx.h"
 
+#include <functional>
+#include <memory>
+
 namespace dm {
 
 namespace {
@@ -18,6 +21,27 @@ template <class Cache>
 bool inCache(const Cache& cache, int index)
 {
     return index >= 0 && index < int(cache.size());
+}
+
+// Sets `show` as the table's scroll rule for a control that follows the current
+// row. While the controls are off (bulk work, a filter) it waits; when they come
+// back on, the table's view resets and the row current then is shown once.
+void showCurrentRowWith(QObject* context, MemTable& table, std::function<void(MemTable&)> show)
+{
+    auto missed = std::make_shared<bool>(false);
+    table.afterScroll = [show, missed](MemTable& t) {
+        if (t.controlsDisabled())
+            *missed = true;
+        else
+            show(t);
+    };
+    QObject::connect(&table.notifier(), &TableNotifier::reset, context, [&table, show, missed] {
+        if (!*missed || table.controlsDisabled())
+            return;
+        *missed = false;
+        if (!table.isEmpty())
+            show(table);
+    });
 }
 
 } // namespace
@@ -43,12 +67,8 @@ void TDM_7xx::installRules()
     SatelliteTable.afterLoad = [this](MemTable&) {
         emit statusPanelTextSet(StatusPanel::Satellites, decimal(satellite.n.asInteger()));
     };
-    // While the controls are detached (bulk work) the spin edits wait: AttachControls
-    // runs the scroll rule once for the row current then.
-    SatelliteTable.afterScroll = [this](MemTable& t) {
-        if (!t.controlsDisabled())
-            emit spinEditTextSet(SpinEdit::Satellite, decimal(t.recNo()));
-    };
+    showCurrentRowWith(this, SatelliteTable,
+                       [this](MemTable& t) { emit spinEditTextSet(SpinEdit::Satellite, decimal(t.recNo())); });
 
     LnbTable.afterInsert = [this](MemTable&) { lnb.n.setAsInteger(lnb.code.asInteger() + 1); };
 
@@ -74,10 +94,8 @@ void TDM_7xx::installRules()
     TrTable.afterLoad = [this](MemTable&) {
         emit statusPanelTextSet(StatusPanel::Transponders, decimal(transponder.n.asInteger()));
     };
-    TrTable.afterScroll = [this](MemTable& t) {
-        if (!t.controlsDisabled())
-            emit spinEditTextSet(SpinEdit::Transponder, decimal(t.recNo()));
-    };
+    showCurrentRowWith(this, TrTable,
+                       [this](MemTable& t) { emit spinEditTextSet(SpinEdit::Transponder, decimal(t.recNo())); });
 
     ServiceTable.afterInsert = [this](MemTable& t) {
         const int logicalNumber = t.recordCount();
@@ -109,13 +127,11 @@ void TDM_7xx::installRules()
     ServiceTable.afterLoad = [this](MemTable& t) {
         emit statusPanelTextSet(StatusPanel::Channels, decimal(t.recordCount() - 1));
     };
-    ServiceTable.afterScroll = [this](MemTable& t) {
-        if (t.controlsDisabled())
-            return;
+    showCurrentRowWith(this, ServiceTable, [this](MemTable&) {
         const QString n = decimal(service.n.asInteger());
         emit spinEditTextSet(SpinEdit::TvChannel, n);
         emit spinEditTextSet(SpinEdit::RadioChannel, n);
-    };
+    });
 
     GroupFavTable.afterInsert = [this](MemTable&) { groupFav.n.setAsInteger(groupFav.code.asInteger() + 1); };
 

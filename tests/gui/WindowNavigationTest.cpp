@@ -10,6 +10,7 @@
 #include "mainwindow/MainToolbar.h"
 #include "mainwindow/SpinEditItem.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,21 @@ TEST_F(WindowNavigation, FilterOnTheTvTabNarrowsToSatelliteThenTransponder)
     pressRow(ui(w()).TpDBGrid(), transponderRow(1));
     EXPECT_EQ(serviceFilter(), QStringLiteral("TpIdx=1 and TypCh = 1"));
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Amos Two"}));
+}
+
+// The number boxes show the row that is current after a filter moved it, as after
+// any other move; a filter runs with the controls off, when the rules stay quiet.
+TEST_F(WindowNavigation, NumberBoxesFollowTheRowsAFilterMakesCurrent)
+{
+    setFilterChecked(true);
+    auto shown = [](SpinEditItem* spin) { return spin->findChild<QLineEdit*>()->text(); };
+    for (int satellite : {3, 1, 0, 3}) {
+        pressRow(ui(w()).SatDBGrid(), satelliteRow(satellite));
+        EXPECT_EQ(shown(ui(w()).TabSheet3()->spinEdit), db().ServiceTable["N"].asString())
+            << "channel number after satellite " << satellite;
+        EXPECT_EQ(shown(ui(w()).TBXSpinEditItem4()), QString::number(db().TrTable.recNo()))
+            << "transponder number after satellite " << satellite;
+    }
 }
 
 TEST_F(WindowNavigation, FilterOnTheRadioTabUsesTheRadioTexts)
