@@ -10,17 +10,12 @@
 
 namespace {
 
-// Runs on the worker: the tables come back into a database of the worker's own,
-// so nothing the window's thread touches is written here.
-BackgroundFitCheck::Result estimate(const BackgroundFitCheck::Estimator& estimator,
-                                    const dm::ops::DatabaseState& tables, const fdu::FileState& fileState,
-                                    fdu::SectionPackCache& cache)
+// A failure comes back as the result's error, not as an exception.
+BackgroundFitCheck::Result guardedEstimate(const std::function<dm::ops::SaveFit()>& estimate)
 {
     BackgroundFitCheck::Result result;
     try {
-        dm::TDM_7xx db;
-        tables.restoreInto(db);
-        result.fit = estimator(fileState, cache, db);
+        result.fit = estimate();
     } catch (const std::exception& e) {
         result.error = QString::fromLocal8Bit(e.what());
     } catch (...) {
@@ -29,7 +24,25 @@ BackgroundFitCheck::Result estimate(const BackgroundFitCheck::Estimator& estimat
     return result;
 }
 
+// Runs on the worker: the tables come back into a database of the worker's own,
+// so nothing the window's thread touches is written here.
+BackgroundFitCheck::Result estimate(const BackgroundFitCheck::Estimator& estimator,
+                                    const dm::ops::DatabaseState& tables, const fdu::FileState& fileState,
+                                    fdu::SectionPackCache& cache)
+{
+    return guardedEstimate([&] {
+        dm::TDM_7xx db;
+        tables.restoreInto(db);
+        return estimator(fileState, cache, db);
+    });
+}
+
 } // namespace
+
+BackgroundFitCheck::Result BackgroundFitCheck::estimateHere(const fdu::CFdu& file, dm::TDM_7xx& db) const
+{
+    return guardedEstimate([&] { return estimator_(file.state(), file.packCache(), db); });
+}
 
 BackgroundFitCheck::BackgroundFitCheck(QObject* parent)
     : QObject(parent),

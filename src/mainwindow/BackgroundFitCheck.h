@@ -39,7 +39,8 @@ public:
     ~BackgroundFitCheck() override;
 
     void setEstimator(Estimator estimator) { estimator_ = std::move(estimator); }
-    const Estimator& estimator() const { return estimator_; }
+    // The same check on the caller's thread, on the live tables (the user asked for it).
+    Result estimateHere(const fdu::CFdu& file, dm::TDM_7xx& db) const;
     // Checks the tables and the file object's state as they are now; any earlier check is dropped.
     void start(const dm::TDM_7xx& db, const fdu::CFdu& file);
     // Drops the check under way (the list changed, or another list was opened).

@@ -192,11 +192,7 @@ BackgroundFitCheck::Result ProblemsPanel::estimateHere() const
 {
     if (file_.FileSize == 0)
         return {};
-    try {
-        return {fitCheck_.estimator()(file_.state(), file_.packCache(), db_), {}};
-    } catch (const std::exception& e) {
-        return {{}, QString::fromLocal8Bit(e.what())};
-    }
+    return fitCheck_.estimateHere(file_, db_);
 }
 
 void ProblemsPanel::startFitCheck()
