@@ -208,7 +208,8 @@ private:
     bool keepSelection_ = false; // the cursor moves without changing the choice
     bool draggingSelection_ = false;
     bool fitting_ = false;
-    bool fitOnShow_ = false; // reset while on a page not shown: fit when shown
+    bool fitOnShow_ = false;  // reset or resized while not shown: fit when shown
+    bool fitPending_ = false; // a fit on show is queued
     bool dropIndicator_ = false;
     int pressedRow_ = -1; // visible position pressed, while the button is held
     QByteArray nameField_;

@@ -39,16 +39,30 @@ void DBGridEh::setFitColumnsToWidth(bool on)
 void DBGridEh::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
-    fitColumns();
+    if (isVisible())
+        fitColumns();
+    else
+        fitOnShow_ = true; // a size given while hidden arrives as the grid is shown
 }
 
+// A page being shown is usually followed at once by the reset that fills it (a tab
+// switch filters the channels), which fits the columns itself; so the fit on show
+// waits for the events of this turn and is dropped when a fit came first. Queued
+// calls run before the window's repaint, so the first frame already shows it.
 void DBGridEh::showEvent(QShowEvent* event)
 {
     QTableView::showEvent(event);
-    if (fitOnShow_) {
-        fitOnShow_ = false;
-        fitColumns();
-    }
+    if (!fitOnShow_)
+        return;
+    fitOnShow_ = false;
+    fitPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (fitPending_)
+                fitColumns();
+        },
+        Qt::QueuedConnection);
 }
 
 // The narrowest a column may get: its title, and for numbers, short codes and lookup
@@ -96,6 +110,7 @@ int DBGridEh::widestValueOnScreen(int column) const
 // design widths (the widths given or set by the user before fitting).
 void DBGridEh::fitColumns()
 {
+    fitPending_ = false;
     if (!fitColumns_ || fitting_ || designWidths_.empty())
         return;
     std::vector<int> shown;

@@ -9,7 +9,10 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTextLayout>
 #include <QToolTip>
+#include <QtMath>
 
 namespace grid {
 namespace {
@@ -42,6 +45,69 @@ void GridItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
     const QWidget* focus = QApplication::focusWidget();
     if (focus != grid_ && !grid_->isAncestorOf(focus))
         option->state &= ~QStyle::State_Active;
+}
+
+namespace {
+
+// The start of the baseline of a line `width` pixels wide placed in `box`.
+QPoint linePosition(const QRect& box, Qt::Alignment alignment, const QFontMetrics& metrics, int width)
+{
+    int x = box.left();
+    if (alignment & Qt::AlignRight)
+        x = box.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        x = box.left() + (box.width() - width) / 2;
+    int top = box.top() + (box.height() - metrics.height()) / 2;
+    if (alignment & Qt::AlignTop)
+        top = box.top();
+    else if (alignment & Qt::AlignBottom)
+        top = box.bottom() + 1 - metrics.height();
+    return {x, top + metrics.ascent()};
+}
+
+} // namespace
+
+// A cell with nothing but one line of text: the style draws the cell without it, and
+// the text is drawn here, shaped once to measure it and once to draw it. The style's
+// own text drawing lays each text out four times, which was most of the cost of
+// painting a grid.
+void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* widget = cell.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const auto decorated = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator
+                           | QStyleOptionViewItem::HasDecoration;
+    if (cell.text.isEmpty() || (cell.features & decorated) || (cell.state & QStyle::State_Editing)
+        || cell.text.contains(QLatin1Char('\n'))) {
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        return;
+    }
+    const QString text = cell.text;
+    cell.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect box = cell.rect.adjusted(margin, 0, -margin, 0);
+    const Qt::Alignment alignment = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+    const QFontMetrics& metrics = cell.fontMetrics;
+    QString shown = text;
+    int width = metrics.horizontalAdvance(text);
+    if (width > box.width()) {
+        shown = metrics.elidedText(text, cell.textElideMode, box.width());
+        width = metrics.horizontalAdvance(shown);
+    }
+    QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->save();
+    painter->setPen(
+        cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    painter->setClipRect(cell.rect);
+    painter->setFont(cell.font);
+    painter->drawText(linePosition(box, alignment, metrics, width), shown);
+    painter->restore();
 }
 
 bool GridItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
