@@ -1,4 +1,4 @@
-// The grid draws a cell's text itself, shaped once; what it draws must be what the
+// The grid draws a cell's text itself; what it draws must be what the
 // style would draw, in every state a cell is seen in.
 #include "GridTestTable.h"
 
@@ -40,6 +40,7 @@ TEST(GridCellPainting, TextLooksAsTheStyleDrawsIt)
     grid::DBGridEh grid;
     grid.resize(600, 300);
     grid.setDataSource(&t.source);
+    grid.setGetCellParams([](grid::DBGridEh&, grid::DBGridEh::CellParams& cell) { cell.font.setBold(cell.row % 2); });
     grid.show();
     QPalette colours = grid.palette(); // selected text unlike other text, in every group
     colours.setColor(QPalette::HighlightedText, Qt::red);
@@ -50,11 +51,13 @@ TEST(GridCellPainting, TextLooksAsTheStyleDrawsIt)
     const QStyle::State plain = QStyle::State_Enabled | QStyle::State_Active;
     const QStyle::State selected = plain | QStyle::State_Selected;
     const QStyle::State selectedElsewhere = QStyle::State_Enabled | QStyle::State_Selected;
+    const QStyle::State current = plain | QStyle::State_HasFocus;
     const CellCase cases[] = {
         {"Name", 120, plain},       {"Name", 120, selected}, {"Name", 40, plain},
         {"Name", 40, selected},     {"N", 60, plain},        {"N", 60, selectedElsewhere},
         {"KindName", 90, selected}, {"STime", 80, plain},    {"SDate", 90, plain},
         {"Flag", 40, plain},        {"Flag", 40, selected},  {"Name", 120, QStyle::State_None},
+        {"Name", 120, current},     {"N", 60, current},
     };
     for (int row = 0; row < grid.model()->rowCount(); ++row) {
         for (const CellCase& c : cases) {

@@ -50,18 +50,18 @@ void GridItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
 namespace {
 
 // The start of the baseline of a line `width` pixels wide placed in `box`.
-QPoint linePosition(const QRect& box, Qt::Alignment alignment, const QFontMetrics& metrics, int width)
+QPointF linePosition(const QRect& box, Qt::Alignment alignment, const QFontMetricsF& metrics, qreal width)
 {
-    int x = box.left();
+    qreal x = box.left();
     if (alignment & Qt::AlignRight)
         x = box.right() + 1 - width;
     else if (alignment & Qt::AlignHCenter)
         x = box.left() + (box.width() - width) / 2;
-    int top = box.top() + (box.height() - metrics.height()) / 2;
+    int top = box.top() + (box.height() - qCeil(metrics.height())) / 2;
     if (alignment & Qt::AlignTop)
         top = box.top();
     else if (alignment & Qt::AlignBottom)
-        top = box.bottom() + 1 - metrics.height();
+        top = box.bottom() + 1 - qCeil(metrics.height());
     return {x, top + metrics.ascent()};
 }
 
@@ -79,23 +79,27 @@ void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const auto decorated = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator
                            | QStyleOptionViewItem::HasDecoration;
-    if (cell.text.isEmpty() || (cell.features & decorated) || (cell.state & QStyle::State_Editing)
+    const auto framed = QStyle::State_Editing | QStyle::State_HasFocus; // the style frames the text it lays out
+    if (cell.text.isEmpty() || (cell.features & decorated) || (cell.state & framed)
         || cell.text.contains(QLatin1Char('\n'))) {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
         return;
     }
     const QString text = cell.text;
-    cell.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    // Without a selection or colour of its own a cell has no background to draw.
+    if ((cell.state & QStyle::State_Selected) || cell.backgroundBrush.style() != Qt::NoBrush) {
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
 
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect box = cell.rect.adjusted(margin, 0, -margin, 0);
     const Qt::Alignment alignment = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
-    const QFontMetrics& metrics = cell.fontMetrics;
+    const QFontMetricsF metrics(cell.font);
     QString shown = text;
-    int width = metrics.horizontalAdvance(text);
+    qreal width = metrics.horizontalAdvance(text);
     if (width > box.width()) {
-        shown = metrics.elidedText(text, cell.textElideMode, box.width());
+        shown = cell.fontMetrics.elidedText(text, cell.textElideMode, box.width());
         width = metrics.horizontalAdvance(shown);
     }
     QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
