@@ -33,7 +33,7 @@ void TfrmMain::createTray()
 {
     const QIcon icon = ProgramIcon::icon();
     setWindowIcon(icon);
-    tray_ = platform::TrayIcon::create(icon, WindowTitle::applicationName(), TBXPopupMenu1, env_.trayAvailable);
+    tray_ = platform::TrayIcon::create(icon, WindowTitle::applicationName(), ui_.TBXPopupMenu1, env_.trayAvailable);
     if (!tray_)
         return;
     connect(tray_.get(), &platform::TrayIcon::restoreRequested, this, [this] { guarded([this] { TBXItem8Click(); }); });
@@ -75,19 +75,19 @@ void TfrmMain::FormClose()
 
 void TfrmMain::TBXItem3Click()
 {
-    for (DockablePanel* panel : {TBXDockablePanel4, TBXDockablePanel1, TBXDockablePanel2}) {
+    for (DockablePanel* panel : {ui_.TBXDockablePanel4, ui_.TBXDockablePanel1, ui_.TBXDockablePanel2}) {
         panel->setFloating(false);
         removeDockWidget(panel);
     }
-    addDockWidget(Qt::LeftDockWidgetArea, TBXDockablePanel4);
-    splitDockWidget(TBXDockablePanel4, TBXDockablePanel2, Qt::Horizontal);
-    splitDockWidget(TBXDockablePanel4, TBXDockablePanel1, Qt::Vertical);
-    for (DockablePanel* panel : {TBXDockablePanel4, TBXDockablePanel2, TBXDockablePanel1})
+    addDockWidget(Qt::LeftDockWidgetArea, ui_.TBXDockablePanel4);
+    splitDockWidget(ui_.TBXDockablePanel4, ui_.TBXDockablePanel2, Qt::Horizontal);
+    splitDockWidget(ui_.TBXDockablePanel4, ui_.TBXDockablePanel1, Qt::Vertical);
+    for (DockablePanel* panel : {ui_.TBXDockablePanel4, ui_.TBXDockablePanel2, ui_.TBXDockablePanel1})
         panel->show();
     // Wide enough for the satellites' and most of the transponders' columns, and
     // leaving the channel area room for its four tab captions.
-    resizeDocks({TBXDockablePanel4, TBXDockablePanel2}, {240, 330}, Qt::Horizontal);
-    resizeDocks({TBXDockablePanel4, TBXDockablePanel1}, {260, 200}, Qt::Vertical);
+    resizeDocks({ui_.TBXDockablePanel4, ui_.TBXDockablePanel2}, {240, 330}, Qt::Horizontal);
+    resizeDocks({ui_.TBXDockablePanel4, ui_.TBXDockablePanel1}, {260, 200}, Qt::Vertical);
 }
 
 void TfrmMain::TBXItem9Click()

@@ -7,6 +7,7 @@
 #include "mainwindow/DockablePanel.h"
 #include "mainwindow/EditingMenus.h"
 #include "mainwindow/FavouritesPage.h"
+#include "mainwindow/FindField.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainToolbar.h"
 #include "mainwindow/PanelFocusCycle.h"
@@ -22,8 +23,10 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 using Ops = grid::DBGridEh::Operations;
@@ -80,97 +83,98 @@ void TfrmMain::buildLayout()
     resize(1023, 473 + 80);
     setDockOptions(QMainWindow::AllowNestedDocks | QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 
-    TBXToolbar3 = new MainToolbar(this);
-    addToolBar(Qt::TopToolBarArea, TBXToolbar3);
+    ui_.TBXToolbar3 = new MainToolbar(this);
+    addToolBar(Qt::TopToolBarArea, ui_.TBXToolbar3);
 
     buildDockPanels();
     buildPages();
     buildPopupMenus();
 
-    TBXStatusBar1 = new MainStatusBar(this);
-    setStatusBar(TBXStatusBar1);
+    ui_.TBXStatusBar1 = new MainStatusBar(this);
+    setStatusBar(ui_.TBXStatusBar1);
     buildTrayMenu();
 }
 
 void TfrmMain::buildDockPanels()
 {
-    TBXDockablePanel4 = new DockablePanel(QStringLiteral("TBXDockablePanel4"), QStringLiteral("Satellite:"),
-                                          QStringLiteral("SatDBGrid"), this);
-    TBXDockablePanel1 = new DockablePanel(QStringLiteral("TBXDockablePanel1"), QStringLiteral("LNB:"),
-                                          QStringLiteral("LNBDBGrid"), this);
-    TBXDockablePanel2 = new DockablePanel(QStringLiteral("TBXDockablePanel2"), QStringLiteral("Transponders:"),
-                                          QStringLiteral("TpDBGrid"), this);
-    SatDBGrid = TBXDockablePanel4->grid();
-    LNBDBGrid = TBXDockablePanel1->grid();
-    TpDBGrid = TBXDockablePanel2->grid();
+    ui_.TBXDockablePanel4 = new DockablePanel(QStringLiteral("TBXDockablePanel4"), QStringLiteral("Satellite:"),
+                                              QStringLiteral("SatDBGrid"), this);
+    ui_.TBXDockablePanel1 = new DockablePanel(QStringLiteral("TBXDockablePanel1"), QStringLiteral("LNB:"),
+                                              QStringLiteral("LNBDBGrid"), this);
+    ui_.TBXDockablePanel2 = new DockablePanel(QStringLiteral("TBXDockablePanel2"), QStringLiteral("Transponders:"),
+                                              QStringLiteral("TpDBGrid"), this);
+    ui_.SatDBGrid = ui_.TBXDockablePanel4->grid();
+    ui_.LNBDBGrid = ui_.TBXDockablePanel1->grid();
+    ui_.TpDBGrid = ui_.TBXDockablePanel2->grid();
 
-    QToolBar* satBar = TBXDockablePanel4->toolbar();
-    TBXSpinEditItem3 = addSpinEdit(satBar, Caption::tr(" Номер "), QStringLiteral("TBXSpinEditItem3"));
-    DBLookupComboboxEh7 = addLookupBox(satBar, QStringLiteral(" LNB "), QStringLiteral("DBLookupComboboxEh7"));
-    TBXItem18 = satBar->addAction(QStringLiteral("Clear LNB"));
-    TBXItem18->setObjectName(QStringLiteral("TBXItem18"));
+    QToolBar* satBar = ui_.TBXDockablePanel4->toolbar();
+    ui_.TBXSpinEditItem3 = addSpinEdit(satBar, Caption::tr(" Номер "), QStringLiteral("TBXSpinEditItem3"));
+    ui_.DBLookupComboboxEh7 = addLookupBox(satBar, QStringLiteral(" LNB "), QStringLiteral("DBLookupComboboxEh7"));
+    ui_.TBXItem18 = satBar->addAction(QStringLiteral("Clear LNB"));
+    ui_.TBXItem18->setObjectName(QStringLiteral("TBXItem18"));
 
-    QToolBar* lnbBar = TBXDockablePanel1->toolbar();
-    DBLookupComboboxEh5 = addLookupBox(lnbBar, QStringLiteral(" Typ LNB "), QStringLiteral("DBLookupComboboxEh5"));
-    DBLookupComboboxEh6 = addLookupBox(lnbBar, QStringLiteral("Positioner "), QStringLiteral("DBLookupComboboxEh6"));
+    QToolBar* lnbBar = ui_.TBXDockablePanel1->toolbar();
+    ui_.DBLookupComboboxEh5 = addLookupBox(lnbBar, QStringLiteral(" Typ LNB "), QStringLiteral("DBLookupComboboxEh5"));
+    ui_.DBLookupComboboxEh6 = addLookupBox(lnbBar, QStringLiteral("Positioner "),
+                                           QStringLiteral("DBLookupComboboxEh6"));
 
-    TBXSpinEditItem4 = addSpinEdit(TBXDockablePanel2->toolbar(), Caption::tr(" Номер"),
-                                   QStringLiteral("TBXSpinEditItem4"));
+    ui_.TBXSpinEditItem4 = addSpinEdit(ui_.TBXDockablePanel2->toolbar(), Caption::tr(" Номер"),
+                                       QStringLiteral("TBXSpinEditItem4"));
 
-    TBXToolbar3->addViewToggle(TBXDockablePanel4->toggleViewAction(), Caption::tr("Спутники:"));
-    TBXToolbar3->addViewToggle(TBXDockablePanel1->toggleViewAction(), QStringLiteral("LNB"));
-    TBXToolbar3->addViewToggle(TBXDockablePanel2->toggleViewAction(), Caption::tr("Транспондеры:"));
-    TBXDockablePanel4->toggleViewAction()->setObjectName(QStringLiteral("SatPanelToggle"));
-    TBXDockablePanel1->toggleViewAction()->setObjectName(QStringLiteral("LnbPanelToggle"));
-    TBXDockablePanel2->toggleViewAction()->setObjectName(QStringLiteral("TpPanelToggle"));
+    ui_.TBXToolbar3->addViewToggle(ui_.TBXDockablePanel4->toggleViewAction(), Caption::tr("Спутники:"));
+    ui_.TBXToolbar3->addViewToggle(ui_.TBXDockablePanel1->toggleViewAction(), QStringLiteral("LNB"));
+    ui_.TBXToolbar3->addViewToggle(ui_.TBXDockablePanel2->toggleViewAction(), Caption::tr("Транспондеры:"));
+    ui_.TBXDockablePanel4->toggleViewAction()->setObjectName(QStringLiteral("SatPanelToggle"));
+    ui_.TBXDockablePanel1->toggleViewAction()->setObjectName(QStringLiteral("LnbPanelToggle"));
+    ui_.TBXDockablePanel2->toggleViewAction()->setObjectName(QStringLiteral("TpPanelToggle"));
     TBXItem3Click();
 }
 
 void TfrmMain::buildPages()
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabSheet3 = new ChannelPage({QStringLiteral("TabSheet3"), QStringLiteral("SVC_TVGridEh"),
-                                 QStringLiteral("TBXSpinEditItem1"), QStringLiteral("DBLookupComboboxEh1"),
-                                 QStringLiteral("DBLookupComboboxEh2"), QStringLiteral("TvCheckBox_")});
-    TabSheet4 = new ChannelPage({QStringLiteral("TabSheet4"), QStringLiteral("SVC_Rd_Grid"),
-                                 QStringLiteral("TBXSpinEditItem2"), QStringLiteral("DBLookupComboboxEh3"),
-                                 QStringLiteral("DBLookupComboboxEh4"), QStringLiteral("RadioCheckBox_")});
-    TabSheet6 = new FavouritesPage;
-    TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
-    TabSheet5 = new TimersPage;
+    ui_.PageControl1 = new QTabWidget(this);
+    ui_.PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    ui_.TabSheet3 = new ChannelPage({QStringLiteral("TabSheet3"), QStringLiteral("SVC_TVGridEh"),
+                                     QStringLiteral("TBXSpinEditItem1"), QStringLiteral("DBLookupComboboxEh1"),
+                                     QStringLiteral("DBLookupComboboxEh2"), QStringLiteral("TvCheckBox_")});
+    ui_.TabSheet4 = new ChannelPage({QStringLiteral("TabSheet4"), QStringLiteral("SVC_Rd_Grid"),
+                                     QStringLiteral("TBXSpinEditItem2"), QStringLiteral("DBLookupComboboxEh3"),
+                                     QStringLiteral("DBLookupComboboxEh4"), QStringLiteral("RadioCheckBox_")});
+    ui_.TabSheet6 = new FavouritesPage;
+    ui_.TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
+    ui_.TabSheet5 = new TimersPage;
 
-    const QSignalBlocker quiet(PageControl1);
-    PageControl1->addTab(TabSheet3, Caption::tr("ТВ Каналы"));
-    PageControl1->addTab(TabSheet4, Caption::tr("Радио Каналы"));
-    PageControl1->addTab(TabSheet6, Caption::tr("Фавориты"));
-    PageControl1->addTab(TabSheet5, Caption::tr("Таймеры событий"));
+    const QSignalBlocker quiet(ui_.PageControl1);
+    ui_.PageControl1->addTab(ui_.TabSheet3, Caption::tr("ТВ Каналы"));
+    ui_.PageControl1->addTab(ui_.TabSheet4, Caption::tr("Радио Каналы"));
+    ui_.PageControl1->addTab(ui_.TabSheet6, Caption::tr("Фавориты"));
+    ui_.PageControl1->addTab(ui_.TabSheet5, Caption::tr("Таймеры событий"));
     // Until a file is open the favourites page is the one shown, greyed out.
-    PageControl1->setCurrentIndex(dm::FavouritesTab);
-    PageControl1->setEnabled(false);
-    setCentralWidget(PageControl1);
+    ui_.PageControl1->setCurrentIndex(dm::FavouritesTab);
+    ui_.PageControl1->setEnabled(false);
+    setCentralWidget(ui_.PageControl1);
 }
 
 void TfrmMain::buildPopupMenus()
 {
-    menus = new EditingMenus(this);
-    EditingMenus::attach(menus->SatPopupMenu, SatDBGrid);
-    EditingMenus::attach(menus->TpPopupMenu, TpDBGrid);
-    EditingMenus::attach(menus->SVCPopupMenu, TabSheet3->grid);
-    EditingMenus::attach(menus->SVCPopupMenu, TabSheet4->grid);
-    EditingMenus::attach(menus->FavPopupMenu, TabSheet6->DBGridEh9);
-    EditingMenus::attach(menus->FavPopupMenu, TabSheet6->DBGridEh7);
-    EditingMenus::attach(menus->AlarmPopupMenu, TabSheet5->DBGridEh1);
+    ui_.menus = new EditingMenus(this);
+    EditingMenus::attach(ui_.menus->SatPopupMenu, ui_.SatDBGrid);
+    EditingMenus::attach(ui_.menus->TpPopupMenu, ui_.TpDBGrid);
+    EditingMenus::attach(ui_.menus->SVCPopupMenu, ui_.TabSheet3->grid);
+    EditingMenus::attach(ui_.menus->SVCPopupMenu, ui_.TabSheet4->grid);
+    EditingMenus::attach(ui_.menus->FavPopupMenu, ui_.TabSheet6->DBGridEh9);
+    EditingMenus::attach(ui_.menus->FavPopupMenu, ui_.TabSheet6->DBGridEh7);
+    EditingMenus::attach(ui_.menus->AlarmPopupMenu, ui_.TabSheet5->DBGridEh1);
 }
 
 void TfrmMain::buildTrayMenu()
 {
-    TBXPopupMenu1 = new QMenu(this);
-    TBXPopupMenu1->setObjectName(QStringLiteral("TBXPopupMenu1"));
-    QAction* open = TBXPopupMenu1->addAction(Caption::tr("Открыть"));
+    ui_.TBXPopupMenu1 = new QMenu(this);
+    ui_.TBXPopupMenu1->setObjectName(QStringLiteral("TBXPopupMenu1"));
+    QAction* open = ui_.TBXPopupMenu1->addAction(Caption::tr("Открыть"));
     open->setObjectName(QStringLiteral("TBXItem8"));
-    TBXPopupMenu1->addSeparator();
-    QAction* close = TBXPopupMenu1->addAction(Caption::tr("Закрыть"));
+    ui_.TBXPopupMenu1->addSeparator();
+    QAction* close = ui_.TBXPopupMenu1->addAction(Caption::tr("Закрыть"));
     close->setObjectName(QStringLiteral("TBXItem10"));
     connect(open, &QAction::triggered, this, [this] { guarded([this] { TBXItem8Click(); }); });
     connect(close, &QAction::triggered, this, [this] { guarded([this] { TBXItem10Click(); }); });
@@ -178,16 +182,16 @@ void TfrmMain::buildTrayMenu()
 
 void TfrmMain::bindControls()
 {
-    SatDBGrid->setDataSource(&dm_.SatelliteTable_DataSource);
-    LNBDBGrid->setDataSource(&dm_.LnbTable_DataSource);
-    TpDBGrid->setDataSource(&dm_.TrTable_DataSource);
-    bindLookup(DBLookupComboboxEh7, dm_.SatelliteTable_DataSource, "Lnb_Index", dm_.LnbTable_DataSource, "N");
-    DBLookupComboboxEh7->setDropDownColumns({"N", "Diseqc10Name", "Diseqc11Name", "Freq", "LowFreq", "HighFreq"},
-                                            LnbListWidth);
-    bindLookup(DBLookupComboboxEh5, dm_.LnbTable_DataSource, "Type", dm_.TypLNBMode_DataSource);
-    bindLookup(DBLookupComboboxEh6, dm_.LnbTable_DataSource, "Positioner", dm_.PositionerMode_DataSource);
+    ui_.SatDBGrid->setDataSource(&dm_.SatelliteTable_DataSource);
+    ui_.LNBDBGrid->setDataSource(&dm_.LnbTable_DataSource);
+    ui_.TpDBGrid->setDataSource(&dm_.TrTable_DataSource);
+    bindLookup(ui_.DBLookupComboboxEh7, dm_.SatelliteTable_DataSource, "Lnb_Index", dm_.LnbTable_DataSource, "N");
+    ui_.DBLookupComboboxEh7->setDropDownColumns({"N", "Diseqc10Name", "Diseqc11Name", "Freq", "LowFreq", "HighFreq"},
+                                                LnbListWidth);
+    bindLookup(ui_.DBLookupComboboxEh5, dm_.LnbTable_DataSource, "Type", dm_.TypLNBMode_DataSource);
+    bindLookup(ui_.DBLookupComboboxEh6, dm_.LnbTable_DataSource, "Positioner", dm_.PositionerMode_DataSource);
 
-    for (ChannelPage* page : {TabSheet3, TabSheet4}) {
+    for (ChannelPage* page : {ui_.TabSheet3, ui_.TabSheet4}) {
         page->grid->setDataSource(&dm_.ServiceTable_DataSource);
         bindLookup(page->soundMode, dm_.ServiceTable_DataSource, "SoundMode", dm_.SoundMode_DataSource);
         bindLookup(page->typCh, dm_.ServiceTable_DataSource, "TypCh", dm_.ChMode_DataSource);
@@ -197,44 +201,46 @@ void TfrmMain::bindControls()
         }
     }
 
-    TabSheet6->DBGridEh6->setDataSource(&dm_.GroupFavTable_DataSource);
-    TabSheet6->DBGridEh9->setDataSource(&dm_.FavTable_DataSource);
-    TabSheet6->DBGridEh7->setDataSource(&dm_.FavTable_DataSource);
-    TabSheet5->DBGridEh1->setDataSource(&dm_.AlarmTableSource);
+    ui_.TabSheet6->DBGridEh6->setDataSource(&dm_.GroupFavTable_DataSource);
+    ui_.TabSheet6->DBGridEh9->setDataSource(&dm_.FavTable_DataSource);
+    ui_.TabSheet6->DBGridEh7->setDataSource(&dm_.FavTable_DataSource);
+    ui_.TabSheet5->DBGridEh1->setDataSource(&dm_.AlarmTableSource);
 }
 
 void TfrmMain::configureGrids()
 {
-    configure(SatDBGrid, Ops(Update | Delete));
-    configure(LNBDBGrid, Ops(Update));
-    configure(TpDBGrid, Ops(Update | Delete | Append));
-    withSortTitles(SatDBGrid);
-    withSortTitles(TpDBGrid);
-    for (ChannelPage* page : {TabSheet3, TabSheet4}) {
+    configure(ui_.SatDBGrid, Ops(Update | Delete));
+    configure(ui_.LNBDBGrid, Ops(Update));
+    configure(ui_.TpDBGrid, Ops(Update | Delete | Append));
+    withSortTitles(ui_.SatDBGrid);
+    withSortTitles(ui_.TpDBGrid);
+    for (ChannelPage* page : {ui_.TabSheet3, ui_.TabSheet4}) {
         configure(page->grid, Ops(Update | Delete));
         withSortTitles(page->grid);
     }
 
-    grid::DBGridEh* groups = TabSheet6->DBGridEh6;
+    grid::DBGridEh* groups = ui_.TabSheet6->DBGridEh6;
     configure(groups, Ops(Update), false);
     groups->setColumns({{"N", {}, 30, true}, {"Name", {}, 98, false}});
-    TabSheet6->DBGridEh9->setColumns({{"N", {}, 25, false}, {"SeviceName", {}, 123, true}, {"SatName", {}, 0, true}});
-    TabSheet6->DBGridEh7->setColumns({{"N", {}, 35, false}, {"SeviceName", {}, 122, true}, {"SatName", {}, 0, true}});
-    for (grid::DBGridEh* favourites : {TabSheet6->DBGridEh9, TabSheet6->DBGridEh7}) {
+    ui_.TabSheet6->DBGridEh9->setColumns(
+        {{"N", {}, 25, false}, {"SeviceName", {}, 123, true}, {"SatName", {}, 0, true}});
+    ui_.TabSheet6->DBGridEh7->setColumns(
+        {{"N", {}, 35, false}, {"SeviceName", {}, 122, true}, {"SatName", {}, 0, true}});
+    for (grid::DBGridEh* favourites : {ui_.TabSheet6->DBGridEh9, ui_.TabSheet6->DBGridEh7}) {
         configure(favourites, Ops(Update | Delete | Append));
         favourites->setTitleButtons(true);
         favourites->setAutoSortMarking(true);
     }
 
-    for (grid::DBGridEh* g :
-         {SatDBGrid, TpDBGrid, TabSheet3->grid, TabSheet4->grid, groups, TabSheet6->DBGridEh9, TabSheet6->DBGridEh7})
+    for (grid::DBGridEh* g : {ui_.SatDBGrid, ui_.TpDBGrid, ui_.TabSheet3->grid, ui_.TabSheet4->grid, groups,
+                              ui_.TabSheet6->DBGridEh9, ui_.TabSheet6->DBGridEh7})
         g->setDropIndicator(true);
-    for (grid::DBGridEh* g : {SatDBGrid, TabSheet3->grid, TabSheet4->grid, groups})
+    for (grid::DBGridEh* g : {ui_.SatDBGrid, ui_.TabSheet3->grid, ui_.TabSheet4->grid, groups})
         g->setNameColumn("Name");
-    TabSheet6->DBGridEh9->setNameColumn("SeviceName");
-    TabSheet6->DBGridEh7->setNameColumn("SeviceName");
+    ui_.TabSheet6->DBGridEh9->setNameColumn("SeviceName");
+    ui_.TabSheet6->DBGridEh7->setNameColumn("SeviceName");
 
-    grid::DBGridEh* timers = TabSheet5->DBGridEh1;
+    grid::DBGridEh* timers = ui_.TabSheet5->DBGridEh1;
     configure(timers, Ops(Update | Delete | Append));
     timers->setTitleButtons(true);
     timers->setItemDelegate(new TimerGridDelegate(timers, dm_.alarm, &dm_.ServiceTable_DataSource));
@@ -247,6 +253,25 @@ void TfrmMain::configureGrids()
                         {"SvcName", {}, 31, false},
                         {"alarmType", {}, 20, false, true}});
     timers->setNameColumn("SvcName");
-    new PanelFocusCycle(*this, {SatDBGrid, LNBDBGrid, TpDBGrid, TabSheet3->grid, TabSheet4->grid, groups,
-                                TabSheet6->DBGridEh9, TabSheet6->DBGridEh7, timers});
+    new PanelFocusCycle(*this, {ui_.SatDBGrid, ui_.LNBDBGrid, ui_.TpDBGrid, ui_.TabSheet3->grid, ui_.TabSheet4->grid,
+                                groups, ui_.TabSheet6->DBGridEh9, ui_.TabSheet6->DBGridEh7, timers});
+}
+
+// The find field above the channel pages; Ctrl+F puts the cursor in it.
+void TfrmMain::buildFindField()
+{
+    ui_.findField = new FindField;
+    QWidget* pages = takeCentralWidget();
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ChannelArea"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ui_.findField);
+    layout->addWidget(pages, 1);
+    setCentralWidget(central);
+
+    auto* focusFind = new QShortcut(QKeySequence::Find, this);
+    focusFind->setObjectName(QStringLiteral("FindShortcut"));
+    connect(focusFind, &QShortcut::activated, this, [this] { ui_.findField->focusForTyping(); });
 }

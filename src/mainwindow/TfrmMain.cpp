@@ -2,10 +2,8 @@
 
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/DockablePanel.h"
-#include "mainwindow/EditingMenus.h"
 #include "mainwindow/FavouritesPage.h"
 #include "mainwindow/FindField.h"
-#include "mainwindow/GridTitleSort.h"
 #include "mainwindow/GuardedCall.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainToolbar.h"
@@ -15,6 +13,9 @@
 #include "mainwindow/TimersPage.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/WindowViewHooks.h"
+#include "mainwindow/editing/ColumnSortCommands.h"
+#include "mainwindow/editing/FindFilter.h"
+#include "mainwindow/editing/WindowEditing.h"
 #include "mainwindow/files/WindowFiles.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
 #include "mainwindow/grid/DBGridEh.h"
@@ -46,9 +47,9 @@ TfrmMain::TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent)
     reportControlErrors();
 
     WindowViewHooks::Controls controls;
-    controls.spinEdits = {TabSheet3->spinEdit, TabSheet4->spinEdit, TBXSpinEditItem3, TBXSpinEditItem4};
-    controls.weekdayPanel = TabSheet5->TBXDockablePanel3;
-    controls.weekdayBoxes = TabSheet5->weekdayBoxes;
+    controls.spinEdits = {ui_.TabSheet3->spinEdit, ui_.TabSheet4->spinEdit, ui_.TBXSpinEditItem3, ui_.TBXSpinEditItem4};
+    controls.weekdayPanel = ui_.TabSheet5->TBXDockablePanel3;
+    controls.weekdayBoxes = ui_.TabSheet5->weekdayBoxes;
     hooks_ = std::make_unique<WindowViewHooks>(dm_, controls);
 
     FormCreate();
@@ -61,13 +62,13 @@ void TfrmMain::buildParts()
 {
     UserSettings::Controls settingsControls;
     settingsControls.window = this;
-    settingsControls.layoutGrids = {{SatDBGrid, QStringLiteral("Sat")},
-                                    {LNBDBGrid, QStringLiteral("LNB")},
-                                    {TpDBGrid, QStringLiteral("Tp")},
-                                    {TabSheet3->grid, QStringLiteral("SVC_Ch")},
-                                    {TabSheet4->grid, QStringLiteral("SVC_R")}};
-    settingsControls.panels = {TBXDockablePanel4, TBXDockablePanel1, TBXDockablePanel2};
-    settingsControls.viewMenu = TBXToolbar3->ViewSubmenu;
+    settingsControls.layoutGrids = {{ui_.SatDBGrid, QStringLiteral("Sat")},
+                                    {ui_.LNBDBGrid, QStringLiteral("LNB")},
+                                    {ui_.TpDBGrid, QStringLiteral("Tp")},
+                                    {ui_.TabSheet3->grid, QStringLiteral("SVC_Ch")},
+                                    {ui_.TabSheet4->grid, QStringLiteral("SVC_R")}};
+    settingsControls.panels = {ui_.TBXDockablePanel4, ui_.TBXDockablePanel1, ui_.TBXDockablePanel2};
+    settingsControls.viewMenu = ui_.TBXToolbar3->ViewSubmenu;
     settings_ = new UserSettings(env_.programDir, env_.settingsFallbackDir, settingsControls);
 
     pending_ = new PendingEdits(dm_, *this);
@@ -79,25 +80,25 @@ void TfrmMain::buildParts()
     fileHooks.isModified = [this] { return history_->isModified(); };
     fileHooks.language = [this] { return settings_->language(); };
     fileHooks.settingsPath = [this] { return settings_->path(); };
-    files_ = new WindowFiles(dm_, nav_, env_, {this, TBXToolbar3}, std::move(fileHooks));
+    files_ = new WindowFiles(dm_, nav_, env_, {this, ui_.TBXToolbar3}, std::move(fileHooks));
 
     WindowHistory::Hooks historyHooks;
     historyHooks.fileOpen = [this] { return files_->isOpen(); };
     historyHooks.language = [this] { return settings_->language(); };
-    historyHooks.findText = [this] { return findText(); };
+    historyHooks.findText = [this] { return editing_ ? editing_->find().findText() : QString(); };
     historyHooks.showFindText = [this](const QString& text) {
-        setFindText(text);
-        applyFind();
+        editing_->find().setFindText(text);
+        editing_->find().applyFind();
     };
-    history_ = new WindowHistory(dm_, files_->file(), nav_, *pending_, *env_.dialogs, {this, TBXToolbar3},
+    history_ = new WindowHistory(dm_, files_->file(), nav_, *pending_, *env_.dialogs, {this, ui_.TBXToolbar3},
                                  std::move(historyHooks));
 
     NavigationBinding::Controls navigationControls;
-    navigationControls.pages = PageControl1;
-    navigationControls.favourites = TabSheet6;
-    navigationControls.filterItem = TBXToolbar3->FilterItem;
-    navigationControls.panels = {TBXDockablePanel4, TBXDockablePanel1, TBXDockablePanel2};
-    navigationControls.channelPages = {TabSheet3, TabSheet4};
+    navigationControls.pages = ui_.PageControl1;
+    navigationControls.favourites = ui_.TabSheet6;
+    navigationControls.filterItem = ui_.TBXToolbar3->FilterItem;
+    navigationControls.panels = {ui_.TBXDockablePanel4, ui_.TBXDockablePanel1, ui_.TBXDockablePanel2};
+    navigationControls.channelPages = {ui_.TabSheet3, ui_.TabSheet4};
     navigationBinding_ = new NavigationBinding(dm_, nav_, navigationControls, this);
 
     ListTools::Hooks toolHooks;
@@ -106,10 +107,40 @@ void TfrmMain::buildParts()
     toolHooks.undoableStep = [this](const StepName& caption, const std::function<void()>& change) {
         history_->undoableStep(caption, change);
     };
-    toolHooks.clearColumnSorts = [this](const dm::MemTable* onlyOf) { clearColumnSorts(onlyOf); };
+    toolHooks.clearColumnSorts = [this](const dm::MemTable* onlyOf) {
+        editing_->columnSorts().clearColumnSorts(onlyOf);
+    };
     toolHooks.typingUnderway = [this] { return pending_->typingUnderway(); };
-    listTools_ = new ListTools(dm_, files_->file(), *env_.dialogs, {this, TBXToolbar3, TBXStatusBar1},
+    listTools_ = new ListTools(dm_, files_->file(), *env_.dialogs, {this, ui_.TBXToolbar3, ui_.TBXStatusBar1},
                                std::move(toolHooks));
+
+    EditingHooks editingHooks;
+    editingHooks.guarded = [this](const std::function<void()>& handler) { guarded(handler); };
+    editingHooks.undoableStep = [this](const StepName& caption, const std::function<void()>& change) {
+        history_->undoableStep(caption, change);
+    };
+    editingHooks.undoableStepWhen = [this](const StepName& caption, const std::function<void()>& change,
+                                           const std::function<bool()>& worthAStep) {
+        history_->undoableStep(caption, change, worthAStep);
+    };
+    editingHooks.setMergeKey = [this](const QString& key) { history_->setMergeKey(key); };
+    editingHooks.joinLooseChange = [this](const StepName& caption, const std::function<void()>& work) {
+        return history_->joinLooseChange(caption, work);
+    };
+    editingHooks.markModified = [this] { history_->markModified(); };
+    WindowEditing::Controls editingControls;
+    editingControls.SatDBGrid = ui_.SatDBGrid;
+    editingControls.TpDBGrid = ui_.TpDBGrid;
+    editingControls.TBXSpinEditItem3 = ui_.TBXSpinEditItem3;
+    editingControls.TBXSpinEditItem4 = ui_.TBXSpinEditItem4;
+    editingControls.TBXItem18 = ui_.TBXItem18;
+    editingControls.channelPages = {ui_.TabSheet3, ui_.TabSheet4};
+    editingControls.TabSheet6 = ui_.TabSheet6;
+    editingControls.TabSheet5 = ui_.TabSheet5;
+    editingControls.menus = ui_.menus;
+    editingControls.TBXStatusBar1 = ui_.TBXStatusBar1;
+    editingControls.findField = ui_.findField;
+    editing_ = new WindowEditing(dm_, nav_, files_->file().FavCount, editingControls, editingHooks, this);
 }
 
 void TfrmMain::guarded(const std::function<void()>& handler)
@@ -120,13 +151,13 @@ void TfrmMain::guarded(const std::function<void()>& handler)
 void TfrmMain::wireHandlers()
 {
     // The find field narrows the channel grids on top of each new filter.
-    connect(&nav_, &dm::Navigation::filtersApplied, this, [this] { applyFind(); });
-    connect(files_, &WindowFiles::aboutToOpen, this, [this] { setFindText(QString()); });
+    connect(&nav_, &dm::Navigation::filtersApplied, this, [this] { editing_->find().applyFind(); });
+    connect(files_, &WindowFiles::aboutToOpen, this, [this] { editing_->find().setFindText(QString()); });
     connect(files_, &WindowFiles::listOpened, this, [this] {
         if (!counts_)
-            counts_ = new StatusCounts(dm_, *TBXStatusBar1);
+            counts_ = new StatusCounts(dm_, *ui_.TBXStatusBar1);
         counts_->refresh();
-        clearColumnSorts();
+        editing_->columnSorts().clearColumnSorts();
         history_->startHistory();
     });
     connect(files_, &WindowFiles::titleChanged, history_, &WindowHistory::setTitleBase);
@@ -142,30 +173,25 @@ void TfrmMain::wireHandlers()
             [this](Language language) { guarded([&] { LanguageItemClick(language); }); });
     connect(settings_, &UserSettings::languageChanged, this, &TfrmMain::showLanguage);
 
-    connectHandler(TBXToolbar3->TBXItem1, &QAction::triggered, &TfrmMain::TBXItem1Click);
-    connect(TBXToolbar3->SaveItem, &QAction::triggered, this, [this] { guarded([this] { SaveItemClick(); }); });
-    connectHandler(TBXToolbar3->SaveAsItem, &QAction::triggered, &TfrmMain::SaveAsItemClick);
-    connectHandler(TBXToolbar3->TBXSubmenuItem3, &QMenu::aboutToShow, &TfrmMain::TBXSubmenuItem3Popup);
-    connectHandler(TBXToolbar3->FilterItem, &QAction::triggered, &TfrmMain::FilterItemClick);
-    connectHandler(TBXToolbar3->TBXItem3, &QAction::triggered, &TfrmMain::TBXItem3Click);
-    connectHandler(TBXToolbar3->TBXItem9, &QAction::triggered, &TfrmMain::TBXItem9Click);
+    connectHandler(ui_.TBXToolbar3->TBXItem1, &QAction::triggered, &TfrmMain::TBXItem1Click);
+    connect(ui_.TBXToolbar3->SaveItem, &QAction::triggered, this, [this] { guarded([this] { SaveItemClick(); }); });
+    connectHandler(ui_.TBXToolbar3->SaveAsItem, &QAction::triggered, &TfrmMain::SaveAsItemClick);
+    connectHandler(ui_.TBXToolbar3->TBXSubmenuItem3, &QMenu::aboutToShow, &TfrmMain::TBXSubmenuItem3Popup);
+    connectHandler(ui_.TBXToolbar3->FilterItem, &QAction::triggered, &TfrmMain::FilterItemClick);
+    connectHandler(ui_.TBXToolbar3->TBXItem3, &QAction::triggered, &TfrmMain::TBXItem3Click);
+    connectHandler(ui_.TBXToolbar3->TBXItem9, &QAction::triggered, &TfrmMain::TBXItem9Click);
 
-    connectHandler(PageControl1, &QTabWidget::currentChanged, &TfrmMain::PageControl1Change);
-    connectHandler(TabSheet6->glPageControl2, &QTabWidget::currentChanged, &TfrmMain::FilterFavourites);
+    connectHandler(ui_.PageControl1, &QTabWidget::currentChanged, &TfrmMain::PageControl1Change);
+    connectHandler(ui_.TabSheet6->glPageControl2, &QTabWidget::currentChanged, &TfrmMain::FilterFavourites);
 
-    connectHandler(SatDBGrid, &grid::DBGridEh::mouseDown, &TfrmMain::SatDBGridMouseDown);
-    connectHandler(SatDBGrid, &grid::DBGridEh::keyUp, &TfrmMain::FilterBySatellite);
-    connectHandler(TpDBGrid, &grid::DBGridEh::mouseDown, &TfrmMain::TpDBGridMouseDown);
-    connectHandler(TpDBGrid, &grid::DBGridEh::keyUp, &TfrmMain::FilterByTransponder);
-    connectHandler(TabSheet3->grid, &grid::DBGridEh::mouseDown, &TfrmMain::SVC_TVGridEhMouseDown);
-    connectHandler(TabSheet4->grid, &grid::DBGridEh::mouseDown, &TfrmMain::SVC_TVGridEhMouseDown);
-    connectHandler(TabSheet6->DBGridEh6, &grid::DBGridEh::mouseDown, &TfrmMain::DBGridEh6MouseDown);
-    connectHandler(TabSheet6->DBGridEh6, &grid::DBGridEh::keyUp, &TfrmMain::FilterFavourites);
-
-    wireEditingCommands();
-    wireFavouritesCommands();
-    wireTimersCommands();
-    wireColumnSorting();
+    connectHandler(ui_.SatDBGrid, &grid::DBGridEh::mouseDown, &TfrmMain::SatDBGridMouseDown);
+    connectHandler(ui_.SatDBGrid, &grid::DBGridEh::keyUp, &TfrmMain::FilterBySatellite);
+    connectHandler(ui_.TpDBGrid, &grid::DBGridEh::mouseDown, &TfrmMain::TpDBGridMouseDown);
+    connectHandler(ui_.TpDBGrid, &grid::DBGridEh::keyUp, &TfrmMain::FilterByTransponder);
+    connectHandler(ui_.TabSheet3->grid, &grid::DBGridEh::mouseDown, &TfrmMain::SVC_TVGridEhMouseDown);
+    connectHandler(ui_.TabSheet4->grid, &grid::DBGridEh::mouseDown, &TfrmMain::SVC_TVGridEhMouseDown);
+    connectHandler(ui_.TabSheet6->DBGridEh6, &grid::DBGridEh::mouseDown, &TfrmMain::DBGridEh6MouseDown);
+    connectHandler(ui_.TabSheet6->DBGridEh6, &grid::DBGridEh::keyUp, &TfrmMain::FilterFavourites);
 }
 
 void TfrmMain::reportControlErrors()
@@ -181,15 +207,15 @@ void TfrmMain::reportControlErrors()
 
 void TfrmMain::showOpenState(bool open)
 {
-    TBXToolbar3->FilterItem->setEnabled(open);
-    PageControl1->setEnabled(open);
-    findField->setEnabled(open);
+    ui_.TBXToolbar3->FilterItem->setEnabled(open);
+    ui_.PageControl1->setEnabled(open);
+    ui_.findField->setEnabled(open);
     history_->updateUndoControls();
 }
 
 void TfrmMain::refreshCounts()
 {
-    updateFindCount();
+    editing_->find().updateFindCount();
     // Rows a filter hides change without a word to the views, so the totals are
     // taken again after every step, undo and redo as well.
     if (counts_)
@@ -201,7 +227,7 @@ void TfrmMain::showLanguage(Language language)
 {
     listTools_->setLanguage(language);
     history_->updateUndoControls();
-    updateFindCount();
+    editing_->find().updateFindCount();
     files_->fillRecentFilesMenu();
 }
 
@@ -247,11 +273,6 @@ void TfrmMain::markModified()
 void TfrmMain::undoableStep(const StepName& caption, const std::function<void()>& change)
 {
     history_->undoableStep(caption, change);
-}
-void TfrmMain::undoableStep(const StepName& caption, const std::function<void()>& change,
-                            const std::function<bool()>& worthAStep)
-{
-    history_->undoableStep(caption, change, worthAStep);
 }
 void TfrmMain::UndoItemClick()
 {
@@ -326,25 +347,30 @@ bool TfrmMain::filterChecked() const
 
 void TfrmMain::SatDBGridMouseDown()
 {
-    ListDownRecNo = dm_.SatelliteTable.recNo();
+    editing_->rememberListPress(dm_.SatelliteTable.recNo());
     FilterBySatellite();
 }
 
 void TfrmMain::TpDBGridMouseDown()
 {
-    ListDownRecNo = dm_.TrTable.recNo();
+    editing_->rememberListPress(dm_.TrTable.recNo());
     FilterByTransponder();
 }
 
 void TfrmMain::SVC_TVGridEhMouseDown()
 {
-    SvcDownRecNo = dm_.ServiceTable.recNo();
+    editing_->rememberChannelPress(dm_.ServiceTable.recNo());
 }
 
 void TfrmMain::DBGridEh6MouseDown()
 {
-    ListDownRecNo = dm_.GroupFavTable.recNo();
+    editing_->rememberListPress(dm_.GroupFavTable.recNo());
     FilterFavourites();
+}
+
+const PressedRows& TfrmMain::pressedRows() const
+{
+    return editing_->pressedRows();
 }
 
 void TfrmMain::showFinding(const QByteArray& table, int code)

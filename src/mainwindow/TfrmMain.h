@@ -9,17 +9,19 @@
 //   navigation/  NavigationBinding: the navigation model bound to the tabs, "Фильтр" and the grids
 //   listtools/   ListTools: "Список": problems, CSV, print, reference order
 //   settings/    UserSettings: the settings file, grid layouts, dock state, language
+//   editing/     WindowEditing: the editing commands, by kind:
+//                  RowCommands  add, delete, move satellites, transponders and channels, several chosen
+//                               rows at once, "Clear LNB"
+//                  FavouriteCommands  the group submenu, remove, Up, Down, drags of favourites and groups
+//                  TimerCommands  add and switch off timers, the weekday boxes
+//                  ColumnSortCommands  title clicks that sort the satellite, transponder and channel tables
+//                  FindFilter  the find field above the channel grids
 //   PendingEdits what is still being typed, finished before a command
-// The editing handlers stay with the window, one file per kind:
-//   EditingHandlers.cpp  add, delete, move satellites, transponders and channels; "Clear LNB"
-//   FavouritesHandlers.cpp  the group submenu, remove, Up, Down, drags of favourites and groups
-//   TimersHandlers.cpp  add and switch off timers, the weekday boxes
-//   SelectionHandlers.cpp  delete, move, group and flag several chosen rows at once
-//   ColumnSortingHandlers.cpp  title clicks that sort the satellite, transponder and channel tables
-//   FindHandlers.cpp  the find field above the channel grids
-//   Lifecycle.cpp  create, show and close, the tray, "По умолчанию", "?"
+// The shell itself: MainWindowLayout.cpp builds the controls (MainWindowControls.h);
+// Lifecycle.cpp: create, show and close, the tray, "По умолчанию", "?".
 
 #include "mainwindow/LanguageSettings.h"
+#include "mainwindow/MainWindowControls.h"
 #include "mainwindow/MainWindowEnvironment.h"
 #include "mainwindow/StepCaption.h"
 
@@ -28,43 +30,23 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
-#include <vector>
 
-class ChannelPage;
-class DockablePanel;
-class EditingMenus;
-class FavouritesPage;
-class FindField;
-class GridTitleSort;
 class ListTools;
-class MainStatusBar;
-class MainToolbar;
 class NavigationBinding;
 class PendingEdits;
-class QMenu;
-class QTabWidget;
-class SpinEditItem;
 class StatusCounts;
-class TimersPage;
 class UndoStack;
+class UserSettings;
+class WindowEditing;
 class WindowFiles;
 class WindowHistory;
-class UserSettings;
 class WindowViewHooks;
+struct PressedRows;
 namespace dm {
-class MemTable;
 class TDM_7xx;
-namespace ops {
-class ChannelEditing;
-class FavouriteEditing;
-}
 }
 namespace fdu {
 class CFdu;
-}
-namespace grid {
-class DBGridEh;
-class DBLookupComboboxEh;
 }
 namespace platform {
 class TrayIcon;
@@ -129,7 +111,7 @@ public:
     void TBXItem8Click();  // tray "Открыть"
     void TBXItem10Click(); // tray "Закрыть"
 
-    // ---- editing (EditingHandlers.cpp, FavouritesHandlers.cpp, TimersHandlers.cpp, ColumnSortingHandlers.cpp)
+    // ---- editing (WindowEditing): rows
     void TBXItem16Click();                            // "Добавить спутник"
     void TBXItem7Click();                             // "Добавить транспондер"
     void TBXItem12Click();                            // "Добавить канал"
@@ -144,7 +126,8 @@ public:
     void TBXSpinEditItem4Change(const QString& text); // transponder
     void TpDBGridMouseUp(grid::DBGridEh* sender);     // the drag move of the satellite or transponder grid
     void SVC_TVGridEhMouseUp();
-    void TBXSubmenuItem2Popup();
+    // favourites
+    void TBXSubmenuItem2Popup(); // "Добавить в группу фаворитов"
     void GrFavItemClick(int groupCode);
     void TBXItem6Click(); // "Удалить фаворит"
     void UPItemClick();
@@ -152,16 +135,15 @@ public:
     void DBGridEh9MouseDown();
     void DBGridEh9MouseUp();
     void DBGridEh6MouseUp();
-    void TBXItem20Click(); // "Добавить таймер"
-    void TBXItem21Click(); // "Удалить таймер"
-    void DBCheckBoxEh_1Click(const QObject* box, bool checked);
+    // timers
+    void TBXItem20Click();                                      // "Добавить таймер"
+    void TBXItem21Click();                                      // "Удалить таймер"
+    void DBCheckBoxEh_1Click(const QObject* box, bool checked); // a weekday box
+    // column sorts and find
     void TpDBGridTitleClick(grid::DBGridEh* sender, int column);
-    void FindEditChange();
-
+    void FindEditChange(); // "FindEdit"
     // Record numbers remembered at the last mouse press (drag moves).
-    int ListDownRecNo = 0;
-    int SvcDownRecNo = 0;
-    int FavDownRecNo = 0;
+    const PressedRows& pressedRows() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -179,6 +161,7 @@ private:
     void buildTrayMenu();
     void bindControls();
     void configureGrids();
+    void buildFindField();
     // TfrmMain.cpp: the parts and the wires between them
     void buildParts();
     void wireHandlers();
@@ -196,34 +179,6 @@ private:
     // Lifecycle.cpp
     void FormCreate();
     void createTray();
-    // the editing handlers' helpers
-    void wireEditingCommands();
-    void wireFavouritesCommands();
-    void wireTimersCommands();
-    void wireSelectionCommands();
-    void wireColumnSorting();
-    dm::ops::ChannelEditing channelEditing();
-    dm::ops::FavouriteEditing favouriteEditing();
-    StepName currentRowCaption(const StepName& verb, dm::MemTable& table);
-    void typedMove(dm::MemTable& table, const std::function<void()>& move);
-    void undoableStep(const StepName& caption, const std::function<void()>& change,
-                      const std::function<bool()>& worthAStep);
-    void reorderingFavourites(const StepName& caption, const std::function<void()>& work);
-    QString favouriteName();
-    void clearColumnSorts(const dm::MemTable* onlyOf = nullptr); // of every grid, or of the grids that show `onlyOf`
-    grid::DBGridEh* channelGrid() const;                         // the channel grid of the tab shown
-    std::vector<int> chosenCodes(grid::DBGridEh* g);
-    bool deleteChosenRows(grid::DBGridEh* g); // false: fewer than two rows chosen
-    void moveChosenRows(grid::DBGridEh* g, int direction);
-    bool dropChosenRows(grid::DBGridEh* g, int downRecNo);
-    bool addChosenChannelsToGroup(int groupCode);
-    void channelFlagClicked(ChannelPage* page, const QByteArray& field, bool checked);
-    // FindHandlers.cpp
-    void buildFindField();
-    void applyFind();
-    void updateFindCount();
-    QString findText() const;
-    void setFindText(const QString& text);
 
     dm::TDM_7xx& dm_;
     MainWindowEnvironment env_;
@@ -236,33 +191,11 @@ private:
     WindowHistory* history_ = nullptr;
     NavigationBinding* navigationBinding_ = nullptr;
     ListTools* listTools_ = nullptr;
+    WindowEditing* editing_ = nullptr;
     std::unique_ptr<WindowViewHooks> hooks_;
     std::unique_ptr<platform::TrayIcon> tray_;
-    std::vector<std::unique_ptr<GridTitleSort>> titleSorts_;
     StatusCounts* counts_ = nullptr; // from the first list opened
     bool shown_ = false;
 
-    // The controls the layout builds and hands to the parts and handlers
-    MainToolbar* TBXToolbar3 = nullptr;
-    DockablePanel* TBXDockablePanel4 = nullptr; // "Satellite:"
-    DockablePanel* TBXDockablePanel1 = nullptr; // "LNB:"
-    DockablePanel* TBXDockablePanel2 = nullptr; // "Transponders:"
-    grid::DBGridEh* SatDBGrid = nullptr;
-    grid::DBGridEh* LNBDBGrid = nullptr;
-    grid::DBGridEh* TpDBGrid = nullptr;
-    SpinEditItem* TBXSpinEditItem3 = nullptr;
-    SpinEditItem* TBXSpinEditItem4 = nullptr;
-    grid::DBLookupComboboxEh* DBLookupComboboxEh7 = nullptr;
-    grid::DBLookupComboboxEh* DBLookupComboboxEh5 = nullptr;
-    grid::DBLookupComboboxEh* DBLookupComboboxEh6 = nullptr;
-    QAction* TBXItem18 = nullptr; // "Clear LNB"
-    QTabWidget* PageControl1 = nullptr;
-    ChannelPage* TabSheet3 = nullptr;    // "ТВ Каналы"
-    ChannelPage* TabSheet4 = nullptr;    // "Радио Каналы"
-    FavouritesPage* TabSheet6 = nullptr; // "Фавориты"
-    TimersPage* TabSheet5 = nullptr;     // "Таймеры событий"
-    EditingMenus* menus = nullptr;       // the grids' popup menus
-    MainStatusBar* TBXStatusBar1 = nullptr;
-    QMenu* TBXPopupMenu1 = nullptr; // tray menu
-    FindField* findField = nullptr;
+    MainWindowControls ui_; // built by the layout, handed out to the parts
 };

@@ -9,6 +9,7 @@
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainToolbar.h"
 #include "mainwindow/SpinEditItem.h"
+#include "mainwindow/editing/PressedRows.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -177,20 +178,20 @@ TEST_F(WindowNavigation, AnyMouseButtonRunsThePressHandler)
     setFilterChecked(true);
     pressRow(ui(w()).SatDBGrid(), satelliteRow(1), Qt::RightButton);
     EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=1"));
-    EXPECT_EQ(w().ListDownRecNo, db().SatelliteTable.recNo());
+    EXPECT_EQ(w().pressedRows().ListDownRecNo, db().SatelliteTable.recNo());
 }
 
 TEST_F(WindowNavigation, PressesRememberTheRecordNumbers)
 {
     pressRow(ui(w()).SatDBGrid(), 2);
-    EXPECT_EQ(w().ListDownRecNo, 3);
+    EXPECT_EQ(w().pressedRows().ListDownRecNo, 3);
     pressRow(ui(w()).TpDBGrid(), 1);
-    EXPECT_EQ(w().ListDownRecNo, 2);
+    EXPECT_EQ(w().pressedRows().ListDownRecNo, 2);
     // The file holds TV services before radio ones; the radio grid hides the four
     // TV services, so its first row is place 5.
     showTab(Radio);
     pressRow(radioGrid(), 0);
-    EXPECT_EQ(w().SvcDownRecNo, 5);
+    EXPECT_EQ(w().pressedRows().SvcDownRecNo, 5);
 }
 
 TEST_F(WindowNavigation, FavouritesShowTheCurrentGroupByKind)

@@ -1,4 +1,4 @@
-#include "mainwindow/MoveFeedback.h"
+#include "mainwindow/editing/MoveFeedback.h"
 
 #include "mainwindow/Caption.h"
 

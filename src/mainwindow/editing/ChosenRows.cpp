@@ -1,0 +1,35 @@
+#include "mainwindow/editing/ChosenRows.h"
+
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/grid/DBGridEh.h"
+
+#include "datamodule/Navigation.h"
+#include "datamodule/TDM_7xx.h"
+
+namespace ChosenRows {
+
+std::vector<int> codes(dm::TDM_7xx& db, grid::DBGridEh* g)
+{
+    std::vector<int> codes;
+    dm::MemTable* table = g->table();
+    if (!table)
+        return codes;
+    const dm::Field code = db.codeOf(*table);
+    for (const dm::RowId row : g->selectedRowIds()) {
+        const dm::MemTable::RowScope scope(*table, row);
+        codes.push_back(code.asInteger());
+    }
+    return codes;
+}
+
+StepName plural(const StepName& what, std::size_t count)
+{
+    return what + QStringLiteral(" (%1)").arg(count);
+}
+
+grid::DBGridEh* channelGrid(const dm::Navigation& nav, const std::array<ChannelPage*, 2>& channelPages)
+{
+    return nav.tab() == dm::RadioTab ? channelPages[1]->grid : channelPages[0]->grid;
+}
+
+} // namespace ChosenRows

@@ -1,0 +1,55 @@
+#pragma once
+#include "mainwindow/StepCaption.h"
+#include "mainwindow/editing/EditingHooks.h"
+
+#include "datamodule/operations/FavouriteEditing.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+
+class ChannelPage;
+class EditingMenus;
+class FavouritesPage;
+class MainStatusBar;
+struct PressedRows;
+
+// Favourite groups and their members: the group submenu of the channel grids,
+// "Удалить фаворит", Up and Down, and the drags of favourites and groups. Each
+// command is one step of the undo history.
+class FavouriteCommands : public QObject {
+public:
+    struct Controls {
+        EditingMenus* menus = nullptr;
+        FavouritesPage* TabSheet6 = nullptr;
+        std::array<ChannelPage*, 2> channelPages{}; // TabSheet3 (TV), TabSheet4 (radio)
+        MainStatusBar* TBXStatusBar1 = nullptr;
+    };
+    // `counters`: the file's numbering of each group's favourites.
+    FavouriteCommands(dm::TDM_7xx& db, dm::Navigation& nav, dm::ops::FavCounters& counters, PressedRows& pressed,
+                      const Controls& controls, EditingHooks hooks, QObject* parent);
+
+    void TBXSubmenuItem2Popup(); // "Добавить в группу фаворитов" opens
+    void GrFavItemClick(int groupCode);
+    void TBXItem6Click(); // "Удалить фаворит"
+    void UPItemClick();
+    void DownItemClick();
+    void DBGridEh9MouseDown();
+    void DBGridEh9MouseUp();
+    void DBGridEh6MouseUp();
+
+private:
+    void wireCommands();
+    dm::ops::FavouriteEditing favouriteEditing();
+    void reorderingFavourites(const StepName& caption, const std::function<void()>& work);
+    QString favouriteName();
+    bool addChosenChannelsToGroup(int groupCode);
+
+    dm::TDM_7xx& dm_;
+    dm::Navigation& nav_;
+    dm::ops::FavCounters& counters_;
+    PressedRows& pressed_;
+    Controls c_;
+    EditingHooks hooks_;
+};

@@ -1,0 +1,200 @@
+// Add, delete and reorder satellites, transponders and channels, and "Clear
+// LNB". The work is done by the channel editing operations; the handlers only say
+// which, each as one step of the undo history.
+#include "mainwindow/editing/RowCommands.h"
+
+#include "mainwindow/Caption.h"
+#include "mainwindow/ChannelPage.h"
+#include "mainwindow/EditingMenus.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/SpinEditItem.h"
+#include "mainwindow/StepCaption.h"
+#include "mainwindow/editing/ChosenRows.h"
+#include "mainwindow/editing/MoveFeedback.h"
+#include "mainwindow/editing/PressedRows.h"
+#include "mainwindow/grid/DBGridEh.h"
+
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/ChannelEditing.h"
+#include "datamodule/operations/RecordMoves.h"
+
+#include <QAction>
+
+RowCommands::RowCommands(dm::TDM_7xx& db, dm::Navigation& nav, PressedRows& pressed, const Controls& controls,
+                         EditingHooks hooks, QObject* parent)
+    : QObject(parent), dm_(db), nav_(nav), pressed_(pressed), c_(controls), hooks_(std::move(hooks))
+{
+    wireCommands();
+}
+
+dm::ops::ChannelEditing RowCommands::channelEditing()
+{
+    return dm::ops::ChannelEditing(dm_, nav_);
+}
+
+grid::DBGridEh* RowCommands::channelGrid() const
+{
+    return ChosenRows::channelGrid(nav_, c_.channelPages);
+}
+
+void RowCommands::wireCommands()
+{
+    const auto clicked = &QAction::triggered;
+    auto connectHandler = [this](auto* sender, auto signal, void (RowCommands::*handler)()) {
+        connectGuarded(hooks_, sender, signal, this, handler);
+    };
+    EditingMenus* menus = c_.menus;
+    connectHandler(menus->TBXItem16, clicked, &RowCommands::TBXItem16Click);
+    connectHandler(menus->TBXItem11, clicked, &RowCommands::TBXItem7Click);
+    connectHandler(menus->TBXItem17, clicked, &RowCommands::TBXItem17Click);
+    connectHandler(menus->TBXItem4, clicked, &RowCommands::TBXItem4Click);
+    connectHandler(menus->TBXItem7, clicked, &RowCommands::TBXItem7Click);
+    connectHandler(menus->TBXItem12, clicked, &RowCommands::TBXItem12Click);
+    connectHandler(menus->TBXItem5, clicked, &RowCommands::TBXItem5Click);
+    connectHandler(menus->TBXItem19, clicked, &RowCommands::TBXItem19Click);
+    connectHandler(menus->TBXItem15, clicked, &RowCommands::TBXItem12Click);
+    connectHandler(menus->TBXItem2, clicked, &RowCommands::TBXItem2Click);
+    connectHandler(c_.TBXItem18, clicked, &RowCommands::TBXItem18Click);
+
+    auto onTyped = [this](SpinEditItem* spin, void (RowCommands::*handler)(const QString&)) {
+        connect(spin, &SpinEditItem::userChanged, this,
+                [this, handler](const QString& text) { hooks_.guarded([&] { (this->*handler)(text); }); });
+    };
+    onTyped(c_.channelPages[0]->spinEdit, &RowCommands::TBXSpinEditItem1Change);
+    onTyped(c_.channelPages[1]->spinEdit, &RowCommands::TBXSpinEditItem1Change);
+    onTyped(c_.TBXSpinEditItem3, &RowCommands::TBXSpinEditItem3Change);
+    onTyped(c_.TBXSpinEditItem4, &RowCommands::TBXSpinEditItem4Change);
+
+    for (grid::DBGridEh* list : {c_.SatDBGrid, c_.TpDBGrid})
+        connect(list, &grid::DBGridEh::mouseUp, this, [this, list] { hooks_.guarded([&] { TpDBGridMouseUp(list); }); });
+    for (ChannelPage* page : c_.channelPages)
+        connectHandler(page->grid, &grid::DBGridEh::mouseUp, &RowCommands::SVC_TVGridEhMouseUp);
+    wireSelectionCommands();
+}
+
+// The caption names the row before the command changes it.
+StepName RowCommands::currentRowCaption(const StepName& verb, dm::MemTable& table)
+{
+    return StepCaption::ofCurrentRow(dm_, verb, table);
+}
+
+void RowCommands::TBXItem16Click()
+{
+    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить спутник")),
+                        [this] { channelEditing().AddSatellite(); });
+}
+
+void RowCommands::TBXItem7Click()
+{
+    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить транспондер")),
+                        [this] { channelEditing().AddTransponder(); });
+}
+
+void RowCommands::TBXItem12Click()
+{
+    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить канал")),
+                        [this] { channelEditing().AddChannel(); });
+}
+
+void RowCommands::TBXItem2Click()
+{
+    if (deleteChosenRows(channelGrid()))
+        return;
+    hooks_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.ServiceTable),
+                        [this] { channelEditing().DeleteChannel(); });
+}
+
+void RowCommands::TBXItem5Click()
+{
+    if (deleteChosenRows(c_.TpDBGrid))
+        return;
+    hooks_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.TrTable),
+                        [this] { channelEditing().DeleteTransponder(); });
+}
+
+void RowCommands::TBXItem17Click()
+{
+    if (deleteChosenRows(c_.SatDBGrid))
+        return;
+    hooks_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.SatelliteTable),
+                        [this] { channelEditing().DeleteSatellite(); });
+}
+
+void RowCommands::TBXItem4Click()
+{
+    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы спутника "))
+                            + StepCaption::rowLabel(dm_, dm_.SatelliteTable),
+                        [this] { channelEditing().DeleteSatelliteChannels(); });
+}
+
+void RowCommands::TBXItem19Click()
+{
+    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы транспондера "))
+                            + StepCaption::rowLabel(dm_, dm_.TrTable),
+                        [this] { channelEditing().DeleteTransponderChannels(); });
+}
+
+void RowCommands::TBXItem18Click()
+{
+    hooks_.undoableStep(QStringLiteral("Clear LNB ") + StepCaption::rowLabel(dm_, dm_.SatelliteTable),
+                        [this] { channelEditing().ClearLnb(); });
+}
+
+// Each key typed into a number spin edit moves the row; the moves of one row in a
+// row of keys are one step.
+void RowCommands::typedMove(dm::MemTable& table, const std::function<void()>& move)
+{
+    hooks_.setMergeKey(QString::fromLatin1(table.name()) + QLatin1Char(':') + QString::number(table.bookmark()));
+    try {
+        hooks_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), table), move);
+    } catch (...) {
+        hooks_.setMergeKey(QString());
+        throw;
+    }
+    hooks_.setMergeKey(QString());
+}
+
+void RowCommands::TBXSpinEditItem1Change(const QString& text)
+{
+    if (!text.isEmpty())
+        MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.ServiceTable);
+    typedMove(dm_.ServiceTable, [&] { channelEditing().MoveChannelTo(text); });
+}
+
+void RowCommands::TBXSpinEditItem3Change(const QString& text)
+{
+    if (!text.isEmpty())
+        MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.SatelliteTable);
+    typedMove(dm_.SatelliteTable, [&] { channelEditing().MoveSatelliteTo(text); });
+}
+
+void RowCommands::TBXSpinEditItem4Change(const QString& text)
+{
+    if (!text.isEmpty())
+        MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.TrTable);
+    typedMove(dm_.TrTable, [&] { channelEditing().MoveTransponderTo(text); });
+}
+
+void RowCommands::TpDBGridMouseUp(grid::DBGridEh* sender)
+{
+    dm::MemTable* table = sender ? sender->table() : nullptr;
+    if (table && table->recNo() != pressed_.ListDownRecNo)
+        MoveFeedback::refusedBySort(*c_.TBXStatusBar1, *table);
+    if (!table || dropChosenRows(sender, pressed_.ListDownRecNo))
+        return;
+    hooks_.undoableStep(StepCaption::ofRowAt(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), *table,
+                                             pressed_.ListDownRecNo),
+                        [&] { dm::ops::MoveDraggedRecord(*table, pressed_.ListDownRecNo); });
+}
+
+void RowCommands::SVC_TVGridEhMouseUp()
+{
+    if (dm_.ServiceTable.recNo() != pressed_.SvcDownRecNo)
+        MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.ServiceTable);
+    for (ChannelPage* page : c_.channelPages)
+        if (dropChosenRows(page->grid, pressed_.SvcDownRecNo))
+            return;
+    hooks_.undoableStep(StepCaption::ofRowAt(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")),
+                                             dm_.ServiceTable, pressed_.SvcDownRecNo),
+                        [this] { dm::ops::MoveDraggedRecord(dm_.ServiceTable, pressed_.SvcDownRecNo); });
+}

@@ -1,0 +1,40 @@
+#include "mainwindow/editing/TimerCommands.h"
+
+#include "mainwindow/Caption.h"
+#include "mainwindow/EditingMenus.h"
+#include "mainwindow/TimersPage.h"
+#include "mainwindow/grid/DBCheckBoxEh.h"
+
+#include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/TimerEditing.h"
+
+#include <QAction>
+
+TimerCommands::TimerCommands(dm::TDM_7xx& db, const Controls& controls, EditingHooks hooks, QObject* parent)
+    : QObject(parent), dm_(db), hooks_(std::move(hooks))
+{
+    connectGuarded(hooks_, controls.menus->TBXItem20, &QAction::triggered, this, &TimerCommands::TBXItem20Click);
+    connectGuarded(hooks_, controls.menus->TBXItem21, &QAction::triggered, this, &TimerCommands::TBXItem21Click);
+    for (grid::DBCheckBoxEh* box : controls.TabSheet5->weekdayBoxes)
+        connect(box, &grid::DBCheckBoxEh::clickHandler, this,
+                [this, box](bool checked) { hooks_.guarded([&] { DBCheckBoxEh_1Click(box, checked); }); });
+}
+
+void TimerCommands::TBXItem20Click()
+{
+    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить таймер")),
+                        [this] { dm::ops::TimerEditing(dm_).AddTimer(); });
+}
+
+void TimerCommands::TBXItem21Click()
+{
+    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выключить таймер")),
+                        [this] { dm::ops::TimerEditing(dm_).SwitchOffTimer(); });
+}
+
+void TimerCommands::DBCheckBoxEh_1Click(const QObject* box, bool checked)
+{
+    const int weekday = dm::ops::TimerEditing::WeekdayOfBox(box->objectName());
+    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "изменить дни таймера")),
+                        [&] { dm::ops::TimerEditing(dm_).WeekdayBoxClicked(weekday, checked); });
+}
