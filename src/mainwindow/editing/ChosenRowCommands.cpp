@@ -75,12 +75,7 @@ void RowCommands::moveChosenRows(grid::DBGridEh* g, int direction)
     std::vector<dm::RowId> rows = g->selectedRowIds();
     if (rows.empty())
         rows.push_back(table->currentRow());
-    const dm::Field code = dm_.codeOf(*table);
-    std::vector<int> codes;
-    for (const dm::RowId row : rows) {
-        const dm::MemTable::RowScope scope(*table, row);
-        codes.push_back(code.asInteger());
-    }
+    const std::vector<int> codes = ChosenRows::codes(dm_, *table, rows);
     hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить "))
                             + ChosenRows::plural(chosenRowsOf(dm_, table), codes.size()),
                         [&] { dm::ops::SelectionEditing::MoveBlock(*table, codes, direction); });

@@ -10,13 +10,16 @@ namespace ChosenRows {
 
 std::vector<int> codes(dm::TDM_7xx& db, grid::DBGridEh* g)
 {
-    std::vector<int> codes;
     dm::MemTable* table = g->table();
-    if (!table)
-        return codes;
-    const dm::Field code = db.codeOf(*table);
-    for (const dm::RowId row : g->selectedRowIds()) {
-        const dm::MemTable::RowScope scope(*table, row);
+    return table ? codes(db, *table, g->selectedRowIds()) : std::vector<int>();
+}
+
+std::vector<int> codes(dm::TDM_7xx& db, dm::MemTable& table, const std::vector<dm::RowId>& rows)
+{
+    std::vector<int> codes;
+    const dm::Field code = db.codeOf(table);
+    for (const dm::RowId row : rows) {
+        const dm::MemTable::RowScope scope(table, row);
         codes.push_back(code.asInteger());
     }
     return codes;

@@ -1,6 +1,8 @@
 #pragma once
 #include "mainwindow/StepCaption.h"
 
+#include "datamodule/MemTable.h"
+
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -20,6 +22,8 @@ namespace ChosenRows {
 
 // The codes of the rows chosen in `g`, in the order shown; none when it shows no table.
 std::vector<int> codes(dm::TDM_7xx& db, grid::DBGridEh* g);
+// The codes of `rows` of `table`, in their order.
+std::vector<int> codes(dm::TDM_7xx& db, dm::MemTable& table, const std::vector<dm::RowId>& rows);
 // "выбранные каналы (3)" and the like.
 StepName plural(const StepName& what, std::size_t count);
 // The channel grid of the tab shown (radio or else TV).

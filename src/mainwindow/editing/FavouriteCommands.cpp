@@ -118,16 +118,19 @@ void FavouriteCommands::TBXItem6Click()
 
 void FavouriteCommands::UPItemClick()
 {
-    MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable);
-    reorderingFavourites(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить фаворит ")) + favouriteName(),
-                         [this] { favouriteEditing().MoveFavouriteUp(); });
+    stepFavourite([this] { favouriteEditing().MoveFavouriteUp(); });
 }
 
 void FavouriteCommands::DownItemClick()
 {
+    stepFavourite([this] { favouriteEditing().MoveFavouriteDown(); });
+}
+
+// Up or Down: the current favourite over its neighbour.
+void FavouriteCommands::stepFavourite(const std::function<void()>& move)
+{
     MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable);
-    reorderingFavourites(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить фаворит ")) + favouriteName(),
-                         [this] { favouriteEditing().MoveFavouriteDown(); });
+    reorderingFavourites(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить фаворит ")) + favouriteName(), move);
 }
 
 // The service name of the current favourite.

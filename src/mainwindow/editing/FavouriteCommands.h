@@ -43,6 +43,7 @@ private:
     void wireCommands();
     dm::ops::FavouriteEditing favouriteEditing();
     void reorderingFavourites(const StepName& caption, const std::function<void()>& work);
+    void stepFavourite(const std::function<void()>& move);
     QString favouriteName();
     bool addChosenChannelsToGroup(int groupCode);
 

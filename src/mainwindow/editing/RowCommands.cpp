@@ -142,8 +142,10 @@ void RowCommands::TBXItem18Click()
 
 // Each key typed into a number spin edit moves the row; the moves of one row in a
 // row of keys are one step.
-void RowCommands::typedMove(dm::MemTable& table, const std::function<void()>& move)
+void RowCommands::typedMove(dm::MemTable& table, const QString& text, const std::function<void()>& move)
 {
+    if (!text.isEmpty())
+        MoveFeedback::refusedBySort(*c_.TBXStatusBar1, table);
     hooks_.setMergeKey(QString::fromLatin1(table.name()) + QLatin1Char(':') + QString::number(table.bookmark()));
     try {
         hooks_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), table), move);
@@ -156,23 +158,17 @@ void RowCommands::typedMove(dm::MemTable& table, const std::function<void()>& mo
 
 void RowCommands::TBXSpinEditItem1Change(const QString& text)
 {
-    if (!text.isEmpty())
-        MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.ServiceTable);
-    typedMove(dm_.ServiceTable, [&] { channelEditing().MoveChannelTo(text); });
+    typedMove(dm_.ServiceTable, text, [&] { channelEditing().MoveChannelTo(text); });
 }
 
 void RowCommands::TBXSpinEditItem3Change(const QString& text)
 {
-    if (!text.isEmpty())
-        MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.SatelliteTable);
-    typedMove(dm_.SatelliteTable, [&] { channelEditing().MoveSatelliteTo(text); });
+    typedMove(dm_.SatelliteTable, text, [&] { channelEditing().MoveSatelliteTo(text); });
 }
 
 void RowCommands::TBXSpinEditItem4Change(const QString& text)
 {
-    if (!text.isEmpty())
-        MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.TrTable);
-    typedMove(dm_.TrTable, [&] { channelEditing().MoveTransponderTo(text); });
+    typedMove(dm_.TrTable, text, [&] { channelEditing().MoveTransponderTo(text); });
 }
 
 void RowCommands::TpDBGridMouseUp(grid::DBGridEh* sender)

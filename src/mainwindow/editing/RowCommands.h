@@ -64,7 +64,8 @@ private:
     void wireCommands();
     dm::ops::ChannelEditing channelEditing();
     StepName currentRowCaption(const StepName& verb, dm::MemTable& table);
-    void typedMove(dm::MemTable& table, const std::function<void()>& move);
+    // `text`: the number typed, empty while the box is being cleared.
+    void typedMove(dm::MemTable& table, const QString& text, const std::function<void()>& move);
     grid::DBGridEh* channelGrid() const;
     // ChosenRowCommands.cpp
     void wireSelectionCommands();

@@ -208,8 +208,7 @@ private:
     bool keepSelection_ = false; // the cursor moves without changing the choice
     bool draggingSelection_ = false;
     bool fitting_ = false;
-    bool fitOnShow_ = false;  // reset or resized while not shown: fit when shown
-    bool fitPending_ = false; // a fit on show is queued
+    bool fitOnShow_ = false; // reset or resized while not shown: fit when shown
     bool dropIndicator_ = false;
     int pressedRow_ = -1; // visible position pressed, while the button is held
     QByteArray nameField_;

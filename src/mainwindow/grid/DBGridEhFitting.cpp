@@ -52,17 +52,14 @@ void DBGridEh::resizeEvent(QResizeEvent* event)
 void DBGridEh::showEvent(QShowEvent* event)
 {
     QTableView::showEvent(event);
-    if (!fitOnShow_)
-        return;
-    fitOnShow_ = false;
-    fitPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (fitPending_)
-                fitColumns();
-        },
-        Qt::QueuedConnection);
+    if (fitOnShow_)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (fitOnShow_ && isVisible())
+                    fitColumns();
+            },
+            Qt::QueuedConnection);
 }
 
 // The narrowest a column may get: its title, and for numbers, short codes and lookup
@@ -110,7 +107,8 @@ int DBGridEh::widestValueOnScreen(int column) const
 // design widths (the widths given or set by the user before fitting).
 void DBGridEh::fitColumns()
 {
-    fitPending_ = false;
+    if (isVisible())
+        fitOnShow_ = false; // a fit while hidden does not see the rows that will be shown
     if (!fitColumns_ || fitting_ || designWidths_.empty())
         return;
     std::vector<int> shown;

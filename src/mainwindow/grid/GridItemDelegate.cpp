@@ -99,7 +99,7 @@ void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QString shown = text;
     qreal width = metrics.horizontalAdvance(text);
     if (width > box.width()) {
-        shown = cell.fontMetrics.elidedText(text, cell.textElideMode, box.width());
+        shown = metrics.elidedText(text, cell.textElideMode, box.width());
         width = metrics.horizontalAdvance(shown);
     }
     QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
