@@ -369,18 +369,31 @@ void BM_WindowSave(benchmark::State& state)
     });
 }
 
-// What the problems panel does once the list has been quiet long enough: the fit check.
+// What the problems panel does once the list has been quiet long enough after an
+// edit: the fit check, after one channel renamed (out of the clock), so that the
+// service name table is packed again and the rest comes from the cache.
 void BM_WindowFitCheck(benchmark::State& state)
 {
     Window& w = windowFor(state);
     w.show(dm::TvTab, false);
     ProblemsPanel& panel = w.panel();
+    dm::TDM_7xx& db = w.window->dataModule();
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    timeAction(state, w, [&] {
-        panel.checkFit();
-        while (panel.isCheckingFit())
-            dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
-    });
+    int renames = 0;
+    const auto renameFirstChannel = [&] {
+        db.ServiceTable.first();
+        db.ServiceTable.edit();
+        db.service.name.setAsString("Renamed " + QByteArray::number(++renames));
+        db.ServiceTable.post();
+    };
+    timeAction(
+        state, w, renameFirstChannel,
+        [&] {
+            panel.checkFit();
+            while (panel.isCheckingFit())
+                dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+        },
+        [] {});
 }
 
 const std::vector<std::string> Navigation = {"BM_WindowSatelliteClick", "BM_WindowTransponderClick",

@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 class WindowWidgets {
 public:
     explicit WindowWidgets(const QObject& window) : window_(window) {}
@@ -63,7 +66,7 @@ private:
     {
         T* found = window_.findChild<T*>(QString::fromLatin1(name));
         if (!found)
-            ADD_FAILURE() << "the window has no control " << name;
+            throw std::runtime_error(std::string("the window has no control ") + name); // fails this test alone
         return found;
     }
 
