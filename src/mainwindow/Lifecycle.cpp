@@ -36,7 +36,7 @@ void TfrmMain::createTray()
     tray_ = platform::TrayIcon::create(icon, WindowTitle::applicationName(), ui_.TBXPopupMenu1, env_.trayAvailable);
     if (!tray_)
         return;
-    connect(tray_.get(), &platform::TrayIcon::restoreRequested, this, [this] { guarded([this] { TBXItem8Click(); }); });
+    connectGuarded(guarded_, tray_.get(), &platform::TrayIcon::restoreRequested, this, &TfrmMain::TBXItem8Click);
     tray_->show();
 }
 
@@ -46,7 +46,7 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
-    guarded([this] { FormShow(); });
+    guarded_([this] { FormShow(); });
 }
 
 void TfrmMain::FormShow()
@@ -62,7 +62,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    guarded([this] { FormClose(); });
+    guarded_([this] { FormClose(); });
     if (tray_)
         tray_->hide();
     event->accept();
@@ -75,7 +75,7 @@ void TfrmMain::FormClose()
 
 void TfrmMain::TBXItem3Click()
 {
-    for (DockablePanel* panel : {ui_.TBXDockablePanel4, ui_.TBXDockablePanel1, ui_.TBXDockablePanel2}) {
+    for (DockablePanel* panel : ui_.panels()) {
         panel->setFloating(false);
         removeDockWidget(panel);
     }

@@ -2,6 +2,8 @@
 // The main window's controls: built and bound by MainWindowLayout.cpp, handed out
 // piecewise to the window's parts. Named as the controls' objectName.
 
+#include <array>
+
 class ChannelPage;
 class DockablePanel;
 class EditingMenus;
@@ -42,4 +44,7 @@ struct MainWindowControls {
     MainStatusBar* TBXStatusBar1 = nullptr;
     QMenu* TBXPopupMenu1 = nullptr; // tray menu
     FindField* findField = nullptr; // "FindEdit" above the channel grids
+
+    std::array<DockablePanel*, 3> panels() const { return {TBXDockablePanel4, TBXDockablePanel1, TBXDockablePanel2}; }
+    std::array<ChannelPage*, 2> channelPages() const { return {TabSheet3, TabSheet4}; } // TV, radio
 };

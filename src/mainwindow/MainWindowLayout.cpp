@@ -176,8 +176,8 @@ void TfrmMain::buildTrayMenu()
     ui_.TBXPopupMenu1->addSeparator();
     QAction* close = ui_.TBXPopupMenu1->addAction(Caption::tr("Закрыть"));
     close->setObjectName(QStringLiteral("TBXItem10"));
-    connect(open, &QAction::triggered, this, [this] { guarded([this] { TBXItem8Click(); }); });
-    connect(close, &QAction::triggered, this, [this] { guarded([this] { TBXItem10Click(); }); });
+    connectGuarded(guarded_, open, &QAction::triggered, this, &TfrmMain::TBXItem8Click);
+    connectGuarded(guarded_, close, &QAction::triggered, this, &TfrmMain::TBXItem10Click);
 }
 
 void TfrmMain::bindControls()
@@ -191,7 +191,7 @@ void TfrmMain::bindControls()
     bindLookup(ui_.DBLookupComboboxEh5, dm_.LnbTable_DataSource, "Type", dm_.TypLNBMode_DataSource);
     bindLookup(ui_.DBLookupComboboxEh6, dm_.LnbTable_DataSource, "Positioner", dm_.PositionerMode_DataSource);
 
-    for (ChannelPage* page : {ui_.TabSheet3, ui_.TabSheet4}) {
+    for (ChannelPage* page : ui_.channelPages()) {
         page->grid->setDataSource(&dm_.ServiceTable_DataSource);
         bindLookup(page->soundMode, dm_.ServiceTable_DataSource, "SoundMode", dm_.SoundMode_DataSource);
         bindLookup(page->typCh, dm_.ServiceTable_DataSource, "TypCh", dm_.ChMode_DataSource);
@@ -214,7 +214,7 @@ void TfrmMain::configureGrids()
     configure(ui_.TpDBGrid, Ops(Update | Delete | Append));
     withSortTitles(ui_.SatDBGrid);
     withSortTitles(ui_.TpDBGrid);
-    for (ChannelPage* page : {ui_.TabSheet3, ui_.TabSheet4}) {
+    for (ChannelPage* page : ui_.channelPages()) {
         configure(page->grid, Ops(Update | Delete));
         withSortTitles(page->grid);
     }

@@ -144,7 +144,7 @@ void ProblemsPanel::checkFit()
 {
     fit_.stop();
     dirty_ &= ~bit(Fit);
-    startFitCheck();
+    runFitCheck(FitHere::No);
 }
 
 void ProblemsPanel::showSkippedSections()
@@ -178,28 +178,21 @@ void ProblemsPanel::runDirty(unsigned checks, FitHere fitHere)
         for (int check = Lnbs; check < Fit; ++check)
             if (checks & bit(check))
                 found_[size_t(check)] = (quick.*runs[check - Lnbs])();
-        if (checks & bit(Fit) && fitHere == FitHere::Yes)
-            takeFit(estimateHere());
-        else if (checks & bit(Fit))
-            startFitCheck();
+        if (checks & bit(Fit))
+            runFitCheck(fitHere);
     } catch (const std::exception& e) {
         takeFit({{}, QString::fromLocal8Bit(e.what())});
     }
     showFindings();
 }
 
-BackgroundFitCheck::Result ProblemsPanel::estimateHere() const
-{
-    if (file_.FileSize == 0)
-        return {};
-    return fitCheck_.estimateHere(file_, db_);
-}
-
-void ProblemsPanel::startFitCheck()
+void ProblemsPanel::runFitCheck(FitHere fitHere)
 {
     // Before the first file there is no length to fit into.
     if (file_.FileSize == 0)
         takeFit({});
+    else if (fitHere == FitHere::Yes)
+        takeFit(fitCheck_.estimateHere(file_, db_));
     else
         fitCheck_.start(db_, file_);
     showChecking();

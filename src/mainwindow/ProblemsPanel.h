@@ -72,8 +72,7 @@ private:
     // Asked for, the fit is worked out here and now; after an edit, away from the window's thread.
     enum class FitHere { No, Yes };
     void runDirty(unsigned checks, FitHere fitHere = FitHere::No);
-    void startFitCheck();
-    BackgroundFitCheck::Result estimateHere() const;
+    void runFitCheck(FitHere fitHere);
     void takeFit(const BackgroundFitCheck::Result& result); // the fit's findings, not yet shown
     void showFit(const BackgroundFitCheck::Result& result);
     void showChecking();

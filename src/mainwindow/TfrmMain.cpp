@@ -4,7 +4,6 @@
 #include "mainwindow/DockablePanel.h"
 #include "mainwindow/FavouritesPage.h"
 #include "mainwindow/FindField.h"
-#include "mainwindow/GuardedCall.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainToolbar.h"
 #include "mainwindow/PendingEdits.h"
@@ -34,10 +33,17 @@
 #include <QMimeData>
 #include <QTabWidget>
 
-TfrmMain::TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent)
-    : QMainWindow(parent), dm_(dm), env_(std::move(env)), nav_(dm)
+namespace {
+MainWindowEnvironment completed(MainWindowEnvironment env)
 {
-    env_.completeFromApplication();
+    env.completeFromApplication();
+    return env;
+}
+}
+
+TfrmMain::TfrmMain(dm::TDM_7xx& dm, MainWindowEnvironment env, QWidget* parent)
+    : QMainWindow(parent), dm_(dm), env_(completed(std::move(env))), nav_(dm), guarded_{*env_.dialogs, this}
+{
     buildLayout();
     bindControls();
     configureGrids();
@@ -67,55 +73,49 @@ void TfrmMain::buildParts()
                                     {ui_.TpDBGrid, QStringLiteral("Tp")},
                                     {ui_.TabSheet3->grid, QStringLiteral("SVC_Ch")},
                                     {ui_.TabSheet4->grid, QStringLiteral("SVC_R")}};
-    settingsControls.panels = {ui_.TBXDockablePanel4, ui_.TBXDockablePanel1, ui_.TBXDockablePanel2};
+    settingsControls.panels = ui_.panels();
     settingsControls.viewMenu = ui_.TBXToolbar3->ViewSubmenu;
-    settings_ = new UserSettings(env_.programDir, env_.settingsFallbackDir, settingsControls);
+    settings_ = new UserSettings(env_.programDir, env_.settingsFallbackDir, guarded_, settingsControls);
 
     pending_ = new PendingEdits(dm_, *this);
 
     WindowFiles::Hooks fileHooks;
-    fileHooks.finishTyping = [this] { return pending_->finishTyping(); };
     fileHooks.flushLooseChange = [this] { history_->flushLooseChange(); };
     fileHooks.withoutTracking = [this](const std::function<void()>& work) { history_->withoutTracking(work); };
     fileHooks.isModified = [this] { return history_->isModified(); };
-    fileHooks.language = [this] { return settings_->language(); };
-    fileHooks.settingsPath = [this] { return settings_->path(); };
-    files_ = new WindowFiles(dm_, nav_, env_, {this, ui_.TBXToolbar3}, std::move(fileHooks));
+    files_ = new WindowFiles(dm_, nav_, env_, *pending_, *settings_, {this, ui_.TBXToolbar3}, std::move(fileHooks));
 
     WindowHistory::Hooks historyHooks;
     historyHooks.fileOpen = [this] { return files_->isOpen(); };
-    historyHooks.language = [this] { return settings_->language(); };
     historyHooks.findText = [this] { return editing_ ? editing_->find().findText() : QString(); };
     historyHooks.showFindText = [this](const QString& text) {
         editing_->find().setFindText(text);
         editing_->find().applyFind();
     };
-    history_ = new WindowHistory(dm_, files_->file(), nav_, *pending_, *env_.dialogs, {this, ui_.TBXToolbar3},
-                                 std::move(historyHooks));
+    history_ = new WindowHistory(dm_, files_->file(), nav_, *pending_, *settings_, *env_.dialogs,
+                                 {this, ui_.TBXToolbar3}, std::move(historyHooks));
 
     NavigationBinding::Controls navigationControls;
     navigationControls.pages = ui_.PageControl1;
     navigationControls.favourites = ui_.TabSheet6;
     navigationControls.filterItem = ui_.TBXToolbar3->FilterItem;
-    navigationControls.panels = {ui_.TBXDockablePanel4, ui_.TBXDockablePanel1, ui_.TBXDockablePanel2};
-    navigationControls.channelPages = {ui_.TabSheet3, ui_.TabSheet4};
+    navigationControls.panels = ui_.panels();
+    navigationControls.channelPages = ui_.channelPages();
     navigationBinding_ = new NavigationBinding(dm_, nav_, navigationControls, this);
 
     ListTools::Hooks toolHooks;
     toolHooks.fileOpen = [this] { return files_->isOpen(); };
-    toolHooks.finishTyping = [this] { return pending_->finishTyping(); };
     toolHooks.undoableStep = [this](const StepName& caption, const std::function<void()>& change) {
         history_->undoableStep(caption, change);
     };
     toolHooks.clearColumnSorts = [this](const dm::MemTable* onlyOf) {
         editing_->columnSorts().clearColumnSorts(onlyOf);
     };
-    toolHooks.typingUnderway = [this] { return pending_->typingUnderway(); };
-    listTools_ = new ListTools(dm_, files_->file(), *env_.dialogs, {this, ui_.TBXToolbar3, ui_.TBXStatusBar1},
-                               std::move(toolHooks));
+    listTools_ = new ListTools(dm_, files_->file(), *env_.dialogs, *pending_,
+                               {this, ui_.TBXToolbar3, ui_.TBXStatusBar1}, std::move(toolHooks));
 
     EditingHooks editingHooks;
-    editingHooks.guarded = [this](const std::function<void()>& handler) { guarded(handler); };
+    editingHooks.guarded = guarded_;
     editingHooks.undoableStep = [this](const StepName& caption, const std::function<void()>& change) {
         history_->undoableStep(caption, change);
     };
@@ -134,18 +134,13 @@ void TfrmMain::buildParts()
     editingControls.TBXSpinEditItem3 = ui_.TBXSpinEditItem3;
     editingControls.TBXSpinEditItem4 = ui_.TBXSpinEditItem4;
     editingControls.TBXItem18 = ui_.TBXItem18;
-    editingControls.channelPages = {ui_.TabSheet3, ui_.TabSheet4};
+    editingControls.channelPages = ui_.channelPages();
     editingControls.TabSheet6 = ui_.TabSheet6;
     editingControls.TabSheet5 = ui_.TabSheet5;
     editingControls.menus = ui_.menus;
     editingControls.TBXStatusBar1 = ui_.TBXStatusBar1;
     editingControls.findField = ui_.findField;
     editing_ = new WindowEditing(dm_, nav_, files_->file().FavCount, editingControls, editingHooks, this);
-}
-
-void TfrmMain::guarded(const std::function<void()>& handler)
-{
-    runGuarded(*env_.dialogs, this, handler);
 }
 
 void TfrmMain::wireHandlers()
@@ -156,7 +151,6 @@ void TfrmMain::wireHandlers()
     connect(files_, &WindowFiles::listOpened, this, [this] {
         if (!counts_)
             counts_ = new StatusCounts(dm_, *ui_.TBXStatusBar1);
-        counts_->refresh();
         editing_->columnSorts().clearColumnSorts();
         history_->startHistory();
     });
@@ -166,32 +160,32 @@ void TfrmMain::wireHandlers()
     connect(files_, &WindowFiles::skippedSectionsNoted, listTools_, &ListTools::showSkippedSections);
     connect(history_, &WindowHistory::controlsUpdated, this, &TfrmMain::refreshCounts);
     connect(pending_, &PendingEdits::appendSettled, this,
-            [this] { guarded([this] { history_->flushLooseChange(); }); });
+            [this] { guarded_([this] { history_->flushLooseChange(); }); });
     connect(listTools_, &ListTools::findingActivated, this,
-            [this](const QByteArray& table, int code) { guarded([&] { showFinding(table, code); }); });
-    connect(settings_, &UserSettings::languageChosen, this,
-            [this](Language language) { guarded([&] { LanguageItemClick(language); }); });
+            [this](const QByteArray& table, int code) { guarded_([&] { showFinding(table, code); }); });
     connect(settings_, &UserSettings::languageChanged, this, &TfrmMain::showLanguage);
 
-    connectHandler(ui_.TBXToolbar3->TBXItem1, &QAction::triggered, &TfrmMain::TBXItem1Click);
-    connect(ui_.TBXToolbar3->SaveItem, &QAction::triggered, this, [this] { guarded([this] { SaveItemClick(); }); });
-    connectHandler(ui_.TBXToolbar3->SaveAsItem, &QAction::triggered, &TfrmMain::SaveAsItemClick);
-    connectHandler(ui_.TBXToolbar3->TBXSubmenuItem3, &QMenu::aboutToShow, &TfrmMain::TBXSubmenuItem3Popup);
-    connectHandler(ui_.TBXToolbar3->FilterItem, &QAction::triggered, &TfrmMain::FilterItemClick);
-    connectHandler(ui_.TBXToolbar3->TBXItem3, &QAction::triggered, &TfrmMain::TBXItem3Click);
-    connectHandler(ui_.TBXToolbar3->TBXItem9, &QAction::triggered, &TfrmMain::TBXItem9Click);
+    connectGuarded(guarded_, ui_.TBXToolbar3->TBXItem1, &QAction::triggered, this, &TfrmMain::TBXItem1Click);
+    connectGuarded(guarded_, ui_.TBXToolbar3->SaveItem, &QAction::triggered, this, &TfrmMain::SaveItemClick);
+    connectGuarded(guarded_, ui_.TBXToolbar3->SaveAsItem, &QAction::triggered, this, &TfrmMain::SaveAsItemClick);
+    connectGuarded(guarded_, ui_.TBXToolbar3->TBXSubmenuItem3, &QMenu::aboutToShow, this,
+                   &TfrmMain::TBXSubmenuItem3Popup);
+    connectGuarded(guarded_, ui_.TBXToolbar3->FilterItem, &QAction::triggered, this, &TfrmMain::FilterItemClick);
+    connectGuarded(guarded_, ui_.TBXToolbar3->TBXItem3, &QAction::triggered, this, &TfrmMain::TBXItem3Click);
+    connectGuarded(guarded_, ui_.TBXToolbar3->TBXItem9, &QAction::triggered, this, &TfrmMain::TBXItem9Click);
 
-    connectHandler(ui_.PageControl1, &QTabWidget::currentChanged, &TfrmMain::PageControl1Change);
-    connectHandler(ui_.TabSheet6->glPageControl2, &QTabWidget::currentChanged, &TfrmMain::FilterFavourites);
+    connectGuarded(guarded_, ui_.PageControl1, &QTabWidget::currentChanged, this, &TfrmMain::PageControl1Change);
+    connectGuarded(guarded_, ui_.TabSheet6->glPageControl2, &QTabWidget::currentChanged, this,
+                   &TfrmMain::FilterFavourites);
 
-    connectHandler(ui_.SatDBGrid, &grid::DBGridEh::mouseDown, &TfrmMain::SatDBGridMouseDown);
-    connectHandler(ui_.SatDBGrid, &grid::DBGridEh::keyUp, &TfrmMain::FilterBySatellite);
-    connectHandler(ui_.TpDBGrid, &grid::DBGridEh::mouseDown, &TfrmMain::TpDBGridMouseDown);
-    connectHandler(ui_.TpDBGrid, &grid::DBGridEh::keyUp, &TfrmMain::FilterByTransponder);
-    connectHandler(ui_.TabSheet3->grid, &grid::DBGridEh::mouseDown, &TfrmMain::SVC_TVGridEhMouseDown);
-    connectHandler(ui_.TabSheet4->grid, &grid::DBGridEh::mouseDown, &TfrmMain::SVC_TVGridEhMouseDown);
-    connectHandler(ui_.TabSheet6->DBGridEh6, &grid::DBGridEh::mouseDown, &TfrmMain::DBGridEh6MouseDown);
-    connectHandler(ui_.TabSheet6->DBGridEh6, &grid::DBGridEh::keyUp, &TfrmMain::FilterFavourites);
+    connectGuarded(guarded_, ui_.SatDBGrid, &grid::DBGridEh::mouseDown, this, &TfrmMain::SatDBGridMouseDown);
+    connectGuarded(guarded_, ui_.SatDBGrid, &grid::DBGridEh::keyUp, this, &TfrmMain::FilterBySatellite);
+    connectGuarded(guarded_, ui_.TpDBGrid, &grid::DBGridEh::mouseDown, this, &TfrmMain::TpDBGridMouseDown);
+    connectGuarded(guarded_, ui_.TpDBGrid, &grid::DBGridEh::keyUp, this, &TfrmMain::FilterByTransponder);
+    connectGuarded(guarded_, ui_.TabSheet3->grid, &grid::DBGridEh::mouseDown, this, &TfrmMain::SVC_TVGridEhMouseDown);
+    connectGuarded(guarded_, ui_.TabSheet4->grid, &grid::DBGridEh::mouseDown, this, &TfrmMain::SVC_TVGridEhMouseDown);
+    connectGuarded(guarded_, ui_.TabSheet6->DBGridEh6, &grid::DBGridEh::mouseDown, this, &TfrmMain::DBGridEh6MouseDown);
+    connectGuarded(guarded_, ui_.TabSheet6->DBGridEh6, &grid::DBGridEh::keyUp, this, &TfrmMain::FilterFavourites);
 }
 
 void TfrmMain::reportControlErrors()
@@ -226,8 +220,7 @@ void TfrmMain::refreshCounts()
 void TfrmMain::showLanguage(Language language)
 {
     listTools_->setLanguage(language);
-    history_->updateUndoControls();
-    editing_->find().updateFindCount();
+    history_->updateUndoControls(); // the find count comes with it (controlsUpdated)
     files_->fillRecentFilesMenu();
 }
 
@@ -253,10 +246,6 @@ bool TfrmMain::isFileOpen() const
 {
     return files_->isOpen();
 }
-QString TfrmMain::settingsPath() const
-{
-    return settings_->path();
-}
 Language TfrmMain::language() const
 {
     return settings_->language();
@@ -265,14 +254,6 @@ Language TfrmMain::language() const
 bool TfrmMain::isModified() const
 {
     return history_->isModified();
-}
-void TfrmMain::markModified()
-{
-    history_->markModified();
-}
-void TfrmMain::undoableStep(const StepName& caption, const std::function<void()>& change)
-{
-    history_->undoableStep(caption, change);
 }
 void TfrmMain::UndoItemClick()
 {

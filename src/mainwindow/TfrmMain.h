@@ -20,10 +20,10 @@
 // The shell itself: MainWindowLayout.cpp builds the controls (MainWindowControls.h);
 // Lifecycle.cpp: create, show and close, the tray, "По умолчанию", "?".
 
+#include "mainwindow/GuardedCall.h"
 #include "mainwindow/LanguageSettings.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/MainWindowEnvironment.h"
-#include "mainwindow/StepCaption.h"
 
 #include "datamodule/Navigation.h"
 
@@ -62,13 +62,10 @@ public:
     dm::Navigation& navigation() { return nav_; }
     fdu::CFdu& fdu();
     bool isFileOpen() const;
-    QString settingsPath() const;
     Language language() const;
 
     // ---- history (WindowHistory)
     bool isModified() const; // the title shows "*"
-    void markModified();     // a sort changes what the next save writes
-    void undoableStep(const StepName& caption, const std::function<void()>& change);
     void UndoItemClick();
     void RedoItemClick();
     const UndoStack& undoHistory() const;
@@ -165,13 +162,6 @@ private:
     // TfrmMain.cpp: the parts and the wires between them
     void buildParts();
     void wireHandlers();
-    template <class Sender, class Signal>
-    void connectHandler(Sender* sender, Signal signal, void (TfrmMain::*handler)())
-    {
-        connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-    }
-    // Every handler runs through here: an error ends the command with a message.
-    void guarded(const std::function<void()>& handler);
     void reportControlErrors();
     void showOpenState(bool open);
     void showLanguage(Language language);
@@ -183,6 +173,7 @@ private:
     dm::TDM_7xx& dm_;
     MainWindowEnvironment env_;
     dm::Navigation nav_;
+    const HandlerGuard guarded_; // every handler runs through it: an error ends the command with a message
 
     // The parts (made in buildParts)
     UserSettings* settings_ = nullptr;

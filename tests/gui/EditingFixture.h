@@ -15,8 +15,8 @@
 
 #include "FdutoolRun.h"
 #include "GridReading.h"
-#include "MainWindowHarness.h"
 #include "TestData.h"
+#include "WindowOnListFixture.h"
 
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/EditingMenus.h"
@@ -155,7 +155,7 @@ inline bool isTv(const QJsonObject& service)
     return service.value(QStringLiteral("TypCh")).toInt() == 1;
 }
 
-class EditingTest : public ::testing::Test {
+class EditingTest : public WindowOnListTest {
 protected:
     void SetUp() override { open(harness.buildFdu(QStringLiteral("editing.fdu"), editingListJson())); }
 
@@ -173,22 +173,12 @@ protected:
         open(filePath);
     }
 
-    TfrmMain& w() { return harness.window(); }
-    dm::TDM_7xx& db() { return harness.dm(); }
     EditingMenus& menus() { return *ui(w()).menus(); }
-    grid::DBGridEh* tvGrid() { return ui(w()).TabSheet3()->grid; }
-    grid::DBGridEh* radioGrid() { return ui(w()).TabSheet4()->grid; }
     grid::DBGridEh* groupGrid() { return ui(w()).TabSheet6()->DBGridEh6; }
     grid::DBGridEh* tvFavourites() { return ui(w()).TabSheet6()->DBGridEh9; }
     grid::DBGridEh* radioFavourites() { return ui(w()).TabSheet6()->DBGridEh7; }
     grid::DBGridEh* timerGrid() { return ui(w()).TabSheet5()->DBGridEh1; }
 
-    void showTab(int tab) { ui(w()).PageControl1()->setCurrentIndex(tab); }
-    void setFilterChecked(bool on)
-    {
-        if (w().filterChecked() != on)
-            ui(w()).TBXToolbar3()->FilterItem->trigger();
-    }
     // A left click on the row that shows `text`, as the user picks it.
     void pick(grid::DBGridEh* g, const QString& text, const QByteArray& field = "Name")
     {
@@ -213,7 +203,6 @@ protected:
     int serviceMask(const QString& name) { return serviceValue(name, "FavIdx"); }
     QStringList errors() const { return harness.dialogs->errors; }
 
-    MainWindowHarness harness;
     QString filePath;
 };
 

@@ -42,11 +42,6 @@ bool hasTooLarge(const ProblemsPanel& panel)
     return std::find(found.begin(), found.end(), FindingKind::ListTooLarge) != found.end();
 }
 
-ProblemsPanel& panelOf(TfrmMain& w)
-{
-    return *w.findChild<ProblemsPanel*>(QStringLiteral("ProblemsPanel"));
-}
-
 bool checkingShown(ProblemsPanel& panel)
 {
     return !panel.findChild<QLabel*>(QStringLiteral("ProblemsChecking"))->isHidden();
@@ -69,7 +64,7 @@ protected:
         panel().setDelays(0, 3600 * 1000);
         panel().setFitEstimator(GatedEstimate::of(gate));
     }
-    ProblemsPanel& panel() { return panelOf(harness.window()); }
+    ProblemsPanel& panel() { return *ui(harness.window()).ProblemsPanel1(); }
     void renameTheChannel()
     {
         dm::MemTable& services = harness.dm().ServiceTable;
@@ -147,11 +142,11 @@ TEST_F(BackgroundFit, ClosingTheWindowDuringACheckIsSafe)
     SUCCEED();
 }
 
-TEST(ProblemsDelays, EditsAreCheckedAfterTheQuietTimeTheWindowSets)
+TEST(ProblemsAfterAnEdit, TheQuickChecksFindItWhileTheFitCheckWaits)
 {
     MainWindowHarness harness;
     harness.start({harness.buildFdu(QStringLiteral("clean.fdu"), cleanSmallJson())});
-    ProblemsPanel& panel = panelOf(harness.window());
+    ProblemsPanel& panel = *ui(harness.window()).ProblemsPanel1();
     panel.checkNow();
     panel.setDelays(0, 3600 * 1000);
     QSignalSpy checks(&panel, &ProblemsPanel::countChanged);

@@ -1,8 +1,8 @@
 // What each grid shows under the tab, "Фильтр", satellite, transponder and
 // favourites filters, and which rows are drawn bold.
 #include "GridReading.h"
-#include "MainWindowHarness.h"
 #include "SmallChannelList.h"
+#include "WindowOnListFixture.h"
 
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/FavouritesPage.h"
@@ -20,24 +20,14 @@ namespace {
 
 enum Tab { Tv = 0, Radio = 1, Favourites = 2, Timers = 3 };
 
-class WindowNavigation : public ::testing::Test {
+class WindowNavigation : public WindowOnListTest {
 protected:
     void SetUp() override
     {
         harness.start({harness.buildFdu(QStringLiteral("small.fdu"), smallChannelListJson())});
         ASSERT_TRUE(w().isFileOpen()) << harness.dialogs->messages.join(QLatin1Char('\n')).toStdString();
     }
-    TfrmMain& w() { return harness.window(); }
-    dm::TDM_7xx& db() { return harness.dm(); }
-    grid::DBGridEh* tvGrid() { return ui(w()).TabSheet3()->grid; }
-    grid::DBGridEh* radioGrid() { return ui(w()).TabSheet4()->grid; }
     QString serviceFilter() { return db().ServiceTable.filter(); }
-    void setFilterChecked(bool on)
-    {
-        if (w().filterChecked() != on)
-            ui(w()).TBXToolbar3()->FilterItem->trigger();
-    }
-    void showTab(int tab) { ui(w()).PageControl1()->setCurrentIndex(tab); }
     int satelliteRow(int code) { return ui(w()).SatDBGrid()->tableModel()->rowOf(rowIdOf(db().SatelliteTable, code)); }
     int transponderRow(int code) { return ui(w()).TpDBGrid()->tableModel()->rowOf(rowIdOf(db().TrTable, code)); }
     static dm::RowId rowIdOf(dm::MemTable& table, int code)
@@ -47,8 +37,6 @@ protected:
         table.gotoBookmark(here);
         return id;
     }
-
-    MainWindowHarness harness;
 };
 
 // The file keeps TV services before radio services.

@@ -1,7 +1,7 @@
 #pragma once
+#include "mainwindow/GuardedCall.h"
 #include "mainwindow/StepCaption.h"
 
-#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -23,13 +23,3 @@ struct EditingHooks {
     // A sort changes what the next save writes without a step in the history.
     std::function<void()> markModified;
 };
-
-// Runs `handler` of `receiver` on `signal` of `sender`, inside the hooks' guard.
-template <class Sender, class Signal, class Receiver>
-void connectGuarded(const EditingHooks& hooks, Sender* sender, Signal signal, Receiver* receiver,
-                    void (Receiver::*handler)())
-{
-    QObject::connect(sender, signal, receiver, [guarded = hooks.guarded, receiver, handler] {
-        guarded([receiver, handler] { (receiver->*handler)(); });
-    });
-}

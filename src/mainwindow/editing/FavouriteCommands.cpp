@@ -65,7 +65,7 @@ dm::ops::FavouriteEditing FavouriteCommands::favouriteEditing()
 void FavouriteCommands::wireCommands()
 {
     auto connectHandler = [this](auto* sender, auto signal, void (FavouriteCommands::*handler)()) {
-        connectGuarded(hooks_, sender, signal, this, handler);
+        connectGuarded(hooks_.guarded, sender, signal, this, handler);
     };
     EditingMenus* menus = c_.menus;
     FavouritesPage* TabSheet6 = c_.TabSheet6;

@@ -12,7 +12,7 @@ FindFilter::FindFilter(dm::TDM_7xx& db, const dm::Navigation& nav, const Control
                        QObject* parent)
     : QObject(parent), dm_(db), nav_(nav), c_(controls)
 {
-    connectGuarded(hooks, c_.findField, &FindField::textChanged, this, &FindFilter::FindEditChange);
+    connectGuarded(hooks.guarded, c_.findField, &FindField::textChanged, this, &FindFilter::FindEditChange);
 }
 
 QString FindFilter::findText() const

@@ -41,7 +41,7 @@ void RowCommands::wireCommands()
 {
     const auto clicked = &QAction::triggered;
     auto connectHandler = [this](auto* sender, auto signal, void (RowCommands::*handler)()) {
-        connectGuarded(hooks_, sender, signal, this, handler);
+        connectGuarded(hooks_.guarded, sender, signal, this, handler);
     };
     EditingMenus* menus = c_.menus;
     connectHandler(menus->TBXItem16, clicked, &RowCommands::TBXItem16Click);

@@ -13,8 +13,10 @@
 TimerCommands::TimerCommands(dm::TDM_7xx& db, const Controls& controls, EditingHooks hooks, QObject* parent)
     : QObject(parent), dm_(db), hooks_(std::move(hooks))
 {
-    connectGuarded(hooks_, controls.menus->TBXItem20, &QAction::triggered, this, &TimerCommands::TBXItem20Click);
-    connectGuarded(hooks_, controls.menus->TBXItem21, &QAction::triggered, this, &TimerCommands::TBXItem21Click);
+    connectGuarded(hooks_.guarded, controls.menus->TBXItem20, &QAction::triggered, this,
+                   &TimerCommands::TBXItem20Click);
+    connectGuarded(hooks_.guarded, controls.menus->TBXItem21, &QAction::triggered, this,
+                   &TimerCommands::TBXItem21Click);
     for (grid::DBCheckBoxEh* box : controls.TabSheet5->weekdayBoxes)
         connect(box, &grid::DBCheckBoxEh::clickHandler, this,
                 [this, box](bool checked) { hooks_.guarded([&] { DBCheckBoxEh_1Click(box, checked); }); });

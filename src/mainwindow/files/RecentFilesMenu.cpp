@@ -8,6 +8,7 @@
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/files/DroppedList.h"
 #include "mainwindow/files/RecentFiles.h"
+#include "mainwindow/settings/UserSettings.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -17,13 +18,13 @@
 
 void WindowFiles::rememberRecentFile(const QString& path)
 {
-    RecentFiles(settingsPath()).add(path);
+    RecentFiles(settings_.path()).add(path);
     fillRecentFilesMenu();
 }
 
 void WindowFiles::fillRecentFilesMenu()
 {
-    const QStringList paths = RecentFiles(settingsPath()).paths();
+    const QStringList paths = RecentFiles(settings_.path()).paths();
     env_.dialogs->setRecentFiles(paths);
     QMenu* menu = TBXToolbar3->RecentFilesSubmenu;
     menu->clear();
@@ -35,7 +36,7 @@ void WindowFiles::fillRecentFilesMenu()
         QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         item->setToolTip(path);
         connect(item, &QAction::triggered, this,
-                [this, path] { guarded([this, path] { RecentFileItemClick(path); }); });
+                [this, path] { guarded_([this, path] { RecentFileItemClick(path); }); });
     }
     if (paths.isEmpty())
         menu->addAction(Caption::tr("Нет последних файлов"))->setEnabled(false);
@@ -45,7 +46,7 @@ void WindowFiles::RecentFileItemClick(const QString& path)
 {
     // Asking about unsaved changes first would be in vain for a file that is gone.
     if (!QFileInfo(path).isFile()) {
-        RecentFiles(settingsPath()).remove(path);
+        RecentFiles(settings_.path()).remove(path);
         fillRecentFilesMenu();
         env_.dialogs->showMessage(window_,
                                   Caption::tr("Файл не найден: %1\nОн убран из списка последних файлов.").arg(path));
@@ -62,7 +63,7 @@ void WindowFiles::takeDrop(const QMimeData& data)
     QMetaObject::invokeMethod(
         this,
         [this, dropped] {
-            guarded([this, dropped] {
+            guarded_([this, dropped] {
                 if (!dropped.refusal.isEmpty())
                     env_.dialogs->showMessage(window_, dropped.refusal);
                 else

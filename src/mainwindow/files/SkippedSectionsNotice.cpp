@@ -6,6 +6,7 @@
 #include "mainwindow/Caption.h"
 #include "mainwindow/MainWindowEnvironment.h"
 #include "mainwindow/WindowDialogs.h"
+#include "mainwindow/settings/UserSettings.h"
 
 #include "fdu/SkippedSections.h"
 
@@ -39,7 +40,8 @@ void WindowFiles::noteSkippedSections()
             : Caption::tr(
                 "%1 из %2 секций повреждены и не загружены: %3. При сохранении список будет записан без них.");
     env_.dialogs->showMessage(
-        window_, text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, language())));
+        window_,
+        text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, settings_.language())));
 }
 
 bool WindowFiles::savesOverDamagedSource() const
@@ -55,5 +57,6 @@ bool WindowFiles::confirmSaveOverDamaged()
     const QString text = Caption::tr("Этот файл загружен не полностью: %1 из %2 секций повреждены (%3). "
                                      "Если записать список поверх файла, они будут потеряны. Записать?");
     return env_.dialogs->askSaveOverDamaged(
-        window_, text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, language())));
+        window_,
+        text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, settings_.language())));
 }

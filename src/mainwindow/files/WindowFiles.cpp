@@ -3,12 +3,13 @@
 
 #include "mainwindow/Caption.h"
 #include "mainwindow/CurrentRows.h"
-#include "mainwindow/GuardedCall.h"
 #include "mainwindow/MainToolbar.h"
 #include "mainwindow/MainWindowEnvironment.h"
+#include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/WindowTitle.h"
 #include "mainwindow/platform/RemovableDrives.h"
+#include "mainwindow/settings/UserSettings.h"
 
 #include "datamodule/Cp1251.h"
 #include "datamodule/Navigation.h"
@@ -24,16 +25,12 @@ fdu::FileResult failureOf(const QString& text)
 }
 }
 
-WindowFiles::WindowFiles(dm::TDM_7xx& dm, dm::Navigation& nav, const MainWindowEnvironment& env, Controls controls,
-                         Hooks hooks)
-    : QObject(controls.window), dm_(dm), nav_(nav), env_(env), window_(controls.window), TBXToolbar3(controls.toolbar),
+WindowFiles::WindowFiles(dm::TDM_7xx& dm, dm::Navigation& nav, const MainWindowEnvironment& env, PendingEdits& pending,
+                         const UserSettings& settings, Controls controls, Hooks hooks)
+    : QObject(controls.window), dm_(dm), nav_(nav), env_(env), pending_(pending), settings_(settings),
+      window_(controls.window), guarded_{*env.dialogs, controls.window}, TBXToolbar3(controls.toolbar),
       hooks_(std::move(hooks)), fdu_(dm)
 {
-}
-
-void WindowFiles::guarded(const std::function<void()>& handler)
-{
-    runGuarded(*env_.dialogs, window_, handler);
 }
 
 void WindowFiles::TBXItem1Click()
@@ -99,7 +96,7 @@ bool WindowFiles::SaveItemClick()
     if (!confirmSaveOverDamaged())
         return false;
     // A row still being typed becomes a step of its own before the file is written.
-    if (!hooks_.finishTyping())
+    if (!pending_.finishTyping())
         return false;
     hooks_.flushLooseChange();
     nav_.showWholeList();
@@ -127,7 +124,7 @@ bool WindowFiles::SaveItemClick()
 
 void WindowFiles::SaveAsItemClick()
 {
-    if (!hooks_.finishTyping())
+    if (!pending_.finishTyping())
         return;
     const QString path = WindowDialogs::withFduExtension(env_.dialogs->askSavePath(window_));
     if (path.isEmpty())
@@ -150,7 +147,7 @@ void WindowFiles::TBXSubmenuItem3Popup()
             continue;
         QAction* item = menu->addAction(root);
         connect(item, &QAction::triggered, this,
-                [this, root] { guarded([this, root] { SaveInFleshItemClick(root); }); });
+                [this, root] { guarded_([this, root] { SaveInFleshItemClick(root); }); });
     }
     if (menu->isEmpty())
         menu->addAction(Caption::tr("Нет съёмных дисков"))->setEnabled(false);
@@ -182,7 +179,7 @@ void WindowFiles::SaveInFleshItemClick(const QString& driveRoot)
 
 bool WindowFiles::confirmDiscardChanges()
 {
-    if (!hooks_.finishTyping())
+    if (!pending_.finishTyping())
         return false;
     hooks_.flushLooseChange();
     if (!hooks_.isModified())
@@ -190,7 +187,7 @@ bool WindowFiles::confirmDiscardChanges()
     switch (env_.dialogs->askSaveChanges(window_)) {
     case WindowDialogs::SaveChoice::Save: {
         bool saved = false;
-        guarded([&] { saved = SaveItemClick(); });
+        guarded_([&] { saved = SaveItemClick(); });
         return saved;
     }
     case WindowDialogs::SaveChoice::Discard: return true;

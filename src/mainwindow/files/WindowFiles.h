@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/LanguageSettings.h"
+#include "mainwindow/GuardedCall.h"
 
 #include "fdu/CFdu.h"
 
@@ -9,8 +9,10 @@
 #include <functional>
 
 class MainToolbar;
+class PendingEdits;
 class QMimeData;
 class QWidget;
+class UserSettings;
 struct MainWindowEnvironment;
 namespace dm {
 class Navigation;
@@ -28,16 +30,14 @@ public:
         QWidget* window = nullptr; // the parent of the dialogs
         MainToolbar* toolbar = nullptr;
     };
-    // What the file commands ask of the rest of the window.
+    // What the file commands ask of the undo history, made after them.
     struct Hooks {
-        std::function<bool()> finishTyping; // false: a typed value was refused
         std::function<void()> flushLooseChange;
         std::function<void(const std::function<void()>&)> withoutTracking;
         std::function<bool()> isModified;
-        std::function<Language()> language;
-        std::function<QString()> settingsPath;
     };
-    WindowFiles(dm::TDM_7xx& dm, dm::Navigation& nav, const MainWindowEnvironment& env, Controls controls, Hooks hooks);
+    WindowFiles(dm::TDM_7xx& dm, dm::Navigation& nav, const MainWindowEnvironment& env, PendingEdits& pending,
+                const UserSettings& settings, Controls controls, Hooks hooks);
 
     fdu::CFdu& file() { return fdu_; }
     bool isOpen() const { return fileOpen_; }
@@ -70,18 +70,18 @@ private:
     void showResult(const fdu::FileResult& result);
     void rememberRecentFile(const QString& path);
     void openDroppedList(const QString& path);
-    void guarded(const std::function<void()>& handler);
     // SkippedSectionsNotice.cpp
     void noteSkippedSections();
     bool savesOverDamagedSource() const;
     bool confirmSaveOverDamaged(); // false: the user keeps the file as it is
-    Language language() const { return hooks_.language(); }
-    QString settingsPath() const { return hooks_.settingsPath(); }
 
     dm::TDM_7xx& dm_;
     dm::Navigation& nav_;
     const MainWindowEnvironment& env_;
+    PendingEdits& pending_;
+    const UserSettings& settings_;
     QWidget* window_;
+    const HandlerGuard guarded_;
     MainToolbar* TBXToolbar3;
     Hooks hooks_;
     fdu::CFdu fdu_;

@@ -2,10 +2,10 @@
 
 #include "mainwindow/Caption.h"
 #include "mainwindow/CurrentRows.h"
-#include "mainwindow/GuardedCall.h"
 #include "mainwindow/MainToolbar.h"
 #include "mainwindow/PendingEdits.h"
 #include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/settings/UserSettings.h"
 
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"
@@ -17,16 +17,11 @@
 #include <QToolButton>
 
 WindowHistory::WindowHistory(dm::TDM_7xx& dm, fdu::CFdu& file, dm::Navigation& nav, PendingEdits& pending,
-                             WindowDialogs& dialogs, Controls controls, Hooks hooks)
-    : QObject(controls.window), dm_(dm), fdu_(file), nav_(nav), pending_(pending), dialogs_(dialogs), c_(controls),
-      hooks_(std::move(hooks)), tracker_(dm)
+                             const UserSettings& settings, WindowDialogs& dialogs, Controls controls, Hooks hooks)
+    : QObject(controls.window), dm_(dm), fdu_(file), nav_(nav), pending_(pending), settings_(settings),
+      c_(controls), guarded_{dialogs, controls.window}, hooks_(std::move(hooks)), tracker_(dm)
 {
     buildUndoControls();
-}
-
-void WindowHistory::guarded(const std::function<void()>& handler)
-{
-    runGuarded(dialogs_, c_.window, handler);
 }
 
 void WindowHistory::buildUndoControls()
@@ -62,8 +57,8 @@ void WindowHistory::buildUndoControls()
         if (auto* button = qobject_cast<QToolButton*>(TBXToolbar3->widgetForAction(step)))
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    connect(UndoItem, &QAction::triggered, this, [this] { guarded([this] { UndoItemClick(); }); });
-    connect(RedoItem, &QAction::triggered, this, [this] { guarded([this] { RedoItemClick(); }); });
+    connectGuarded(guarded_, UndoItem, &QAction::triggered, this, &WindowHistory::UndoItemClick);
+    connectGuarded(guarded_, RedoItem, &QAction::triggered, this, &WindowHistory::RedoItemClick);
     connect(&tracker_, &ModificationTracker::changing, this, &WindowHistory::noteLooseChange);
     updateUndoControls();
 }
@@ -129,7 +124,7 @@ void WindowHistory::noteLooseChange(dm::MemTable& table, ModificationTracker::Ch
     QMetaObject::invokeMethod(
         this,
         [this] {
-            guarded([this] {
+            guarded_([this] {
                 if (!pending_.appendPending())
                     flushLooseChange();
             });
@@ -166,11 +161,18 @@ bool WindowHistory::joinLooseChange(const StepName& caption, const std::function
     return true;
 }
 
-void WindowHistory::UndoItemClick()
+// Undo and redo start from the list as the user sees it: what is being typed is
+// posted and a change posted outside a command is its own step.
+void WindowHistory::finishEditsBeforeUndo()
 {
     pending_.settleAppendedRows();
     pending_.postPendingRows();
     flushLooseChange();
+}
+
+void WindowHistory::UndoItemClick()
+{
+    finishEditsBeforeUndo();
     if (!undo_.canUndo())
         return;
     const UndoStack::Target target = undo_.undo();
@@ -180,9 +182,7 @@ void WindowHistory::UndoItemClick()
 
 void WindowHistory::RedoItemClick()
 {
-    pending_.settleAppendedRows();
-    pending_.postPendingRows();
-    flushLooseChange();
+    finishEditsBeforeUndo();
     if (!undo_.canRedo())
         return;
     const UndoStack::Target target = undo_.redo();
@@ -199,9 +199,9 @@ UndoDocument WindowHistory::captureDocument() const
 UndoView WindowHistory::captureView() const
 {
     UndoView view;
-    view.tab = currentTab();
+    view.tab = nav_.tab();
     view.favouritesTab = nav_.favouritesTab();
-    view.filterChecked = filterChecked();
+    view.filterChecked = nav_.filterChecked();
     view.findText = findText();
     const auto tables = dm_.dataTables();
     for (size_t i = 0; i < tables.size(); ++i) {
@@ -286,10 +286,8 @@ void WindowHistory::setTitleBase(const QString& title)
 
 void WindowHistory::updateUndoControls()
 {
-    if (!UndoItem)
-        return;
-    const QString undoCaption = undo_.undoCaption().text(language());
-    const QString redoCaption = undo_.redoCaption().text(language());
+    const QString undoCaption = undo_.undoCaption().text(settings_.language());
+    const QString redoCaption = undo_.redoCaption().text(settings_.language());
     UndoItem->setEnabled(fileOpen() && undo_.canUndo());
     RedoItem->setEnabled(fileOpen() && undo_.canRedo());
     UndoItem->setText(undoCaption.isEmpty() ? Caption::tr("Отменить") : Caption::tr("Отменить: ") + undoCaption);
@@ -299,14 +297,4 @@ void WindowHistory::updateUndoControls()
     if (!titleBase_.isEmpty())
         c_.window->setWindowTitle(isModified() ? titleBase_ + QStringLiteral(" *") : titleBase_);
     emit controlsUpdated();
-}
-
-int WindowHistory::currentTab() const
-{
-    return nav_.tab();
-}
-
-bool WindowHistory::filterChecked() const
-{
-    return nav_.filterChecked();
 }

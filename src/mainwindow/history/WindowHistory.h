@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/LanguageSettings.h"
+#include "mainwindow/GuardedCall.h"
 #include "mainwindow/ModificationTracker.h"
 #include "mainwindow/StepCaption.h"
 #include "mainwindow/UndoStack.h"
@@ -15,6 +15,7 @@ class PendingEdits;
 class QAction;
 class QMenu;
 class QWidget;
+class UserSettings;
 class WindowDialogs;
 namespace dm {
 class Navigation;
@@ -40,12 +41,11 @@ public:
     // What the history asks of the rest of the window.
     struct Hooks {
         std::function<bool()> fileOpen;
-        std::function<Language()> language;
         std::function<QString()> findText;
         std::function<void(const QString&)> showFindText; // sets the find text and narrows the grids
     };
-    WindowHistory(dm::TDM_7xx& dm, fdu::CFdu& file, dm::Navigation& nav, PendingEdits& pending, WindowDialogs& dialogs,
-                  Controls controls, Hooks hooks);
+    WindowHistory(dm::TDM_7xx& dm, fdu::CFdu& file, dm::Navigation& nav, PendingEdits& pending,
+                  const UserSettings& settings, WindowDialogs& dialogs, Controls controls, Hooks hooks);
 
     // Runs `change` as one step the user can undo and redo, named `caption` in the
     // "Правка" menu ("удалить спутник Hot Bird 13E"). A step is kept only when the
@@ -86,20 +86,18 @@ private:
     UndoDocument captureDocument() const;
     UndoView captureView() const;
     void showState(const UndoDocument& document, const UndoView& view);
-    void guarded(const std::function<void()>& handler);
+    void finishEditsBeforeUndo();
     // What the rest of the window answers.
-    int currentTab() const;
-    bool filterChecked() const;
     QString findText() const { return hooks_.findText(); }
-    Language language() const { return hooks_.language(); }
     bool fileOpen() const { return hooks_.fileOpen(); }
 
     dm::TDM_7xx& dm_;
     fdu::CFdu& fdu_;
     dm::Navigation& nav_;
     PendingEdits& pending_;
-    WindowDialogs& dialogs_;
+    const UserSettings& settings_;
     Controls c_;
+    const HandlerGuard guarded_;
     Hooks hooks_;
     ModificationTracker tracker_;
     QAction* UndoItem = nullptr;

@@ -2,6 +2,7 @@
 #include "mainwindow/listtools/ListTools.h"
 
 #include "mainwindow/Caption.h"
+#include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/listtools/ChannelListPrinter.h"
 
@@ -47,7 +48,7 @@ void ListTools::ExportCsvItemClick()
 {
     if (!hooks_.fileOpen())
         return;
-    if (!hooks_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
+    if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
     saveListAs(c_.window, dialogs_, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"), [this](QSaveFile& f) {
         const QByteArray csv = dm::ops::CsvExport::Export(db_);
@@ -59,7 +60,7 @@ void ListTools::PrintItemClick()
 {
     if (!hooks_.fileOpen())
         return;
-    if (!hooks_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
+    if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(printTitle());
@@ -73,7 +74,7 @@ void ListTools::PdfItemClick()
 {
     if (!hooks_.fileOpen())
         return;
-    if (!hooks_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
+    if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
     const ChannelListPrinter printer(db_, printTitle());
     saveListAs(c_.window, dialogs_, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"), [&](QSaveFile& f) {

@@ -3,9 +3,9 @@
 #include "mainwindow/listtools/ListTools.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/GuardedCall.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainToolbar.h"
+#include "mainwindow/PendingEdits.h"
 #include "mainwindow/ProblemsPanel.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
@@ -14,16 +14,13 @@
 #include <QStyle>
 #include <QToolButton>
 
-ListTools::ListTools(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, Controls controls, Hooks hooks)
-    : QObject(controls.window), db_(db), file_(file), dialogs_(dialogs), c_(controls), hooks_(std::move(hooks))
+ListTools::ListTools(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending, Controls controls,
+                     Hooks hooks)
+    : QObject(controls.window), db_(db), file_(file), dialogs_(dialogs), pending_(pending),
+      c_(controls), guarded_{dialogs, controls.window}, hooks_(std::move(hooks))
 {
     buildMenu();
     buildProblems();
-}
-
-void ListTools::guarded(const std::function<void()>& handler)
-{
-    runGuarded(dialogs_, c_.window, handler);
 }
 
 void ListTools::buildMenu()
@@ -40,13 +37,10 @@ void ListTools::buildMenu()
         for (QAction* item : menu_->actions())
             item->setEnabled(hooks_.fileOpen());
     });
-    auto onClick = [this](QAction* item, void (ListTools::*handler)()) {
-        connect(item, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-    };
-    onClick(menu_->ReferenceOrderItem, &ListTools::ReferenceOrderItemClick);
-    onClick(menu_->ExportCsvItem, &ListTools::ExportCsvItemClick);
-    onClick(menu_->PrintItem, &ListTools::PrintItemClick);
-    onClick(menu_->PdfItem, &ListTools::PdfItemClick);
+    connectGuarded(guarded_, menu_->ReferenceOrderItem, &QAction::triggered, this, &ListTools::ReferenceOrderItemClick);
+    connectGuarded(guarded_, menu_->ExportCsvItem, &QAction::triggered, this, &ListTools::ExportCsvItemClick);
+    connectGuarded(guarded_, menu_->PrintItem, &QAction::triggered, this, &ListTools::PrintItemClick);
+    connectGuarded(guarded_, menu_->PdfItem, &QAction::triggered, this, &ListTools::PdfItemClick);
 }
 
 void ListTools::buildProblems()
@@ -54,11 +48,11 @@ void ListTools::buildProblems()
     problems_ = new ProblemsPanel(db_, file_, c_.window);
     c_.window->addDockWidget(Qt::BottomDockWidgetArea, problems_);
     problems_->hide();
-    problems_->setHoldBack([this] { return hooks_.typingUnderway(); });
+    problems_->setHoldBack([this] { return pending_.typingUnderway(); });
     QAction* toggle = problems_->toggleViewAction();
     toggle->setObjectName(QStringLiteral("ProblemsPanelToggle"));
     c_.toolbar->addViewToggle(toggle, problems_->windowTitle());
-    connect(menu_->CheckItem, &QAction::triggered, this, [this] { guarded([this] { checkNow(); }); });
+    connectGuarded(guarded_, menu_->CheckItem, &QAction::triggered, this, &ListTools::checkNow);
     connect(problems_, &ProblemsPanel::findingActivated, this, &ListTools::findingActivated);
 
     problemCount_ = new QToolButton(c_.statusBar);

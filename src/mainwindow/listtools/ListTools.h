@@ -1,4 +1,5 @@
 #pragma once
+#include "mainwindow/GuardedCall.h"
 #include "mainwindow/LanguageSettings.h"
 #include "mainwindow/StepCaption.h"
 
@@ -9,6 +10,7 @@
 class ListToolsMenu;
 class MainStatusBar;
 class MainToolbar;
+class PendingEdits;
 class ProblemsPanel;
 class QMainWindow;
 class QToolButton;
@@ -35,12 +37,11 @@ public:
     // What the tools ask of the rest of the window.
     struct Hooks {
         std::function<bool()> fileOpen;
-        std::function<bool()> finishTyping; // false: a typed value was refused
         std::function<void(const StepName&, const std::function<void()>&)> undoableStep;
         std::function<void(const dm::MemTable*)> clearColumnSorts;
-        std::function<bool()> typingUnderway; // the checks wait while it answers true
     };
-    ListTools(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, Controls controls, Hooks hooks);
+    ListTools(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending, Controls controls,
+              Hooks hooks);
 
     void ReferenceOrderItemClick();
     void ExportCsvItemClick();
@@ -62,12 +63,13 @@ private:
     void showProblems();
     void showProblemCount();
     QString printTitle() const;
-    void guarded(const std::function<void()>& handler);
 
     dm::TDM_7xx& db_;
     fdu::CFdu& file_;
     WindowDialogs& dialogs_;
+    PendingEdits& pending_;
     Controls c_;
+    const HandlerGuard guarded_;
     Hooks hooks_;
     ListToolsMenu* menu_ = nullptr;     // "Список"
     ProblemsPanel* problems_ = nullptr; // "Проблемы"

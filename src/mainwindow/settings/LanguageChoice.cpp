@@ -26,7 +26,7 @@ void UserSettings::buildLanguageMenu()
         item->setCheckable(true);
         item->setActionGroup(languages);
         const Language chosen = language;
-        connect(item, &QAction::triggered, this, [this, chosen] { emit languageChosen(chosen); });
+        connect(item, &QAction::triggered, this, [this, chosen] { guarded_([&] { chooseLanguage(chosen); }); });
     }
 }
 

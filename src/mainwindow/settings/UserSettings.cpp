@@ -23,8 +23,9 @@ constexpr std::array<PanelValues, 3> PanelNames = {
     {{"Doc1", "Doc1_X", "Doc1_Y"}, {"Doc2", "Doc2_X", "Doc2_Y"}, {"Doc3", "Doc3_X", "Doc3_Y"}}};
 } // namespace
 
-UserSettings::UserSettings(const QString& programDir, const QString& fallbackDir, Controls controls)
-    : QObject(controls.window), c_(std::move(controls)),
+UserSettings::UserSettings(const QString& programDir, const QString& fallbackDir, HandlerGuard guarded,
+                           Controls controls)
+    : QObject(controls.window), guarded_(guarded), c_(std::move(controls)),
       storage_(std::make_unique<platform::FormStorage>(platform::SettingsFile::locate(programDir, fallbackDir)))
 {
     buildLanguageMenu();

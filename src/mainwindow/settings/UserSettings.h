@@ -1,4 +1,5 @@
 #pragma once
+#include "mainwindow/GuardedCall.h"
 #include "mainwindow/LanguageSettings.h"
 
 #include <QObject>
@@ -34,7 +35,8 @@ public:
         std::array<DockablePanel*, 3> panels{}; // "Satellite:", "LNB:", "Transponders:"
         QMenu* viewMenu = nullptr;              // "Вид": gets the "Язык" submenu
     };
-    UserSettings(const QString& programDir, const QString& fallbackDir, Controls controls);
+    // `guarded` runs the commands of "Язык".
+    UserSettings(const QString& programDir, const QString& fallbackDir, HandlerGuard guarded, Controls controls);
     ~UserSettings() override;
 
     QString path() const;
@@ -53,7 +55,6 @@ public:
     void chooseLanguage(Language language);
 
 signals:
-    void languageChosen(Language language); // an item of "Язык" was clicked
     void languageChanged(Language language);
 
 private:
@@ -62,6 +63,7 @@ private:
     void restorePanelPositions();
     void storePanelPositions();
 
+    HandlerGuard guarded_;
     Controls c_;
     std::unique_ptr<platform::FormStorage> storage_;
     std::unique_ptr<WindowTranslation> translation_;
