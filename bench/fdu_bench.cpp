@@ -120,11 +120,11 @@ void BM_FitCheck(benchmark::State& state)
             db.service.name.setAsString("Renamed " + QByteArray::number(++renames));
             db.ServiceTable.post();
             state.ResumeTiming();
-            benchmark::DoNotOptimize(fdu::estimateSaveFit(file, db));
+            benchmark::DoNotOptimize(fdu::estimateSaveFitOf(file, db));
         } else {
             fdu::CFdu fresh(db);
             fresh.state() = file.state();
-            benchmark::DoNotOptimize(fdu::estimateSaveFit(fresh, db));
+            benchmark::DoNotOptimize(fdu::estimateSaveFitOf(fresh, db));
         }
     }
 }

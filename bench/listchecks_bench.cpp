@@ -85,7 +85,7 @@ void BM_SaveFitEstimate(benchmark::State& state)
     perChannel(state, [](TDM_7xx& db) {
         fdu::CFdu file(db);
         file.FileSize = 1u << 20;
-        benchmark::DoNotOptimize(fdu::estimateSaveFit(file, db));
+        benchmark::DoNotOptimize(fdu::estimateSaveFitOf(file, db));
     });
 }
 BENCHMARK(BM_SaveFitEstimate)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);

@@ -18,11 +18,9 @@ constexpr int ZlibLevel = 9;
 
 QByteArray inflated(const fdu::SectionView& section)
 {
-    QByteArray plain(qsizetype(section.Crc), '\0'); // a packed section keeps its plain length there
-    uLongf length = uLongf(plain.size());
-    if (uncompress(reinterpret_cast<Bytef*>(plain.data()), &length, section.data.data(), uLong(section.data.size()))
-            != Z_OK
-        || length != uLongf(plain.size()))
+    // A packed section keeps its plain length in the header's Crc.
+    const QByteArray plain = zlibInflate(section.data, qsizetype(section.Crc));
+    if (plain.isNull())
         throw std::runtime_error("broken packed section in the benchmark image");
     return plain;
 }
@@ -33,7 +31,7 @@ void collect(const fdu::SectionView& section, std::vector<PackedSection>& out)
     fdu::ByteView data = section.data;
     if (section.Packed == PackedZlib) {
         plain = inflated(section);
-        out.push_back({section.data.toByteArray(), plain});
+        out.push_back({section.Id, section.data.toByteArray(), plain});
         data = fdu::ByteView(plain);
     }
     if (section.Id != Id::Directory)
@@ -48,6 +46,17 @@ void collect(const fdu::SectionView& section, std::vector<PackedSection>& out)
 }
 
 } // namespace
+
+QByteArray zlibInflate(fdu::ByteView packed, qsizetype length)
+{
+    QByteArray plain(length + 1, '\0'); // one more: a longer stream is caught
+    uLongf got = uLongf(plain.size());
+    if (uncompress(reinterpret_cast<Bytef*>(plain.data()), &got, packed.data(), uLong(packed.size())) != Z_OK
+        || got != uLongf(length))
+        return {};
+    plain.truncate(length);
+    return plain;
+}
 
 std::vector<PackedSection> packedSections(const QByteArray& image)
 {

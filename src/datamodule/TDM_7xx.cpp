@@ -78,7 +78,12 @@ void TDM_7xx::fillLookupLists()
     }
 }
 
-std::array<MemTable*, 7> TDM_7xx::dataTables()
+std::array<MemTable*, TDM_7xx::DataTableCount> TDM_7xx::dataTables()
+{
+    return {&SatelliteTable, &LnbTable, &TrTable, &ServiceTable, &GroupFavTable, &FavTable, &AlarmTable};
+}
+
+std::array<const MemTable*, TDM_7xx::DataTableCount> TDM_7xx::dataTables() const
 {
     return {&SatelliteTable, &LnbTable, &TrTable, &ServiceTable, &GroupFavTable, &FavTable, &AlarmTable};
 }
@@ -107,7 +112,7 @@ struct Binding {
 };
 } // namespace
 
-static std::array<Binding, 7> bindings(TDM_7xx& dm)
+static std::array<Binding, TDM_7xx::DataTableCount> bindings(TDM_7xx& dm)
 {
     return {{{&dm.SatelliteTable, &dm.SatelliteTable_DataSource},
              {&dm.LnbTable, &dm.LnbTable_DataSource},
@@ -169,7 +174,7 @@ void TDM_7xx::DeleteTranspondersWhere(const QString& filterText)
 // ---------------------------------------------------------------- snapshots
 
 struct TDM_7xx::Snapshot {
-    std::array<std::shared_ptr<const MemTable::Snapshot>, 7> tables;
+    std::array<std::shared_ptr<const MemTable::Snapshot>, DataTableCount> tables;
     std::array<QByteArray, SatNameCacheSize> satNames;
     std::array<int, TpFreqCacheSize> tpFreqs;
 };
@@ -177,7 +182,7 @@ struct TDM_7xx::Snapshot {
 std::shared_ptr<const TDM_7xx::Snapshot> TDM_7xx::snapshot() const
 {
     auto s = std::make_shared<Snapshot>();
-    const auto tables = const_cast<TDM_7xx*>(this)->dataTables();
+    const auto tables = dataTables();
     for (size_t i = 0; i < tables.size(); ++i)
         s->tables[i] = tables[i]->snapshot();
     s->satNames = SatNameCache;

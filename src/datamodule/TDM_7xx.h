@@ -92,7 +92,9 @@ public:
     void DeleteTranspondersWhere(const RowTest& test);
 
     // The seven data tables in the order EmptyTables uses.
-    std::array<MemTable*, 7> dataTables();
+    static constexpr size_t DataTableCount = 7;
+    std::array<MemTable*, DataTableCount> dataTables();
+    std::array<const MemTable*, DataTableCount> dataTables() const;
     // The Code of one of the seven data tables; TableError for any other table.
     Field codeOf(const MemTable& table) const;
 

@@ -145,7 +145,7 @@ bool parseChecked(LoadContext& load, const SectionView& section);
 
 } // namespace
 
-bool parseSection(LoadContext& load, const SectionView& section)
+bool parseSection(LoadContext& load, const SectionView& section, std::optional<UnpackedCopy> ahead)
 {
     const uint64_t offset = load.currentOffset;
     if (section.Length == 0) {
@@ -169,7 +169,7 @@ bool parseSection(LoadContext& load, const SectionView& section)
     }
     const qsizetype entry = load.file.LoadReport.size();
     noteSection(load, section, offset, QString());
-    const QByteArray copy = unpackSection(load, section);
+    const QByteArray copy = unpackSection(load, section, std::move(ahead));
     bool taken = false;
     if (!copy.isEmpty()) {
         SectionView plain;
@@ -229,9 +229,26 @@ namespace {
 // length (kept in Crc) bounds what is kept, never what is checked.
 UnpackedCopy unpackedCopy(const SectionView& section)
 {
-    UnpackedCopy copy{section.data.data(), {}, QByteArray(qsizetype(SectionHeaderSize), '\0')};
+    UnpackedCopy copy{{}, QByteArray(qsizetype(SectionHeaderSize), '\0')};
     copy.inflated = inflateSection(section.data, section.Crc, MaxUnpackedSection, copy.bytes);
     return copy;
+}
+
+// Entry i of a directory: where its section starts in the directory's data, and
+// that section when it lies wholly inside (never for an unused entry).
+struct DirectoryEntry {
+    uint32_t offset = EntryUnused;
+    std::optional<SectionView> section;
+    bool unused() const { return offset == EntryUnused; }
+};
+
+DirectoryEntry directoryEntry(ByteView directory, uint32_t i)
+{
+    DirectoryEntry entry{directory.u32(DirEntries + DirEntrySize * i + EntryOffset), std::nullopt};
+    SectionView child;
+    if (!entry.unused() && SectionView::at(directory, entry.offset, child))
+        entry.section = child;
+    return entry;
 }
 
 // Bytes the copies inflated before the walk may hold together: a few times a
@@ -245,13 +262,11 @@ std::vector<std::optional<UnpackedCopy>> inflateAhead(ByteView directory, uint32
     OrderedJobs inflating;
     uint64_t budget = AheadBudget;
     for (uint32_t i = 0; i < count; ++i) {
-        SectionView child;
-        const uint32_t offset = directory.u32(DirEntries + DirEntrySize * i + EntryOffset);
-        if (offset == EntryUnused || !SectionView::at(directory, offset, child) || child.Packed != PackedZlib
-            || child.Crc > budget)
+        const std::optional<SectionView> child = directoryEntry(directory, i).section;
+        if (!child || child->Packed != PackedZlib || child->Crc > budget)
             continue;
-        budget -= child.Crc;
-        inflating.add([&ahead, child, i](int) { ahead[i] = unpackedCopy(child); });
+        budget -= child->Crc;
+        inflating.add([&ahead, section = *child, i](int) { ahead[i] = unpackedCopy(section); });
     }
     inflating.awaitAll();
     return ahead;
@@ -259,7 +274,7 @@ std::vector<std::optional<UnpackedCopy>> inflateAhead(ByteView directory, uint32
 
 } // namespace
 
-QByteArray unpackSection(LoadContext& load, const SectionView& section)
+QByteArray unpackSection(LoadContext& load, const SectionView& section, std::optional<UnpackedCopy> ahead)
 {
     if (section.Packed != PackedZlib)
         return {};
@@ -267,8 +282,7 @@ QByteArray unpackSection(LoadContext& load, const SectionView& section)
     // stream is broken data and refuses the file, a clean one keeps its first
     // Crc bytes.
     const uint32_t expected = section.Crc;
-    std::optional<UnpackedCopy> ahead = std::exchange(load.unpackedAhead, std::nullopt);
-    UnpackedCopy unpacked = ahead && ahead->from == section.data.data() ? std::move(*ahead) : unpackedCopy(section);
+    UnpackedCopy unpacked = ahead ? std::move(*ahead) : unpackedCopy(section);
     const Inflated inflated = unpacked.inflated;
     QByteArray& copy = unpacked.bytes;
     switch (inflated.outcome) {
@@ -311,19 +325,16 @@ bool parseDirectory(LoadContext& load, const SectionView& section)
     ++load.depth;
     std::vector<std::optional<UnpackedCopy>> ahead = inflateAhead(data, count);
     for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t offset = data.u32(DirEntries + DirEntrySize * i + EntryOffset);
-        if (offset == EntryUnused)
+        const DirectoryEntry entry = directoryEntry(data, i);
+        if (entry.unused())
             continue;
-        SectionView child;
-        if (!SectionView::at(data, offset, child)) {
+        if (!entry.section) {
             load.fault = LoadFault::Container;
             --load.depth;
             return load.refuse(QStringLiteral("entry %1 reaches past the directory data").arg(i));
         }
-        load.currentOffset = base + offset;
-        load.unpackedAhead = std::exchange(ahead[i], std::nullopt);
-        parseSection(load, child);
-        load.unpackedAhead.reset();
+        load.currentOffset = base + entry.offset;
+        parseSection(load, *entry.section, std::move(ahead[i]));
         if (load.fault != LoadFault::None) {
             --load.depth;
             return load.refuse(QStringLiteral("load stopped at entry %1").arg(i));

@@ -167,18 +167,14 @@ uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cach
 
     // Each section is queued for packing as soon as its writer is done, so the
     // helpers pack the first sections while the later ones are being written.
-    std::array<uint32_t, SavedSectionCount> ids{};
-    std::array<QByteArray, SavedSectionCount> plain;
+    std::array<SectionOut, SavedSectionCount> sections;
     std::array<QByteArray, SavedSectionCount> packed;
-    std::array<bool, SavedSectionCount> reused{};
     std::vector<std::optional<SectionPacker>> packers(size_t(OrderedJobs::lanes()));
     OrderedJobs packing; // after what its jobs use: on the way out it stops before they go
     for (size_t k = 0; k < SavedSectionCount; ++k) {
-        SectionOut section = writers[k]();
-        ids[k] = section.Id;
-        plain[k] = std::move(section.data.bytes());
-        std::optional<QByteArray> known = use == CacheUse::Reuse ? cache.find(k, plain[k]) : std::nullopt;
-        reused[k] = known.has_value();
+        sections[k] = writers[k]();
+        const QByteArray& plain = sections[k].data.bytes();
+        std::optional<QByteArray> known = use == CacheUse::Reuse ? cache.find(k, plain) : std::nullopt;
         if (known)
             packed[k] = std::move(*known);
         else
@@ -186,24 +182,24 @@ uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cach
                 std::optional<SectionPacker>& packer = packers[size_t(lane)];
                 if (!packer)
                     packer.emplace();
-                packed[k] = packer->pack(plain[k]);
+                packed[k] = packer->pack(sections[k].data.bytes());
             });
     }
     packing.awaitAll();
 
     uint32_t running = DirSections;
     for (size_t k = 0; k < SavedSectionCount; ++k) {
-        if (!reused[k])
-            cache.store(k, plain[k], packed[k]);
+        const QByteArray& plain = sections[k].data.bytes();
+        cache.store(k, plain, packed[k]); // a section found in the cache stores the same bytes again
         const uint32_t packedLength = uint32_t(packed[k].size());
         const qsizetype entry = dir + DirEntries + qsizetype(DirEntrySize * k);
         const qsizetype at = dir + running;
-        image.put32(entry + EntryId, ids[k]);
+        image.put32(entry + EntryId, sections[k].Id);
         image.put32(entry + EntryOffset, running);
         image.put32(entry + EntrySize, packedLength + SectionHeaderSize);
-        image.put32(at + HeaderId, ids[k]);
+        image.put32(at + HeaderId, sections[k].Id);
         image.put32(at + HeaderLength, packedLength);
-        image.put32(at + HeaderCrc, uint32_t(plain[k].size()));
+        image.put32(at + HeaderCrc, uint32_t(plain.size()));
         image.put8(at + HeaderPacked, PackedZlib);
         image.putBytes(at + SectionHeaderSize, packed[k]);
         running = alignUp(uint64_t(running) + SectionHeaderSize + packedLength);

@@ -28,7 +28,7 @@ dm::ops::FileLimits fileLimits()
 dm::ops::ListCheckInput listCheckInput(const CFdu& file, dm::TDM_7xx& db)
 {
     dm::ops::ListCheckInput input = listCheckInputWithoutFit();
-    input.saveFit = estimateSaveFit(file, db);
+    input.saveFit = estimateSaveFitOf(file, db);
     return input;
 }
 

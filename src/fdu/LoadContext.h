@@ -6,14 +6,12 @@
 
 #include "fdu/FileState.h"
 #include "fdu/Section.h"
-#include "fdu/SectionInflater.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace dm {
@@ -23,13 +21,6 @@ class TDM_7xx;
 namespace fdu {
 
 enum class LoadFault { None, Container, BrokenStream };
-
-// A packed section inflated into a copy that starts with room for its header.
-struct UnpackedCopy {
-    const uint8_t* from = nullptr; // the packed bytes it was inflated from
-    Inflated inflated;
-    QByteArray bytes;
-};
 
 struct LoadContext {
     LoadContext(dm::TDM_7xx& db, FileState& file);
@@ -51,8 +42,6 @@ struct LoadContext {
     // to the end of its table, read from the table's bytes kept whole.
     std::vector<ByteView> serviceNames;
     QList<QByteArray> serviceNameTables;
-    // The section about to be parsed, when it was inflated before the walk got to it.
-    std::optional<UnpackedCopy> unpackedAhead;
     uint32_t TvCount = 0;
     uint32_t RadioCount = 0;
 

@@ -5,14 +5,25 @@
 
 #include "fdu/LoadContext.h"
 #include "fdu/Section.h"
+#include "fdu/SectionInflater.h"
 
 #include <QByteArray>
 
+#include <optional>
+
 namespace fdu {
 
-bool parseSection(LoadContext& load, const SectionView& section);
+// A packed section inflated into a copy that starts with room for its header.
+struct UnpackedCopy {
+    Inflated inflated;
+    QByteArray bytes;
+};
+
+// `ahead`: the packed section already inflated, when the walk did that in advance.
+bool parseSection(LoadContext& load, const SectionView& section, std::optional<UnpackedCopy> ahead = std::nullopt);
 // The plain copy (header and data) of a packed section; empty when there is none.
-QByteArray unpackSection(LoadContext& load, const SectionView& section);
+QByteArray unpackSection(LoadContext& load, const SectionView& section,
+                         std::optional<UnpackedCopy> ahead = std::nullopt);
 bool parseDirectory(LoadContext& load, const SectionView& section);
 
 } // namespace fdu

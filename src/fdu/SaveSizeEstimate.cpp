@@ -7,7 +7,7 @@
 
 namespace fdu {
 
-dm::ops::SaveFit estimateSaveFit(const CFdu& file, dm::TDM_7xx& db)
+dm::ops::SaveFit estimateSaveFitOf(const CFdu& file, dm::TDM_7xx& db)
 {
     return estimateSaveFit(file.state(), file.packCache(), db);
 }

@@ -17,7 +17,7 @@ class SectionPackCache;
 // object stays as it was, but for its cache of packed sections: a section whose
 // data is as at the last check or save is not packed again. Pending edits are
 // not included.
-dm::ops::SaveFit estimateSaveFit(const CFdu& file, dm::TDM_7xx& db);
+dm::ops::SaveFit estimateSaveFitOf(const CFdu& file, dm::TDM_7xx& db);
 
 // The same on copies, for a worker thread: `file` a copy of the file object's
 // state and `db` a copy of its tables, while the window's thread may save through

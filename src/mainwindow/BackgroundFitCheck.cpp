@@ -44,10 +44,7 @@ BackgroundFitCheck::Result BackgroundFitCheck::estimateHere(const fdu::CFdu& fil
     return guardedEstimate([&] { return estimator_(file.state(), file.packCache(), db); });
 }
 
-BackgroundFitCheck::BackgroundFitCheck(QObject* parent)
-    : QObject(parent),
-      estimator_(static_cast<dm::ops::SaveFit (*)(const fdu::FileState&, fdu::SectionPackCache&, dm::TDM_7xx&)>(
-          &fdu::estimateSaveFit))
+BackgroundFitCheck::BackgroundFitCheck(QObject* parent) : QObject(parent), estimator_(&fdu::estimateSaveFit)
 {
     pool_.setMaxThreadCount(1);
 }

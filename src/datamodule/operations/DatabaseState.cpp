@@ -17,13 +17,15 @@ std::vector<RowId> storedOrder(const TableData& t)
     return ids;
 }
 
-bool sameTable(const TableData& a, const TableData& b)
+// Whether both tables keep the same rows in the same stored order, rows matched by `same`.
+template <typename SameRow>
+bool sameStoredRows(const TableData& a, const TableData& b, SameRow same)
 {
-    const std::vector<RowId> orderA = storedOrder(a);
-    if (orderA != storedOrder(b))
+    const std::vector<RowId> order = storedOrder(a);
+    if (order != storedOrder(b))
         return false;
-    for (const RowId id : orderA)
-        if (!a.rows[id]->sameAs(*b.rows[id]))
+    for (const RowId id : order)
+        if (!same(a.rows[id], b.rows[id]))
             return false;
     return true;
 }
@@ -33,7 +35,7 @@ bool sameTable(const TableData& a, const TableData& b)
 std::shared_ptr<const DatabaseState> DatabaseState::capture(const TDM_7xx& db, const DatabaseState* previous)
 {
     auto state = std::make_shared<DatabaseState>();
-    const auto tables = const_cast<TDM_7xx&>(db).dataTables();
+    const auto tables = db.dataTables();
     for (size_t i = 0; i < tables.size(); ++i)
         state->tables_[i] = tables[i]->snapshot();
     if (previous && *previous->satNames_ == db.SatNameCache)
@@ -68,7 +70,7 @@ void DatabaseState::restoreInto(TDM_7xx& db, const Tables& which) const
 DatabaseState::Tables DatabaseState::tablesDifferingFrom(const TDM_7xx& db) const
 {
     Tables differ{};
-    const auto tables = const_cast<TDM_7xx&>(db).dataTables();
+    const auto tables = db.dataTables();
     for (size_t i = 0; i < tables.size(); ++i) {
         const auto live = tables[i]->snapshot();
         differ[i] = live->data.nextCode != tables_[i]->data.nextCode || !sameRows(*live, *tables_[i]);
@@ -79,7 +81,8 @@ DatabaseState::Tables DatabaseState::tablesDifferingFrom(const TDM_7xx& db) cons
 bool DatabaseState::sameContent(const DatabaseState& other) const
 {
     for (size_t i = 0; i < tables_.size(); ++i)
-        if (!sameTable(tables_[i]->data, other.tables_[i]->data))
+        if (!sameStoredRows(tables_[i]->data, other.tables_[i]->data,
+                            [](const RowPtr& x, const RowPtr& y) { return x->sameAs(*y); }))
             return false;
     return (satNames_ == other.satNames_ || *satNames_ == *other.satNames_)
            && (tpFreqs_ == other.tpFreqs_ || *tpFreqs_ == *other.tpFreqs_);
@@ -87,13 +90,7 @@ bool DatabaseState::sameContent(const DatabaseState& other) const
 
 bool DatabaseState::sameRows(const MemTable::Snapshot& a, const MemTable::Snapshot& b)
 {
-    const std::vector<RowId> order = storedOrder(a.data);
-    if (order != storedOrder(b.data))
-        return false;
-    for (const RowId id : order)
-        if (a.data.rows[id] != b.data.rows[id])
-            return false;
-    return true;
+    return sameStoredRows(a.data, b.data, [](const RowPtr& x, const RowPtr& y) { return x == y; });
 }
 
 size_t DatabaseState::approximateBytes() const

@@ -16,8 +16,7 @@ public:
     // history of states keeps one copy of them.
     static std::shared_ptr<const DatabaseState> capture(const TDM_7xx& db, const DatabaseState* previous = nullptr);
 
-    static constexpr size_t TableCount = 7; // TDM_7xx::dataTables order
-    using Tables = std::array<bool, TableCount>;
+    using Tables = std::array<bool, TDM_7xx::DataTableCount>; // TDM_7xx::dataTables order
 
     // Puts every table back as captured: rows, order, Code counters, filter texts
     // and current rows. Sends one reset per table, posts nothing, runs no rule.
@@ -45,7 +44,7 @@ public:
 private:
     using SatNames = std::array<QByteArray, SatNameCacheSize>;
     using TpFreqs = std::array<int, TpFreqCacheSize>;
-    std::array<std::shared_ptr<const MemTable::Snapshot>, TableCount> tables_;
+    std::array<std::shared_ptr<const MemTable::Snapshot>, TDM_7xx::DataTableCount> tables_;
     std::shared_ptr<const SatNames> satNames_;
     std::shared_ptr<const TpFreqs> tpFreqs_;
 };

@@ -290,7 +290,7 @@ TEST_F(SaveFitTest, DemoListIsClean)
 
 TEST_F(SaveFitTest, EstimateIsExactlyWhatTheSaveNeeds)
 {
-    const dm::ops::SaveFit fit = fdu::estimateSaveFit(h.file, h.db);
+    const dm::ops::SaveFit fit = fdu::estimateSaveFitOf(h.file, h.db);
     ASSERT_GT(fit.imageBytes, 0);
     EXPECT_EQ(fit.fileBytes, qint64(h.file.FileSize));
 
@@ -321,7 +321,7 @@ TEST_F(SaveFitTest, EstimateLeavesTablesAndFileObjectAlone)
     const auto groupNames = h.file.GroupNames;
     const fdu::FileState fileBefore = h.file.state();
 
-    fdu::estimateSaveFit(h.file, h.db);
+    fdu::estimateSaveFitOf(h.file, h.db);
 
     EXPECT_EQ(ListBuilder::column(services, "N"), n);
     EXPECT_EQ(ListBuilder::column(services, "NameIndex"), nameIndex);
@@ -384,5 +384,5 @@ TEST_F(SaveFitTest, KeysTheSaveRefusesAreReportedAndTheFitStillMeasured)
     ASSERT_EQ(found.size(), 1u) << describe(found);
     EXPECT_EQ(found[0].kind, FindingKind::KeyBeyondFile);
     EXPECT_EQ(found[0].code, 1300);
-    EXPECT_GT(fdu::estimateSaveFit(h.file, h.db).imageBytes, 0);
+    EXPECT_GT(fdu::estimateSaveFitOf(h.file, h.db).imageBytes, 0);
 }

@@ -63,7 +63,7 @@ TEST(FitCheckReuse, ReusedSectionsGiveTheImageAFreshPackingGives)
         fdu::SectionPackCache empty;
         const QByteArray fresh = imageOf(h, empty, fdu::CacheUse::Refill);
         EXPECT_EQ(imageOf(h, h.file.packCache(), fdu::CacheUse::Reuse), fresh) << e.what;
-        EXPECT_EQ(fdu::estimateSaveFit(h.file, h.db).imageBytes, fresh.size()) << e.what;
+        EXPECT_EQ(fdu::estimateSaveFitOf(h.file, h.db).imageBytes, fresh.size()) << e.what;
     }
 }
 

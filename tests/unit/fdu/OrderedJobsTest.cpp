@@ -57,6 +57,8 @@ TEST(OrderedJobs, AwaitAllPassesOnWhatAJobThrew)
 
 TEST(OrderedJobs, GivenUpEarlyItFinishesTheJobsUnderWayAndDropsTheRest)
 {
+    if (OrderedJobs::lanes() < 2)
+        GTEST_SKIP() << "no helper threads on this machine: every job runs in awaitAll, none is under way early";
     std::atomic<int> started{0}, finished{0};
     {
         OrderedJobs jobs;

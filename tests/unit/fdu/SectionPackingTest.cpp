@@ -4,65 +4,17 @@
 // one thread gives, however the threads shared the work.
 #include "FduHarness.h"
 #include "LargeList.h"
+#include "PackedSections.h"
 #include "fdu/CFdu.h"
-#include "fdu/FduFormat.h"
-#include "fdu/Section.h"
 #include "fdu/SectionPacker.h"
 
 #include "datamodule/TDM_7xx.h"
-
-#include <zlib.h>
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
-using namespace fdu::format;
-
 namespace {
-
-struct StoredSection {
-    uint32_t id = 0;
-    QByteArray packed;
-    uint32_t plainLength = 0; // the header's Crc
-};
-
-std::vector<StoredSection> storedSections(const QByteArray& image)
-{
-    std::vector<StoredSection> out;
-    fdu::SectionView dir;
-    if (!fdu::SectionView::at(fdu::ByteView(image), FirstSectionOffset, dir))
-        return out;
-    for (uint32_t i = 0; i < dir.data.u16(DirCount); ++i) {
-        fdu::SectionView s;
-        if (fdu::SectionView::at(dir.data, dir.data.u32(DirEntries + DirEntrySize * i + EntryOffset), s))
-            out.push_back({s.Id, s.data.toByteArray(), s.Crc});
-    }
-    return out;
-}
-
-// zlib's own inflate; a null array when the stream is refused or is not `length` bytes.
-QByteArray zlibInflate(const QByteArray& packed, uint32_t length)
-{
-    QByteArray plain(qsizetype(length) + 1, '\0'); // one more: a longer stream is caught
-    uLongf got = uLongf(plain.size());
-    if (uncompress(reinterpret_cast<Bytef*>(plain.data()), &got, reinterpret_cast<const Bytef*>(packed.constData()),
-                   uLong(packed.size()))
-            != Z_OK
-        || got != length)
-        return {};
-    plain.truncate(qsizetype(got));
-    return plain;
-}
-
-qsizetype zlibBestSize(const QByteArray& plain)
-{
-    uLongf length = compressBound(uLong(plain.size()));
-    QByteArray packed(qsizetype(length), '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(plain.constData()),
-              uLong(plain.size()), 9);
-    return qsizetype(length);
-}
 
 QByteArray demoSaved()
 {
@@ -84,19 +36,19 @@ TEST(SectionPacking, SavedListsAreZlibStreamsNoLargerThanZlibBest)
     };
     for (const auto& c : cases) {
         const QByteArray image = c.saved();
-        const std::vector<StoredSection> sections = storedSections(image);
+        // Each packed section inflates through zlib to the length its header gives, or this throws.
+        std::vector<bench::PackedSection> sections;
+        ASSERT_NO_THROW(sections = bench::packedSections(image)) << c.what;
         ASSERT_EQ(sections.size(), 12u) << c.what;
-        qsizetype packedTotal = 0, zlibTotal = 0;
+        size_t packedTotal = 0;
         fdu::SectionPacker oneThread;
-        for (const StoredSection& s : sections) {
-            const QByteArray plain = zlibInflate(s.packed, s.plainLength);
-            ASSERT_FALSE(plain.isNull()) << c.what << ", section " << std::hex << s.id;
+        for (const bench::PackedSection& s : sections) {
             EXPECT_EQ(s.packed.left(2), QByteArray("\x78\xDA")) << c.what << ", section " << std::hex << s.id;
-            EXPECT_EQ(oneThread.pack(plain), s.packed) << c.what << ", section " << std::hex << s.id;
-            packedTotal += s.packed.size();
-            zlibTotal += zlibBestSize(plain);
+            EXPECT_EQ(oneThread.pack(s.plain), s.packed) << c.what << ", section " << std::hex << s.id;
+            packedTotal += size_t(s.packed.size());
         }
-        EXPECT_LE(packedTotal, zlibTotal) << c.what;
+        QByteArray scratch;
+        EXPECT_LE(packedTotal, bench::deflateAll(sections, scratch)) << c.what;
 
         // What zlib reads back is the list itself.
         fdutest::FduHarness h;
@@ -122,6 +74,6 @@ TEST(SectionPacking, AnyDataComesBackWholeThroughZlib)
     for (const QByteArray& plain : inputs) {
         const QByteArray packed = packer.pack(plain);
         EXPECT_EQ(packed.left(2), QByteArray("\x78\xDA")) << plain.size();
-        EXPECT_EQ(zlibInflate(packed, uint32_t(plain.size())), plain) << plain.size();
+        EXPECT_EQ(bench::zlibInflate(fdu::ByteView(packed), plain.size()), plain) << plain.size();
     }
 }
