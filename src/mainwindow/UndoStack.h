@@ -30,8 +30,8 @@ struct UndoView {
     int favouritesTab = 0;
     bool filterChecked = false;
     QString findText;
-    std::array<QString, 7> filters;
-    std::array<dm::Bookmark, 7> rows{};
+    std::array<QString, dm::TDM_7xx::DataTableCount> filters;
+    std::array<dm::Bookmark, dm::TDM_7xx::DataTableCount> rows{};
 };
 
 class UndoStack {

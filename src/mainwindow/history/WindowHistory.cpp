@@ -218,8 +218,8 @@ void WindowHistory::showState(const UndoDocument& document, const UndoView& view
 {
     const auto tables = dm_.dataTables();
     const dm::ops::DatabaseState::Tables changed = document.tables->tablesDifferingFrom(dm_);
-    std::array<QString, 7> sortFields;
-    std::array<bool, 7> descending{};
+    std::array<QString, dm::TDM_7xx::DataTableCount> sortFields;
+    std::array<bool, dm::TDM_7xx::DataTableCount> descending{};
     for (size_t i = 0; i < tables.size(); ++i) {
         sortFields[i] = tables[i]->sortFields();
         descending[i] = tables[i]->sortDescending();
