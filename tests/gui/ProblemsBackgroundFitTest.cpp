@@ -6,6 +6,7 @@
 #include "fdu/SaveSizeEstimate.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
 
@@ -136,10 +137,12 @@ TEST_F(BackgroundFit, ClosingTheWindowDuringACheckIsSafe)
     renameTheChannel(); // the database the check works on differs from the one the window frees
     panel().checkFit();
     gate->begun.acquire();
+    const QPointer<ProblemsPanel> checking = &panel();
     harness.dialogs->saveChangesAnswers = {RecordingDialogs::SaveChoice::Discard};
     harness.stop();
+    EXPECT_TRUE(checking.isNull()) << "the panel outlived its window while its check ran";
     QCoreApplication::processEvents(); // a result posted to the panel that is gone goes nowhere
-    SUCCEED();
+    EXPECT_TRUE(checking.isNull());
 }
 
 TEST(ProblemsAfterAnEdit, TheQuickChecksFindItWhileTheFitCheckWaits)
