@@ -304,9 +304,15 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
         return false;
     if (def->kind == dm::FieldKind::Lookup)
         return setLookupKey(index.row(), index.column(), value);
-    if (value.typeId() != QMetaType::QString)
-        return writeField(index.row(), fi, value);
     QString error;
+    if (value.typeId() != QMetaType::QString) {
+        error = FieldFormat::rangeRefusal(*def, value);
+        if (!error.isEmpty()) {
+            emit errorOccurred(error);
+            return false;
+        }
+        return writeField(index.row(), fi, value);
+    }
     if (def->kind == dm::FieldKind::Text && textRule_)
         error = textRule_(value.toString());
     if (!error.isEmpty()) {
