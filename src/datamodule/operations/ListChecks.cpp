@@ -114,11 +114,15 @@ void checkReference(std::vector<ListFinding>& out, FindingKind kind, const MemTa
 }
 
 // Numbers their fields cannot hold, by the rule the grid's editors and the save apply;
-// `labelOf` names the row in scope.
+// `labelOf` names the row in scope. `toldElsewhere`: a field another finding of the
+// check already explains.
 template <typename LabelOf>
-void checkValues(std::vector<ListFinding>& out, MemTable& table, const Field& code, LabelOf labelOf)
+void checkValues(std::vector<ListFinding>& out, MemTable& table, const Field& code, LabelOf labelOf,
+                 const QByteArray& toldElsewhere = {})
 {
     for (const ValueOutOfRange& bad : valuesOutOfRange(table, size_t(table.totalCount()) * table.fieldDefs().size())) {
+        if (bad.def->name == toldElsewhere)
+            continue;
         MemTable::RowScope scope(table, bad.row);
         const QString field = QString::fromLatin1(bad.def->name);
         const QString low = boundText(*bad.def, bad.def->minValue), high = boundText(*bad.def, bad.def->maxValue);
@@ -263,7 +267,8 @@ std::vector<ListFinding> ListChecks::CheckServices()
                                       .arg(svcId.asInteger())
                                       .arg(text(first->second))));
         checkName(out, t.name(), c, about.en, about.ru, n);
-        if (input_.channelNameAfterReload) {
+        // A code page the file cannot hold refuses the save (a finding of its own below).
+        if (input_.channelNameAfterReload && fitsField(codePage.def(), qint64(codePage.asInteger()))) {
             const QByteArray after = input_.channelNameAfterReload(codePage.asInteger(), n, svcId.asInteger());
             if (after != n)
                 out.push_back(finding(FindingKind::NameChanged, t, c, about,
@@ -276,7 +281,8 @@ std::vector<ListFinding> ListChecks::CheckServices()
                 QStringLiteral("the file holds %1 channels of one kind at most").arg(number(limits->servicesPerType)),
                 QStringLiteral("файл вмещает не больше %1 каналов одного типа").arg(number(limits->servicesPerType))));
     }
-    checkValues(out, t, code, [&] { return channelLabel(name.asString(), typCh); });
+    checkValues(
+        out, t, code, [&] { return channelLabel(name.asString(), typCh); }, typCh.name());
     checkTimers(out);
     return out;
 }

@@ -98,6 +98,17 @@ QVariant valueAt(dm::TDM_7xx& db, const Placed& p)
     return {};
 }
 
+// `build` exits 1 with `message` and writes nothing.
+void expectBuildRefused(const QTemporaryDir& dir, const QByteArray& json, const char* message)
+{
+    const QString in = writeFile(dir.path(), QStringLiteral("bad.json"), json);
+    const QString out = dir.filePath(QStringLiteral("out.fdu"));
+    const ToolRun r = fdutool({QStringLiteral("build"), in, out});
+    EXPECT_EQ(r.exitCode, 1) << message;
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(message))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out)) << message;
+}
+
 } // namespace
 
 // Every field a record holds, at both ends of its range, comes back from the file
@@ -182,12 +193,7 @@ TEST(StoredValues, BuildRefusesANumberItsFieldCannotHold)
         row.insert(QLatin1String(c.field), c.value);
         rows.replace(0, row);
         doc.insert(QLatin1String(c.table), rows);
-        const QString json = writeFile(dir.path(), QStringLiteral("bad.json"), QJsonDocument(doc).toJson());
-        const QString out = dir.filePath(QStringLiteral("out.fdu"));
-        const ToolRun r = fdutool({QStringLiteral("build"), json, out});
-        EXPECT_EQ(r.exitCode, 1) << c.message;
-        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
-        EXPECT_FALSE(QFile::exists(out)) << c.message;
+        expectBuildRefused(dir, QJsonDocument(doc).toJson(), c.message);
     }
 }
 
@@ -233,14 +239,8 @@ TEST(StoredValues, BuildRefusesADocumentThatContradictsItself)
         {R"({"version":"V","fileSize":65536})", "document: holds no channel list"},
     };
     QTemporaryDir dir;
-    for (const auto& c : cases) {
-        const QString json = writeFile(dir.path(), QStringLiteral("bad.json"), c.json);
-        const QString out = dir.filePath(QStringLiteral("out.fdu"));
-        const ToolRun r = fdutool({QStringLiteral("build"), json, out});
-        EXPECT_EQ(r.exitCode, 1) << c.json;
-        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
-        EXPECT_FALSE(QFile::exists(out)) << c.json;
-    }
+    for (const auto& c : cases)
+        expectBuildRefused(dir, c.json, c.message);
 }
 
 // Favourites that say what FavIdx says are taken; leaving them out lets FavIdx decide.
