@@ -304,15 +304,9 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
         return false;
     if (def->kind == dm::FieldKind::Lookup)
         return setLookupKey(index.row(), index.column(), value);
-    QString error;
-    if (value.typeId() != QMetaType::QString) {
-        error = FieldFormat::rangeRefusal(*def, value);
-        if (!error.isEmpty()) {
-            emit errorOccurred(error);
-            return false;
-        }
+    if (value.typeId() != QMetaType::QString)
         return writeField(index.row(), fi, value);
-    }
+    QString error;
     if (def->kind == dm::FieldKind::Text && textRule_)
         error = textRule_(value.toString());
     if (!error.isEmpty()) {
