@@ -508,6 +508,10 @@ It has been removed from the recent files.</translation>
         <translation>Weekly</translation>
     </message>
     <message>
+        <source>Поле «%1» принимает числа от %2 до %3, а не %4. Исправьте число и нажмите Enter (Esc отменяет правку).</source>
+        <translation>The field &apos;%1&apos; takes numbers from %2 to %3, not %4. Correct the number and press Enter (Esc gives the edit up).</translation>
+    </message>
+    <message>
         <source>«%1» — не целое число.</source>
         <translation>&apos;%1&apos; is not a valid integer value.</translation>
     </message>

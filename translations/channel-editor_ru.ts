@@ -52,6 +52,38 @@
         <translation>Слишком много каналов: %1 ТВ и %2 радио, файл вмещает не больше %3 каждого типа</translation>
     </message>
     <message>
+        <source>%1 %2%3: %4 is %5, but the file holds %6 to %7 only</source>
+        <translation>%1 %2%3: %4 = %5, а файл вмещает только от %6 до %7</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>LNB</source>
+        <translation>LNB</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Транспондер</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Favourite group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message>
         <source>Timer %1 has no start date</source>
         <translation>У таймера %1 нет даты начала</translation>
     </message>

@@ -1,8 +1,10 @@
 #include "cli/JsonBuild.h"
 
+#include "cli/JsonConsistency.h"
 #include "cli/JsonTables.h"
 
 #include "datamodule/Cp1251.h"
+#include "datamodule/FieldValues.h"
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
 #include "fdu/FduFormat.h"
@@ -35,14 +37,21 @@ struct BuildError {
     throw BuildError{place + QStringLiteral(": ") + what};
 }
 
-int toInteger(const QJsonValue& v, const QString& place)
+// Integers are read exactly: every integer a field can hold is exact in a double.
+qint64 toInteger(const QJsonValue& v, const QString& place)
 {
+    constexpr double Exact = 9007199254740992.0; // 2^53
     const double d = v.toDouble();
-    if (!v.isDouble() || std::floor(d) != d || d < std::numeric_limits<int32_t>::min()
-        || d > std::numeric_limits<uint32_t>::max())
+    if (!v.isDouble() || !std::isfinite(d) || std::floor(d) != d)
         fail(place, QStringLiteral("expected an integer"));
-    // Values of the receiver's 32-bit masks may be written unsigned.
-    return d > std::numeric_limits<int32_t>::max() ? int(uint32_t(d)) : int(d);
+    if (d < -Exact || d > Exact)
+        fail(place, QStringLiteral("%1 is too large a number").arg(QString::number(d, 'f', 0)));
+    return qint64(d);
+}
+
+[[noreturn]] void failRange(const dm::FieldDef& def, const QString& number, const QString& place)
+{
+    fail(place, QStringLiteral("%1 is not within %2").arg(number, dm::rangeText(def)));
 }
 
 QByteArray toCp1251(const QJsonValue& v, const QString& place, int maxChars)
@@ -84,6 +93,8 @@ void setField(dm::Field field, const QJsonValue& v, const QString& place)
     case dm::FieldKind::Float:
         if (!v.isDouble())
             fail(place, QStringLiteral("expected a number"));
+        if (!dm::fitsField(field.def(), v.toDouble()))
+            failRange(field.def(), QString::number(v.toDouble(), 'g', 15), place);
         field.setAsFloat(v.toDouble());
         break;
     case dm::FieldKind::Text: field.setAsString(toCp1251(v, place, field.def().size)); break;
@@ -104,7 +115,13 @@ void setField(dm::Field field, const QJsonValue& v, const QString& place)
         field.setAsDate(d);
         break;
     }
-    default: field.setAsInteger(toInteger(v, place)); break;
+    default: {
+        const qint64 number = toInteger(v, place);
+        if (!dm::fitsField(field.def(), number))
+            failRange(field.def(), QString::number(number), place);
+        field.setAsInteger(dm::cellOf(field.def(), number));
+        break;
+    }
     }
 }
 
@@ -174,8 +191,8 @@ void fillFileState(const QJsonObject& doc, fdu::CFdu& file)
                                 fdu::format::VersionMaxChars);
     file.FileSize = DefaultFileSize;
     if (doc.contains(QLatin1String("fileSize"))) {
-        const int size = toInteger(doc.value(QLatin1String("fileSize")), QStringLiteral("fileSize"));
-        if (size < 0 || uint32_t(size) > fdu::format::MaxFileSize)
+        const qint64 size = toInteger(doc.value(QLatin1String("fileSize")), QStringLiteral("fileSize"));
+        if (size < 0 || size > qint64(fdu::format::MaxFileSize))
             fail(QStringLiteral("fileSize"),
                  QStringLiteral("expected a length up to %1 bytes").arg(fdu::format::MaxFileSize));
         file.FileSize = uint32_t(size);
@@ -230,8 +247,17 @@ bool JsonBuild::build(const QByteArray& json, fdu::CFdu& file, dm::TDM_7xx& db, 
                 fail(it.key(), QStringLiteral("unknown key"));
         }
         fillFileState(root, file);
+        // `{}` or a document of another kind is no channel list; empty arrays are one.
+        if (std::none_of(tables.begin(), tables.end(),
+                         [&](const JsonTable& t) { return root.contains(QLatin1String(t.key)); }))
+            fail(QStringLiteral("document"), QStringLiteral("holds no channel list: none of the keys lnbs, "
+                                                            "satellites, transponders, services, groups, "
+                                                            "favourites, timers"));
         for (const JsonTable& t : tables)
             fillTable(t, root.value(QLatin1String(t.key)));
+        const QString contradiction = jsonContradiction(db, root.contains(QLatin1String("favourites")));
+        if (!contradiction.isEmpty())
+            throw BuildError{contradiction};
     } catch (const BuildError& e) {
         error = e.text;
         return false;

@@ -3,6 +3,7 @@
 #include "cli/JsonTables.h"
 
 #include "datamodule/Cp1251.h"
+#include "datamodule/FieldValues.h"
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
 
@@ -47,7 +48,7 @@ QByteArray jsonValue(dm::Field field)
     case dm::FieldKind::Time: return jsonString(field.asTime().toString(QStringLiteral("HH:mm:ss")));
     case dm::FieldKind::Date:
         return field.asDate().isValid() ? jsonString(field.asDate().toString(Qt::ISODate)) : QByteArray("null");
-    default: return QByteArray::number(field.asInteger());
+    default: return QByteArray::number(dm::fieldNumber(field.def(), field.asInteger()));
     }
 }
 

@@ -2,32 +2,36 @@
 
 #include "datamodule/TDM_7xx.h"
 
+#include <algorithm>
+
 namespace cli {
+
+namespace {
+
+// The fields the declarations give a JSON key, in the order of their keys.
+JsonTable jsonTable(const char* key, dm::MemTable& table)
+{
+    std::vector<const dm::FieldDef*> keyed;
+    for (const dm::FieldDef& def : table.fieldDefs())
+        if (def.jsonOrder >= 0)
+            keyed.push_back(&def);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const dm::FieldDef* a, const dm::FieldDef* b) { return a->jsonOrder < b->jsonOrder; });
+    JsonTable t{key, table, {}};
+    for (const dm::FieldDef* def : keyed)
+        t.fields.push_back(def->name.constData());
+    return t;
+}
+
+} // namespace
 
 std::vector<JsonTable> jsonTables(dm::TDM_7xx& db)
 {
     return {
-        {"lnbs",
-         db.LnbTable,
-         {"Code", "N", "Type", "ResByte", "Freq", "LowFreq", "HighFreq", "Diseqc10", "Diseqc11", "Legacy", "SkewHor",
-          "SkewVer", "LnbPower", "V12", "Kh22", "Positioner", "Used", "ResBit", "PositionerIdx"}},
-        {"satellites", db.SatelliteTable, {"Code", "N", "Name", "USALS", "Position", "Lnb_Index"}},
-        {"transponders",
-         db.TrTable,
-         {"Code", "N", "NetName", "Freq", "Sr", "OrgNetId", "TsId", "SatIdx", "NameIndex", "Polar", "EchoEit",
-          "BellEit", "ResBit", "Used"}},
-        {"services",
-         db.ServiceTable,
-         {"Code",      "N",          "TypCh",     "Name",        "CodePage",  "SvcId",    "LogicalChNum", "PmtPid",
-          "PcrPid",    "VideoPid",   "AudioPid",  "IsAc3",       "AudioAuto", "AudioRes", "NameIndex",    "TpIdx",
-          "FavIdx",    "CaSystemId", "CaSystem",  "CurCaSystem", "TunerNum",  "IsSkip",   "IsCas",        "IsLock",
-          "IsRenamed", "IsEitAvail", "SoundMode", "SoundLevel",  "MarkBit",   "DelCheck", "ResBit",       "SatIdx"}},
-        {"groups", db.GroupFavTable, {"Code", "N", "Name"}},
-        {"favourites", db.FavTable, {"Code", "N", "GroupFav_Code", "Service_Code", "TypCh"}},
-        {"timers",
-         db.AlarmTable,
-         {"Code", "STime", "ETime", "LongTime", "SDate", "alarmDays", "alarmType", "alarmSvcType", "alarmMode",
-          "SvcIdx"}},
+        jsonTable("lnbs", db.LnbTable),        jsonTable("satellites", db.SatelliteTable),
+        jsonTable("transponders", db.TrTable), jsonTable("services", db.ServiceTable),
+        jsonTable("groups", db.GroupFavTable), jsonTable("favourites", db.FavTable),
+        jsonTable("timers", db.AlarmTable),
     };
 }
 

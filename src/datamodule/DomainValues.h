@@ -7,6 +7,9 @@ namespace dm {
 // A channel's TypCh as the receiver stores it.
 enum ChannelKind : int { RadioChannel = 0, TvChannel = 1 };
 
+// A channel name may begin with a code-page selector character 1..9; CodePage 0 is none.
+constexpr int MaxCodePageSelector = 9;
+
 // A timer's alarmType and alarmMode, in the order of their lookup lists.
 enum TimerType : int { PlayTimer = 0, RecordingTimer = 1 };
 enum TimerMode : int { TimerOff = 0, TimerOnce = 1, TimerDaily = 2, TimerWeekly = 3 };

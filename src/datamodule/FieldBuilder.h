@@ -14,6 +14,38 @@ public:
         f_.kind = kind;
         f_.size = size;
     }
+    FieldBuilder& size(int characters)
+    {
+        f_.size = characters;
+        return *this;
+    }
+    // Held in `n` bits of its record, unsigned: 0 .. 2^n - 1.
+    FieldBuilder& bits(int n)
+    {
+        f_.bits = n;
+        return range(0, (qint64(1) << n) - 1);
+    }
+    // Held in `n` bits as a signed number of value × `scale`.
+    FieldBuilder& signedBits(int n, int scale)
+    {
+        f_.bits = n;
+        f_.isSigned = true;
+        f_.scale = scale;
+        return range(-(qint64(1) << (n - 1)), (qint64(1) << (n - 1)) - 1);
+    }
+    // The values the field may hold (of the stored integer, for a scaled field).
+    FieldBuilder& range(qint64 min, qint64 max)
+    {
+        f_.ranged = true;
+        f_.minValue = min;
+        f_.maxValue = max;
+        return *this;
+    }
+    FieldBuilder& json(int order)
+    {
+        f_.jsonOrder = order;
+        return *this;
+    }
     FieldBuilder& hidden()
     {
         f_.visible = false;

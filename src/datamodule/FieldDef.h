@@ -1,6 +1,9 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
+
+#include <limits>
 
 namespace dm {
 
@@ -35,6 +38,15 @@ struct FieldDef {
     const MemTable* lookupTable = nullptr;
     QByteArray lookupKey = "Code";
     QByteArray lookupResult = "Name";
+
+    // A stored field: what the file can hold (FieldValues.h judges values by these).
+    int bits = 0;          // width in its record; 0 = not held in a record of its own width
+    bool isSigned = false; // the record holds it as a signed number
+    int scale = 1;         // the record holds value × scale (USALS: tenths of a degree)
+    bool ranged = false;   // minValue..maxValue hold; otherwise any 32-bit integer is taken
+    qint64 minValue = std::numeric_limits<int32_t>::min();
+    qint64 maxValue = std::numeric_limits<int32_t>::max();
+    int jsonOrder = -1; // place among the keys of its table in the JSON form; -1 = not written
 
     QString title() const { return label.isEmpty() ? QString::fromLatin1(name) : label; }
     bool isStored() const { return kind != FieldKind::Lookup && kind != FieldKind::Calculated; }

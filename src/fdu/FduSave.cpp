@@ -16,6 +16,7 @@
 #include "fdu/StoredBlocks.h"
 #include "fdu/Timers.h"
 #include "fdu/Transponders.h"
+#include "fdu/ValueFit.h"
 #include "fdu/VersionSection.h"
 
 #include "datamodule/TDM_7xx.h"
@@ -70,7 +71,9 @@ FileResult CFdu::SaveImage(QByteArray& image)
 // leaves nothing to undo. Then the rows and the group names take what was written.
 FileResult CFdu::save(const QString* path, QByteArray& file)
 {
-    const QString problem = checkSaveLimits(*dm_);
+    QString problem = checkSaveLimits(*dm_);
+    if (problem.isEmpty())
+        problem = checkStoredValues(*dm_);
     if (!problem.isEmpty())
         return {ResultCreateFailed, problem};
     SaveContext context(*dm_, state());

@@ -26,12 +26,12 @@ RecordLayout lnbLayout(const dm::LnbFields& f)
                                              {f.legacy, 10, 1},
                                              {f.skewHor, 11, 1},
                                              {f.skewVer, 12, 1},
-                                             {f.lnbPower, 13, 1, 0, 1},
-                                             {f.v12, 13, 1, 1, 1},
-                                             {f.kh22, 13, 1, 2, 1},
-                                             {f.positioner, 13, 1, 3, 2},
-                                             {f.used, 13, 1, 5, 1},
-                                             {f.resBit, 13, 1, 6, 2},
+                                             {f.lnbPower, 13, 1, 0},
+                                             {f.v12, 13, 1, 1},
+                                             {f.kh22, 13, 1, 2},
+                                             {f.positioner, 13, 1, 3},
+                                             {f.used, 13, 1, 5},
+                                             {f.resBit, 13, 1, 6},
                                              {f.positionerIdx, 14, 1},
                                          });
 }

@@ -20,7 +20,8 @@ uint32_t wordAt(ByteView record, int offset, int bytes)
 
 uint32_t maskOf(const RecordField& f)
 {
-    const int bits = f.bits ? f.bits : f.bytes * 8;
+    const int declared = f.field.def().bits;
+    const int bits = declared > 0 && declared <= f.bytes * 8 - f.shift ? declared : f.bytes * 8;
     return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
 }
 

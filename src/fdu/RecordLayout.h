@@ -1,8 +1,9 @@
 #pragma once
 // The place of each table field in a fixed-size record: byte offset, width of
-// the little-endian word that holds it, and the bits of that word. One table of
-// these per section kind drives both its reader and its writer, so a field's
-// layout is stated once.
+// the little-endian word that holds it, and its lowest bit in that word; how many
+// bits it has is the field's declaration (FieldDeclarations.h). One table of these
+// per section kind drives both its reader and its writer, so a field's layout is
+// stated once.
 
 #include "fdu/ByteBuffer.h"
 #include "fdu/ByteView.h"
@@ -23,7 +24,6 @@ struct RecordField {
     int offset;    // byte offset in the record
     int bytes;     // width of the word: 1, 2 or 4
     int shift = 0; // lowest bit of the field within the word
-    int bits = 0;  // number of bits; 0 = the whole word
 };
 
 class RecordLayout {
@@ -36,6 +36,8 @@ public:
     void read(ByteView record, dm::TableLoader& loader) const;
     // Writes every listed field of the active record, cut to its bits, into the
     // record that starts at `recordOffset` of `out` (bits of a shared word are ORed).
+    // The save has refused values that do not fit (ValueFit.h): the cut only keeps
+    // a field out of its neighbours' bits.
     void write(ByteBuffer& out, qsizetype recordOffset) const;
 
 private:

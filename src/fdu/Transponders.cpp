@@ -28,10 +28,10 @@ RecordLayout transponderLayout(const dm::TransponderFields& f)
                                              {f.tsId, 6, 2},
                                              {f.satIdx, SatIdxAt, 2},
                                              {f.nameIndex, NameIndexAt, 2},
-                                             {f.polar, 12, 2, 0, 1},
-                                             {f.echoEit, 12, 2, 1, 1},
-                                             {f.bellEit, 12, 2, 2, 2},
-                                             {f.resBit, 12, 2, 4, 12},
+                                             {f.polar, 12, 2, 0},
+                                             {f.echoEit, 12, 2, 1},
+                                             {f.bellEit, 12, 2, 2},
+                                             {f.resBit, 12, 2, 4},
                                          });
 }
 

@@ -95,7 +95,7 @@ ProblemsPanel::ProblemsPanel(dm::TDM_7xx& db, const fdu::CFdu& file, QWidget* pa
     connect(&fit_, &QTimer::timeout, this, [this] { runUnlessHeldBack(fit_, dirty_ & bit(Fit)); });
 
     // Which checks read which table (a satellite's LNB, a channel's satellite and
-    // transponder); every table is in the file, so any change may change its fit.
+    // transponder, a timer's channel); every table is in the file, so any change may change its fit.
     const unsigned fit = bit(Fit);
     watches_.push_back(std::make_unique<TableWatch>(*this, db_.LnbTable, bit(Lnbs) | bit(Satellites) | fit));
     watches_.push_back(std::make_unique<TableWatch>(*this, db_.SatelliteTable,
@@ -104,7 +104,7 @@ ProblemsPanel::ProblemsPanel(dm::TDM_7xx& db, const fdu::CFdu& file, QWidget* pa
     watches_.push_back(std::make_unique<TableWatch>(*this, db_.ServiceTable, bit(Services) | fit));
     watches_.push_back(std::make_unique<TableWatch>(*this, db_.GroupFavTable, bit(Groups) | fit));
     watches_.push_back(std::make_unique<TableWatch>(*this, db_.FavTable, fit));
-    watches_.push_back(std::make_unique<TableWatch>(*this, db_.AlarmTable, fit));
+    watches_.push_back(std::make_unique<TableWatch>(*this, db_.AlarmTable, bit(Services) | fit));
     hide();
 }
 

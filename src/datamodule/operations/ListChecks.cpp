@@ -3,6 +3,7 @@
 #include "datamodule/operations/ListChecks.h"
 
 #include "datamodule/Cp1251.h"
+#include "datamodule/FieldValues.h"
 
 #include <QLocale>
 
@@ -112,6 +113,27 @@ void checkReference(std::vector<ListFinding>& out, FindingKind kind, const MemTa
                           QStringLiteral("нет %1 %2").arg(whatRu).arg(key)));
 }
 
+// Numbers their fields cannot hold, by the rule the grid's editors and the save apply;
+// `labelOf` names the row in scope. `toldElsewhere`: a field another finding of the
+// check already explains.
+template <typename LabelOf>
+void checkValues(std::vector<ListFinding>& out, MemTable& table, const Field& code, LabelOf labelOf,
+                 const QByteArray& toldElsewhere = {})
+{
+    for (const ValueOutOfRange& bad : valuesOutOfRange(table, size_t(table.totalCount()) * table.fieldDefs().size())) {
+        if (bad.def->name == toldElsewhere)
+            continue;
+        MemTable::RowScope scope(table, bad.row);
+        const QString field = QString::fromLatin1(bad.def->name);
+        const QString low = boundText(*bad.def, bad.def->minValue), high = boundText(*bad.def, bad.def->maxValue);
+        out.push_back(finding(FindingKind::ValueOutOfRange, table, code.asInteger(), labelOf(),
+                              QStringLiteral("%1 is %2, but the file holds %3 to %4 only, so the list cannot be saved")
+                                  .arg(field, bad.value, low, high),
+                              QStringLiteral("%1 = %2, а файл вмещает только от %3 до %4, список не сохранить")
+                                  .arg(field, bad.value, low, high)));
+    }
+}
+
 QString characterList(const QByteArray& bad)
 {
     QStringList shown;
@@ -143,6 +165,10 @@ std::vector<ListFinding> ListChecks::CheckLnbs()
     if (input_.limits)
         checkRowCount(out, db_.lnb.code, db_.LnbTable.allRows(), input_.limits->lnbsRead, QStringLiteral("LNBs"),
                       QStringLiteral("LNB"));
+    checkValues(out, db_.LnbTable, db_.lnb.code, [this] {
+        const QString n = QString::number(db_.lnb.n.asInteger());
+        return Label{QStringLiteral("LNB %1").arg(n), QStringLiteral("LNB %1").arg(n)};
+    });
     return out;
 }
 
@@ -167,6 +193,7 @@ std::vector<ListFinding> ListChecks::CheckSatellites()
     if (input_.limits)
         checkRowCount(out, code, rows, input_.limits->satellitesRead, QStringLiteral("satellites"),
                       QStringLiteral("спутников"));
+    checkValues(out, t, code, [&] { return satelliteLabel(name.asString()); });
     return out;
 }
 
@@ -196,6 +223,7 @@ std::vector<ListFinding> ListChecks::CheckTransponders()
     if (input_.limits)
         checkRowCount(out, code, rows, input_.limits->transpondersRead, QStringLiteral("transponders"),
                       QStringLiteral("транспондеров"));
+    checkValues(out, t, code, [&] { return transponderLabel(freq.asInteger(), polar.asInteger()); });
     return out;
 }
 
@@ -239,7 +267,8 @@ std::vector<ListFinding> ListChecks::CheckServices()
                                       .arg(svcId.asInteger())
                                       .arg(text(first->second))));
         checkName(out, t.name(), c, about.en, about.ru, n);
-        if (input_.channelNameAfterReload) {
+        // A code page the file cannot hold refuses the save (a finding of its own below).
+        if (input_.channelNameAfterReload && fitsField(codePage.def(), qint64(codePage.asInteger()))) {
             const QByteArray after = input_.channelNameAfterReload(codePage.asInteger(), n, svcId.asInteger());
             if (after != n)
                 out.push_back(finding(FindingKind::NameChanged, t, c, about,
@@ -252,6 +281,9 @@ std::vector<ListFinding> ListChecks::CheckServices()
                 QStringLiteral("the file holds %1 channels of one kind at most").arg(number(limits->servicesPerType)),
                 QStringLiteral("файл вмещает не больше %1 каналов одного типа").arg(number(limits->servicesPerType))));
     }
+    checkValues(
+        out, t, code, [&] { return channelLabel(name.asString(), typCh); }, typCh.name());
+    checkTimers(out);
     return out;
 }
 
@@ -266,6 +298,10 @@ std::vector<ListFinding> ListChecks::CheckGroups()
         checkName(out, t.name(), code.asInteger(), QStringLiteral("Favourite group \"%1\"").arg(n),
                   QStringLiteral("Группа «%1»").arg(n), name.asString());
     }
+    checkValues(out, t, code, [&] {
+        const QString n = text(name.asString());
+        return Label{QStringLiteral("Favourite group \"%1\"").arg(n), QStringLiteral("Группа «%1»").arg(n)};
+    });
     return out;
 }
 
@@ -282,6 +318,33 @@ std::vector<ListFinding> ListChecks::CheckFit()
                  .arg(number(fit.imageBytes), number(fit.fileBytes), number(over)),
              QStringLiteral("Список не помещается в файл приёмника: %1 из %2 байт, лишних %3")
                  .arg(number(fit.imageBytes), number(fit.fileBytes), number(over))}};
+}
+
+// Timers go with the channels: a timer is written for the channel it names, by its number.
+void ListChecks::checkTimers(std::vector<ListFinding>& out)
+{
+    MemTable& t = db_.AlarmTable;
+    const Keys services = codesOf(db_.service.code);
+    const AlarmFields& a = db_.alarm;
+    int position = 0;
+    for (const RowId row : t.allRows()) {
+        MemTable::RowScope scope(t, row);
+        ++position;
+        if (services.contains(a.svcIdx.asInteger()))
+            continue;
+        const QString when = a.sDate.asDate().toString(Qt::ISODate) + QLatin1Char(' ')
+                             + a.sTime.asTime().toString(QStringLiteral("HH:mm"));
+        out.push_back({FindingKind::TimerWithoutChannel, t.name(), a.code.asInteger(),
+                       QStringLiteral("Timer %1 (%2): it names no channel, so it is left out of the file")
+                           .arg(position)
+                           .arg(when),
+                       QStringLiteral("Таймер %1 (%2): канал не задан, в файл не попадёт").arg(position).arg(when)});
+    }
+    checkValues(out, t, a.code, [&] {
+        const QString when = a.sDate.asDate().toString(Qt::ISODate) + QLatin1Char(' ')
+                             + a.sTime.asTime().toString(QStringLiteral("HH:mm"));
+        return Label{QStringLiteral("Timer %1").arg(when), QStringLiteral("Таймер %1").arg(when)};
+    });
 }
 
 void ListChecks::checkName(std::vector<ListFinding>& out, const QByteArray& table, int code, const QString& label,

@@ -44,7 +44,7 @@ struct ListCheckInput {
 // Each table's check is one pass over it with hash sets of the keys it refers to,
 // so after an edit the window can re-run just the checks that read the edited table:
 // LNBs -> Satellites; satellites -> Satellites, Transponders, Services;
-// transponders -> Transponders, Services; channels -> Services; groups -> Groups.
+// transponders -> Transponders, Services; channels and timers -> Services; groups -> Groups.
 class ListChecks {
 public:
     explicit ListChecks(TDM_7xx& db, ListCheckInput input = {}) : db_(db), input_(std::move(input)) {}
@@ -58,6 +58,7 @@ public:
     std::vector<ListFinding> CheckFit();
 
 private:
+    void checkTimers(std::vector<ListFinding>& out);
     // Adds an UnshowableName finding when `name` holds bytes the receiver cannot show.
     void checkName(std::vector<ListFinding>& out, const QByteArray& table, int code, const QString& label,
                    const QString& labelRu, const QByteArray& name);

@@ -1,6 +1,7 @@
 #include "mainwindow/grid/FieldFormat.h"
 
 #include "datamodule/Cp1251.h"
+#include "datamodule/FieldValues.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -38,13 +39,14 @@ QString message(const char* russian)
     return QCoreApplication::translate("Caption", russian);
 }
 
+// Read as 64 bits, so a number too large for its field is refused by its range, not misread.
 QVariant parseInteger(const QString& text, QString* error)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return 0; // an unset number reads as 0 anyway
     bool ok = false;
-    const int v = t.toInt(&ok);
+    const qint64 v = t.toLongLong(&ok);
     if (ok)
         return v;
     *error = message(QT_TRANSLATE_NOOP("Caption", "«%1» — не целое число.")).arg(text);
@@ -134,6 +136,8 @@ QString FieldFormat::toText(const dm::FieldDef& def, const QVariant& value)
         return {};
     switch (value.typeId()) {
     case QMetaType::Int: // most cells; spared the generic conversion
+        if (def.bits == 32 && !def.isSigned)
+            return QString::number(dm::fieldNumber(def, qvariant_cast<int>(value)));
         return decimalText(qvariant_cast<int>(value));
     case QMetaType::QByteArray: return dm::Cp1251::toUnicode(qvariant_cast<QByteArray>(value));
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
@@ -145,6 +149,16 @@ QString FieldFormat::toText(const dm::FieldDef& def, const QVariant& value)
     }
 }
 
+QString FieldFormat::rangeRefusal(const dm::FieldDef& def, const QVariant& value)
+{
+    if (dm::valueRefusal(def, value).isEmpty())
+        return {};
+    return message(QT_TRANSLATE_NOOP("Caption", "Поле «%1» принимает числа от %2 до %3, а не %4. Исправьте число и "
+                                                "нажмите Enter (Esc отменяет правку)."))
+        .arg(QString::fromLatin1(def.name), dm::boundText(def, def.minValue), dm::boundText(def, def.maxValue),
+             value.toString());
+}
+
 QVariant FieldFormat::fromText(const dm::FieldDef& def, const QString& text, QString* error)
 {
     QString ignored;
@@ -152,8 +166,18 @@ QVariant FieldFormat::fromText(const dm::FieldDef& def, const QString& text, QSt
         error = &ignored;
     switch (def.kind) {
     case dm::FieldKind::AutoInc:
-    case dm::FieldKind::Integer: return parseInteger(text, error);
-    case dm::FieldKind::Float: return parseFloat(text, error);
+    case dm::FieldKind::Integer:
+    case dm::FieldKind::Float: {
+        const QVariant number = def.kind == dm::FieldKind::Float ? parseFloat(text, error) : parseInteger(text, error);
+        if (!number.isValid())
+            return {};
+        *error = rangeRefusal(def, number);
+        if (!error->isEmpty())
+            return {};
+        if (number.typeId() == QMetaType::LongLong)
+            return dm::cellOf(def, number.toLongLong());
+        return number;
+    }
     case dm::FieldKind::Text: return parseText(def, text, error);
     case dm::FieldKind::Boolean: return parseBoolean(text, error);
     case dm::FieldKind::Time: return parseTime(text, error);

@@ -17,6 +17,10 @@ public:
     // invalid QVariant and puts the reason for the user into `error`.
     static QVariant fromText(const dm::FieldDef& def, const QString& text, QString* error);
 
+    // Empty when `value` fits the field's declared range; otherwise the message for
+    // the user naming the field and its range (the rule of dm::fitsField).
+    static QString rangeRefusal(const dm::FieldDef& def, const QVariant& value);
+
     // Whether time values show seconds (fields without an "HH:MM" edit mask do).
     static bool timeShowsSeconds(const dm::FieldDef& def);
 };

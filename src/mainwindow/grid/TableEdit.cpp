@@ -1,9 +1,17 @@
 #include "mainwindow/grid/TableEdit.h"
 
+#include "mainwindow/grid/FieldFormat.h"
+
 namespace grid::TableEdit {
 
 bool postValue(dm::MemTable& table, int fieldIndex, const QVariant& value, QString* error)
 {
+    if (const QString refusal = FieldFormat::rangeRefusal(table.fieldDefs()[size_t(fieldIndex)], value);
+        !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
     try {
         table.edit();
         table.field(fieldIndex).setValue(value);

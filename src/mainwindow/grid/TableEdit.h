@@ -10,7 +10,8 @@ namespace grid {
 // A refusal of the table leaves no pending row behind and comes back as text.
 namespace TableEdit {
 
-// Returns false and puts the table's message into `error` when refused.
+// Returns false and puts the table's message into `error` when refused; a number
+// its field cannot hold is refused before the table is touched.
 bool postValue(dm::MemTable& table, int fieldIndex, const QVariant& value, QString* error);
 // Drops a pending insert or edit, if any.
 void cancelPending(dm::MemTable& table);

@@ -174,12 +174,31 @@ TEST(ListChecks, EachPlantedProblemIsFoundOnceAtItsRow)
              return l.radio;
          },
          FindingKind::NameChanged, "ServiceTable", "after a save the name reads \"SVC_102\""},
-        {"name behind a code page above 9",
+        {"code page above 9, which the save refuses",
          [](CleanList& l) {
              l.b.set(l.db.ServiceTable, l.radio, "CodePage", 16);
              return l.radio;
          },
-         FindingKind::NameChanged, "ServiceTable", "after a save the name reads \"\x10Radio Eins\""},
+         FindingKind::ValueOutOfRange, "ServiceTable", "CodePage is 16, but the file holds 0 to 9 only"},
+        {"frequency its field cannot hold",
+         [](CleanList& l) {
+             l.b.set(l.db.TrTable, l.tp, "Freq", 70000);
+             return l.tp;
+         },
+         FindingKind::ValueOutOfRange, "TrTable", "Freq is 70000, but the file holds 0 to 65535 only"},
+        {"USALS beyond what tenths in 16 bits hold",
+         [](CleanList& l) {
+             l.b.set(l.db.SatelliteTable, l.astra, "USALS", 4000.0);
+             return l.astra;
+         },
+         FindingKind::ValueOutOfRange, "SatelliteTable", "USALS is 4000, but the file holds -3276.8 to 3276.7 only"},
+        {"timer naming no channel",
+         [](CleanList& l) {
+             const int timer = l.b.timer(0);
+             l.b.set(l.db.AlarmTable, timer, "SvcIdx", 99);
+             return timer;
+         },
+         FindingKind::TimerWithoutChannel, "AlarmTable", "it names no channel, so it is left out of the file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,6 +238,13 @@ TEST(ListChecks, WhatLooksOddButIsFine)
          }},
         {"exactly 250 satellites", [](CleanList& l) { l.addSatellites(249); }},
         {"satellite key 1249", [](CleanList& l) { l.appendWithCode(l.db.SatelliteTable, 1249); }},
+        {"numbers at the ends of their fields",
+         [](CleanList& l) {
+             l.b.set(l.db.TrTable, l.tp, "Freq", 65535);
+             l.b.set(l.db.SatelliteTable, l.astra, "USALS", -3276.8);
+             l.b.set(l.db.ServiceTable, l.tv, "CodePage", 9);
+             l.b.set(l.db.ServiceTable, l.tv, "FavIdx", -1); // all 32 bits of the mask
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

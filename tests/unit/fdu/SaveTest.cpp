@@ -90,7 +90,7 @@ TEST(Save, AListThatNoLongerFitsTheFileIsRefusedAndTheOldFileStays)
         s.append();
         s["TypCh"].setAsInteger(1);
         s["Name"].setAsString("Channel " + QByteArray::number(i * 7919));
-        s["SvcId"].setAsInteger(i * 7919);
+        s["SvcId"].setAsInteger(i * 7919 % 65536); // a SvcId is 16 bits
         s["PmtPid"].setAsInteger(i * 31);
         s.post();
     }
