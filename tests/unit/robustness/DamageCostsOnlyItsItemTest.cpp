@@ -166,8 +166,8 @@ QByteArray heavyStreams(int count, bool shared)
 
 TEST(DamageCostsOnlyItsItem, PackedSectionsInflateWithinOneBudgetAndASharedStreamOnce)
 {
-    const QString overBudget = QStringLiteral("skipped: the file's packed sections unpack to more than %1 bytes")
-                                   .arg(MaxUnpackedFile);
+    const QString overBudget =
+        QStringLiteral("skipped: the file's packed sections unpack to more than %1 bytes").arg(MaxUnpackedFile);
     const struct {
         const char* what;
         bool shared;

@@ -21,7 +21,7 @@ namespace {
 
 bool isFifo(const QString& path)
 {
-    struct stat st{};
+    struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
@@ -80,9 +80,10 @@ TEST(WriteTarget, AStandardOutputThatCannotBeWrittenIsAFailure)
     const QString demo = QStringLiteral(CE_DEMO_FDU);
     QTemporaryDir dir;
     const QString withProblems = dir.filePath(QStringLiteral("problems.fdu"));
-    ASSERT_EQ(fdutool({QStringLiteral("build"), QStringLiteral(CE_TEST_DATA_DIR "/planted_problems.json"), withProblems})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        fdutool({QStringLiteral("build"), QStringLiteral(CE_TEST_DATA_DIR "/planted_problems.json"), withProblems})
+            .exitCode,
+        0);
     const QStringList commands[] = {
         {QStringLiteral("dump"), demo},
         {QStringLiteral("info"), demo},
@@ -97,6 +98,7 @@ TEST(WriteTarget, AStandardOutputThatCannotBeWrittenIsAFailure)
         p.start(QStringLiteral(CE_FDUTOOL), args);
         ASSERT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 1);
-        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("cannot write to standard output")));
+        EXPECT_TRUE(
+            QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("cannot write to standard output")));
     }
 }
