@@ -34,9 +34,9 @@ InputFile readInputFile(const QString& path, qint64 ceiling, QByteArray& bytes)
         return {InputFile::TooLarge, declared, tooLarge(path, ceiling)};
     const auto failed = [&](qint64 size) {
         bytes.clear();
-        return InputFile{InputFile::Failed, size,
-                         fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot read file %1: %2"))
-                             .arg(path, file.errorString())};
+        return InputFile{
+            InputFile::Failed, size,
+            fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot read file %1: %2")).arg(path, file.errorString())};
     };
     if (!sequential) {
         bytes.resize(declared);

@@ -17,8 +17,8 @@ namespace {
 bool sameFile(const QString& a, const QString& b)
 {
 #ifdef Q_OS_UNIX
-    struct stat first{};
-    struct stat second{};
+    struct stat first {};
+    struct stat second {};
     if (::stat(QFile::encodeName(a).constData(), &first) != 0 || ::stat(QFile::encodeName(b).constData(), &second) != 0)
         return false;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
