@@ -100,6 +100,10 @@
         <translation>Cannot write file %1: %2</translation>
     </message>
     <message>
+        <source>Не удалось открыть файл %1: %2</source>
+        <translation>Cannot open file %1: %2</translation>
+    </message>
+    <message>
         <source>Печать не удалась.</source>
         <translation>Printing failed.</translation>
     </message>

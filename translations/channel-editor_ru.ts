@@ -95,5 +95,49 @@
         <source>Too many timers: %1, the file holds %2 at most</source>
         <translation>Слишком много таймеров: %1, файл вмещает не больше %2</translation>
     </message>
+    <message>
+        <source>Cannot read %1: it is longer than %2 bytes, far more than any channel list</source>
+        <translation>Не удалось прочитать %1: он длиннее %2 байт, намного больше любого списка каналов</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation>Не удалось прочитать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file</source>
+        <translation>Не удалось записать %1: это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is the file the list was read from</source>
+        <translation>Не удалось записать %1: из этого файла прочитан список</translation>
+    </message>
+    <message>
+        <source>Insufficient memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>No file found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>File crashed</source>
+        <translation>Файл повреждён</translation>
+    </message>
+    <message>
+        <source>Creating file failed</source>
+        <translation>Не удалось создать файл</translation>
+    </message>
+    <message>
+        <source>Invalid FDU format</source>
+        <translation>Неверный формат файла FDU</translation>
+    </message>
+    <message>
+        <source>Bad checksum</source>
+        <translation>Неверная контрольная сумма</translation>
+    </message>
+    <message>
+        <source>FDU Version not supported</source>
+        <translation>Версия файла FDU не поддерживается</translation>
+    </message>
 </context>
 </TS>

@@ -4,9 +4,17 @@
 
 #include "cli/OpenedFile.h"
 
-#include <QFile>
+#include "fdu/InputFile.h"
+#include "fdu/WriteTarget.h"
 
 namespace cli {
+
+namespace {
+
+// A dump of the largest list the receiver holds is about 6 MiB.
+constexpr qint64 MaxJsonSize = 64 << 20;
+
+} // namespace
 
 ToolCommand BuildCommand::command()
 {
@@ -20,14 +28,14 @@ ToolCommand BuildCommand::command()
 
 int BuildCommand::run(const QStringList& args, QTextStream&, QTextStream& err)
 {
-    QFile input(args[0]);
-    if (!input.open(QIODevice::ReadOnly)) {
-        err << "Cannot open file " << args[0] << '\n';
-        return ExitFailed;
-    }
+    if (const QString problem = fdu::writeTargetProblem(args[1], args[0]); !problem.isEmpty())
+        return reportFailure(err, problem);
+    QByteArray json;
+    if (const fdu::InputFile input = fdu::readInputFile(args[0], MaxJsonSize, json); !input.ok())
+        return reportFailure(err, input.message);
     OpenedFile f;
     QString error;
-    if (!JsonBuild::build(input.readAll(), f.file, f.db, error)) {
+    if (!JsonBuild::build(json, f.file, f.db, error)) {
         err << args[0] << ": " << error << '\n';
         return ExitFailed;
     }

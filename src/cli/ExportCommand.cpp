@@ -2,6 +2,7 @@
 
 #include "cli/OpenedFile.h"
 #include "datamodule/operations/CsvExport.h"
+#include "fdu/WriteTarget.h"
 
 #include <QSaveFile>
 
@@ -28,12 +29,16 @@ int ExportCommand::run(const QStringList& args, QTextStream& out, QTextStream& e
         err << usage;
         return ExitUsage;
     }
+    const bool toStandardOutput = args[2] == QLatin1String("-");
+    if (const QString problem = toStandardOutput ? QString() : fdu::writeTargetProblem(args[2], args[0]);
+        !problem.isEmpty())
+        return reportFailure(err, problem);
     OpenedFile f;
     const fdu::FileResult result = f.openWarning(args[0], err);
     if (!result.ok())
         return reportFailure(err, result);
     const QByteArray csv = dm::ops::CsvExport::Export(f.db);
-    if (args[2] == QLatin1String("-")) {
+    if (toStandardOutput) {
         out << QString::fromUtf8(csv);
         return ExitOk;
     }

@@ -27,10 +27,15 @@ struct OpenedFile {
     }
 };
 
+inline int reportFailure(QTextStream& err, const QString& text)
+{
+    err << text << '\n';
+    return ExitFailed;
+}
+
 inline int reportFailure(QTextStream& err, const fdu::FileResult& result)
 {
-    err << result.text << '\n';
-    return ExitFailed;
+    return reportFailure(err, result.text);
 }
 
 } // namespace cli

@@ -8,6 +8,23 @@
 
 #include <cstdio>
 
+namespace {
+
+// What a command wrote must have reached standard output (a full disk, a closed
+// pipe, /dev/full): otherwise the command failed, whatever it found.
+int checkedOutput(int exitCode, QTextStream& out, QTextStream& err)
+{
+    out.flush();
+    const bool written = out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (written)
+        return exitCode;
+    err << "fdutool: cannot write to standard output\n";
+    err.flush();
+    return cli::ExitFailed;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -22,11 +39,11 @@ int main(int argc, char** argv)
     }
     if (args.size() == 1 && args[0] == QLatin1String("--version")) {
         out << "fdutool " << ProgramInfo::Version << '\n';
-        return cli::ExitOk;
+        return checkedOutput(cli::ExitOk, out, err);
     }
     if (isHelp(args[0])) {
         out << cli::toolUsage();
-        return cli::ExitOk;
+        return checkedOutput(cli::ExitOk, out, err);
     }
     for (const cli::ToolCommand& command : cli::toolCommands()) {
         if (args[0] != QLatin1String(command.name))
@@ -34,13 +51,13 @@ int main(int argc, char** argv)
         const QStringList rest = args.mid(1);
         if (rest.size() == 1 && isHelp(rest[0])) {
             out << command.usage;
-            return cli::ExitOk;
+            return checkedOutput(cli::ExitOk, out, err);
         }
         if (rest.size() != command.argumentCount) {
             err << command.usage;
             return cli::ExitUsage;
         }
-        return command.run(rest, out, err);
+        return checkedOutput(command.run(rest, out, err), out, err);
     }
     err << "fdutool: unknown command \"" << args[0] << "\"\n\n" << cli::toolUsage();
     return cli::ExitUsage;

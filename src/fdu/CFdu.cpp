@@ -1,5 +1,7 @@
 #include "fdu/CFdu.h"
 
+#include <QCoreApplication>
+
 namespace fdu {
 
 CFdu::CFdu(dm::TDM_7xx& dm) : dm_(&dm) {}
@@ -13,16 +15,18 @@ void CFdu::Reset()
 
 QString CFdu::ResultText(int code)
 {
+    // Marked for the window's translation ("FileMessage"); fdutool prints them as they are.
     switch (code) {
     case ResultOk: return QStringLiteral("OK");
     case ResultCanceled: return QStringLiteral("Canceled");
-    case ResultNoMemory: return QStringLiteral("Insufficient memory");
-    case ResultNoFile: return QStringLiteral("No file found");
-    case ResultFileCrashed: return QStringLiteral("File crashed");
-    case ResultCreateFailed: return QStringLiteral("Creating file failed");
-    case ResultInvalidFormat: return QStringLiteral("Invalid FDU format");
-    case ResultBadChecksum: return QStringLiteral("Bad checksum");
-    case ResultVersionNotSupported: return QStringLiteral("FDU Version not supported");
+    case ResultNoMemory: return QString::fromLatin1(QT_TRANSLATE_NOOP("FileMessage", "Insufficient memory"));
+    case ResultNoFile: return QString::fromLatin1(QT_TRANSLATE_NOOP("FileMessage", "No file found"));
+    case ResultFileCrashed: return QString::fromLatin1(QT_TRANSLATE_NOOP("FileMessage", "File crashed"));
+    case ResultCreateFailed: return QString::fromLatin1(QT_TRANSLATE_NOOP("FileMessage", "Creating file failed"));
+    case ResultInvalidFormat: return QString::fromLatin1(QT_TRANSLATE_NOOP("FileMessage", "Invalid FDU format"));
+    case ResultBadChecksum: return QString::fromLatin1(QT_TRANSLATE_NOOP("FileMessage", "Bad checksum"));
+    case ResultVersionNotSupported:
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("FileMessage", "FDU Version not supported"));
     default: return QStringLiteral("Unknown error");
     }
 }

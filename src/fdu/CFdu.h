@@ -62,7 +62,7 @@ public:
     FileResult LoadImage(const QByteArray& image);
     // Builds the image from the tables and writes it to `path` (FileSize bytes),
     // through a temporary file and a rename; the first save over an existing file
-    // in this run keeps that file as PATH.bak. Refuses, with a message saying what
+    // since the list was opened keeps that file as PATH.bak. Refuses, with a message saying what
     // does not fit or cannot be written, instead of writing a truncated or corrupt
     // file; a refused save changes nothing on disk, in the tables or in this object.
     // Once the file is written the rows get their new numbers (N, NameIndex).
@@ -106,8 +106,7 @@ private:
     FileResult writeFile(const QString& path, const QByteArray& image);
 
     dm::TDM_7xx* dm_;
-    // Files this object has already kept a backup of; belongs to the run, not
-    // to the open file.
+    // Files this object has already kept a backup of since the list was opened.
     OriginalBackup backups_;
     std::shared_ptr<SectionPackCache> packCache_ = std::make_shared<SectionPackCache>();
 };

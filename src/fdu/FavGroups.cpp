@@ -11,6 +11,8 @@
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/TableLoader.h"
 
+#include <QStringList>
+
 #include <cstring>
 
 namespace fdu {
@@ -27,18 +29,24 @@ bool readFavGroups(LoadContext& load, const SectionView& section)
         return load.refuse(records::countRefusal(length));
     const ByteView block = section.data.sub(Records, length);
     const uint32_t groups = length / GroupSlotSize;
-    for (uint32_t g = 0; g < groups; ++g)
-        if (block.sub(uint64_t(g) * GroupSlotSize, GroupSlotSize).findZero(0) < 0)
-            return load.refuse(QStringLiteral("skipped: name of group %1 has no end").arg(g + 1));
-
     std::memcpy(load.file.GroupNames.data(), block.data(), length);
+    // Each slot on its own: a name without its end costs that group its name only.
+    QStringList withoutEnd;
     dm::MemTable& table = load.db.GroupFavTable;
     for (uint32_t g = 0; g < groups; ++g) {
+        const ByteView slot = block.sub(uint64_t(g) * GroupSlotSize, GroupSlotSize);
+        const bool ended = slot.findZero(0) >= 0;
+        if (!ended) {
+            load.file.GroupNamesWithoutEnd.append(int(g + 1));
+            withoutEnd << QString::number(g + 1);
+        }
         table.append();
-        load.db.groupFav.name.setAsString(
-            CFdu::DecodeName(block.sub(uint64_t(g) * GroupSlotSize, GroupSlotSize), GroupNameWidth));
+        load.db.groupFav.name.setAsString(ended ? CFdu::DecodeName(slot, GroupNameWidth) : QByteArray());
         table.post();
     }
+    if (!withoutEnd.isEmpty())
+        load.refusal = QStringLiteral("loaded, but these group names have no end and were left empty: %1")
+                           .arg(withoutEnd.join(QStringLiteral(", ")));
     table.first();
     return true;
 }

@@ -13,7 +13,7 @@ constexpr uint32_t LeadInSize = 1024; // zero bytes before the first section
 constexpr uint32_t FirstSectionOffset = 1024;
 constexpr uint32_t SectionHeaderSize = 16;
 constexpr uint32_t MinFileSize = FirstSectionOffset + SectionHeaderSize;
-constexpr uint32_t MaxFileSize = 256u << 20;   // far beyond any receiver file; larger is refused
+constexpr uint32_t MaxFileSize = 16u << 20;    // far beyond any receiver file; larger is refused unread
 constexpr uint32_t ImageBufferSize = 1u << 20; // image size the receiver's files are made for
 constexpr uint32_t SectionAlignment = 4;
 constexpr int CompressionLevel = 10; // libdeflate's level, see SectionPacker.h
@@ -29,6 +29,9 @@ constexpr uint8_t PackedZlib = 1;
 // Far beyond any section of the receiver's files; a stream that gives more is
 // not inflated to its end.
 constexpr uint32_t MaxUnpackedSection = 64u << 20;
+// All the packed sections of one file together: a file whose streams give
+// more is not inflated further (a receiver's file unpacks to a few MiB).
+constexpr uint64_t MaxUnpackedFile = 64u << 20;
 
 // ---- section ids
 namespace Id {

@@ -5,6 +5,7 @@
 #include "fdu/FavGroups.h"
 #include "fdu/FduFormat.h"
 #include "fdu/FileMessage.h"
+#include "fdu/InputFile.h"
 #include "fdu/Lnbs.h"
 #include "fdu/LoadDriver.h"
 #include "fdu/NameTables.h"
@@ -19,8 +20,8 @@
 
 #include "datamodule/TDM_7xx.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <new>
 #include <optional>
@@ -34,6 +35,7 @@ using namespace format;
 FileResult CFdu::Load(const QString& path)
 {
     LoadReport.clear();
+    GroupNamesWithoutEnd.clear();
     const FileState before = state();
     QByteArray image;
     FileResult read = ReadImage(path, image);
@@ -45,6 +47,7 @@ FileResult CFdu::Load(const QString& path)
 FileResult CFdu::LoadImage(const QByteArray& image)
 {
     LoadReport.clear();
+    GroupNamesWithoutEnd.clear();
     const FileState before = state();
     FileSize = uint32_t(qMin<qsizetype>(image.size(), UINT32_MAX));
     const int code = CheckImage(ByteView(image));
@@ -72,10 +75,9 @@ FileResult CFdu::parseImage(const QByteArray& image, const FileState& before)
     }
     if (fault == LoadFault::Container)
         return refuseLoad(before, ResultInvalidFormat);
-    if (fault == LoadFault::BrokenStream)
-        return refuseLoad(before, ResultFileCrashed);
     if (!taken)
         dm_->EmptyTables();
+    backups_.startAfresh();
     return {ResultOk, ResultText(ResultOk)};
 }
 
@@ -94,22 +96,24 @@ FileResult CFdu::refuseLoad(const FileState& before, int code)
 
 FileResult CFdu::ReadImage(const QString& path, QByteArray& image)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return {ResultNoFile, fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot open file %1")).arg(path)};
-    const qint64 size = file.size();
-    FileSize = uint32_t(qMin<qint64>(size, UINT32_MAX));
-    if (size > qint64(MaxFileSize))
-        return {ResultNoMemory, ResultText(ResultNoMemory)};
+    InputFile read;
     try {
-        image.resize(qsizetype(size));
+        read = readInputFile(path, MaxFileSize, image);
     } catch (const std::bad_alloc&) {
+        image.clear();
         return {ResultNoMemory, ResultText(ResultNoMemory)};
     }
-    if (file.read(image.data(), size) != size) {
-        image.clear();
-        return {ResultFileCrashed, ResultText(ResultFileCrashed)};
+    switch (read.outcome) {
+    case InputFile::CannotOpen: return {ResultNoFile, read.message};
+    case InputFile::TooLarge:
+        FileSize = uint32_t(qMin<qint64>(read.size, UINT32_MAX));
+        return {ResultNoMemory, read.message};
+    case InputFile::Failed:
+        FileSize = uint32_t(qMin<qint64>(read.size, UINT32_MAX));
+        return {ResultFileCrashed, read.message};
+    case InputFile::Read: break;
     }
+    FileSize = uint32_t(image.size());
     const int code = CheckImage(ByteView(image));
     if (code != ResultOk) {
         image.clear();
@@ -214,7 +218,8 @@ bool parseChecked(LoadContext& load, const SectionView& section)
         return load.refuse(QStringLiteral("CRC mismatch"));
     load.refusal.clear();
     const bool taken = dispatch(load, section);
-    if (taken)
+    // A reader that took its section may say what it left out ("loaded, but ...").
+    if (taken && !load.refusal.startsWith(QLatin1String("loaded")))
         load.refusal = QStringLiteral("loaded");
     else if (load.refusal.isEmpty())
         load.refusal = QStringLiteral("skipped: refused by its reader");
@@ -226,11 +231,21 @@ bool parseChecked(LoadContext& load, const SectionView& section)
 namespace {
 
 // The packed section's stream inflated behind room for a header; the header's
-// length (kept in Crc) bounds what is kept, never what is checked.
-UnpackedCopy unpackedCopy(const SectionView& section)
+// length (kept in Crc) bounds what is kept, never what is checked. The stream
+// is inflated no further than `limit` bytes.
+UnpackedCopy unpackedCopy(const SectionView& section, uint64_t limit)
 {
-    UnpackedCopy copy{{}, QByteArray(qsizetype(SectionHeaderSize), '\0')};
-    copy.inflated = inflateSection(section.data, section.Crc, MaxUnpackedSection, copy.bytes);
+    UnpackedCopy copy{{}, QByteArray(qsizetype(SectionHeaderSize), '\0'), qMin<uint64_t>(limit, MaxUnpackedSection)};
+    copy.inflated = inflateSection(section.data, section.Crc, copy.limit, copy.bytes);
+    return copy;
+}
+
+// The copy for the walk: inflated in advance, or now within what the file may
+// still inflate. What the stream gave counts against that budget.
+UnpackedCopy takeCopy(LoadContext& load, const SectionView& section, std::optional<UnpackedCopy> ahead)
+{
+    UnpackedCopy copy = ahead ? std::move(*ahead) : unpackedCopy(section, load.inflateBudget);
+    load.inflateBudget -= qMin(load.inflateBudget, copy.inflated.produced);
     return copy;
 }
 
@@ -255,22 +270,64 @@ DirectoryEntry directoryEntry(ByteView directory, uint32_t i)
 // receiver's whole file. Sections past it are inflated when the walk gets there.
 constexpr uint64_t AheadBudget = 8u << 20;
 
-// Inflates the directory's packed sections on the helpers and this thread at once.
+// Inflates the directory's packed sections on the helpers and this thread at
+// once, each stream once however many entries name it. A stream is inflated
+// here only up to the length its header gives; one that goes on is left to the
+// walk, which inflates it within the file's budget.
 std::vector<std::optional<UnpackedCopy>> inflateAhead(ByteView directory, uint32_t count)
 {
     std::vector<std::optional<UnpackedCopy>> ahead(count);
+    QSet<uint32_t> queued;
     OrderedJobs inflating;
     uint64_t budget = AheadBudget;
     for (uint32_t i = 0; i < count; ++i) {
-        const std::optional<SectionView> child = directoryEntry(directory, i).section;
-        if (!child || child->Packed != PackedZlib || child->Crc > budget)
+        const DirectoryEntry entry = directoryEntry(directory, i);
+        const std::optional<SectionView>& child = entry.section;
+        if (!child || child->Packed != PackedZlib || child->Crc > budget || queued.contains(entry.offset))
             continue;
+        queued.insert(entry.offset);
         budget -= child->Crc;
-        inflating.add([&ahead, section = *child, i](int) { ahead[i] = unpackedCopy(section); });
+        inflating.add([&ahead, section = *child, i](int) {
+            UnpackedCopy copy = unpackedCopy(section, section.Crc);
+            if (copy.inflated.outcome != Inflated::TooLong)
+                ahead[i] = std::move(copy);
+        });
     }
     inflating.awaitAll();
     return ahead;
 }
+
+// The unpacked copies of the streams that several entries name, by offset:
+// each is inflated once and parsed once per entry.
+class SharedStreams {
+public:
+    SharedStreams(ByteView directory, uint32_t count)
+    {
+        QHash<uint32_t, int> named;
+        for (uint32_t i = 0; i < count; ++i)
+            if (const DirectoryEntry entry = directoryEntry(directory, i); entry.section)
+                ++named[entry.offset];
+        for (auto it = named.cbegin(); it != named.cend(); ++it)
+            if (it.value() > 1)
+                copies_.insert(it.key(), std::nullopt);
+    }
+
+    // The copy for the entry at `offset`: the one made for an earlier entry,
+    // else `make()` (kept when a later entry names the stream too).
+    template <class Make>
+    std::optional<UnpackedCopy> copyFor(uint32_t offset, Make make)
+    {
+        const auto it = copies_.find(offset);
+        if (it == copies_.end())
+            return make();
+        if (!it.value())
+            it.value() = make();
+        return it.value();
+    }
+
+private:
+    QHash<uint32_t, std::optional<UnpackedCopy>> copies_;
+};
 
 } // namespace
 
@@ -279,19 +336,23 @@ QByteArray unpackSection(LoadContext& load, const SectionView& section, std::opt
     if (section.Packed != PackedZlib)
         return {};
     // Decided on the stream itself, whatever length the header gives: a damaged
-    // stream is broken data and refuses the file, a clean one keeps its first
-    // Crc bytes.
+    // stream costs its section (the whole file when it holds the directory), a
+    // clean one keeps its first Crc bytes.
     const uint32_t expected = section.Crc;
-    UnpackedCopy unpacked = ahead ? std::move(*ahead) : unpackedCopy(section);
+    UnpackedCopy unpacked = ahead ? std::move(*ahead) : takeCopy(load, section, std::nullopt);
     const Inflated inflated = unpacked.inflated;
     QByteArray& copy = unpacked.bytes;
     switch (inflated.outcome) {
     case Inflated::Broken:
-        load.fault = LoadFault::BrokenStream;
-        load.refuse(QStringLiteral("broken compressed data"));
+        if (load.depth == 0)
+            load.fault = LoadFault::Container;
+        load.refuse(QStringLiteral("skipped: broken compressed data"));
         return {};
     case Inflated::TooLong:
-        load.refuse(QStringLiteral("skipped: unpacks to more than %1 bytes").arg(MaxUnpackedSection));
+        load.refuse(unpacked.limit < MaxUnpackedSection
+                        ? QStringLiteral("skipped: the file's packed sections unpack to more than %1 bytes")
+                              .arg(MaxUnpackedFile)
+                        : QStringLiteral("skipped: unpacks to more than %1 bytes").arg(MaxUnpackedSection));
         return {};
     case Inflated::Clean: break;
     }
@@ -324,6 +385,7 @@ bool parseDirectory(LoadContext& load, const SectionView& section)
     const uint64_t base = load.currentOffset + SectionHeaderSize;
     ++load.depth;
     std::vector<std::optional<UnpackedCopy>> ahead = inflateAhead(data, count);
+    SharedStreams shared(data, count);
     for (uint32_t i = 0; i < count; ++i) {
         const DirectoryEntry entry = directoryEntry(data, i);
         if (entry.unused())
@@ -334,7 +396,11 @@ bool parseDirectory(LoadContext& load, const SectionView& section)
             return load.refuse(QStringLiteral("entry %1 reaches past the directory data").arg(i));
         }
         load.currentOffset = base + entry.offset;
-        parseSection(load, *entry.section, std::move(ahead[i]));
+        const SectionView& child = *entry.section;
+        std::optional<UnpackedCopy> copy;
+        if (child.Packed == PackedZlib)
+            copy = shared.copyFor(entry.offset, [&] { return takeCopy(load, child, std::move(ahead[i])); });
+        parseSection(load, child, std::move(copy));
         if (load.fault != LoadFault::None) {
             --load.depth;
             return load.refuse(QStringLiteral("load stopped at entry %1").arg(i));

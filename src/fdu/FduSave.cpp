@@ -18,11 +18,11 @@
 #include "fdu/Transponders.h"
 #include "fdu/ValueFit.h"
 #include "fdu/VersionSection.h"
+#include "fdu/WriteTarget.h"
 
 #include "datamodule/TDM_7xx.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -44,9 +44,9 @@ namespace {
 
 constexpr size_t SavedSectionCount = 12;
 
-uint32_t alignUp(uint64_t value)
+uint64_t alignUp(uint64_t value)
 {
-    return uint32_t((value + SectionAlignment - 1) / SectionAlignment * SectionAlignment);
+    return (value + SectionAlignment - 1) / SectionAlignment * SectionAlignment;
 }
 
 QString byteCount(qint64 n)
@@ -107,10 +107,8 @@ FileResult CFdu::save(const QString* path, QByteArray& file)
 // keeps the file as it was beside it before the rename replaces it.
 FileResult CFdu::writeFile(const QString& path, const QByteArray& image)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return {ResultCreateFailed,
-                fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot create file %1: not a regular file")).arg(path)};
+    if (const QString problem = writeTargetProblem(path); !problem.isEmpty())
+        return {ResultCreateFailed, problem};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {
@@ -152,6 +150,46 @@ QByteArray CFdu::ReadBack(const QString& path) const
     return file.readAll();
 }
 
+namespace {
+
+// The length of the image the packed sections make: lead-in, directory, and
+// each section with its header, every one starting on the alignment.
+uint64_t imageLength(const std::array<QByteArray, SavedSectionCount>& packed)
+{
+    uint64_t running = DirSections;
+    for (const QByteArray& section : packed)
+        running = alignUp(running + SectionHeaderSize + uint64_t(section.size()));
+    return FirstSectionOffset + SectionHeaderSize + running;
+}
+
+// Each section's zlib level-9 stream where it is shorter. Its cache slots lie
+// after those of libdeflate's streams.
+void keepShorterZlib9Streams(const std::array<SectionOut, SavedSectionCount>& sections,
+                             std::array<QByteArray, SavedSectionCount>& packed, SectionPackCache& cache, CacheUse use)
+{
+    std::array<QByteArray, SavedSectionCount> zlib9;
+    {
+        OrderedJobs packing;
+        for (size_t k = 0; k < SavedSectionCount; ++k) {
+            const QByteArray& plain = sections[k].data.bytes();
+            std::optional<QByteArray> known = use == CacheUse::Reuse ? cache.find(SavedSectionCount + k, plain)
+                                                                     : std::nullopt;
+            if (known)
+                zlib9[k] = std::move(*known);
+            else
+                packing.add([&, k](int) { zlib9[k] = SectionPacker::packZlib9(sections[k].data.bytes()); });
+        }
+        packing.awaitAll();
+    }
+    for (size_t k = 0; k < SavedSectionCount; ++k) {
+        cache.store(SavedSectionCount + k, sections[k].data.bytes(), zlib9[k]);
+        if (zlib9[k].size() < packed[k].size())
+            packed[k] = std::move(zlib9[k]);
+    }
+}
+
+} // namespace
+
 uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cache, CacheUse use)
 {
     const qsizetype dir = FirstSectionOffset + SectionHeaderSize; // directory data
@@ -173,27 +211,32 @@ uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cach
     std::array<SectionOut, SavedSectionCount> sections;
     std::array<QByteArray, SavedSectionCount> packed;
     std::vector<std::optional<SectionPacker>> packers(size_t(OrderedJobs::lanes()));
-    OrderedJobs packing; // after what its jobs use: on the way out it stops before they go
-    for (size_t k = 0; k < SavedSectionCount; ++k) {
-        sections[k] = writers[k]();
-        const QByteArray& plain = sections[k].data.bytes();
-        std::optional<QByteArray> known = use == CacheUse::Reuse ? cache.find(k, plain) : std::nullopt;
-        if (known)
-            packed[k] = std::move(*known);
-        else
-            packing.add([&, k](int lane) {
-                std::optional<SectionPacker>& packer = packers[size_t(lane)];
-                if (!packer)
-                    packer.emplace();
-                packed[k] = packer->pack(sections[k].data.bytes());
-            });
+    {
+        OrderedJobs packing; // after what its jobs use: on the way out it stops before they go
+        for (size_t k = 0; k < SavedSectionCount; ++k) {
+            sections[k] = writers[k]();
+            const QByteArray& plain = sections[k].data.bytes();
+            std::optional<QByteArray> known = use == CacheUse::Reuse ? cache.find(k, plain) : std::nullopt;
+            if (known)
+                packed[k] = std::move(*known);
+            else
+                packing.add([&, k](int lane) {
+                    std::optional<SectionPacker>& packer = packers[size_t(lane)];
+                    if (!packer)
+                        packer.emplace();
+                    packed[k] = packer->pack(sections[k].data.bytes());
+                });
+        }
+        packing.awaitAll();
     }
-    packing.awaitAll();
+    for (size_t k = 0; k < SavedSectionCount; ++k)
+        cache.store(k, sections[k].data.bytes(), packed[k]); // a section found in the cache stores the same bytes again
+    if (imageLength(packed) > save.file.FileSize)
+        keepShorterZlib9Streams(sections, packed, cache, use);
 
     uint32_t running = DirSections;
     for (size_t k = 0; k < SavedSectionCount; ++k) {
         const QByteArray& plain = sections[k].data.bytes();
-        cache.store(k, plain, packed[k]); // a section found in the cache stores the same bytes again
         const uint32_t packedLength = uint32_t(packed[k].size());
         const qsizetype entry = dir + DirEntries + qsizetype(DirEntrySize * k);
         const qsizetype at = dir + running;
@@ -205,7 +248,7 @@ uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cach
         image.put32(at + HeaderCrc, uint32_t(plain.size()));
         image.put8(at + HeaderPacked, PackedZlib);
         image.putBytes(at + SectionHeaderSize, packed[k]);
-        running = alignUp(uint64_t(running) + SectionHeaderSize + packedLength);
+        running = uint32_t(alignUp(uint64_t(running) + SectionHeaderSize + packedLength));
     }
     image.put16(dir + DirCount, uint16_t(SavedSectionCount));
     image.put32(FirstSectionOffset + HeaderLength, running);

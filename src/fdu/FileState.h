@@ -46,6 +46,9 @@ struct FileState {
     std::array<uint32_t, format::GroupCount> FavCount{};
     // Sections seen by the last load, in the order they were looked at.
     QList<SectionReport> LoadReport;
+    // Favourite groups (1 to 16) whose name slot the last load found without its
+    // end: each was loaded without a name, the other groups as they were.
+    QList<int> GroupNamesWithoutEnd;
 
     bool operator==(const FileState&) const = default;
 };

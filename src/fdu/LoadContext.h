@@ -20,7 +20,7 @@ class TDM_7xx;
 
 namespace fdu {
 
-enum class LoadFault { None, Container, BrokenStream };
+enum class LoadFault { None, Container };
 
 struct LoadContext {
     LoadContext(dm::TDM_7xx& db, FileState& file);
@@ -32,6 +32,8 @@ struct LoadContext {
     int depth = 0;
     QString refusal;
     LoadFault fault = LoadFault::None;
+    // Bytes the packed sections of this file may still inflate to, all together.
+    uint64_t inflateBudget = format::MaxUnpackedFile;
 
     static constexpr int NoSatellite = -1;
     // By transponder slot: the satellite index its record carries; NoSatellite

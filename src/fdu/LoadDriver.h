@@ -17,6 +17,7 @@ namespace fdu {
 struct UnpackedCopy {
     Inflated inflated;
     QByteArray bytes;
+    uint64_t limit = 0; // the stream was inflated no further than this
 };
 
 // `ahead`: the packed section already inflated, when the walk did that in advance.

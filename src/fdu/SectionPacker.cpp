@@ -3,6 +3,7 @@
 #include "fdu/FduFormat.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <new>
 
@@ -29,6 +30,19 @@ QByteArray SectionPacker::pack(const QByteArray& plain)
     if (written == 0)
         throw std::bad_alloc();
     packed.truncate(qsizetype(written));
+    return packed;
+}
+
+QByteArray SectionPacker::packZlib9(const QByteArray& plain)
+{
+    uLongf length = compressBound(uLong(plain.size()));
+    QByteArray packed(qsizetype(length), Qt::Uninitialized);
+    const int rc = compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
+                             reinterpret_cast<const Bytef*>(plain.constData()), uLong(plain.size()),
+                             Z_BEST_COMPRESSION);
+    if (rc != Z_OK)
+        throw std::bad_alloc();
+    packed.truncate(qsizetype(length));
     return packed;
 }
 

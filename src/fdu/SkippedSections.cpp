@@ -95,6 +95,15 @@ std::vector<dm::ops::ListFinding> skippedSectionFindings(const CFdu& file)
                                       "будет записан без неё")
                            .arg(name.ru, hexId(s.Id))});
     }
+    for (const int group : file.GroupNamesWithoutEnd)
+        out.push_back(
+            {dm::ops::FindingKind::SectionNotLoaded,
+             {},
+             -1,
+             QStringLiteral("Favourite group %1: its name in the file has no end; the group was loaded "
+                            "without a name")
+                 .arg(group),
+             QStringLiteral("Группа фаворитов %1: имя в файле не имеет конца; группа загружена без имени").arg(group)});
     return out;
 }
 

@@ -32,7 +32,8 @@ SectionName sectionName(uint32_t id);
 // "2 of 12 sections are damaged and were not loaded: transponders, channel names.
 // A save writes the list without them." Empty when nothing was skipped.
 QString skippedSectionsWarning(const SkippedSections& sections);
-// One finding per skipped section, for the problems panel and `fdutool check`.
+// One finding per skipped section and per group name the load left empty, for
+// the problems panel and `fdutool check`.
 std::vector<dm::ops::ListFinding> skippedSectionFindings(const CFdu& file);
 
 } // namespace fdu

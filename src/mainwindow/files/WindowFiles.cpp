@@ -14,6 +14,7 @@
 #include "datamodule/Cp1251.h"
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"
+#include "fdu/FileMessage.h"
 #include "fdu/OpenSave.h"
 
 #include <QMenu>
@@ -72,7 +73,7 @@ void WindowFiles::OpenFile(const QString& path)
     enableFileCommands();
     nav_.PageControl1Change();
     showCurrentRows(dm_);
-    showResult(result);
+    showOpenResult(path, result);
     if (result.ok())
         noteSkippedSections();
 }
@@ -85,10 +86,14 @@ void WindowFiles::enableFileCommands()
     emit openStateChanged(fileOpen_);
 }
 
-void WindowFiles::showResult(const fdu::FileResult& result)
+// A refused file is named in the message, which speaks the window's language.
+void WindowFiles::showOpenResult(const QString& path, const fdu::FileResult& result)
 {
-    if (!result.ok() && result.shouldShow())
-        env_.dialogs->showMessage(window_, result.text);
+    if (result.ok() || !result.shouldShow())
+        return;
+    const QString why = fdu::fileMessage(result.text.toUtf8().constData());
+    env_.dialogs->showMessage(window_,
+                              why.contains(path) ? why : Caption::tr("Не удалось открыть файл %1: %2").arg(path, why));
 }
 
 bool WindowFiles::SaveItemClick()

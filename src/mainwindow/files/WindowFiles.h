@@ -67,7 +67,7 @@ signals:
 
 private:
     void enableFileCommands();
-    void showResult(const fdu::FileResult& result);
+    void showOpenResult(const QString& path, const fdu::FileResult& result);
     void rememberRecentFile(const QString& path);
     void openDroppedList(const QString& path);
     // SkippedSectionsNotice.cpp

@@ -9,6 +9,7 @@
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/CsvExport.h"
 #include "fdu/CFdu.h"
+#include "fdu/WriteTarget.h"
 
 #include <QFileInfo>
 #include <QMainWindow>
@@ -27,13 +28,17 @@ QString writeSafely(const QString& path, Write write)
     return {};
 }
 
-// Asks where the list goes and writes it there; a failure is shown.
+// Asks where the list goes and writes it there, never over the open channel
+// file (`source`); a failure is shown.
 template <class Write>
-void saveListAs(QWidget* window, WindowDialogs& dialogs, const QString& filter, const QString& suffix, Write write)
+void saveListAs(QWidget* window, WindowDialogs& dialogs, const QString& source, const QString& filter,
+                const QString& suffix, Write write)
 {
     const QString path = dialogs.askExportPath(window, filter, suffix);
     if (path.isEmpty())
         return;
+    if (const QString problem = fdu::writeTargetProblem(path, source); !problem.isEmpty())
+        return dialogs.showMessage(window, problem);
     if (const QString error = writeSafely(path, write); !error.isEmpty())
         dialogs.showMessage(window, error);
 }
@@ -50,10 +55,11 @@ void ListTools::ExportCsvItemClick()
         return;
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
-    saveListAs(c_.window, dialogs_, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"), [this](QSaveFile& f) {
-        const QByteArray csv = dm::ops::CsvExport::Export(db_);
-        return f.write(csv) == csv.size();
-    });
+    saveListAs(c_.window, dialogs_, file_.FilePath, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"),
+               [this](QSaveFile& f) {
+                   const QByteArray csv = dm::ops::CsvExport::Export(db_);
+                   return f.write(csv) == csv.size();
+               });
 }
 
 void ListTools::PrintItemClick()
@@ -77,11 +83,12 @@ void ListTools::PdfItemClick()
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
     const ChannelListPrinter printer(db_, printTitle());
-    saveListAs(c_.window, dialogs_, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"), [&](QSaveFile& f) {
-        QPdfWriter pdf(&f);
-        pdf.setTitle(printTitle());
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        return printer.print(pdf);
-    });
+    saveListAs(c_.window, dialogs_, file_.FilePath, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"),
+               [&](QSaveFile& f) {
+                   QPdfWriter pdf(&f);
+                   pdf.setTitle(printTitle());
+                   pdf.setPageSize(QPageSize(QPageSize::A4));
+                   pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+                   return printer.print(pdf);
+               });
 }

@@ -3,6 +3,7 @@
 #include "FduBuilder.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
+#include "fdu/ByteBuffer.h"
 #include "fdu/CFdu.h"
 #include "fdu/FduFormat.h"
 
@@ -182,22 +183,39 @@ TEST(Load, ContainerFaultsRefuseTheFile)
     }
 }
 
-TEST(Load, BrokenCompressedDataRefusesTheWholeFile)
+// A broken stream costs its section only; one that holds the directory costs the file.
+TEST(Load, BrokenCompressedDataCostsItsSectionOrTheFileWhenItHoldsTheDirectory)
 {
+    const QByteArray garbage("\x78\xDA\xFF\xFF\xFF\xFF garbage");
     FixtureSection broken{id::Lnbs, oneLnb()};
     broken.packed = true;
-    broken.stored = QByteArray("\x78\xDA\xFF\xFF\xFF\xFF garbage");
+    broken.stored = garbage;
     FduHarness h;
     const fdu::FileResult r = h.open(FduBuilder()
                                          .plain(id::Version, QByteArray("NEW", 4))
                                          .plain(id::Satellites, twoSatellites())
                                          .section(broken)
                                          .build());
-    EXPECT_EQ(r.code, fdu::ResultFileCrashed);
-    EXPECT_EQ(r.text, QStringLiteral("File crashed"));
-    EXPECT_EQ(h.rows(h.db.SatelliteTable), 0) << "no partial load";
-    EXPECT_TRUE(h.file.Version.isEmpty());
-    EXPECT_TRUE(h.file.FilePath.isEmpty());
+    ASSERT_TRUE(r.ok()) << r.text.toStdString();
+    EXPECT_EQ(h.rows(h.db.SatelliteTable), 2);
+    EXPECT_EQ(h.rows(h.db.LnbTable), 0);
+    EXPECT_EQ(h.file.Version, QByteArray("NEW"));
+    EXPECT_EQ(h.file.LoadReport.last().Status, QStringLiteral("skipped: broken compressed data"));
+
+    // The section at 1024, packed, whose stream is broken.
+    QByteArray image = FduBuilder().plain(id::Version, QByteArray("NEW", 4)).build();
+    fdu::ByteBuffer header;
+    header.put32(fdu::format::HeaderId, id::Directory);
+    header.put32(fdu::format::HeaderLength, uint32_t(garbage.size()));
+    header.put32(fdu::format::HeaderCrc, 6000);
+    header.put8(fdu::format::HeaderPacked, fdu::format::PackedZlib);
+    image.replace(1024, 16, header.bytes().left(16));
+    image.replace(1040, garbage.size(), garbage);
+    FduHarness whole;
+    const fdu::FileResult refused = whole.open(image);
+    EXPECT_EQ(refused.code, fdu::ResultInvalidFormat);
+    EXPECT_EQ(whole.rows(whole.db.SatelliteTable), 0);
+    EXPECT_TRUE(whole.file.FilePath.isEmpty());
 }
 
 TEST(Load, MissingFileIsReportedAndChangesNothing)

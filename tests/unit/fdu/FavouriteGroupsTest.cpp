@@ -5,6 +5,7 @@
 #include "FduRecords.h"
 #include "fdu/CFdu.h"
 #include "fdu/FduFormat.h"
+#include "fdu/SkippedSections.h"
 
 #include <gtest/gtest.h>
 
@@ -111,10 +112,39 @@ TEST(FavouriteGroups, AShortBlockGivesWholeSlotsAndALongOneIsRefused)
     ASSERT_TRUE(large.open(FduBuilder().plain(id::FavGroups, groupBlock({"A"}, 2176)).build()).ok());
     EXPECT_EQ(large.rows(large.db.GroupFavTable), 0);
     EXPECT_TRUE(large.file.LoadReport.last().Status.startsWith(QStringLiteral("skipped")));
+}
 
-    FduHarness noEnd;
-    ASSERT_TRUE(noEnd.open(FduBuilder().plain(id::FavGroups, groupBlock({QByteArray(128, 'x')})).build()).ok());
-    EXPECT_EQ(noEnd.rows(noEnd.db.GroupFavTable), 0);
+// Each slot is read on its own: a name that fills its 128 bytes without an end
+// costs that group its name, and the other fifteen keep theirs through a save.
+TEST(FavouriteGroups, ANameWithoutEndCostsOnlyItsOwnGroup)
+{
+    QList<QByteArray> names;
+    for (int g = 1; g <= 16; ++g)
+        names.append("Group " + QByteArray::number(g));
+    names[2] = QByteArray(128, 'x');
+    FduHarness h;
+    ASSERT_TRUE(h.open(FduBuilder().plain(id::FavGroups, groupBlock(names)).build()).ok());
+
+    const auto groupNames = [](dm::MemTable& g) {
+        QList<QByteArray> out;
+        for (g.first(); !g.eof(); g.next())
+            out.append(g["Name"].asString());
+        return out;
+    };
+    QList<QByteArray> expected = names;
+    expected[2] = "";
+    EXPECT_EQ(groupNames(h.db.GroupFavTable), expected);
+    EXPECT_EQ(h.file.GroupNamesWithoutEnd, QList<int>{3});
+    EXPECT_TRUE(h.file.LoadReport.last().Status.startsWith(QStringLiteral("loaded, but")))
+        << h.file.LoadReport.last().Status.toStdString();
+    const std::vector<dm::ops::ListFinding> found = fdu::skippedSectionFindings(h.file);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].message.startsWith(QStringLiteral("Favourite group 3:"))) << found[0].message.toStdString();
+    EXPECT_TRUE(found[0].messageRu.startsWith(QStringLiteral("Группа фаворитов 3:")));
+
+    h.reopen();
+    EXPECT_EQ(groupNames(h.db.GroupFavTable), expected) << "the save keeps the fifteen names";
+    EXPECT_TRUE(h.file.GroupNamesWithoutEnd.isEmpty());
 }
 
 TEST(FavouriteGroups, RoundTrip)

@@ -1,13 +1,14 @@
 // Packed sections are judged by their whole zlib stream, never by the length
 // their header gives: a stream that is damaged, cut short or no stream at all
-// refuses the file with "File crashed", whatever the declared length; a clean
-// stream keeps its first Crc bytes, and a clean stream shorter than that is
-// skipped as before.
+// costs its section, whatever the declared length, and the rest of the list
+// loads; a clean stream keeps its first Crc bytes, and a clean stream shorter
+// than that is skipped as before.
 #include "FduBuilder.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
 #include "fdu/CFdu.h"
 #include "fdu/FduFormat.h"
+#include "fdu/SkippedSections.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ QByteArray withBadAdler(QByteArray stream)
     return stream;
 }
 
-enum class Outcome { Crashed, Loaded, Skipped };
+enum class Outcome { Damaged, Loaded, Skipped };
 
 struct StreamCase {
     const char* what;
@@ -52,13 +53,13 @@ TEST(PackedStream, TheWholeStreamDecidesWhateverTheDeclaredLength)
     const QByteArray notAStream("\x13\x37 these bytes were never packed", 32);
     const StreamCase cases[] = {
         // Damaged data: the trailer's check fails, also where the header wants fewer bytes.
-        {"Adler-32 fails, stream longer than declared", withBadAdler(zlibPack(longer)), length, Outcome::Crashed},
-        {"Adler-32 fails, stream as long as declared", withBadAdler(zlibPack(plain)), length, Outcome::Crashed},
-        {"stream cut before its trailer", zlibPack(longer).chopped(4), length, Outcome::Crashed},
-        {"stream cut inside its data", zlibPack(longer).left(12), 8, Outcome::Crashed},
-        {"no zlib stream, small declared length", notAStream, 976, Outcome::Crashed},
-        {"no zlib stream, huge declared length", notAStream, 0x7B000000, Outcome::Crashed},
-        {"no zlib stream, declared length 0", notAStream, 0, Outcome::Crashed},
+        {"Adler-32 fails, stream longer than declared", withBadAdler(zlibPack(longer)), length, Outcome::Damaged},
+        {"Adler-32 fails, stream as long as declared", withBadAdler(zlibPack(plain)), length, Outcome::Damaged},
+        {"stream cut before its trailer", zlibPack(longer).chopped(4), length, Outcome::Damaged},
+        {"stream cut inside its data", zlibPack(longer).left(12), 8, Outcome::Damaged},
+        {"no zlib stream, small declared length", notAStream, 976, Outcome::Damaged},
+        {"no zlib stream, huge declared length", notAStream, 0x7B000000, Outcome::Damaged},
+        {"no zlib stream, declared length 0", notAStream, 0, Outcome::Damaged},
         // Clean streams.
         {"clean, as long as declared", zlibPack(plain), length, Outcome::Loaded},
         {"clean, longer than declared: the first Crc bytes", zlibPack(longer), length, Outcome::Loaded},
@@ -79,11 +80,18 @@ TEST(PackedStream, TheWholeStreamDecidesWhateverTheDeclaredLength)
                 .section(channels)
                 .build());
         switch (c.outcome) {
-        case Outcome::Crashed:
-            EXPECT_EQ(r.code, fdu::ResultFileCrashed) << c.what;
-            EXPECT_EQ(r.text, QStringLiteral("File crashed")) << c.what;
-            EXPECT_EQ(h.rows(h.db.TrTable), 0) << c.what << ": no partial load";
+        case Outcome::Damaged: {
+            ASSERT_TRUE(r.ok()) << c.what;
+            EXPECT_EQ(h.rows(h.db.ServiceTable), 0) << c.what;
+            EXPECT_EQ(h.rows(h.db.TrTable), 1) << c.what << ": the other sections load";
+            EXPECT_EQ(h.file.Version, QByteArray("V1")) << c.what;
+            EXPECT_EQ(h.file.LoadReport.last().Status, QStringLiteral("skipped: broken compressed data")) << c.what;
+            const fdu::SkippedSections left = fdu::skippedSections(h.file);
+            ASSERT_EQ(left.skipped.size(), 1) << c.what;
+            EXPECT_EQ(left.skipped.first().Id, id::TvServices) << c.what;
+            EXPECT_EQ(left.total, 3) << c.what;
             break;
+        }
         case Outcome::Loaded:
             ASSERT_TRUE(r.ok()) << c.what;
             EXPECT_EQ(h.rows(h.db.ServiceTable), Channels) << c.what;

@@ -1,5 +1,5 @@
-// Saving never loses the original: the first save over a file in a run keeps
-// it as FILE.bak, every write goes through a temporary file and a rename, and
+// Saving never loses the original: the first save over a file since the list
+// was opened keeps it as FILE.bak, every write goes through a temporary file and a rename, and
 // a target that cannot be written is refused with a message and nothing on
 // disk changes.
 #include "FdutoolRun.h"
@@ -113,6 +113,24 @@ TEST_F(SaveSafety, ANewRunKeepsTheFileAsThatRunFoundIt)
     ASSERT_TRUE(fdu::openFile(next, nextDb, path("list.fdu")).ok());
     ASSERT_TRUE(fdu::saveFile(next, nextDb).ok());
     EXPECT_EQ(readAll(path("list.fdu.bak")), firstRun);
+}
+
+// A list opened again, also by the same window, starts afresh: its first save
+// keeps the file as this open found it, here a newer list copied over it.
+TEST_F(SaveSafety, EachOpenKeepsTheFileAsThatOpenFoundIt)
+{
+    renameFirstSatellite("One");
+    ASSERT_TRUE(fdu::saveFile(file, db).ok());
+    ASSERT_EQ(readAll(path("list.fdu.bak")), original);
+
+    const QByteArray newer = readAll(QStringLiteral(CE_DEMO_FDU));
+    ASSERT_TRUE(writeAll(path("list.fdu"), newer));
+    ASSERT_TRUE(fdu::openFile(file, db, path("list.fdu")).ok());
+    renameFirstSatellite("Two");
+    ASSERT_TRUE(fdu::saveFile(file, db).ok());
+    EXPECT_EQ(readAll(path("list.fdu.bak")), newer);
+    ASSERT_TRUE(fdu::saveFile(file, db).ok());
+    EXPECT_EQ(readAll(path("list.fdu.bak")), newer) << "later saves of that list leave the copy alone";
 }
 
 TEST_F(SaveSafety, OnlyAFileThatExistsIsKept)

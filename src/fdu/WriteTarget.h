@@ -1,0 +1,16 @@
+#pragma once
+// The one check every writing command makes before it writes a file (the save,
+// "Сохранить как...", the flash drive, CSV, PDF, `fdutool` save-as, build and
+// export): the target must be a regular file or not exist yet, never a device,
+// a FIFO or a folder, which a write through a temporary file and a rename would
+// replace; and it must not be the file the command reads from, unless writing
+// there is the command's job (the save), whose caller passes no input.
+
+#include <QString>
+
+namespace fdu {
+
+// Empty when `target` may be written; else the message, naming the target.
+QString writeTargetProblem(const QString& target, const QString& input = {});
+
+} // namespace fdu
