@@ -160,18 +160,6 @@
         <translation>Write to flash drive</translation>
     </message>
     <message>
-        <source>%1 из %2 секций повреждена и не загружена: %3. При сохранении список будет записан без неё.</source>
-        <translation>%1 of %2 sections is damaged and was not loaded: %3. A save writes the list without it.</translation>
-    </message>
-    <message>
-        <source>%1 из %2 секций повреждены и не загружены: %3. При сохранении список будет записан без них.</source>
-        <translation>%1 of %2 sections are damaged and were not loaded: %3. A save writes the list without them.</translation>
-    </message>
-    <message>
-        <source>Этот файл загружен не полностью: %1 из %2 секций повреждены (%3). Если записать список поверх файла, они будут потеряны. Записать?</source>
-        <translation>This file was not loaded whole: %1 of %2 sections are damaged (%3). Writing the list over the file loses them. Write it?</translation>
-    </message>
-    <message>
         <source>Фильтр</source>
         <translation>Filter</translation>
     </message>
@@ -236,10 +224,6 @@
 Без пары в этом списке: %4, в образце: %5.</source>
         <translation>Channels matched: %1 (by SvcId and transponder: %2, by name: %3).
 Without a counterpart in this list: %4, in the reference: %5.</translation>
-    </message>
-    <message>
-        <source>Группы фаворитов переписаны у %1 каналов.</source>
-        <translation>Favourite groups rewritten for %1 channels.</translation>
     </message>
     <message>
         <source>Без подходящей группы пропущено членств: %1.</source>
@@ -542,6 +526,83 @@ It has been removed from the recent files.</translation>
     <message>
         <source>Поле «%1» нельзя изменить.</source>
         <translation>The field &apos;%1&apos; cannot be changed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n из %1 секций повреждены и не загружены: %2. При сохранении список будет записан без них.</source>
+        <translation>
+            <numerusform>%n of %1 sections is damaged and was not loaded: %2. A save writes the list without it.</numerusform>
+            <numerusform>%n of %1 sections are damaged and were not loaded: %2. A save writes the list without them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Этот файл загружен не полностью: %n из %1 секций повреждены (%2). Если записать список поверх файла, они будут потеряны. Записать?</source>
+        <translation>
+            <numerusform>This file was not loaded whole: %n of %1 sections is damaged (%2). Writing the list over the file loses it. Write it?</numerusform>
+            <numerusform>This file was not loaded whole: %n of %1 sections are damaged (%2). Writing the list over the file loses them. Write it?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Группы фаворитов переписаны у %n каналов.</source>
+        <translation>
+            <numerusform>Favourite groups rewritten for %n channel.</numerusform>
+            <numerusform>Favourite groups rewritten for %n channels.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>сортировка по «%1»</source>
+        <translation>sort by “%1”</translation>
+    </message>
+    <message>
+        <source>Номер %1 меньше 1.</source>
+        <translation>Number %1 is below 1.</translation>
+    </message>
+    <message>
+        <source>Группа %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <source>Будет переименовано каналов: %1</source>
+        <translation>Channels to rename: %1</translation>
+    </message>
+    <message>
+        <source>Переименовано каналов: %1</source>
+        <translation>Channels renamed: %1</translation>
+    </message>
+    <message>
+        <source>Только в выбранных строках</source>
+        <translation>Only in the chosen rows</translation>
+    </message>
+    <message>
+        <source>Найти и заменить</source>
+        <translation>Find and replace</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Заменить на:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Приёмник не покажет %1.</source>
+        <translation>The receiver cannot show %1.</translation>
+    </message>
+    <message>
+        <source>Название «%1» длиннее %2 знаков.</source>
+        <translation>The name “%1” is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>заменить «%1» на «%2» в названиях</source>
+        <translation>replace “%1” with “%2” in names</translation>
     </message>
 </context>
 </TS>

@@ -78,10 +78,13 @@ void Navigation::PageControl1Change()
 
 void Navigation::FilterItemClick()
 {
-    if (filterChecked_)
+    if (filterChecked_) {
         FilterBySatellite();
-    else
+    } else {
+        // The selection goes; each channel tab keeps showing its own kind.
         db_.ClearFilters();
+        PageControl1Change();
+    }
     emit filtersApplied(Step::FilterToggle);
 }
 

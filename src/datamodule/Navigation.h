@@ -34,7 +34,8 @@ public:
 
     // The tab filter of the current tab.
     void PageControl1Change();
-    // After "Фильтр" flipped: the satellite filter, or no filter on any table.
+    // After "Фильтр" flipped: the satellite filter, or no selection on any table
+    // and the tab filter of the current tab.
     void FilterItemClick();
     // With "Фильтр" checked: the current satellite's transponders and channels.
     void FilterBySatellite();

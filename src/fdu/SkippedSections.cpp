@@ -61,7 +61,7 @@ SectionName sectionName(uint32_t id)
     case Id::Timers: return {QStringLiteral("timers"), QStringLiteral("таймеры")};
     case Id::FavGroups: return {QStringLiteral("favourite groups"), QStringLiteral("группы фаворитов")};
     case Id::BlockRecords: return {QStringLiteral("block records"), QStringLiteral("служебные записи")};
-    default: return {QStringLiteral("section %1").arg(hexId(id)), QStringLiteral("секция %1").arg(hexId(id))};
+    default: return {QStringLiteral("section %1").arg(hexId(id)), QStringLiteral("секция %1").arg(hexId(id)), false};
     }
 }
 
@@ -86,14 +86,16 @@ std::vector<dm::ops::ListFinding> skippedSectionFindings(const CFdu& file)
     std::vector<dm::ops::ListFinding> out;
     for (const SectionReport& s : skippedSections(file).skipped) {
         const SectionName name = sectionName(s.Id);
+        // A section without a name of its own is named by its identifier once.
+        const QString en = name.known ? QStringLiteral("Section \"%1\" (%2)").arg(name.en, hexId(s.Id))
+                                      : QStringLiteral("Section %1").arg(hexId(s.Id));
+        const QString ru = name.known ? QStringLiteral("Секция «%1» (%2)").arg(name.ru, hexId(s.Id))
+                                      : QStringLiteral("Секция %1").arg(hexId(s.Id));
         out.push_back({dm::ops::FindingKind::SectionNotLoaded,
                        {},
                        -1,
-                       QStringLiteral("Section \"%1\" (%2) was not loaded (%3); a save writes the list without it")
-                           .arg(name.en, hexId(s.Id), s.Status),
-                       QStringLiteral("Секция «%1» (%2) повреждена и не загружена; при сохранении список "
-                                      "будет записан без неё")
-                           .arg(name.ru, hexId(s.Id))});
+                       en + QStringLiteral(" was not loaded (%1); a save writes the list without it").arg(s.Status),
+                       ru + QStringLiteral(" повреждена и не загружена; при сохранении список будет записан без неё")});
     }
     for (const int group : file.GroupNamesWithoutEnd)
         out.push_back(

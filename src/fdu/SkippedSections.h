@@ -26,6 +26,7 @@ SkippedSections skippedSections(const CFdu& file);
 struct SectionName {
     QString en;
     QString ru;
+    bool known = true; // false: a section kind the editor has no name for ("section FD03015A")
 };
 SectionName sectionName(uint32_t id);
 

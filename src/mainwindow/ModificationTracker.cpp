@@ -13,8 +13,6 @@ ModificationTracker::ModificationTracker(dm::TDM_7xx& dm) : dm_(dm)
 
 bool ModificationTracker::isModified() const
 {
-    if (modified_)
-        return true;
     for (dm::MemTable* table : dm_.dataTables()) {
         const auto state = table->state();
         if (state == dm::MemTable::State::Insert || state == dm::MemTable::State::Edit)

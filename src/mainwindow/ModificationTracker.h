@@ -2,8 +2,7 @@
 // Hears every post and delete on the data tables, so the window can record the
 // changes made outside its commands (typing in a grid, a look-up or check box) as
 // steps of their own. It also knows what the history cannot see: a row still being
-// edited, and a sort (the sort's commands call markModified; a sort is a way of
-// viewing the list that the next save nevertheless writes).
+// edited.
 
 #include <QObject>
 
@@ -17,10 +16,8 @@ class ModificationTracker : public QObject {
 public:
     explicit ModificationTracker(dm::TDM_7xx& dm);
 
-    // A sort not yet saved, or a row being edited.
+    // A row being edited.
     bool isModified() const;
-    void markModified() { modified_ = true; }
-    void markSaved() { modified_ = false; }
 
     enum class Change { Post, Delete };
 
@@ -46,6 +43,5 @@ private:
     void noteChange(dm::MemTable& table, Change change);
 
     dm::TDM_7xx& dm_;
-    bool modified_ = false;
     bool paused_ = false;
 };

@@ -30,6 +30,18 @@ void enterAtEdge(grid::DBGridEh& g, bool first)
     }
 }
 
+// F6 lands on the names: the Name column of the current row, where it can be typed into.
+void enterAtName(grid::DBGridEh& g)
+{
+    const int column = g.columnOfField("Name");
+    const int row = g.currentIndex().isValid() ? g.currentIndex().row() : -1;
+    if (row < 0 || column < 0 || g.isColumnHidden(column))
+        return;
+    const QModelIndex name = g.model()->index(row, column);
+    if (g.model()->flags(name) & Qt::ItemIsEditable)
+        g.selectionModel()->setCurrentIndex(name, QItemSelectionModel::NoUpdate);
+}
+
 } // namespace
 
 PanelFocusCycle::PanelFocusCycle(QWidget& window, std::vector<grid::DBGridEh*> grids)
@@ -67,6 +79,8 @@ void PanelFocusCycle::step(bool next, bool fromTab)
     grid::DBGridEh* target = shown[size_t(((at + (next ? 1 : -1)) % count + count) % count)];
     if (fromTab)
         enterAtEdge(*target, next);
+    else
+        enterAtName(*target);
     target->activateWindow();
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

@@ -1,23 +1,18 @@
 #include "mainwindow/PendingEdits.h"
 
 #include "mainwindow/Caption.h"
+#include "mainwindow/ReceiverTextRule.h"
 #include "mainwindow/grid/DBGridEh.h"
 
 #include "datamodule/TDM_7xx.h"
-#include "fdu/ReceiverCharset.h"
 
 namespace {
-// What the receiver can show is one rule, shared with the problems panel's check of names.
 QString receiverTextRefusal(const QString& typed)
 {
-    const QString bad = fdu::unshowableCharacters(typed);
+    const QString bad = ReceiverTextRule::unshowableQuoted(typed);
     if (bad.isEmpty())
         return {};
-    QStringList quoted;
-    for (const char32_t c : bad.toUcs4())
-        quoted << QStringLiteral("\"%1\"").arg(QString::fromUcs4(&c, 1));
-    return Caption::tr("Приёмник не покажет %1. Уберите это из текста и нажмите Enter (Esc отменяет правку).")
-        .arg(quoted.join(QStringLiteral(", ")));
+    return Caption::tr("Приёмник не покажет %1. Уберите это из текста и нажмите Enter (Esc отменяет правку).").arg(bad);
 }
 } // namespace
 

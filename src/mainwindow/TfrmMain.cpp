@@ -14,6 +14,7 @@
 #include "mainwindow/WindowViewHooks.h"
 #include "mainwindow/editing/ColumnSortCommands.h"
 #include "mainwindow/editing/FindFilter.h"
+#include "mainwindow/editing/FindReplaceCommand.h"
 #include "mainwindow/editing/WindowEditing.h"
 #include "mainwindow/files/WindowFiles.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
@@ -92,6 +93,13 @@ void TfrmMain::buildParts()
         editing_->find().setFindText(text);
         editing_->find().applyFind();
     };
+    historyHooks.sortMarks = [this] {
+        return editing_ ? editing_->columnSorts().marks() : std::shared_ptr<const ColumnSortMarks>();
+    };
+    historyHooks.showSortMarks = [this](const ColumnSortMarks* marks) {
+        if (editing_)
+            editing_->columnSorts().showMarks(marks);
+    };
     history_ = new WindowHistory(dm_, files_->file(), nav_, *pending_, *settings_, *env_.dialogs,
                                  {this, ui_.TBXToolbar3}, std::move(historyHooks));
 
@@ -127,7 +135,6 @@ void TfrmMain::buildParts()
     editingHooks.joinLooseChange = [this](const StepName& caption, const std::function<void()>& work) {
         return history_->joinLooseChange(caption, work);
     };
-    editingHooks.markModified = [this] { history_->markModified(); };
     WindowEditing::Controls editingControls;
     editingControls.SatDBGrid = ui_.SatDBGrid;
     editingControls.TpDBGrid = ui_.TpDBGrid;
@@ -141,6 +148,9 @@ void TfrmMain::buildParts()
     editingControls.TBXStatusBar1 = ui_.TBXStatusBar1;
     editingControls.findField = ui_.findField;
     editing_ = new WindowEditing(dm_, nav_, files_->file().FavCount, editingControls, editingHooks, this);
+    findReplace_ = new FindReplaceCommand(dm_, nav_, *env_.dialogs,
+                                          {this, history_->editMenu(), ui_.channelPages(), ui_.TBXStatusBar1},
+                                          editingHooks, this);
 }
 
 void TfrmMain::wireHandlers()
@@ -188,11 +198,18 @@ void TfrmMain::wireHandlers()
     connectGuarded(guarded_, ui_.TabSheet6->DBGridEh6, &grid::DBGridEh::keyUp, this, &TfrmMain::FilterFavourites);
 }
 
+namespace {
+constexpr int NoticeMilliseconds = 8000;
+}
+
 void TfrmMain::reportControlErrors()
 {
     auto show = [this](const QString& message) { env_.dialogs->showError(this, message); };
-    for (auto* g : findChildren<grid::DBGridEh*>())
+    for (auto* g : findChildren<grid::DBGridEh*>()) {
         connect(g, &grid::DBGridEh::errorOccurred, this, show);
+        connect(g, &grid::DBGridEh::notice, ui_.TBXStatusBar1,
+                [this](const QString& message) { ui_.TBXStatusBar1->showMessage(message, NoticeMilliseconds); });
+    }
     for (auto* box : findChildren<grid::DBLookupComboboxEh*>())
         connect(box, &grid::DBLookupComboboxEh::errorOccurred, this, show);
     for (auto* box : findChildren<grid::DBCheckBoxEh*>())
@@ -204,6 +221,7 @@ void TfrmMain::showOpenState(bool open)
     ui_.TBXToolbar3->FilterItem->setEnabled(open);
     ui_.PageControl1->setEnabled(open);
     ui_.findField->setEnabled(open);
+    findReplace_->FindReplaceItem->setEnabled(open);
     history_->updateUndoControls();
 }
 

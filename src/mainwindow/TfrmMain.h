@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 
+class FindReplaceCommand;
 class ListTools;
 class NavigationBinding;
 class PendingEdits;
@@ -183,6 +184,7 @@ private:
     NavigationBinding* navigationBinding_ = nullptr;
     ListTools* listTools_ = nullptr;
     WindowEditing* editing_ = nullptr;
+    FindReplaceCommand* findReplace_ = nullptr;
     std::unique_ptr<WindowViewHooks> hooks_;
     std::unique_ptr<platform::TrayIcon> tray_;
     StatusCounts* counts_ = nullptr; // from the first list opened

@@ -6,7 +6,7 @@ bool UndoDocument::sameContent(const UndoDocument& other) const
         return false;
     if (tables == other.tables)
         return true;
-    return tables && other.tables && tables->sameContent(*other.tables);
+    return tables && other.tables && tables->sameContent(*other.tables) && tables->sameWrittenOrder(*other.tables);
 }
 
 UndoStack::UndoStack(Limits limits) : limits_(limits)

@@ -1,6 +1,7 @@
 #include "mainwindow/WindowDialogs.h"
 
 #include "mainwindow/Caption.h"
+#include "mainwindow/FindReplaceDialog.h"
 #include "mainwindow/WindowTitle.h"
 
 #include <QFileDialog>
@@ -82,6 +83,14 @@ bool WindowDialogs::askSaveOverDamaged(QWidget* parent, const QString& text)
 void WindowDialogs::showAbout(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::about(parent, title, text);
+}
+
+std::optional<FindReplaceRequest> WindowDialogs::askFindReplace(QWidget* parent, const FindReplaceQuestion& question)
+{
+    FindReplaceDialog dialog(question, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.request();
 }
 
 QString WindowDialogs::withFduExtension(const QString& path)

@@ -2,8 +2,12 @@
 // Every dialog and message box the window shows goes through here, so that the
 // window can be driven without a person (tests replace the answers).
 
+#include "mainwindow/FindReplaceQuestion.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -32,6 +36,8 @@ public:
     // sections; true: write all the same.
     virtual bool askSaveOverDamaged(QWidget* parent, const QString& text);
     virtual void showAbout(QWidget* parent, const QString& title, const QString& text);
+    // "Найти и заменить"; nothing when the user cancels.
+    virtual std::optional<FindReplaceRequest> askFindReplace(QWidget* parent, const FindReplaceQuestion& question);
 
     // A typed name without an extension gets ".fdu".
     static QString withFduExtension(const QString& path);

@@ -1,5 +1,7 @@
 #include "mainwindow/WindowTitle.h"
 
+#include "ProgramInfo.h"
+
 namespace WindowTitle {
 
 QString applicationName()
@@ -9,17 +11,12 @@ QString applicationName()
 
 QString atStart()
 {
-    return applicationName() + QStringLiteral(" v1.0.2.4");
+    return applicationName() + QStringLiteral(" v") + QLatin1String(ProgramInfo::Version);
 }
 
 QString forOpenFile(const QString& path, const QString& version)
 {
     return applicationName() + QStringLiteral(" [") + path + QStringLiteral("][") + version + QStringLiteral("]");
-}
-
-QString forSavedAs(const QString& path)
-{
-    return applicationName() + QStringLiteral(" [") + path + QStringLiteral("]");
 }
 
 } // namespace WindowTitle

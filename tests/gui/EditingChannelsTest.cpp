@@ -310,5 +310,31 @@ TEST_F(EditingTest, TheChannelBoxesEditTheCurrentChannel)
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
 }
 
+// A channel added to the demo list's TV channels is numbered after them, and its
+// number is shown whole at once.
+class AddChannelToDemo : public EditingTest {
+protected:
+    void SetUp() override { open(harness.demoCopy()); }
+};
+
+TEST_F(AddChannelToDemo, TheNewChannelIsNumberedAfterItsKindAndShownWhole)
+{
+    w().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    const int tvChannels = tvGrid()->model()->rowCount();
+    ASSERT_GT(tvChannels, 80);
+    menus().TBXItem12->trigger();
+    QCoreApplication::processEvents();
+    const QString number = QString::number(tvChannels + 1);
+    EXPECT_EQ(db().ServiceTable.field("N").asInteger(), tvChannels + 1);
+    const int row = rowShowing(tvGrid(), QStringLiteral("New Channel"));
+    ASSERT_GE(row, 0);
+    const int nColumn = tvGrid()->columnOfField("N");
+    EXPECT_EQ(tvGrid()->model()->index(row, nColumn).data().toString(), number);
+    QFont bold = tvGrid()->font();
+    bold.setBold(true);
+    EXPECT_GE(tvGrid()->columnWidth(nColumn), QFontMetrics(bold).horizontalAdvance(number)) << "the number is not cut";
+}
+
 } // namespace
 } // namespace editing

@@ -51,10 +51,12 @@ protected:
     QStringList groupNames() { return tableOrder(db().GroupFavTable).mid(0, 3); }
 };
 
-// The submenu: the three named groups as given, then the unnamed slots, all enabled.
+// The submenu: the three named groups as given, then the unnamed slots by their
+// number ("Группа 4" …), all enabled.
 std::vector<GroupItem> groupItems(std::vector<GroupItem> named)
 {
-    named.resize(16, GroupItem{QString(), true});
+    for (int n = int(named.size()) + 1; n <= 16; ++n)
+        named.push_back({QStringLiteral("Группа %1").arg(n), true});
     return named;
 }
 

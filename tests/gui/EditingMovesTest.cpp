@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DragCase{"third onto first", 2, 0, {"Sirius", "Astra", "Hotbird", "Amos", "Thor"}, "Sirius"},
                       DragCase{"first onto third", 0, 2, {"Hotbird", "Sirius", "Astra", "Amos", "Thor"}, "Astra"},
                       DragCase{"onto the next row", 1, 2, {"Astra", "Sirius", "Hotbird", "Amos", "Thor"}, "Hotbird"},
-                      // The move has no target after the last row of the table.
-                      DragCase{"onto the last row", 1, 4, Satellites, "Thor"},
+                      DragCase{"onto the last row", 1, 4, {"Astra", "Sirius", "Amos", "Thor", "Hotbird"}, "Hotbird"},
+                      DragCase{"the last row up", 4, 3, {"Astra", "Hotbird", "Sirius", "Thor", "Amos"}, "Thor"},
                       DragCase{"plain click", 3, 3, Satellites, "Amos"}),
     [](const auto& row) {
         std::string name = row.param.what;
@@ -63,13 +63,14 @@ TEST_F(EditingTest, DraggingAChannelCountsTheWholeServiceTable)
     EXPECT_EQ(tableOrder(db().ServiceTable), expected + RadioInFileOrder);
 }
 
-TEST_F(EditingTest, DroppingOnTheLastRadioChannelChangesNothing)
+TEST_F(EditingTest, DroppingOnTheLastRadioChannelPutsItLast)
 {
     showTab(Radio);
     dragRow(radioGrid(), 0, 2); // "Astra Radio" is the last row of the whole table
-    EXPECT_EQ(shownTexts(radioGrid()), RadioInFileOrder);
+    EXPECT_EQ(shownTexts(radioGrid()), QStringList({"Hotbird Radio", "Astra Radio", "Amos Radio"}));
+    EXPECT_EQ(tableOrder(db().ServiceTable).last(), QStringLiteral("Amos Radio"));
     dragRow(radioGrid(), 2, 0);
-    EXPECT_EQ(shownTexts(radioGrid()), QStringList({"Astra Radio", "Amos Radio", "Hotbird Radio"}));
+    EXPECT_EQ(shownTexts(radioGrid()), QStringList({"Amos Radio", "Hotbird Radio", "Astra Radio"}));
 }
 
 // ---- typed positions
@@ -118,16 +119,27 @@ TEST_F(EditingTest, TypingTwoDigitsMovesTwiceAndEndsAtTheWholeNumber)
     EXPECT_EQ(current(db().ServiceTable), QStringLiteral("Amos 2"));
 }
 
-TEST_F(EditingTest, PositionsOutsideTheTableMoveNothing)
+// The number of rows, or any larger number, puts the row last; 0 moves nothing.
+TEST_F(EditingTest, TypedPositionsFromTheRowCountOnPutTheRowLast)
 {
-    pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
+    const QStringList hotbirdLast = {"Astra", "Sirius", "Amos", "Thor", "Hotbird"};
+    struct Case {
+        const char* text;
+        QStringList order;
+    };
+    const Case cases[] = {{"0", Satellites}, {"5", hotbirdLast}, {"6", hotbirdLast}, {"99", hotbirdLast}};
     SpinEditItem* spin = ui(w()).TBXSpinEditItem3();
-    // 5, the number of satellites, has no place to go before: the move needs a row after it.
-    for (const char* text : {"0", "5", "6", "99"}) {
-        SCOPED_TRACE(text);
-        typeInto(spin, QString::fromLatin1(text));
-        EXPECT_EQ(tableOrder(db().SatelliteTable), Satellites);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
+        typeInto(spin, QString::fromLatin1(c.text));
+        EXPECT_EQ(tableOrder(db().SatelliteTable), c.order);
+        EXPECT_EQ(current(db().SatelliteTable), QStringLiteral("Hotbird"));
+        if (w().undoHistory().position() > 0)
+            ui(w()).UndoItem()->trigger();
+        EXPECT_EQ(tableOrder(db().SatelliteTable), Satellites) << "one step, undone";
     }
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
     spin->findChild<QLineEdit*>()->selectAll();
     QTest::keyClick(spin, Qt::Key_Backspace); // empty text
     EXPECT_EQ(tableOrder(db().SatelliteTable), Satellites);

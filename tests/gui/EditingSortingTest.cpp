@@ -122,6 +122,47 @@ TEST_F(SortingTest, MovesChangeNothingWhileSortedAndTheStatusBarSaysWhy)
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
 }
 
+// The sort is the order the next save writes: a click that changes the order is a
+// step the user can undo, with its markers; the title, the history and the file agree.
+TEST_F(SortingTest, ASortThatChangesTheOrderIsAStepOfTheHistory)
+{
+    grid::DBGridEh* sats = ui(w()).SatDBGrid();
+    const QStringList stored = tableOrder(db().SatelliteTable);
+    const QStringList sorted = {"Amos", "Astra", "Hotbird", "Sirius", "Thor"};
+    clickTitle(sats, "Name");
+    EXPECT_TRUE(w().isModified());
+    EXPECT_TRUE(w().windowTitle().endsWith(QStringLiteral(" *")));
+    ASSERT_TRUE(w().undoHistory().canUndo());
+
+    pick(tvGrid(), QStringLiteral("Amos 1"));
+    menus().TBXItem2->trigger(); // an edit made while sorted
+    ui(w()).UndoItem()->trigger();
+    EXPECT_EQ(tableOrder(db().SatelliteTable), sorted) << "undoing the edit keeps the sort";
+    EXPECT_EQ(marker(sats, "Name"), SortMarker::Up);
+
+    ui(w()).UndoItem()->trigger();
+    EXPECT_EQ(tableOrder(db().SatelliteTable), stored);
+    EXPECT_FALSE(db().SatelliteTable.isSorted());
+    EXPECT_EQ(marker(sats, "Name"), SortMarker::None);
+    EXPECT_FALSE(w().isModified()) << "back to what the file holds";
+
+    ui(w()).RedoItem()->trigger();
+    EXPECT_EQ(tableOrder(db().SatelliteTable), sorted);
+    EXPECT_EQ(marker(sats, "Name"), SortMarker::Up);
+    EXPECT_TRUE(w().isModified());
+    EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+}
+
+TEST_F(SortingTest, ASortThatLeavesTheOrderAsItWasChangesNothingTheFileHolds)
+{
+    clickTitle(ui(w()).SatDBGrid(), "N"); // the numbers already run in stored order
+    EXPECT_EQ(marker(ui(w()).SatDBGrid(), "N"), SortMarker::Up);
+    EXPECT_TRUE(db().SatelliteTable.isSorted());
+    EXPECT_FALSE(w().isModified());
+    EXPECT_FALSE(w().undoHistory().canUndo());
+    EXPECT_FALSE(w().windowTitle().endsWith(QStringLiteral(" *")));
+}
+
 TEST_F(SortingTest, SavingWritesTheSortedOrderAndKeepsTheSort)
 {
     clickTitle(ui(w()).SatDBGrid(), "Name");

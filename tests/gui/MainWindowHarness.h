@@ -19,6 +19,8 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class RecordingDialogs : public WindowDialogs {
 public:
@@ -36,6 +38,11 @@ public:
     QStringList saveOverDamagedQuestions;
     int aboutBoxes = 0;
     QString aboutText;
+    // "Найти и заменить": the answers given (none left: cancelled), and for each
+    // question whether rows were chosen and what the dialog previewed for the answer.
+    std::deque<FindReplaceRequest> findReplaceAnswers;
+    QStringList findReplacePreviews;
+    std::vector<bool> findReplaceRowsChosen;
 
     QString askOpenPath(QWidget*) override { return next(openAnswers); }
     QString askSavePath(QWidget*) override { return next(saveAnswers); }
@@ -50,6 +57,16 @@ public:
         aboutText = text;
     }
     bool askSaveOverDamaged(QWidget*, const QString& text) override;
+    std::optional<FindReplaceRequest> askFindReplace(QWidget*, const FindReplaceQuestion& question) override
+    {
+        findReplaceRowsChosen.push_back(question.rowsChosen);
+        if (findReplaceAnswers.empty())
+            return std::nullopt;
+        const FindReplaceRequest answer = findReplaceAnswers.front();
+        findReplaceAnswers.pop_front();
+        findReplacePreviews << question.preview(answer).text();
+        return answer;
+    }
 
 private:
     static QString next(std::deque<QString>& answers);

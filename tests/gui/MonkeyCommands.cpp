@@ -121,6 +121,18 @@ void sortByTitle(T& t)
         t.clickTitle(g, t.below(columns));
 }
 
+// "Фильтр" on, a satellite or transponder, "Фильтр" off, a title: the steps after
+// which a channel tab once showed the other kind.
+void filterThenSort(T& t)
+{
+    QAction* filter = ui(t.w()).TBXToolbar3()->FilterItem;
+    if (!filter->isChecked())
+        filter->trigger();
+    t.clickRow(t.oneOf({ui(t.w()).SatDBGrid(), ui(t.w()).TpDBGrid()}));
+    filter->trigger();
+    t.clickShownTitle(t.oneOf({ui(t.w()).SatDBGrid(), ui(t.w()).TpDBGrid(), t.shownChannelGrid()}));
+}
+
 void referenceOrder(T& t)
 {
     ListToolsMenu* tools = ui(t.w()).ListToolsSubmenu();
@@ -185,6 +197,7 @@ std::vector<Command> MonkeyTest::commandTable()
         {"filter", 2, false, [](T& t) { ui(t.w()).TBXToolbar3()->FilterItem->trigger(); }},
         {"find", 2, false, typeFindText},
         {"sort by title", 2, false, sortByTitle},
+        {"filter, satellite, filter, sort", 2, false, filterThenSort},
         // choosing several rows
         {"choose more", 3, false,
          [](T& t) {

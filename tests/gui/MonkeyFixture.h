@@ -6,6 +6,7 @@
 #include "EditingFixture.h"
 
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/grid/TableModel.h"
 
 #include <QHeaderView>
 
@@ -115,6 +116,35 @@ public:
     {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // ---- what the window shows and writes
+    // A channel shown on a channel tab that is not of the tab's kind (TV on the TV tab,
+    // radio on the radio tab), by name; empty when every row is of its tab's kind.
+    QString wrongKindShown()
+    {
+        if (tab() != Tv && tab() != Radio)
+            return {};
+        grid::DBGridEh* g = tab() == Tv ? tvGrid() : radioGrid();
+        const int kind = tab() == Tv ? 1 : 0;
+        dm::MemTable& services = db().ServiceTable;
+        for (int row = 0; row < g->model()->rowCount(); ++row) {
+            const dm::MemTable::RowScope scope(services, g->tableModel()->rowIdAt(row));
+            if (services.field("TypCh").asInteger() != kind)
+                return dm::Cp1251::toUnicode(services.field("Name").asString());
+        }
+        return {};
+    }
+    // A click on the title of a column shown, in a grid that sorts its table.
+    void clickShownTitle(grid::DBGridEh* g)
+    {
+        QHeaderView* titles = g->horizontalHeader();
+        std::vector<int> shown;
+        for (int c = 0; c < titles->count(); ++c)
+            if (!g->isColumnHidden(c))
+                shown.push_back(c);
+        if (!shown.empty())
+            clickTitle(g, shown[size_t(below(int(shown.size())))]);
     }
 
     // ---- what the window shows and writes

@@ -1,8 +1,8 @@
 // A long random run of the window's own commands on the demo list, through their
 // actions, menus, keys and grid gestures. After every step nothing may have
-// failed, the grids show what their tables let through and the status figures
-// agree with the tables; after every save the file loads again to the same dump;
-// at the end, undoing every step gives back the list as it was opened.
+// failed, the grids show what their tables let through, each channel tab shows
+// its own kind only, and the status figures agree with the tables; after every save the file loads again to the same
+// dump; at the end, undoing every step gives back the list as it was opened.
 //
 // CE_MONKEY_SEED and CE_MONKEY_STEPS choose the run (defaults below keep
 // ./test.sh quick); a failure prints both and the steps that led to it.
@@ -70,6 +70,7 @@ protected:
                 EXPECT_EQ(g->model()->rowCount(), g->table()->recordCount()) << g->objectName().toStdString();
             }
         checkStatusFigures();
+        EXPECT_EQ(wrongKindShown(), QString()) << command.toStdString() << ": a channel of the other kind is shown";
     }
 
     // A saved file loads again, and saves again, to the same dump.
@@ -96,16 +97,15 @@ protected:
             << "the reopened file gives another list";
     }
 
-    // Sorts are not steps of the history: they come off first, then every step is undone.
+    // Sorts are steps of the history too: undoing every step takes them off.
     void undoEverything()
     {
-        for (grid::DBGridEh* g : sortableGrids())
-            for (int clicks = 0; !g->sortMarkedColumns().isEmpty() && clicks < 100; ++clicks)
-                clickTitle(g, g->sortMarkedColumns().first());
         while (ui(w()).UndoItem()->isEnabled())
             QTest::keySequence(&w(), QKeySequence::Undo);
         settle();
         EXPECT_EQ(w().undoHistory().position(), 0);
+        for (grid::DBGridEh* g : sortableGrids())
+            EXPECT_TRUE(g->sortMarkedColumns().isEmpty()) << g->objectName().toStdString();
     }
 
     void printRun(uint32_t seed, int steps, const QStringList& done)

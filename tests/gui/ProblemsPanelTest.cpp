@@ -141,6 +141,7 @@ TEST_F(ProblemsWhileEditing, ABurstOfEditsCostsOneCheckAndTheLineLeadsToTheChann
 {
     EXPECT_FALSE(panel().isVisible());
     EXPECT_EQ(countText(), QStringLiteral("Проблемы: 0"));
+    EXPECT_TRUE(ui(w()).ProblemsCount()->icon().isNull()) << "no warning sign without a problem";
 
     panel().setDelays(0, 3600 * 1000);
     QSignalSpy checks(&panel(), &ProblemsPanel::countChanged);
@@ -154,6 +155,7 @@ TEST_F(ProblemsWhileEditing, ABurstOfEditsCostsOneCheckAndTheLineLeadsToTheChann
     ASSERT_EQ(kinds(panel()), std::vector{FindingKind::NoType});
     EXPECT_TRUE(panel().isVisible());
     EXPECT_EQ(countText(), QStringLiteral("Проблемы: 1"));
+    EXPECT_FALSE(ui(w()).ProblemsCount()->icon().isNull());
 
     // No tab filter shows a channel without a type: the TV grid shows them all.
     setFilterChecked(true);
@@ -168,6 +170,7 @@ TEST_F(ProblemsWhileEditing, ABurstOfEditsCostsOneCheckAndTheLineLeadsToTheChann
     ASSERT_TRUE(waitForCount(panel(), 0));
     EXPECT_FALSE(panel().isVisible());
     EXPECT_EQ(countText(), QStringLiteral("Проблемы: 0"));
+    EXPECT_TRUE(ui(w()).ProblemsCount()->icon().isNull());
 }
 
 TEST_F(ProblemsWhileEditing, DeletingASatelliteTheChannelsStillNameIsReported)

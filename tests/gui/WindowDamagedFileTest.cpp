@@ -25,11 +25,12 @@ using fdutest::recordData;
 
 namespace {
 
-// Five sections; the transponders and the channel names fail their CRC.
-QByteArray damagedList()
+// Five sections; the channel names fail their CRC, and the transponders too unless `namesOnly`.
+QByteArray damagedList(bool namesOnly = false)
 {
     FixtureSection transponders{id::Transponders, recordData(1, {fdutest::transponderRecord(11000, 27500, 0)})};
-    transponders.crc = 0x12345678;
+    if (!namesOnly)
+        transponders.crc = 0x12345678;
     FixtureSection names{id::ServiceNames, fdutest::nameTableData({"One"})};
     names.crc = 0x1;
     return FduBuilder()
@@ -87,6 +88,37 @@ TEST_F(DamagedFile, TheMessageSpeaksTheLanguageOfTheWindow)
     EXPECT_EQ(harness.dialogs->messages,
               QStringList{"2 of 5 sections are damaged and were not loaded: transponders, channel names. A save "
                           "writes the list without them."});
+}
+
+// One section left out is told in the singular, in both languages, at the open and
+// before a save over the file.
+TEST_F(DamagedFile, OneSectionLeftOutIsToldInTheSingular)
+{
+    struct Case {
+        QLocale locale;
+        QString opened;
+        QString saveOver;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia),
+         "1 из 5 секций повреждена и не загружена: названия каналов. При сохранении список будет записан без неё.",
+         "Этот файл загружен не полностью: 1 из 5 секций повреждена (названия каналов). Если записать список поверх "
+         "файла, она будет потеряна. Записать?"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom),
+         "1 of 5 sections is damaged and was not loaded: channel names. A save writes the list without it.",
+         "This file was not loaded whole: 1 of 5 sections is damaged (channel names). Writing the list over the "
+         "file loses it. Write it?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        MainWindowHarness fresh; // no language chosen before
+        fresh.systemLocale = c.locale;
+        const QString oneDamaged = written(fresh.path(QStringLiteral("one-damaged.fdu")), damagedList(true));
+        TfrmMain& w = fresh.start({oneDamaged});
+        EXPECT_EQ(fresh.dialogs->messages, QStringList{c.opened});
+        ui(w).TBXToolbar3()->SaveItem->trigger(); // declined
+        EXPECT_EQ(fresh.dialogs->saveOverDamagedQuestions, QStringList{c.saveOver});
+    }
 }
 
 TEST_F(DamagedFile, OnlyASaveOverTheFileItCameFromAsksAndOnlyUntilItIsDone)

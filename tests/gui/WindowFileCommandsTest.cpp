@@ -183,7 +183,7 @@ TEST_F(WindowFileCommands, SaveAsAddsTheExtensionAndRetitles)
 
     EXPECT_TRUE(QFile::exists(typed + ".fdu"));
     EXPECT_FALSE(QFile::exists(typed));
-    EXPECT_EQ(w.windowTitle(), Title + " [" + typed + ".fdu]");
+    EXPECT_EQ(w.windowTitle(), Title + " [" + typed + ".fdu][T1 small]") << "the file keeps its version text";
     EXPECT_EQ(w.fdu().FilePath, typed + ".fdu");
 
     // A cancelled dialog changes nothing.

@@ -98,6 +98,20 @@ TEST_F(KeyboardTest, CtrlTabAndF6CycleThePanelsOnScreen)
     EXPECT_EQ(focus(), ui(w()).TpDBGrid());
 }
 
+// F6 lands on the names, where a user types a new name, not on N.
+TEST_F(KeyboardTest, F6LandsOnTheNameColumn)
+{
+    ui(w()).SatDBGrid()->setFocus();
+    for (grid::DBGridEh* g : {ui(w()).LNBDBGrid(), ui(w()).TpDBGrid(), tvGrid(), ui(w()).SatDBGrid()}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        ASSERT_EQ(QApplication::focusWidget(), g);
+    }
+    EXPECT_EQ(ui(w()).SatDBGrid()->currentIndex().column(), ui(w()).SatDBGrid()->columnOfField("Name"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier); // back to the channels
+    ASSERT_EQ(QApplication::focusWidget(), tvGrid());
+    EXPECT_EQ(tvGrid()->currentIndex().column(), tvGrid()->columnOfField("Name"));
+}
+
 TEST_F(KeyboardTest, OnlyTheFocusedGridDrawsItsCurrentRowInTheHighlightColour)
 {
     // The colour of the current row, read off the grid as drawn, at the row's left end.

@@ -158,6 +158,11 @@ TEST_F(WindowLayout, AboutBoxAndTrayMenu)
          {QStringLiteral("Channel Editor for Zelbrin 7X0"), QStringLiteral("Версия " CE_VERSION),
           QStringLiteral("GPL-3.0-or-later"), QStringLiteral("Qt ") + qVersion(), QStringLiteral("zlib " ZLIB_VERSION)})
         EXPECT_TRUE(harness.dialogs->aboutText.contains(part)) << part.toStdString();
+    // The title without a list and the about box name one program version.
+    ASSERT_TRUE(w.windowTitle().startsWith(QStringLiteral("Channel Editor for Zelbrin 7X0 v")));
+    const QString titleVersion = w.windowTitle().section(QStringLiteral(" v"), -1);
+    EXPECT_TRUE(harness.dialogs->aboutText.contains(QStringLiteral("Версия ") + titleVersion))
+        << titleVersion.toStdString();
     EXPECT_FALSE(w.windowIcon().pixmap(16, 16).isNull());
     QStringList items;
     for (QAction* a : ui(w).TBXPopupMenu1()->actions())

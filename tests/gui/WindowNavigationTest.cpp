@@ -148,17 +148,25 @@ TEST_F(WindowNavigation, ChangingTabWithFilterOnShowsAllChannelsOfTheNewTab)
     EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=3")) << "the transponder grid stays restricted";
 }
 
-TEST_F(WindowNavigation, UncheckingFilterLeavesTvAndRadioTogetherUntilTheTabChanges)
+// Unchecking "Фильтр" drops the selection; each channel tab still shows only its kind.
+TEST_F(WindowNavigation, UncheckingFilterDropsTheSelectionAndKeepsTheTabsKind)
 {
-    setFilterChecked(true);
-    pressRow(ui(w()).SatDBGrid(), satelliteRow(3));
-    setFilterChecked(false);
-    EXPECT_EQ(serviceFilter(), QString());
-    EXPECT_EQ(db().TrTable.filter(), QString());
-    EXPECT_EQ(shownTexts(tvGrid()).size(), 6);
-    showTab(Radio);
-    showTab(Tv);
-    EXPECT_EQ(shownTexts(tvGrid()), AllTv);
+    struct Case {
+        int tab;
+        QString services;
+        QStringList shown;
+    };
+    const Case cases[] = {{Tv, QStringLiteral("TypCh=1"), AllTv}, {Radio, QStringLiteral("TypCh=0"), AllRadio}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        showTab(c.tab);
+        setFilterChecked(true);
+        pressRow(ui(w()).SatDBGrid(), satelliteRow(3));
+        setFilterChecked(false);
+        EXPECT_EQ(serviceFilter(), c.services);
+        EXPECT_EQ(db().TrTable.filter(), QString());
+        EXPECT_EQ(shownTexts(c.tab == Tv ? tvGrid() : radioGrid()), c.shown);
+    }
 }
 
 TEST_F(WindowNavigation, AnyMouseButtonRunsThePressHandler)

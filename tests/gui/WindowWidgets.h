@@ -33,6 +33,7 @@ public:
     QAction* UndoItem() const { return find<QAction>("UndoItem"); }
     QAction* RedoItem() const { return find<QAction>("RedoItem"); }
     QMenu* EditSubmenu() const { return find<QMenu>("EditSubmenu"); }
+    QAction* FindReplaceItem() const { return find<QAction>("FindReplaceItem"); }
     FindField* findField() const { return find<FindField>("FindField"); }
     MainToolbar* TBXToolbar3() const { return find<MainToolbar>("TBXToolbar3"); }
     DockablePanel* TBXDockablePanel4() const { return find<DockablePanel>("TBXDockablePanel4"); }

@@ -1,5 +1,6 @@
 #include "datamodule/operations/ChannelEditing.h"
 
+#include "datamodule/StoredCells.h"
 #include "datamodule/operations/ControlsDetached.h"
 #include "datamodule/operations/CurrentRow.h"
 #include "datamodule/operations/RecordMoves.h"
@@ -31,8 +32,16 @@ void ChannelEditing::AddTransponder()
 void ChannelEditing::AddChannel()
 {
     MemTable& services = db_.ServiceTable;
+    const int kind = nav_.tab() == RadioTab ? RadioChannel : TvChannel;
+    // N counts the channels of its kind; the new one comes last of them.
+    const StoredCells cells(services);
+    const int kindSlot = cells.slot(db_.service.typCh);
+    int sameKind = 0;
+    for (const RowId row : services.allRows())
+        sameKind += cells.intAt(row, kindSlot) == kind ? 1 : 0;
     services.append();
-    db_.service.typCh.setAsInteger(nav_.tab() == RadioTab ? RadioChannel : TvChannel);
+    db_.service.typCh.setAsInteger(kind);
+    db_.service.n.setAsInteger(sameKind + 1);
     services.post();
 }
 

@@ -17,6 +17,17 @@ std::vector<RowId> storedOrder(const TableData& t)
     return ids;
 }
 
+// The live rows in the order a save writes them: the current order, sorted or not.
+std::vector<RowId> writtenOrder(const TableData& t)
+{
+    std::vector<RowId> ids;
+    ids.reserve(t.order.size());
+    for (const RowId id : t.order)
+        if (id != NoRow && id < t.rows.size() && t.rows[id])
+            ids.push_back(id);
+    return ids;
+}
+
 // Whether both tables keep the same rows in the same stored order, rows matched by `same`.
 template <typename SameRow>
 bool sameStoredRows(const TableData& a, const TableData& b, SameRow same)
@@ -86,6 +97,23 @@ bool DatabaseState::sameContent(const DatabaseState& other) const
             return false;
     return (satNames_ == other.satNames_ || *satNames_ == *other.satNames_)
            && (tpFreqs_ == other.tpFreqs_ || *tpFreqs_ == *other.tpFreqs_);
+}
+
+bool DatabaseState::sameWrittenOrder(const DatabaseState& other) const
+{
+    for (size_t i = 0; i < tables_.size(); ++i) {
+        const TableData& a = tables_[i]->data;
+        const TableData& b = other.tables_[i]->data;
+        if ((!a.sortFields.isEmpty() || !b.sortFields.isEmpty()) && writtenOrder(a) != writtenOrder(b))
+            return false;
+    }
+    return true;
+}
+
+DatabaseState::Sort DatabaseState::sortOf(size_t index) const
+{
+    const TableData& t = tables_.at(index)->data;
+    return {t.sortFields, t.descending};
 }
 
 bool DatabaseState::sameRows(const MemTable::Snapshot& a, const MemTable::Snapshot& b)

@@ -31,6 +31,16 @@ public:
     // order, and the same caches. Filter texts, current rows and a sort in force
     // do not count: they are how the list is viewed, not what the file holds.
     bool sameContent(const DatabaseState& other) const;
+    // Whether both would write every table's rows in the same order: the stored
+    // order, or the order of a sort in force, which the next save writes.
+    bool sameWrittenOrder(const DatabaseState& other) const;
+
+    struct Sort {
+        QString fields; // "" = the stored order
+        bool descending = false;
+    };
+    // The sort in force on the table at `index` (TDM_7xx::dataTables order).
+    Sort sortOf(size_t index) const;
 
     // Whether two snapshots of one table hold the very same rows in the same
     // stored order (a filter or a sort in force aside). Rows are compared by

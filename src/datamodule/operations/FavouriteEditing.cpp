@@ -50,6 +50,7 @@ std::vector<FavGroupItem> FavouriteEditing::GroupMenuItems()
         FavGroupItem item;
         item.caption = Cp1251::toUnicode(db_.groupFav.name.asString());
         item.groupCode = db_.groupFav.code.asInteger();
+        item.n = db_.groupFav.n.asInteger();
         const uint32_t bit = bitOfGroupN(db_.groupFav.n.asInteger());
         item.member = (mask & bit) != 0;
         item.enabled = hasService && bit != 0 && !item.member;

@@ -18,6 +18,7 @@ using FavCounters = std::array<uint32_t, 16>;
 struct FavGroupItem {
     QString caption;      // the group's name
     int groupCode = 0;    // GroupFavTable.Code, handed back to AddToGroup
+    int n = 0;            // the group's place (GroupFavTable.N)
     bool member = false;  // the current service is already in the group
     bool enabled = false; // the service can be added to it
 };

@@ -1,5 +1,7 @@
 #include "datamodule/operations/RecordMoves.h"
 
+#include <algorithm>
+
 namespace dm::ops {
 
 NotAnIntegerError::NotAnIntegerError(const QString& text)
@@ -7,14 +9,30 @@ NotAnIntegerError::NotAnIntegerError(const QString& text)
 {
 }
 
+bool MoveRecordToPlace(MemTable& table, int from, int place)
+{
+    const int rows = table.totalCount();
+    if (from == place || from < 1 || from > rows || place < 1 || place > rows)
+        return false;
+    // moveRecord puts the row before the one at the target place, so a row going
+    // down aims one place further; the last place has no row after it.
+    if (place < rows)
+        return table.moveRecord(from, place < from ? place : place + 1);
+    if (table.isSorted())
+        return false;
+    std::vector<RowId> order = table.allRows();
+    const RowId moved = order[size_t(from - 1)];
+    order.erase(order.begin() + (from - 1));
+    order.push_back(moved);
+    return table.setRowOrder(order);
+}
+
 bool MoveDraggedRecord(MemTable& table, int from)
 {
     const int dropped = table.recNo();
     if (dropped == from)
         return false;
-    // moveRecord puts the row before the one at the target place, so a row dragged
-    // down must aim one place further to land after the drop row.
-    const bool moved = table.moveRecord(from, dropped < from ? dropped : dropped + 1);
+    const bool moved = MoveRecordToPlace(table, from, dropped);
     table.refresh();
     // Either way the dragged row now stands at the drop row's old place; it becomes
     // the current row, as the row the user moved.
@@ -37,12 +55,12 @@ bool MoveToTypedPosition(MemTable& table, const QString& text)
     // and no Code to find again.
     if (current == 0)
         return false;
-    // Outside 1..rows the move is refused anyway; checking first keeps target + 1 in range.
-    if (target < 1 || target > table.totalCount())
+    // Below 1 nothing moves; past the last row means the last place.
+    if (target < 1)
         return false;
 
     const int code = table.codeField().asInteger();
-    const bool moved = table.moveRecord(current, current > target ? target : target + 1);
+    const bool moved = MoveRecordToPlace(table, current, std::min(target, table.totalCount()));
     table.refresh();
     table.locateCode(code);
     return moved;

@@ -1,7 +1,9 @@
 #include "mainwindow/editing/ColumnSortCommands.h"
 
-#include "mainwindow/editing/GridTitleSort.h"
 #include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/grid/TableModel.h"
+
+#include "datamodule/MemTable.h"
 
 ColumnSortCommands::ColumnSortCommands(const std::array<grid::DBGridEh*, 4>& grids, EditingHooks hooks, QObject* parent)
     : QObject(parent), hooks_(std::move(hooks))
@@ -17,9 +19,31 @@ ColumnSortCommands::~ColumnSortCommands() = default;
 
 void ColumnSortCommands::TpDBGridTitleClick(grid::DBGridEh* sender, int column)
 {
+    const QString title = sender->tableModel() ? sender->tableModel()->headerData(column, Qt::Horizontal).toString()
+                                               : QString();
+    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "сортировка по «%1»")).arg(title), [&] {
+        for (const auto& sort : titleSorts_)
+            if (sort->grid() == sender)
+                sort->titleClick(column);
+    });
+}
+
+std::shared_ptr<const ColumnSortMarks> ColumnSortCommands::marks() const
+{
+    auto marks = std::make_shared<ColumnSortMarks>();
     for (const auto& sort : titleSorts_)
-        if (sort->grid() == sender && sort->titleClick(column))
-            hooks_.markModified();
+        marks->grids.push_back(sort->marks());
+    return marks;
+}
+
+void ColumnSortCommands::showMarks(const ColumnSortMarks* marks)
+{
+    for (size_t i = 0; i < titleSorts_.size(); ++i) {
+        if (marks && i < marks->grids.size())
+            titleSorts_[i]->showMarks(marks->grids[i]);
+        else
+            titleSorts_[i]->clear();
+    }
 }
 
 void ColumnSortCommands::clearColumnSorts(const dm::MemTable* onlyOf)

@@ -1,5 +1,6 @@
 #pragma once
 #include "mainwindow/editing/EditingHooks.h"
+#include "mainwindow/editing/GridTitleSort.h"
 
 #include <QObject>
 
@@ -7,7 +8,11 @@
 #include <memory>
 #include <vector>
 
-class GridTitleSort;
+// The title markers of the four sortable grids, kept with each state of the history.
+struct ColumnSortMarks {
+    std::vector<GridTitleSort::Marks> grids;
+};
+
 namespace dm {
 class MemTable;
 }
@@ -17,7 +22,7 @@ class DBGridEh;
 
 // A click on a column title of the satellite, transponder or a channel grid sorts
 // that grid's table. The sort is the table's own order, so the next save writes
-// and numbers the rows in it.
+// and numbers the rows in it: a sort that changes the order is a step of the history.
 class ColumnSortCommands : public QObject {
 public:
     // SatDBGrid, TpDBGrid and the TV and radio channel grids.
@@ -26,6 +31,8 @@ public:
 
     void TpDBGridTitleClick(grid::DBGridEh* sender, int column);
     void clearColumnSorts(const dm::MemTable* onlyOf = nullptr); // of every grid, or of the grids that show `onlyOf`
+    std::shared_ptr<const ColumnSortMarks> marks() const;
+    void showMarks(const ColumnSortMarks* marks); // null: no markers
 
 private:
     EditingHooks hooks_;

@@ -20,6 +20,4 @@ struct EditingHooks {
     std::function<void(const QString&)> setMergeKey;
     // A change a control has already posted and `work` become one step; false while undo puts a state back.
     std::function<bool(const StepName&, const Work&)> joinLooseChange;
-    // A sort changes what the next save writes without a step in the history.
-    std::function<void()> markModified;
 };

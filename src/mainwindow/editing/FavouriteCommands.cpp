@@ -89,7 +89,10 @@ void FavouriteCommands::TBXSubmenuItem2Popup()
     // With several channels chosen every group may take some of them.
     const bool severalChosen = ChosenRows::codes(dm_, ChosenRows::channelGrid(nav_, c_.channelPages)).size() > 1;
     for (const dm::ops::FavGroupItem& group : favouriteEditing().GroupMenuItems()) {
-        QAction* item = submenu->addAction(group.caption);
+        // A group without a name still needs something to click on.
+        const QString caption = group.caption.trimmed().isEmpty() ? Caption::tr("Группа %1").arg(group.n)
+                                                                  : group.caption;
+        QAction* item = submenu->addAction(caption);
         item->setObjectName(QStringLiteral("GrFavItem%1").arg(group.groupCode));
         item->setData(group.groupCode);
         item->setEnabled(group.enabled || severalChosen);

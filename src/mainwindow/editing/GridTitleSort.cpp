@@ -55,6 +55,16 @@ void GridTitleSort::clear()
     grid_->clearSortMarkers();
 }
 
+void GridTitleSort::showMarks(const Marks& marks)
+{
+    sorting_ = marks.sorting;
+    keys_ = marks.keys;
+    if (sorting_)
+        showMarkers();
+    else
+        grid_->clearSortMarkers();
+}
+
 void GridTitleSort::showMarkers()
 {
     // Set again in marking order, so the grid numbers the columns as they sort.

@@ -20,6 +20,15 @@ public:
     // Drops every marker (the table is back in its stored order).
     void clear();
 
+    // The markers as they stand, to be shown again later with the table's sort.
+    struct Marks {
+        std::optional<dm::ops::ColumnSorting> sorting;
+        std::vector<QByteArray> keys;
+    };
+    Marks marks() const { return {sorting_, keys_}; }
+    // Shows `marks` again; the table's sort is put back by whoever kept it.
+    void showMarks(const Marks& marks);
+
 private:
     dm::ops::ColumnSorting& sorting();
     void showMarkers();

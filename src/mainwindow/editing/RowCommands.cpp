@@ -65,6 +65,7 @@ void RowCommands::wireCommands()
     onTyped(c_.TBXSpinEditItem3, &RowCommands::TBXSpinEditItem3Change);
     onTyped(c_.TBXSpinEditItem4, &RowCommands::TBXSpinEditItem4Change);
 
+    wireTypedNumbers();
     for (grid::DBGridEh* list : {c_.SatDBGrid, c_.TpDBGrid})
         connect(list, &grid::DBGridEh::mouseUp, this, [this, list] { hooks_.guarded([&] { TpDBGridMouseUp(list); }); });
     for (ChannelPage* page : c_.channelPages)
@@ -154,6 +155,33 @@ void RowCommands::typedMove(dm::MemTable& table, const QString& text, const std:
         throw;
     }
     hooks_.setMergeKey(QString());
+}
+
+// N is the place the save gives a row: a number typed into it moves the row
+// there, as the number spin edits do; anything else is refused with a notice.
+void RowCommands::wireTypedNumbers()
+{
+    using MoveTo = bool (dm::ops::ChannelEditing::*)(const QString&);
+    const auto takeNumber = [this](grid::DBGridEh* g, dm::MemTable& table, MoveTo moveTo) {
+        g->setTypedTaker("N", [this, &table, moveTo](const QString& typed) {
+            bool ok = false;
+            const int place = typed.trimmed().toInt(&ok);
+            if (!ok)
+                return Caption::tr("«%1» — не целое число.").arg(typed);
+            if (place < 1)
+                return Caption::tr("Номер %1 меньше 1.").arg(place);
+            hooks_.guarded([&] {
+                MoveFeedback::refusedBySort(*c_.TBXStatusBar1, table);
+                hooks_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), table),
+                                    [&] { (channelEditing().*moveTo)(QString::number(place)); });
+            });
+            return QString();
+        });
+    };
+    takeNumber(c_.SatDBGrid, dm_.SatelliteTable, &dm::ops::ChannelEditing::MoveSatelliteTo);
+    takeNumber(c_.TpDBGrid, dm_.TrTable, &dm::ops::ChannelEditing::MoveTransponderTo);
+    for (ChannelPage* page : c_.channelPages)
+        takeNumber(page->grid, dm_.ServiceTable, &dm::ops::ChannelEditing::MoveChannelTo);
 }
 
 void RowCommands::TBXSpinEditItem1Change(const QString& text)

@@ -62,6 +62,7 @@ public:
 
 private:
     void wireCommands();
+    void wireTypedNumbers();
     dm::ops::ChannelEditing channelEditing();
     StepName currentRowCaption(const StepName& verb, dm::MemTable& table);
     // `text`: the number typed, empty while the box is being cleared.

@@ -34,14 +34,11 @@ void WindowFiles::noteSkippedSections()
     emit skippedSectionsNoted();
     if (!sections.any())
         return;
-    const QString text =
-        sections.skipped.size() == 1
-            ? Caption::tr("%1 из %2 секций повреждена и не загружена: %3. При сохранении список будет записан без неё.")
-            : Caption::tr(
-                "%1 из %2 секций повреждены и не загружены: %3. При сохранении список будет записан без них.");
-    env_.dialogs->showMessage(
-        window_,
-        text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, settings_.language())));
+    const int skipped = int(sections.skipped.size());
+    const QString text = Caption::tr(
+        "%n из %1 секций повреждены и не загружены: %2. При сохранении список будет записан без них.", nullptr,
+        skipped);
+    env_.dialogs->showMessage(window_, text.arg(sections.total).arg(sectionNames(sections, settings_.language())));
 }
 
 bool WindowFiles::savesOverDamagedSource() const
@@ -54,9 +51,9 @@ bool WindowFiles::confirmSaveOverDamaged()
     if (!savesOverDamagedSource())
         return true;
     const fdu::SkippedSections sections = fdu::skippedSections(fdu_);
-    const QString text = Caption::tr("Этот файл загружен не полностью: %1 из %2 секций повреждены (%3). "
-                                     "Если записать список поверх файла, они будут потеряны. Записать?");
-    return env_.dialogs->askSaveOverDamaged(
-        window_,
-        text.arg(sections.skipped.size()).arg(sections.total).arg(sectionNames(sections, settings_.language())));
+    const QString text = Caption::tr("Этот файл загружен не полностью: %n из %1 секций повреждены (%2). "
+                                     "Если записать список поверх файла, они будут потеряны. Записать?",
+                                     nullptr, int(sections.skipped.size()));
+    return env_.dialogs->askSaveOverDamaged(window_,
+                                            text.arg(sections.total).arg(sectionNames(sections, settings_.language())));
 }

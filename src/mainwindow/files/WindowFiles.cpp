@@ -137,7 +137,7 @@ void WindowFiles::SaveAsItemClick()
     const QString previousPath = fdu_.FilePath;
     fdu_.FilePath = path;
     if (SaveItemClick())
-        emit titleChanged(WindowTitle::forSavedAs(path));
+        emit titleChanged(WindowTitle::forOpenFile(path, dm::Cp1251::toUnicode(fdu_.Version)));
     else
         fdu_.FilePath = previousPath; // the title and later saves keep naming a file that exists
 }

@@ -71,6 +71,21 @@ DBGridEh::DBGridEh(QWidget* parent)
     connect(model_, &TableModel::tableCurrentChanged, this, &DBGridEh::onTableCurrentChanged);
     connect(model_, &TableModel::modelReset, this, &DBGridEh::onModelReset);
     connect(model_, &TableModel::errorOccurred, this, &DBGridEh::onModelError);
+    connect(model_, &TableModel::noticeOccurred, this, [this](const QString& message) {
+        keepRefusedEditor();
+        emit notice(message);
+    });
+    // A row added may hold a wider value than those the columns were fitted to
+    // (a channel numbered 100 after 99); the fit follows once the row is filled.
+    connect(model_, &TableModel::rowsInserted, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible())
+                    fitColumns();
+            },
+            Qt::QueuedConnection);
+    });
     connect(header_, &QHeaderView::sectionClicked, this, &DBGridEh::onTitleSectionClicked);
     connect(header_, &QHeaderView::sectionResized, this, &DBGridEh::onSectionResized);
     updateEditTriggers();
@@ -465,12 +480,22 @@ void DBGridEh::commitData(QWidget* editor)
     committingEditor_ = nullptr;
 }
 
-void DBGridEh::onModelError(const QString& message)
+void DBGridEh::setTypedTaker(const QByteArray& field, std::function<QString(const QString& typed)> take)
+{
+    model_->setTypedTaker(field, std::move(take));
+}
+
+void DBGridEh::keepRefusedEditor()
 {
     if (committingEditor_) {
         refusedEditor_ = committingEditor_;
         refusedValue_ = editorValue(committingEditor_);
     }
+}
+
+void DBGridEh::onModelError(const QString& message)
+{
+    keepRefusedEditor();
     emit errorOccurred(message);
 }
 

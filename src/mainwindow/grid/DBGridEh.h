@@ -120,6 +120,10 @@ public:
     // refuses the text with that message.
     using TextRule = std::function<QString(const QString& typed)>;
     void setTextRule(TextRule rule);
+    // Text typed into the column of `field` goes to `take` instead of the table
+    // (TableModel::setTypedTaker); a refusal keeps the editor open and is told
+    // through `notice`, not as an error.
+    void setTypedTaker(const QByteArray& field, std::function<QString(const QString& typed)> take);
     // A row appended by Down on the last row (or Insert) stays only when the user
     // changes it; leaving it untouched takes it back, as if it had never been
     // appended. Commands that work on the whole list take it back first.
@@ -146,6 +150,7 @@ signals:
     // the window's tab order.
     void leaveGrid(bool next);
     void errorOccurred(const QString& message);
+    void notice(const QString& message); // for the status bar
     // A row appended by Down was left: changed (kept) or untouched (taken back).
     void appendSettled(bool kept);
 
@@ -191,6 +196,7 @@ private:
     bool handleBlockMoveKey(QKeyEvent* event);
     void appendRow(dm::MemTable& table);
     void onModelError(const QString& message);
+    void keepRefusedEditor(); // the editor being committed stays open with its text
 
     TableModel* model_;
     SortHeaderView* header_;

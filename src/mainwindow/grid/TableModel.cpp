@@ -304,6 +304,9 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
         return false;
     if (def->kind == dm::FieldKind::Lookup)
         return setLookupKey(index.row(), index.column(), value);
+    for (const auto& [field, take] : typedTakers_)
+        if (field == def->name)
+            return handTyped(index.row(), take, value.toString());
     if (value.typeId() != QMetaType::QString)
         return writeField(index.row(), fi, value);
     QString error;
@@ -319,6 +322,28 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
         return false;
     }
     return writeField(index.row(), fi, parsed);
+}
+
+void TableModel::setTypedTaker(const QByteArray& field, TypedTaker take)
+{
+    typedTakers_.emplace_back(field, std::move(take));
+}
+
+bool TableModel::handTyped(int row, const TypedTaker& take, const QString& typed)
+{
+    dm::MemTable* t = table();
+    try {
+        if (t->currentRow() != rowIdAt(row) && !t->gotoVisiblePos(row))
+            return false;
+    } catch (const std::exception& e) {
+        emit errorOccurred(QString::fromUtf8(e.what()));
+        return false;
+    }
+    const QString notice = take(typed);
+    if (notice.isEmpty())
+        return true;
+    emit noticeOccurred(notice);
+    return false;
 }
 
 bool TableModel::setLookupKey(int row, int column, const QVariant& key)

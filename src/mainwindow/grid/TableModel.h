@@ -68,10 +68,16 @@ public:
     bool setLookupKey(int row, int column, const QVariant& key);
     // Typed text for a text field is put to this first; a non-empty answer refuses it.
     void setTextRule(std::function<QString(const QString& typed)> rule) { textRule_ = std::move(rule); }
+    // Text typed into the column of `field` is not stored but handed to `take`, with
+    // the edited row current (a typed N moves the row to that place). A non-empty
+    // answer refuses the text with that notice (noticeOccurred), the row as it was.
+    using TypedTaker = std::function<QString(const QString& typed)>;
+    void setTypedTaker(const QByteArray& field, TypedTaker take);
 
 signals:
     void tableCurrentChanged(int row); // -1: no current row
     void errorOccurred(const QString& message);
+    void noticeOccurred(const QString& message); // a typed text a taker refused
 
 private:
     void listenTo(dm::TableNotifier& notifier, QObject* receiver);
@@ -80,6 +86,7 @@ private:
     void rebuildColumns();
     bool isRowValid(int row) const;
     bool writeField(int row, int fieldIndex, const QVariant& value);
+    bool handTyped(int row, const TypedTaker& take, const QString& typed);
     bool buildRow(int row, std::vector<ShownCell>& cells) const;
     const ShownCell* shownCell(int row, int column) const;
 
@@ -100,6 +107,7 @@ private:
     int rowCount_ = 0;                     // rows the views know of
     bool editable_ = true;
     std::function<QString(const QString&)> textRule_;
+    std::vector<std::pair<QByteArray, TypedTaker>> typedTakers_;
 };
 
 } // namespace grid

@@ -68,12 +68,6 @@ bool WindowHistory::isModified() const
     return fileOpen() && (looseChange_ || !undo_.isClean() || tracker_.isModified());
 }
 
-void WindowHistory::markModified()
-{
-    tracker_.markModified();
-    updateUndoControls();
-}
-
 void WindowHistory::withoutTracking(const std::function<void()>& work)
 {
     ModificationTracker::Pause paused(tracker_);
@@ -105,12 +99,13 @@ void WindowHistory::undoableStep(const StepName& caption, const std::function<vo
 void WindowHistory::recordStep(const StepName& caption, const UndoView& before, const std::function<bool()>& worthAStep)
 {
     UndoDocument after = captureDocument();
-    if (!after.sameContent(undo_.current())) {
-        if (!worthAStep || worthAStep())
-            undo_.push(caption, before, std::move(after), captureView(), mergeKey_);
-        else
-            undo_.replaceCurrent(std::move(after));
-    }
+    // A change the file does not keep (renumbered favourites, markers of a sort
+    // that leaves the order as it was) only replaces the current state.
+    const bool changed = !after.sameContent(undo_.current());
+    if (changed && (!worthAStep || worthAStep()))
+        undo_.push(caption, before, std::move(after), captureView(), mergeKey_);
+    else
+        undo_.replaceCurrent(std::move(after));
     updateUndoControls();
 }
 
@@ -193,7 +188,8 @@ void WindowHistory::RedoItemClick()
 UndoDocument WindowHistory::captureDocument() const
 {
     const UndoDocument& previous = undo_.current();
-    return {dm::ops::DatabaseState::capture(dm_, previous.tables.get()), fdu_.FavCount};
+    return {dm::ops::DatabaseState::capture(dm_, previous.tables.get()), fdu_.FavCount,
+            hooks_.sortMarks ? hooks_.sortMarks() : nullptr};
 }
 
 UndoView WindowHistory::captureView() const
@@ -211,19 +207,13 @@ UndoView WindowHistory::captureView() const
     return view;
 }
 
-// The tables come back with the rows, filters and current rows of the view; a sort
-// in force stays in force, since the grids' title markers still show it. Only the
-// tables that differ from the state shown are put back, so only their views reset.
+// The tables come back with the rows, the sorts and their title markers, the
+// filters and current rows of the view. Only the tables that differ from the state
+// shown are put back, so only their views reset.
 void WindowHistory::showState(const UndoDocument& document, const UndoView& view)
 {
     const auto tables = dm_.dataTables();
     const dm::ops::DatabaseState::Tables changed = document.tables->tablesDifferingFrom(dm_);
-    std::array<QString, dm::TDM_7xx::DataTableCount> sortFields;
-    std::array<bool, dm::TDM_7xx::DataTableCount> descending{};
-    for (size_t i = 0; i < tables.size(); ++i) {
-        sortFields[i] = tables[i]->sortFields();
-        descending[i] = tables[i]->sortDescending();
-    }
     const auto attach = [&] {
         for (size_t i = 0; i < tables.size(); ++i)
             if (changed[i])
@@ -237,8 +227,9 @@ void WindowHistory::showState(const UndoDocument& document, const UndoView& view
         document.tables->restoreInto(dm_, changed);
         fdu_.FavCount = document.favCount;
         for (size_t i = 0; i < tables.size(); ++i) {
-            if (tables[i]->sortFields() != sortFields[i] || tables[i]->sortDescending() != descending[i])
-                tables[i]->sortOn(sortFields[i], descending[i]);
+            const dm::ops::DatabaseState::Sort sort = document.tables->sortOf(i);
+            if (tables[i]->sortFields() != sort.fields || tables[i]->sortDescending() != sort.descending)
+                tables[i]->sortOn(sort.fields, sort.descending);
             if (changed[i] || tables[i]->filter() != view.filters[i])
                 tables[i]->setFilter(view.filters[i]);
         }
@@ -246,6 +237,8 @@ void WindowHistory::showState(const UndoDocument& document, const UndoView& view
         nav_.setFavouritesTab(view.favouritesTab);
         nav_.setFilterChecked(view.filterChecked);
         hooks_.showFindText(view.findText);
+        if (hooks_.showSortMarks)
+            hooks_.showSortMarks(document.sortMarks.get());
         for (size_t i = 0; i < tables.size(); ++i)
             tables[i]->gotoBookmark(view.rows[i]);
     } catch (...) {
@@ -265,7 +258,6 @@ void WindowHistory::startHistory()
 {
     looseChange_.reset();
     undo_.reset(captureDocument());
-    tracker_.markSaved();
     updateUndoControls();
 }
 
@@ -274,7 +266,6 @@ void WindowHistory::markSavedState()
     // A save may renumber rows; the state it wrote is the one to come back to.
     undo_.replaceCurrent(captureDocument());
     undo_.markClean();
-    tracker_.markSaved();
     updateUndoControls();
 }
 

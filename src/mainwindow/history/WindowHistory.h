@@ -43,6 +43,9 @@ public:
         std::function<bool()> fileOpen;
         std::function<QString()> findText;
         std::function<void(const QString&)> showFindText; // sets the find text and narrows the grids
+        // The sortable grids' title markers, kept with each state and shown again with it.
+        std::function<std::shared_ptr<const ColumnSortMarks>()> sortMarks;
+        std::function<void(const ColumnSortMarks*)> showSortMarks;
     };
     WindowHistory(dm::TDM_7xx& dm, fdu::CFdu& file, dm::Navigation& nav, PendingEdits& pending,
                   const UserSettings& settings, WindowDialogs& dialogs, Controls controls, Hooks hooks);
@@ -63,8 +66,6 @@ public:
 
     // The list differs from the file last opened or saved.
     bool isModified() const;
-    // A sort changes what the next save writes without a step in the history.
-    void markModified();
     // Runs `work` (a load, a save) without its posts counting as changes.
     void withoutTracking(const std::function<void()>& work);
     void flushLooseChange(); // a change posted outside a command becomes its step now
@@ -75,6 +76,7 @@ public:
     void markSavedState(); // the list was written
     void setTitleBase(const QString& title);
     void updateUndoControls();
+    QMenu* editMenu() const { return EditSubmenu; } // "Правка", for the other editing commands
 
 signals:
     void controlsUpdated(); // after every step, undo and redo

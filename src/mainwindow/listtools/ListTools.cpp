@@ -58,7 +58,6 @@ void ListTools::buildProblems()
     problemCount_ = new QToolButton(c_.statusBar);
     problemCount_->setObjectName(QStringLiteral("ProblemsCount"));
     problemCount_->setAutoRaise(true);
-    problemCount_->setIcon(c_.window->style()->standardIcon(QStyle::SP_MessageBoxWarning));
     problemCount_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     c_.statusBar->addPermanentWidget(problemCount_);
     connect(problems_, &ProblemsPanel::countChanged, this, [this] { showProblemCount(); });
@@ -107,5 +106,7 @@ void ListTools::showProblemCount()
 {
     const int count = int(problems_->findings().size());
     problemCount_->setText(Caption::tr("Проблемы: %1").arg(count));
+    // The warning sign only where there is something to warn of.
+    problemCount_->setIcon(count > 0 ? c_.window->style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
     problemCount_->setToolTip(Caption::tr("Показать проблемы списка"));
 }

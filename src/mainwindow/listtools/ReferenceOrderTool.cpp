@@ -24,7 +24,8 @@ QString summaryText(const dm::ops::ReferenceOrderSummary& s, bool favouritesCopi
                        .arg(s.unmatched)
                        .arg(s.referenceUnused);
     if (favouritesCopied) {
-        text += QLatin1Char('\n') + Caption::tr("Группы фаворитов переписаны у %1 каналов.").arg(s.favouritesChanged);
+        text += QLatin1Char('\n')
+                + Caption::tr("Группы фаворитов переписаны у %n каналов.", nullptr, s.favouritesChanged);
         if (s.membershipsDropped > 0)
             text += QLatin1Char('\n')
                     + Caption::tr("Без подходящей группы пропущено членств: %1.").arg(s.membershipsDropped);
@@ -58,10 +59,11 @@ void ListTools::ReferenceOrderItemClick()
     dm::ops::ReferenceOrderSummary summary;
     // One step of the history, whatever it moved.
     hooks_.undoableStep(
-        StepName::tr(QT_TRANSLATE_NOOP("Caption", "порядок каналов из файла %1")).arg(QFileInfo(path).fileName()),
-        [&] { summary = dm::ops::ReferenceOrder(db_, reference).Apply(options); });
-    // Only the channels lose their sort; the satellites and transponders keep theirs.
-    if (summary.sortDropped)
-        hooks_.clearColumnSorts(&db_.ServiceTable);
+        StepName::tr(QT_TRANSLATE_NOOP("Caption", "порядок каналов из файла %1")).arg(QFileInfo(path).fileName()), [&] {
+            summary = dm::ops::ReferenceOrder(db_, reference).Apply(options);
+            // Only the channels lose their sort; the satellites and transponders keep theirs.
+            if (summary.sortDropped)
+                hooks_.clearColumnSorts(&db_.ServiceTable);
+        });
     dialogs_.showMessage(c_.window, summaryText(summary, options.copyFavourites));
 }

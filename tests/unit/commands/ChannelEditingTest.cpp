@@ -195,8 +195,9 @@ TEST_F(ChannelEditingTest, AddedChannelTakesTheKindOfItsTab)
     struct Case {
         int tab;
         int typCh;
+        int n; // last of its kind: four TV and one radio channel to begin with
     };
-    for (const Case& c : {Case{dm::TvTab, Tv}, Case{dm::RadioTab, Radio}, Case{dm::FavouritesTab, Tv}}) {
+    for (const Case& c : {Case{dm::TvTab, Tv, 5}, Case{dm::RadioTab, Radio, 2}, Case{dm::FavouritesTab, Tv, 6}}) {
         SCOPED_TRACE(c.tab);
         nav.setTab(c.tab);
         nav.PageControl1Change();
@@ -207,6 +208,7 @@ TEST_F(ChannelEditingTest, AddedChannelTakesTheKindOfItsTab)
         // the new channel stays in the grid of its tab, current
         EXPECT_EQ(currentName(db.ServiceTable), "New Channel");
         EXPECT_EQ(db.ServiceTable.field("TypCh").asInteger(), c.typCh);
+        EXPECT_EQ(db.ServiceTable.field("N").asInteger(), c.n);
         EXPECT_EQ(db.ServiceTable.field("TpIdx").asInteger(), hotbirdTp);
         EXPECT_EQ(db.ServiceTable.field("SatIdx").asInteger(), hotbird);
     }

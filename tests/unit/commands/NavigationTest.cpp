@@ -180,7 +180,7 @@ TEST_F(NavigationTest, FavouritesFilterWithoutAGroupShowsNoFavourite)
     EXPECT_TRUE(db.FavTable.isEmpty());
 }
 
-TEST_F(NavigationTest, FilterToggleOnSelectsTheSatelliteAndOffClearsEveryFilter)
+TEST_F(NavigationTest, FilterToggleOnSelectsTheSatelliteAndOffLeavesOnlyTheTabFilter)
 {
     nav.setTab(dm::TvTab);
     nav.PageControl1Change();
@@ -193,11 +193,11 @@ TEST_F(NavigationTest, FilterToggleOnSelectsTheSatelliteAndOffClearsEveryFilter)
     nav.FilterFavourites();
     nav.setFilterChecked(false);
     nav.FilterItemClick();
-    for (dm::MemTable* table :
-         {&db.SatelliteTable, &db.LnbTable, &db.TrTable, &db.ServiceTable, &db.GroupFavTable, &db.FavTable})
+    for (dm::MemTable* table : {&db.SatelliteTable, &db.LnbTable, &db.TrTable, &db.GroupFavTable, &db.FavTable})
         EXPECT_EQ(table->filter(), "") << table->name().toStdString();
-    // no tab filter is put back: the TV grid shows the radio channels too
-    EXPECT_EQ(names(db.ServiceTable), "A1 A2 A3 B1 B2");
+    // the TV tab keeps showing TV channels only
+    EXPECT_EQ(db.ServiceTable.filter(), "TypCh=1");
+    EXPECT_EQ(names(db.ServiceTable), "A1 A3 B1");
     EXPECT_EQ(steps.names.back(), "FilterItemClick");
 }
 

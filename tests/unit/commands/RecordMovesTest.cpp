@@ -53,12 +53,10 @@ TEST_F(RecordMovesTest, DragLandsBeforeTheDropRowUpAndAfterItDownAndStaysCurrent
         const char* current;
     };
     const Case cases[] = {
-        {3, 1, true, "S3 S1 S2 S4 S5", "S3"},
-        {1, 3, true, "S2 S3 S1 S4 S5", "S1"},
-        {4, 2, true, "S1 S4 S2 S3 S5", "S4"},
-        {2, 2, false, "S1 S2 S3 S4 S5", "S2"}, // a plain click
-        // nothing comes after the last row to put the dragged row before
-        {2, 5, false, "S1 S2 S3 S4 S5", "S5"},
+        {3, 1, true, "S3 S1 S2 S4 S5", "S3"}, {1, 3, true, "S2 S3 S1 S4 S5", "S1"},
+        {4, 2, true, "S1 S4 S2 S3 S5", "S4"}, {2, 2, false, "S1 S2 S3 S4 S5", "S2"}, // a plain click
+        {2, 5, true, "S1 S3 S4 S5 S2", "S2"},                                        // onto the last row: last
+        {5, 4, true, "S1 S2 S3 S5 S4", "S5"},                                        // the last row up by one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
@@ -84,10 +82,12 @@ TEST_F(RecordMovesTest, TypedPositionCountsOverTheWholeTable)
         {"3", 3, "S1 S2 S3 S4 S5"},
         {"0", 3, "S1 S2 S3 S4 S5"},
         {"", 3, "S1 S2 S3 S4 S5"},
-        {"9", 3, "S1 S2 S3 S4 S5"},
         {"-2", 3, "S1 S2 S3 S4 S5"},
-        // the number of rows has no row after it to move before
-        {"5", 2, "S1 S2 S3 S4 S5"},
+        // the number of rows, or any larger number, is the last place
+        {"5", 2, "S1 S3 S4 S5 S2"},
+        {"9", 3, "S1 S2 S4 S5 S3"},
+        {"5", 5, "S1 S2 S3 S4 S5"},
+        {"4", 5, "S1 S2 S3 S5 S4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

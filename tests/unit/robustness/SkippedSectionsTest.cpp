@@ -92,6 +92,20 @@ TEST(SkippedSections, WhatCountsAsLeftOut)
     }
 }
 
+// A section the editor has no name for is named by its identifier, once.
+TEST(SkippedSections, AnUnnamedSectionIsNamedByItsIdentifierOnce)
+{
+    FixtureSection unknown{0xFD03015A, QByteArray(20, '\1')};
+    FduHarness h;
+    ASSERT_TRUE(h.open(FduBuilder().plain(id::Version, QByteArray("V1", 3)).section(unknown).build()).ok());
+    const std::vector<dm::ops::ListFinding> found = fdu::skippedSectionFindings(h.file);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].message.startsWith(QStringLiteral("Section FD03015A was not loaded (")))
+        << found[0].message.toStdString();
+    EXPECT_EQ(found[0].messageRu, QStringLiteral("Секция FD03015A повреждена и не загружена; при сохранении список "
+                                                 "будет записан без неё"));
+}
+
 TEST(SkippedSections, FdutoolSaysSoOnEveryCommandThatReadsTheList)
 {
     QTemporaryDir dir;
