@@ -2,6 +2,7 @@
 #include "mainwindow/listtools/ListTools.h"
 
 #include "mainwindow/Caption.h"
+#include "mainwindow/MainStatusBar.h"
 #include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/listtools/ChannelListPrinter.h"
@@ -10,6 +11,7 @@
 #include "datamodule/operations/CsvExport.h"
 #include "fdu/CFdu.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPdfWriter>
@@ -27,17 +29,38 @@ QString writeSafely(const QString& path, Write write)
     return {};
 }
 
-// Asks where the list goes and writes it there; a failure is shown.
+// Asks where the list goes, offering `suggested`, and writes it there; a failure is
+// shown. The path written, or empty.
 template <class Write>
-void saveListAs(QWidget* window, WindowDialogs& dialogs, const QString& filter, const QString& suffix, Write write)
+QString saveListAs(QWidget* window, WindowDialogs& dialogs, const QString& filter, const QString& suffix,
+                   const QString& suggested, Write write)
 {
-    const QString path = dialogs.askExportPath(window, filter, suffix);
+    const QString path = dialogs.askExportPath(window, filter, suffix, suggested);
     if (path.isEmpty())
-        return;
-    if (const QString error = writeSafely(path, write); !error.isEmpty())
+        return {};
+    if (const QString error = writeSafely(path, write); !error.isEmpty()) {
         dialogs.showMessage(window, error);
+        return {};
+    }
+    return path;
 }
+
+constexpr int WrittenMessageMs = 15000;
 } // namespace
+
+// Beside the list, named after it: "list.fdu" -> "list.csv".
+QString ListTools::suggestedExportPath(const QString& suffix) const
+{
+    const QFileInfo list(file_.FilePath);
+    return list.absoluteDir().filePath(list.completeBaseName() + QLatin1Char('.') + suffix);
+}
+
+void ListTools::showWritten(const QString& path)
+{
+    if (!path.isEmpty())
+        c_.statusBar->showMessage(Caption::tr("Список записан в %1").arg(QDir::toNativeSeparators(path)),
+                                  WrittenMessageMs);
+}
 
 QString ListTools::printTitle() const
 {
@@ -50,10 +73,12 @@ void ListTools::ExportCsvItemClick()
         return;
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
-    saveListAs(c_.window, dialogs_, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"), [this](QSaveFile& f) {
-        const QByteArray csv = dm::ops::CsvExport::Export(db_);
-        return f.write(csv) == csv.size();
-    });
+    const QString csvSuffix = QStringLiteral("csv");
+    showWritten(saveListAs(c_.window, dialogs_, QStringLiteral("*.csv (*.csv)"), csvSuffix,
+                           suggestedExportPath(csvSuffix), [this](QSaveFile& f) {
+                               const QByteArray csv = dm::ops::CsvExport::Export(db_);
+                               return f.write(csv) == csv.size();
+                           }));
 }
 
 void ListTools::PrintItemClick()
@@ -77,11 +102,13 @@ void ListTools::PdfItemClick()
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
     const ChannelListPrinter printer(db_, printTitle());
-    saveListAs(c_.window, dialogs_, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"), [&](QSaveFile& f) {
-        QPdfWriter pdf(&f);
-        pdf.setTitle(printTitle());
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        return printer.print(pdf);
-    });
+    const QString pdfSuffix = QStringLiteral("pdf");
+    showWritten(saveListAs(c_.window, dialogs_, QStringLiteral("*.pdf (*.pdf)"), pdfSuffix,
+                           suggestedExportPath(pdfSuffix), [&](QSaveFile& f) {
+                               QPdfWriter pdf(&f);
+                               pdf.setTitle(printTitle());
+                               pdf.setPageSize(QPageSize(QPageSize::A4));
+                               pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+                               return printer.print(pdf);
+                           }));
 }
