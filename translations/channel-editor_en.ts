@@ -12,6 +12,14 @@
         <translation>Name</translation>
     </message>
     <message>
+        <source>Typ Ch </source>
+        <translation>Channel type </translation>
+    </message>
+    <message>
+        <source> Typ LNB </source>
+        <translation> LNB type </translation>
+    </message>
+    <message>
         <source>Тип</source>
         <translation>Type</translation>
     </message>
@@ -603,6 +611,69 @@ It has been removed from the recent files.</translation>
     <message>
         <source>заменить «%1» на «%2» в названиях</source>
         <translation>replace “%1” with “%2” in names</translation>
+    <message>
+        <source>Список записан в %1</source>
+        <translation>List written to %1</translation>
+    </message>
+    <message>
+        <source>Открывать последний список при запуске</source>
+        <translation>Reopen the last list at start</translation>
+    </message>
+    <message>
+        <source>Список «%1» уже открыт в другом окне редактора.</source>
+        <translation>The list “%1” is already open in another editor window.</translation>
+    </message>
+    <message>
+        <source>Открыть его здесь только для чтения?</source>
+        <translation>Open it here read-only?</translation>
+    </message>
+    <message>
+        <source>Открыть только для чтения</source>
+        <translation>Open read-only</translation>
+    </message>
+    <message>
+        <source>Не открывать</source>
+        <translation>Do not open</translation>
+    </message>
+    <message>
+        <source>Список «%1» открыт и в другом окне редактора; здесь он открыт только для чтения. Сохраните его под другим именем.</source>
+        <translation>The list “%1” is open in another editor window as well; here it is read-only. Save it under another name.</translation>
+    </message>
+    <message>
+        <source>Спутники</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>Транспондеры</source>
+        <translation>Transponders</translation>
+    </message>
+    <message>
+        <source>ТВ каналы</source>
+        <translation>TV channels</translation>
+    </message>
+    <message>
+        <source>Радио каналы</source>
+        <translation>Radio channels</translation>
+    </message>
+    <message>
+        <source>Группы фаворитов</source>
+        <translation>Favourite groups</translation>
+    </message>
+    <message>
+        <source>Фавориты ТВ</source>
+        <translation>TV favourites</translation>
+    </message>
+    <message>
+        <source>Фавориты радио</source>
+        <translation>Radio favourites</translation>
+    </message>
+    <message>
+        <source>Закрыть панель «%1»</source>
+        <translation>Close the panel “%1”</translation>
+    </message>
+    <message>
+        <source>Открепить панель «%1»</source>
+        <translation>Float the panel “%1”</translation>
     </message>
 </context>
 </TS>

@@ -29,14 +29,18 @@ ChannelPage::ChannelPage(const Names& names, QWidget* parent)
 
     auto* firstRow = new QToolBar;
     firstRow->setObjectName(names.page + QStringLiteral("_Toolbar1"));
-    firstRow->addWidget(new QLabel(Caption::tr(" Номер канала")));
-    firstRow->addWidget(spinEdit);
+    // Each label is its box's buddy: a screen reader names the box after it.
+    const auto addLabelled = [firstRow](const QString& label, QWidget* box) {
+        auto* caption = new QLabel(label);
+        caption->setBuddy(box);
+        firstRow->addWidget(caption);
+        firstRow->addWidget(box);
+    };
+    addLabelled(Caption::tr(" Номер канала"), spinEdit);
     firstRow->addSeparator();
-    firstRow->addWidget(new QLabel(QStringLiteral("Sound Mode ")));
-    firstRow->addWidget(soundMode);
+    addLabelled(QStringLiteral("Sound Mode "), soundMode);
     firstRow->addSeparator();
-    firstRow->addWidget(new QLabel(QStringLiteral("Typ Ch ")));
-    firstRow->addWidget(typCh);
+    addLabelled(QStringLiteral(QT_TRANSLATE_NOOP("Caption", "Typ Ch ")), typCh);
 
     auto* secondRow = new QToolBar;
     secondRow->setObjectName(names.page + QStringLiteral("_Toolbar2"));

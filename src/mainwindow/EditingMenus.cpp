@@ -2,9 +2,10 @@
 
 #include "mainwindow/Caption.h"
 
-#include <QAbstractScrollArea>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QMenu>
+#include <QShortcut>
 #include <QStyle>
 #include <QWidget>
 
@@ -94,6 +95,15 @@ void EditingMenus::attach(QMenu* menu, QWidget* grid)
     QWidget* origin = area ? area->viewport() : grid;
     connect(grid, &QWidget::customContextMenuRequested, menu,
             [menu, origin](const QPoint& pos) { menu->popup(origin->mapToGlobal(pos)); });
+    // Shift+F10 and the Menu key open it at the current row.
+    for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* shortcut = new QShortcut(keys, grid, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, menu, [menu, area, origin] {
+            const auto* view = qobject_cast<QAbstractItemView*>(area);
+            const QRect row = view ? view->visualRect(view->currentIndex()) : QRect();
+            menu->popup(origin->mapToGlobal(row.isValid() ? row.bottomLeft() : QPoint(0, 0)));
+        });
+    }
     for (QAction* item : menu->actions())
         if (!item->shortcut().isEmpty())
             grid->addAction(item);

@@ -11,7 +11,7 @@ Language LanguageSettings::choose(const platform::FormStorage& storage, const QL
         return Language::English;
     if (stored == code(Language::Russian))
         return Language::Russian;
-    return system.language() == QLocale::English ? Language::English : Language::Russian;
+    return system.language() == QLocale::Russian ? Language::Russian : Language::English;
 }
 
 void LanguageSettings::store(platform::FormStorage& storage, Language language)

@@ -8,8 +8,8 @@ class FormStorage;
 enum class Language { Russian, English };
 
 // Which language the window speaks: the one stored in the settings file
-// ("Language" = "ru" or "en" in the window's section), else the system's when it
-// is English, else Russian, the built-in language.
+// ("Language" = "ru" or "en" in the window's section), else Russian on a Russian
+// system and English on any other.
 class LanguageSettings {
 public:
     static constexpr const char* Key = "Language";

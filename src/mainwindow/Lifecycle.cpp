@@ -8,8 +8,10 @@
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/WindowTitle.h"
 #include "mainwindow/files/WindowFiles.h"
+#include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/listtools/ListTools.h"
 #include "mainwindow/platform/FileAssociation.h"
+#include "mainwindow/platform/ScreenFit.h"
 #include "mainwindow/platform/TrayIcon.h"
 #include "mainwindow/settings/UserSettings.h"
 
@@ -20,6 +22,9 @@
 void TfrmMain::FormCreate()
 {
     settings_->restorePlacement();
+    // Fresh or restored, the window fits the screen it opens on (a larger scale or a
+    // smaller screen than last time).
+    platform::ScreenFit::fitWindow(*this, env_.screenArea(*this));
     // Nothing is checked before a file is open: the problems panel waits for a finding.
     listTools_->hideProblems();
 
@@ -54,6 +59,8 @@ void TfrmMain::FormShow()
     settings_->restoreLayouts();
     if (env_.arguments.size() == 1 && QFileInfo(env_.arguments.first()).isFile())
         OpenFile(env_.arguments.first());
+    else if (env_.arguments.isEmpty() && settings_->reopensLastList())
+        files_->reopenLastList();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
@@ -88,6 +95,9 @@ void TfrmMain::TBXItem3Click()
     // leaving the channel area room for its four tab captions.
     resizeDocks({ui_.TBXDockablePanel4, ui_.TBXDockablePanel2}, {240, 330}, Qt::Horizontal);
     resizeDocks({ui_.TBXDockablePanel4, ui_.TBXDockablePanel1}, {260, 200}, Qt::Vertical);
+    // The grids' columns too: all shown, none at a width of the user's.
+    for (grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
+        g->resetColumnsLayout();
 }
 
 void TfrmMain::TBXItem9Click()

@@ -3,6 +3,7 @@
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/platform/FileAssociation.h"
 #include "mainwindow/platform/RemovableDrives.h"
+#include "mainwindow/platform/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,4 +32,6 @@ void MainWindowEnvironment::completeFromApplication()
         today = [] { return QDate::currentDate(); };
     if (!systemLocale)
         systemLocale = [] { return QLocale::system(); };
+    if (!screenArea)
+        screenArea = platform::ScreenFit::availableAreaOf;
 }

@@ -6,12 +6,14 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class QWidget;
 class WindowDialogs;
 namespace platform {
 class FileAssociation;
@@ -28,7 +30,8 @@ struct MainWindowEnvironment {
     std::shared_ptr<platform::FileAssociation> fileAssociation;
     platform::TrayIcon::Availability trayAvailable; // empty: ask the desktop
     std::function<QDate()> today;
-    std::function<QLocale()> systemLocale; // picks the language when the settings name none
+    std::function<QLocale()> systemLocale;           // picks the language when the settings name none
+    std::function<QRect(const QWidget&)> screenArea; // the free area of the window's screen
 
     // The running program's own: its command line, the platform's drives and
     // file association, real dialogs, the system clock and locale.

@@ -37,17 +37,21 @@ constexpr auto Append = grid::DBGridEh::AllowAppend;
 
 grid::DBLookupComboboxEh* addLookupBox(QToolBar* bar, const QString& label, const QString& name)
 {
-    bar->addWidget(new QLabel(label));
+    auto* caption = new QLabel(label);
+    bar->addWidget(caption);
     auto* box = new grid::DBLookupComboboxEh;
     box->setObjectName(name);
+    caption->setBuddy(box); // a screen reader names the box after its label
     bar->addWidget(box);
     return box;
 }
 
 SpinEditItem* addSpinEdit(QToolBar* bar, const QString& label, const QString& name)
 {
-    bar->addWidget(new QLabel(label));
+    auto* caption = new QLabel(label);
+    bar->addWidget(caption);
     auto* spin = new SpinEditItem(name);
+    caption->setBuddy(spin);
     bar->addWidget(spin);
     return spin;
 }
@@ -114,7 +118,8 @@ void TfrmMain::buildDockPanels()
     ui_.TBXItem18->setObjectName(QStringLiteral("TBXItem18"));
 
     QToolBar* lnbBar = ui_.TBXDockablePanel1->toolbar();
-    ui_.DBLookupComboboxEh5 = addLookupBox(lnbBar, QStringLiteral(" Typ LNB "), QStringLiteral("DBLookupComboboxEh5"));
+    ui_.DBLookupComboboxEh5 = addLookupBox(lnbBar, QStringLiteral(QT_TRANSLATE_NOOP("Caption", " Typ LNB ")),
+                                           QStringLiteral("DBLookupComboboxEh5"));
     ui_.DBLookupComboboxEh6 = addLookupBox(lnbBar, QStringLiteral("Positioner "),
                                            QStringLiteral("DBLookupComboboxEh6"));
 
@@ -253,8 +258,10 @@ void TfrmMain::configureGrids()
                         {"SvcName", {}, 31, false},
                         {"alarmType", {}, 20, false, true}});
     timers->setNameColumn("SvcName");
-    new PanelFocusCycle(*this, {ui_.SatDBGrid, ui_.LNBDBGrid, ui_.TpDBGrid, ui_.TabSheet3->grid, ui_.TabSheet4->grid,
-                                groups, ui_.TabSheet6->DBGridEh9, ui_.TabSheet6->DBGridEh7, timers});
+    new PanelFocusCycle(*this,
+                        {ui_.SatDBGrid, ui_.LNBDBGrid, ui_.TpDBGrid, ui_.TabSheet3->grid, ui_.TabSheet4->grid, groups,
+                         ui_.TabSheet6->DBGridEh9, ui_.TabSheet6->DBGridEh7, timers},
+                        ui_.PageControl1);
 }
 
 // The find field above the channel pages; Ctrl+F puts the cursor in it.

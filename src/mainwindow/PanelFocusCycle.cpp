@@ -2,8 +2,11 @@
 
 #include "mainwindow/grid/DBGridEh.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
 
@@ -42,13 +45,26 @@ void enterAtName(grid::DBGridEh& g)
         g.selectionModel()->setCurrentIndex(name, QItemSelectionModel::NoUpdate);
 }
 
+// Controls inside a grid (its editors) or a box (a spin box's line edit) are the
+// grid's or the box's.
+bool isPartOfAnother(const QWidget* w, const QWidget* pages)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != pages; p = p->parentWidget())
+        if (qobject_cast<const grid::DBGridEh*>(p) || qobject_cast<const QAbstractSpinBox*>(p)
+            || qobject_cast<const QComboBox*>(p))
+            return true;
+    return false;
+}
+
 } // namespace
 
-PanelFocusCycle::PanelFocusCycle(QWidget& window, std::vector<grid::DBGridEh*> grids)
-    : QObject(&window), grids_(std::move(grids))
+PanelFocusCycle::PanelFocusCycle(QWidget& window, std::vector<grid::DBGridEh*> grids, QWidget* pages)
+    : QObject(&window), grids_(std::move(grids)), pages_(pages)
 {
     for (grid::DBGridEh* g : grids_)
-        connect(g, &grid::DBGridEh::leaveGrid, this, [this](bool next) { step(next, true); });
+        connect(g, &grid::DBGridEh::leaveGrid, this, [this](bool next) { tabStep(next); });
+    // Tab in a control of the pages (a grid steps through its row itself).
+    qApp->installEventFilter(this);
     const auto bind = [&](QKeyCombination keys, bool next) {
         auto* shortcut = new QShortcut(QKeySequence(keys), &window);
         // Floating panels are windows of their own; the keys work there too.
@@ -60,6 +76,62 @@ PanelFocusCycle::PanelFocusCycle(QWidget& window, std::vector<grid::DBGridEh*> g
     bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, false);
     bind(QKeyCombination(Qt::Key_F6), true);
     bind(Qt::SHIFT | Qt::Key_F6, false);
+}
+
+std::vector<QWidget*> PanelFocusCycle::tabStops() const
+{
+    std::vector<QWidget*> stops;
+    for (grid::DBGridEh* g : grids_)
+        if (onScreen(g) && !(pages_ && pages_->isAncestorOf(g)))
+            stops.push_back(g);
+    if (!pages_)
+        return stops;
+    for (QWidget* w : pages_->findChildren<QWidget*>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()
+            && !isPartOfAnother(w, pages_))
+            stops.push_back(w);
+    return stops;
+}
+
+int PanelFocusCycle::stopHoldingFocus(const std::vector<QWidget*>& stops) const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (int i = 0; focus && i < int(stops.size()); ++i)
+        if (focus == stops[size_t(i)] || stops[size_t(i)]->isAncestorOf(focus))
+            return i;
+    return -1;
+}
+
+void PanelFocusCycle::tabStep(bool next)
+{
+    const std::vector<QWidget*> stops = tabStops();
+    if (stops.empty())
+        return;
+    const int count = int(stops.size());
+    int at = stopHoldingFocus(stops);
+    if (at < 0)
+        at = next ? -1 : count;
+    QWidget* target = stops[size_t(((at + (next ? 1 : -1)) % count + count) % count)];
+    if (auto* g = qobject_cast<grid::DBGridEh*>(target))
+        enterAtEdge(*g, next);
+    target->activateWindow();
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool PanelFocusCycle::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || watched != QApplication::focusWidget())
+        return false;
+    const std::vector<QWidget*> stops = tabStops();
+    const int at = stopHoldingFocus(stops);
+    if (at < 0 || qobject_cast<grid::DBGridEh*>(stops[size_t(at)]))
+        return false;
+    tabStep(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+    return true;
 }
 
 void PanelFocusCycle::step(bool next, bool fromTab)

@@ -1,5 +1,6 @@
 #include "mainwindow/TfrmMain.h"
 
+#include "mainwindow/AccessibleNames.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/DockablePanel.h"
 #include "mainwindow/FavouritesPage.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/SpinEditItem.h"
 #include "mainwindow/StatusCounts.h"
 #include "mainwindow/TimersPage.h"
+#include "mainwindow/ToolbarKeys.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/WindowViewHooks.h"
 #include "mainwindow/editing/ColumnSortCommands.h"
@@ -173,6 +175,7 @@ void TfrmMain::wireHandlers()
             [this] { guarded_([this] { history_->flushLooseChange(); }); });
     connect(listTools_, &ListTools::findingActivated, this,
             [this](const QByteArray& table, int code) { guarded_([&] { showFinding(table, code); }); });
+    toolbarKeys_ = new ToolbarKeys(*ui_.TBXToolbar3, findChild<QMenu*>(QStringLiteral("EditSubmenu")));
     connect(settings_, &UserSettings::languageChanged, this, &TfrmMain::showLanguage);
 
     connectGuarded(guarded_, ui_.TBXToolbar3->TBXItem1, &QAction::triggered, this, &TfrmMain::TBXItem1Click);
@@ -240,6 +243,8 @@ void TfrmMain::showLanguage(Language language)
     listTools_->setLanguage(language);
     history_->updateUndoControls(); // the find count comes with it (controlsUpdated)
     files_->fillRecentFilesMenu();
+    toolbarKeys_->applyMnemonics();
+    AccessibleNames::apply(*this);
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)

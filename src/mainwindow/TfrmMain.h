@@ -32,6 +32,7 @@
 #include <memory>
 
 class FindReplaceCommand;
+class ToolbarKeys;
 class ListTools;
 class NavigationBinding;
 class PendingEdits;
@@ -188,6 +189,7 @@ private:
     std::unique_ptr<WindowViewHooks> hooks_;
     std::unique_ptr<platform::TrayIcon> tray_;
     StatusCounts* counts_ = nullptr; // from the first list opened
+    ToolbarKeys* toolbarKeys_ = nullptr;
     bool shown_ = false;
 
     MainWindowControls ui_; // built by the layout, handed out to the parts

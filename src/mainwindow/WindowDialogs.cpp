@@ -4,10 +4,12 @@
 #include "mainwindow/FindReplaceDialog.h"
 #include "mainwindow/WindowTitle.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace {
 const QString FduFilter = QStringLiteral("*.fdu (*.fdu)");
@@ -31,14 +33,17 @@ QString WindowDialogs::askOpenPath(QWidget* parent)
 
 QString WindowDialogs::askSavePath(QWidget* parent)
 {
-    return withFduExtension(askExportPath(parent, FduFilter, QStringLiteral("fdu")));
+    return withFduExtension(askExportPath(parent, FduFilter, QStringLiteral("fdu"), QString()));
 }
 
-QString WindowDialogs::askExportPath(QWidget* parent, const QString& filter, const QString& suffix)
+QString WindowDialogs::askExportPath(QWidget* parent, const QString& filter, const QString& suffix,
+                                     const QString& suggested)
 {
     QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
@@ -78,6 +83,19 @@ bool WindowDialogs::askSaveOverDamaged(QWidget* parent, const QString& text)
     return QMessageBox::warning(parent, WindowTitle::applicationName(), text, QMessageBox::Save | QMessageBox::Cancel,
                                 QMessageBox::Cancel)
            == QMessageBox::Save;
+}
+
+bool WindowDialogs::askOpenInUse(QWidget* parent, const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, WindowTitle::applicationName(),
+                    Caption::tr("Список «%1» уже открыт в другом окне редактора.").arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::NoButton, parent);
+    box.setInformativeText(Caption::tr("Открыть его здесь только для чтения?"));
+    QPushButton* readOnly = box.addButton(Caption::tr("Открыть только для чтения"), QMessageBox::AcceptRole);
+    box.addButton(Caption::tr("Не открывать"), QMessageBox::RejectRole);
+    box.setDefaultButton(readOnly);
+    box.exec();
+    return box.clickedButton() == readOnly;
 }
 
 void WindowDialogs::showAbout(QWidget* parent, const QString& title, const QString& text)

@@ -23,8 +23,10 @@ public:
     void setRecentFiles(const QStringList& paths) { recentFiles_ = paths; }
     virtual QString askSavePath(QWidget* parent);
     // A file to write of the kind `filter` names ("*.csv (*.csv)"); a typed name
-    // without an extension gets `suffix`. Empty when the user cancels.
-    virtual QString askExportPath(QWidget* parent, const QString& filter, const QString& suffix);
+    // without an extension gets `suffix`. The dialog offers `suggested` (a path).
+    // Empty when the user cancels.
+    virtual QString askExportPath(QWidget* parent, const QString& filter, const QString& suffix,
+                                  const QString& suggested);
     // Lets the user choose and set up a printer; false when cancelled.
     virtual bool askPrinter(QWidget* parent, QPrinter& printer);
     // The plain message box (load and save results, "File is saved in ...").
@@ -35,6 +37,9 @@ public:
     // Before writing over the file a list was loaded from without some of its
     // sections; true: write all the same.
     virtual bool askSaveOverDamaged(QWidget* parent, const QString& text);
+    // The list is open in another editor: true opens it here read-only, false
+    // leaves it closed.
+    virtual bool askOpenInUse(QWidget* parent, const QString& path);
     virtual void showAbout(QWidget* parent, const QString& title, const QString& text);
     // "Найти и заменить"; nothing when the user cancels.
     virtual std::optional<FindReplaceRequest> askFindReplace(QWidget* parent, const FindReplaceQuestion& question);

@@ -82,6 +82,11 @@ TEST(EnglishInterface, NoCaptionOfTheWindowIsRussian)
 
     const QStringList texts = captions(w);
     EXPECT_EQ(cyrillic(texts), QStringList());
+    // The captions the Russian interface borrows ("Typ Ch", "Typ LNB") are English words here.
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(QStringLiteral("Typ "))) << text.toStdString();
+    for (const char* expected : {"Channel type ", " LNB type "})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
     for (const char* expected :
          {"Open", "Save as...", "Filter", "View", "TV channels", "Event timers", "Weekdays", "Add satellite",
           "Channel order from another file...", "Problems: 0", "Start time", "Language", "Russian"})
@@ -98,7 +103,10 @@ TEST(EnglishInterface, TheSystemLanguagePicksItWhenTheSettingsSayNothing)
     const Case cases[] = {
         {QLocale(QLocale::English, QLocale::UnitedKingdom), {}, Language::English},
         {QLocale(QLocale::Russian, QLocale::Russia), {}, Language::Russian},
-        {QLocale(QLocale::German, QLocale::Germany), {}, Language::Russian}, // the built-in language
+        {QLocale(QLocale::German, QLocale::Germany), {}, Language::English}, // neither: English
+        {QLocale::c(), {}, Language::English},                               // C.UTF-8
+        {QLocale(QLocale::Ukrainian, QLocale::Ukraine), {}, Language::English},
+        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("ru"), Language::Russian}, // the user's choice
         {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("ru"), Language::Russian},
         {QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("en"), Language::English},
         {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("klingon"), Language::English},
@@ -122,6 +130,8 @@ TEST(EnglishInterface, TheViewMenuSwitchesTheLiveWindowAndTheChoiceIsRemembered)
     ASSERT_TRUE(problems::waitForCount(*ui(w).ProblemsPanel1(), 3));
     const QStringList russian = captions(w);
     EXPECT_TRUE(russian.contains(QStringLiteral("Таймеры событий")));
+    EXPECT_TRUE(russian.contains(QStringLiteral("Typ Ch "))) << "the Russian interface keeps its captions";
+    EXPECT_TRUE(russian.contains(QStringLiteral(" Typ LNB ")));
     EXPECT_TRUE(problems::shownLines(*ui(w).ProblemsPanel1())[0].startsWith(QStringLiteral("Спутник")));
 
     w.findChild<QAction*>(QStringLiteral("Language_en"))->trigger();

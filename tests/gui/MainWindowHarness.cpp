@@ -22,10 +22,15 @@ WindowDialogs::SaveChoice RecordingDialogs::askSaveChanges(QWidget*)
 bool RecordingDialogs::askSaveOverDamaged(QWidget*, const QString& text)
 {
     saveOverDamagedQuestions << text;
-    if (saveOverDamagedAnswers.empty())
-        return false;
-    const bool answer = saveOverDamagedAnswers.front();
-    saveOverDamagedAnswers.pop_front();
+    return nextOr(saveOverDamagedAnswers, false);
+}
+
+bool RecordingDialogs::nextOr(std::deque<bool>& answers, bool none)
+{
+    if (answers.empty())
+        return none;
+    const bool answer = answers.front();
+    answers.pop_front();
     return answer;
 }
 
@@ -83,10 +88,8 @@ MainWindowHarness::~MainWindowHarness()
     dm_.reset();
 }
 
-TfrmMain& MainWindowHarness::start(const QStringList& arguments)
+MainWindowEnvironment MainWindowHarness::environment(const QStringList& arguments) const
 {
-    window_.reset();
-    dm_ = std::make_unique<dm::TDM_7xx>();
     MainWindowEnvironment env;
     env.executablePath = path(QStringLiteral("channel-editor"));
     env.programDir = dir_.path() + QLatin1Char('/');
@@ -101,7 +104,16 @@ TfrmMain& MainWindowHarness::start(const QStringList& arguments)
     env.today = [date] { return date; };
     const QLocale locale = systemLocale;
     env.systemLocale = [locale] { return locale; };
-    window_ = std::make_unique<TfrmMain>(*dm_, std::move(env));
+    const QRect area = screenArea;
+    env.screenArea = [area](const QWidget&) { return area; };
+    return env;
+}
+
+TfrmMain& MainWindowHarness::start(const QStringList& arguments)
+{
+    window_.reset();
+    dm_ = std::make_unique<dm::TDM_7xx>();
+    window_ = std::make_unique<TfrmMain>(*dm_, environment(arguments));
     window_->show();
     return *window_;
 }

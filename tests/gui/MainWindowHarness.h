@@ -27,6 +27,9 @@ public:
     std::deque<QString> openAnswers;
     std::deque<QString> saveAnswers;
     std::deque<QString> exportAnswers;
+    QStringList exportSuggestions;     // the path each export dialog offered
+    std::deque<bool> openInUseAnswers; // none left: the list is not opened
+    QStringList openInUseQuestions;
     bool acceptPrinter = false;
     int printerQuestions = 0;
     QString printToFile; // where an accepted printer prints (a PDF file)
@@ -46,7 +49,11 @@ public:
 
     QString askOpenPath(QWidget*) override { return next(openAnswers); }
     QString askSavePath(QWidget*) override { return next(saveAnswers); }
-    QString askExportPath(QWidget*, const QString&, const QString&) override { return next(exportAnswers); }
+    QString askExportPath(QWidget*, const QString&, const QString&, const QString& suggested) override
+    {
+        exportSuggestions << suggested;
+        return next(exportAnswers);
+    }
     bool askPrinter(QWidget*, QPrinter& printer) override;
     void showMessage(QWidget*, const QString& text) override { messages << text; }
     void showError(QWidget*, const QString& text) override { errors << text; }
@@ -67,9 +74,16 @@ public:
         findReplacePreviews << question.preview(answer).text();
         return answer;
     }
+    bool askOpenInUse(QWidget*, const QString& path) override
+    {
+        openInUseQuestions << path;
+        return nextOr(openInUseAnswers, false);
+    }
 
 private:
     static QString next(std::deque<QString>& answers);
+    // The first answer of the queue, taken from it; `none` when it is empty.
+    static bool nextOr(std::deque<bool>& answers, bool none);
 };
 
 class CountingFileAssociation : public platform::FileAssociation {
@@ -87,6 +101,8 @@ public:
 
     // A new program run: a fresh data module and window on the same directory.
     TfrmMain& start(const QStringList& arguments = {});
+    // What start() gives the window (another editor on the same settings takes it too).
+    MainWindowEnvironment environment(const QStringList& arguments = {}) const;
     // Closes the window as the user would (settings are written) and ends the run.
     void stop();
     TfrmMain& window() { return *window_; }
@@ -103,9 +119,11 @@ public:
     std::shared_ptr<platform::FixedRemovableDrives> drives = std::make_shared<platform::FixedRemovableDrives>();
     std::shared_ptr<CountingFileAssociation> association = std::make_shared<CountingFileAssociation>();
     QDate today = QDate(2008, 12, 14);
-    // Not English, so the window starts in its built-in Russian unless the settings say otherwise.
-    QLocale systemLocale = QLocale(QLocale::German, QLocale::Germany);
+    // Russian, so the window starts in its built-in Russian unless the settings say otherwise.
+    QLocale systemLocale = QLocale(QLocale::Russian, QLocale::Russia);
     bool trayAvailable = false;
+    // Room for the window's designed size, whatever the test platform's screen.
+    QRect screenArea = QRect(0, 0, 1920, 1080);
 
 private:
     QTemporaryDir dir_;

@@ -58,7 +58,7 @@ QString execLine(const QByteArray& desktopEntry)
 // A fresh home: data, configuration and system folders in a temporary directory.
 XdgFileAssociation::Dirs freshDirs(const QTemporaryDir& dir)
 {
-    return {dir.filePath("data"), dir.filePath("config"), {dir.filePath("system")}};
+    return {dir.filePath("data"), dir.filePath("config"), {dir.filePath("system")}, {dir.filePath("system-config")}};
 }
 
 void writeFile(const QString& path, const QByteArray& contents)
@@ -185,6 +185,68 @@ TEST_F(FileAssociationTest, InstalledEntryOfThisProgramIsNotDuplicated)
         EXPECT_EQ(readAll(association.globsPath()).contains("application/x-zelbrin-fdu"), c.userEntry);
         EXPECT_TRUE(readAll(association.mimeAppsPath())
                         .contains("application/x-zelbrin-fdu=org.quorvan.ChannelEditor.desktop\n"));
+    }
+}
+
+// The user (or the system) chose another application: the editor keeps its type
+// and entry but does not take the default back. Only an installed choice counts.
+TEST_F(FileAssociationTest, AnotherInstalledDefaultApplicationIsKept)
+{
+    const QByteArray ours = "application/x-zelbrin-fdu=org.quorvan.ChannelEditor.desktop\n";
+    struct Case {
+        const char* name;
+        const char* list;  // where the choice is written
+        const char* entry; // the chosen application's desktop entry; empty: not installed
+        bool claimed;
+    };
+    const Case cases[] = {
+        {"xdg-mime default by the user", "config/mimeapps.list", "data/applications/other.desktop", false},
+        {"the system's default", "system-config/mimeapps.list", "system/applications/other.desktop", false},
+        {"the distribution's default", "system/applications/mimeapps.list", "system/applications/other.desktop", false},
+        {"a choice of an application since removed", "config/mimeapps.list", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir home;
+        XdgFileAssociation fresh(freshDirs(home), [](const QString&) {});
+        const QByteArray choice = "[Default Applications]\napplication/x-zelbrin-fdu=other.desktop;\n";
+        writeFile(home.filePath(c.list), choice);
+        if (*c.entry)
+            writeFile(home.filePath(c.entry), "[Desktop Entry]\nType=Application\nName=Other\nExec=other %f\n");
+        ASSERT_TRUE(fresh.registerFileType("/opt/editor/channel-editor"));
+        EXPECT_EQ(readAll(fresh.mimeAppsPath()).contains(ours), c.claimed);
+        if (QString(c.list) == "config/mimeapps.list" && !c.claimed)
+            EXPECT_EQ(readAll(fresh.mimeAppsPath()), choice) << "the user's file stays as it was";
+        EXPECT_TRUE(QFile::exists(fresh.desktopEntryPath())) << "the type and entry are written all the same";
+        EXPECT_TRUE(readAll(fresh.globsPath()).contains("application/x-zelbrin-fdu:*.fdu"));
+    }
+
+    // Our own earlier choice, and a list naming us after an uninstalled one, stay ours.
+    writeFile(association.mimeAppsPath(), "[Default Applications]\napplication/x-zelbrin-fdu=gone.desktop;"
+                                          "org.quorvan.ChannelEditor.desktop;\n");
+    ASSERT_TRUE(association.registerFileType("/opt/editor/channel-editor"));
+    EXPECT_TRUE(readAll(association.mimeAppsPath()).contains(ours));
+}
+
+TEST(MimeAppsListTest, ReadsTheDefaultsOfAType)
+{
+    const QByteArray type = "application/x-zelbrin-fdu";
+    struct Case {
+        const char* contents;
+        QList<QByteArray> ids;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"[Default Applications]\napplication/x-zelbrin-fdu=a.desktop\n", {"a.desktop"}},
+        {"[Default Applications]\n application/x-zelbrin-fdu = a.desktop;b.desktop;\n", {"a.desktop", "b.desktop"}},
+        {"[Added Associations]\napplication/x-zelbrin-fdu=a.desktop;\n", {}},
+        {"[Default Applications]\napplication/x-zelbrin-fdu-other=a.desktop\n", {}},
+        {"[Default Applications]\ntext/plain=t.desktop\n[Removed Associations]\napplication/x-zelbrin-fdu=a.desktop\n",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents);
+        EXPECT_EQ(platform::MimeAppsList::defaultsOf(c.contents, type), c.ids);
     }
 }
 
@@ -322,24 +384,30 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutDatabaseTools, DesktopToolsTest, ::testin
 
 TEST(FileAssociationDefaultsTest, DirsFollowTheXdgVariables)
 {
-    const QByteArray saved[] = {qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_DATA_DIRS")};
+    const QByteArray saved[] = {qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_DATA_DIRS"),
+                                qgetenv("XDG_CONFIG_DIRS")};
     qputenv("XDG_DATA_HOME", "/custom/data");
     qputenv("XDG_CONFIG_HOME", "/custom/config");
     qputenv("XDG_DATA_DIRS", "/a/share:relative/ignored:/b/share");
+    qputenv("XDG_CONFIG_DIRS", "/c/xdg:relative");
     auto dirs = XdgFileAssociation::Dirs::fromEnvironment();
     EXPECT_EQ(dirs.dataHome, "/custom/data");
     EXPECT_EQ(dirs.configHome, "/custom/config");
     EXPECT_EQ(dirs.dataDirs, QStringList({"/a/share", "/b/share"}));
+    EXPECT_EQ(dirs.configDirs, QStringList({"/c/xdg"}));
     qputenv("XDG_DATA_HOME", "relative/ignored");
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_DIRS");
+    qunsetenv("XDG_CONFIG_DIRS");
     dirs = XdgFileAssociation::Dirs::fromEnvironment();
     EXPECT_TRUE(dirs.dataHome.endsWith("/.local/share"));
     EXPECT_TRUE(dirs.configHome.endsWith("/.config"));
     EXPECT_EQ(dirs.dataDirs, QStringList({"/usr/local/share", "/usr/share"}));
+    EXPECT_EQ(dirs.configDirs, QStringList({"/etc/xdg"}));
     qputenv("XDG_DATA_HOME", saved[0]);
     qputenv("XDG_CONFIG_HOME", saved[1]);
     qputenv("XDG_DATA_DIRS", saved[2]);
+    qputenv("XDG_CONFIG_DIRS", saved[3]);
 }
 
 } // namespace

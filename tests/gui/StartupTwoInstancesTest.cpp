@@ -46,9 +46,12 @@ TEST(TwoInstances, StartTogetherWithTheSameSettingsAndEndCleanly)
     const QString editor = dir.filePath(QStringLiteral("channel-editor"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(CE_EDITOR), editor));
     QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString list = dir.filePath(QStringLiteral("demo.fdu"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CE_DEMO_FDU), list));
-    QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner);
+    // A list each: the same list twice makes the second editor ask first.
+    const QString lists[2] = {dir.filePath(QStringLiteral("demo.fdu")), dir.filePath(QStringLiteral("demo2.fdu"))};
+    for (const QString& list : lists) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CE_DEMO_FDU), list));
+        QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner);
+    }
     const QString desktopEntry = dir.filePath(QStringLiteral("data/applications/") + QLatin1String(ProgramInfo::AppId)
                                               + QStringLiteral(".desktop"));
     const QString settings = dir.filePath(QStringLiteral("Quorvan.ini"));
@@ -62,8 +65,8 @@ TEST(TwoInstances, StartTogetherWithTheSameSettingsAndEndCleanly)
             process->setProcessEnvironment(isolatedEnvironment(dir.path()));
             process->setWorkingDirectory(dir.path());
         }
-        for (auto& process : editors)
-            process->start(editor, {list});
+        for (int i = 0; i < 2; ++i)
+            editors[i]->start(editor, {lists[i]});
         for (auto& process : editors)
             ASSERT_TRUE(process->waitForStarted(StartTimeoutMs));
         ASSERT_TRUE(waitForFile(desktopEntry));

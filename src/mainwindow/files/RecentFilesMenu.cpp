@@ -78,3 +78,12 @@ void WindowFiles::openDroppedList(const QString& path)
     if (confirmDiscardChanges())
         OpenFile(path);
 }
+
+void WindowFiles::reopenLastList()
+{
+    for (const QString& path : RecentFiles(settings_.path()).paths())
+        if (QFileInfo(path).isFile()) {
+            OpenFile(path);
+            return;
+        }
+}

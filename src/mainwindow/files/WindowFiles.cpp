@@ -8,6 +8,7 @@
 #include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/WindowTitle.h"
+#include "mainwindow/files/OpenListLock.h"
 #include "mainwindow/platform/RemovableDrives.h"
 #include "mainwindow/settings/UserSettings.h"
 
@@ -17,6 +18,7 @@
 #include "fdu/FileMessage.h"
 #include "fdu/OpenSave.h"
 
+#include <QFileInfo>
 #include <QMenu>
 
 namespace {
@@ -30,9 +32,12 @@ WindowFiles::WindowFiles(dm::TDM_7xx& dm, dm::Navigation& nav, const MainWindowE
                          const UserSettings& settings, Controls controls, Hooks hooks)
     : QObject(controls.window), dm_(dm), nav_(nav), env_(env), pending_(pending), settings_(settings),
       window_(controls.window), guarded_{*env.dialogs, controls.window}, TBXToolbar3(controls.toolbar),
-      hooks_(std::move(hooks)), fdu_(dm)
+      hooks_(std::move(hooks)), fdu_(dm),
+      openLock_(std::make_unique<OpenListLock>(QFileInfo(settings.path()).absolutePath()))
 {
 }
+
+WindowFiles::~WindowFiles() = default;
 
 void WindowFiles::TBXItem1Click()
 {
@@ -45,6 +50,12 @@ void WindowFiles::TBXItem1Click()
 
 void WindowFiles::OpenFile(const QString& path)
 {
+    // The same list open in another editor: two windows writing one file lose edits.
+    const bool inUseElsewhere = !openLock_->take(path);
+    if (inUseElsewhere && !env_.dialogs->askOpenInUse(window_, path)) {
+        openLock_->drop();
+        return;
+    }
     emit aboutToOpen();
     nav_.showWholeList();
     // A file the loader refuses must not cost the user the list already open.
@@ -65,11 +76,14 @@ void WindowFiles::OpenFile(const QString& path)
     });
 
     if (result.ok()) {
+        openLock_->keep();
+        readOnlyPath_ = inUseElsewhere ? fdu_.FilePath : QString();
         fileOpen_ = true;
         rememberRecentFile(fdu_.FilePath);
         emit listOpened();
         emit titleChanged(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
     }
+    openLock_->drop(); // a list refused leaves the one open as it was
     enableFileCommands();
     nav_.PageControl1Change();
     showCurrentRows(dm_);
@@ -80,7 +94,7 @@ void WindowFiles::OpenFile(const QString& path)
 
 void WindowFiles::enableFileCommands()
 {
-    TBXToolbar3->SaveItem->setEnabled(fileOpen_);
+    TBXToolbar3->SaveItem->setEnabled(fileOpen_ && !isReadOnly());
     TBXToolbar3->SaveAsItem->setEnabled(fileOpen_);
     TBXToolbar3->FlashSubmenuItem->setEnabled(fileOpen_);
     emit openStateChanged(fileOpen_);
@@ -96,8 +110,21 @@ void WindowFiles::showOpenResult(const QString& path, const fdu::FileResult& res
                               why.contains(path) ? why : Caption::tr("Не удалось открыть файл %1: %2").arg(path, why));
 }
 
+bool WindowFiles::refuseSaveOverReadOnly()
+{
+    if (!isReadOnly() || fdu_.FilePath != readOnlyPath_)
+        return false;
+    env_.dialogs->showMessage(window_,
+                              Caption::tr("Список «%1» открыт и в другом окне редактора; здесь он открыт только "
+                                          "для чтения. Сохраните его под другим именем.")
+                                  .arg(readOnlyPath_));
+    return true;
+}
+
 bool WindowFiles::SaveItemClick()
 {
+    if (refuseSaveOverReadOnly())
+        return false;
     if (!confirmSaveOverDamaged())
         return false;
     // A row still being typed becomes a step of its own before the file is written.
@@ -136,9 +163,14 @@ void WindowFiles::SaveAsItemClick()
         return;
     const QString previousPath = fdu_.FilePath;
     fdu_.FilePath = path;
-    if (SaveItemClick())
+    if (SaveItemClick()) {
+        // The list is now the new file's, and this editor's own unless another has that one open.
+        const bool ours = openLock_->take(path);
+        openLock_->keep();
+        readOnlyPath_ = ours ? QString() : path;
+        enableFileCommands();
         emit titleChanged(WindowTitle::forOpenFile(path, dm::Cp1251::toUnicode(fdu_.Version)));
-    else
+    } else
         fdu_.FilePath = previousPath; // the title and later saves keep naming a file that exists
 }
 

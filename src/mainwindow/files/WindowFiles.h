@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class MainToolbar;
+class OpenListLock;
 class PendingEdits;
 class QMimeData;
 class QWidget;
@@ -38,9 +40,12 @@ public:
     };
     WindowFiles(dm::TDM_7xx& dm, dm::Navigation& nav, const MainWindowEnvironment& env, PendingEdits& pending,
                 const UserSettings& settings, Controls controls, Hooks hooks);
+    ~WindowFiles() override;
 
     fdu::CFdu& file() { return fdu_; }
     bool isOpen() const { return fileOpen_; }
+    // Open in another editor too: "Сохранить" does not write over it here.
+    bool isReadOnly() const { return !readOnlyPath_.isEmpty(); }
 
     void TBXItem1Click(); // "Открыть"
     void OpenFile(const QString& path);
@@ -49,6 +54,8 @@ public:
     void TBXSubmenuItem3Popup();
     void SaveInFleshItemClick(const QString& driveRoot);
     void RecentFileItemClick(const QString& path); // an entry of "Последние файлы"
+    // The newest recent list that still exists, if any (a start without a file named).
+    void reopenLastList();
     // A list dropped on the window: opened once the drop has returned.
     void takeDrop(const QMimeData& data);
     // Asks whether unsaved changes should be saved; false: the user cancelled
@@ -74,6 +81,7 @@ private:
     void noteSkippedSections();
     bool savesOverDamagedSource() const;
     bool confirmSaveOverDamaged(); // false: the user keeps the file as it is
+    bool refuseSaveOverReadOnly(); // true: the list is read-only here, nothing is written
 
     dm::TDM_7xx& dm_;
     dm::Navigation& nav_;
@@ -87,4 +95,6 @@ private:
     fdu::CFdu fdu_;
     bool fileOpen_ = false;
     QString damagedSource_; // the file the list came from without some of its sections, until saved over
+    std::unique_ptr<OpenListLock> openLock_;
+    QString readOnlyPath_; // the list open in another editor as well, opened here read-only
 };

@@ -1,13 +1,17 @@
 #include "mainwindow/grid/ColumnLayoutIni.h"
 
 #include <QSettings>
+#include <QStringList>
 
 namespace grid {
 namespace {
 
-// One key per column in display order: "Column<i>" = "<field>,<width>".
+// One key per column in display order: "Column<i>" = "<field>,<width>" followed by
+// ",sized" for a width the user gave and ",hidden" for a column the user hid.
 constexpr int MaxColumns = 256;
 constexpr int MaxWidth = 10000;
+const QString SizedMark = QStringLiteral("sized");
+const QString HiddenMark = QStringLiteral("hidden");
 
 QString keyOf(int i)
 {
@@ -21,9 +25,14 @@ void ColumnLayoutIni::save(QSettings& settings, const QString& section, const QL
     settings.remove(section);
     settings.beginGroup(section);
     settings.setValue(QStringLiteral("Count"), int(entries.size()));
-    for (int i = 0; i < entries.size(); ++i)
-        settings.setValue(keyOf(i),
-                          QStringLiteral("%1,%2").arg(QString::fromLatin1(entries[i].fieldName)).arg(entries[i].width));
+    for (int i = 0; i < entries.size(); ++i) {
+        QStringList parts = {QString::fromLatin1(entries[i].fieldName), QString::number(entries[i].width)};
+        if (entries[i].sizedByUser)
+            parts << SizedMark;
+        if (entries[i].hidden)
+            parts << HiddenMark;
+        settings.setValue(keyOf(i), parts.join(QLatin1Char(',')));
+    }
     settings.endGroup();
 }
 
@@ -38,15 +47,18 @@ QList<ColumnLayoutIni::Entry> ColumnLayoutIni::load(QSettings& settings, const Q
         const QVariant raw = settings.value(keyOf(i));
         const QString text = raw.typeId() == QMetaType::QStringList ? raw.toStringList().join(QLatin1Char(','))
                                                                     : raw.toString();
-        const int comma = text.lastIndexOf(QLatin1Char(','));
-        if (comma <= 0)
+        QStringList parts = text.split(QLatin1Char(','));
+        for (QString& part : parts)
+            part = part.trimmed();
+        if (parts.size() < 2)
             continue;
         bool widthOk = false;
-        const int width = text.mid(comma + 1).trimmed().toInt(&widthOk);
-        const QByteArray field = text.left(comma).trimmed().toLatin1();
+        const int width = parts[1].toInt(&widthOk);
+        const QByteArray field = parts[0].toLatin1();
         if (!widthOk || width < 0 || width > MaxWidth || field.isEmpty())
             continue;
-        entries.append({field, width});
+        const QStringList marks = parts.mid(2);
+        entries.append({field, width, marks.contains(SizedMark), marks.contains(HiddenMark)});
     }
     settings.endGroup();
     return entries;

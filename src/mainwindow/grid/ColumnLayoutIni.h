@@ -7,12 +7,15 @@ class QSettings;
 
 namespace grid {
 
-// Column order and widths of a grid in a section of an ini file.
+// Column order and widths of a grid in a section of an ini file, with the columns
+// the user has sized by hand and those the user has hidden.
 class ColumnLayoutIni {
 public:
     struct Entry {
         QByteArray fieldName;
         int width = 0;
+        bool sizedByUser = false; // the width is the user's; otherwise the grid fits it
+        bool hidden = false;
     };
 
     // Replaces the whole section with `entries`, in display order.

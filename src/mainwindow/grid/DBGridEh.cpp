@@ -1,6 +1,5 @@
 #include "mainwindow/grid/DBGridEh.h"
 
-#include "mainwindow/grid/ColumnLayoutIni.h"
 #include "mainwindow/grid/GridItemDelegate.h"
 #include "mainwindow/grid/SortHeaderView.h"
 #include "mainwindow/grid/TableEdit.h"
@@ -12,7 +11,6 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -88,6 +86,8 @@ DBGridEh::DBGridEh(QWidget* parent)
     });
     connect(header_, &QHeaderView::sectionClicked, this, &DBGridEh::onTitleSectionClicked);
     connect(header_, &QHeaderView::sectionResized, this, &DBGridEh::onSectionResized);
+    header_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header_, &QHeaderView::customContextMenuRequested, this, &DBGridEh::showColumnChooser);
     updateEditTriggers();
 }
 
@@ -146,6 +146,7 @@ void DBGridEh::applyInitialWidths()
 {
     const int charWidth = fontMetrics().averageCharWidth();
     designWidths_.assign(model_->columnCount(), 0);
+    userWidths_.assign(model_->columnCount(), 0);
     fitting_ = true;
     for (int c = 0; c < model_->columnCount(); ++c) {
         const int pixels = model_->widthInPixelsOf(c);
@@ -680,41 +681,6 @@ void DBGridEh::applyAutoSort(int clickedColumn)
     } catch (const std::exception& e) {
         emit errorOccurred(QString::fromUtf8(e.what()));
     }
-}
-
-// ---- column layout
-
-void DBGridEh::saveColumnsLayout(QSettings& settings, const QString& section) const
-{
-    QList<ColumnLayoutIni::Entry> entries;
-    for (int v = 0; v < header_->count(); ++v) {
-        const int c = header_->logicalIndex(v);
-        const int width = c < int(designWidths_.size()) && fitColumns_ ? designWidths_[c] : columnWidth(c);
-        entries.append({model_->fieldNameOf(c), width});
-    }
-    ColumnLayoutIni::save(settings, section, entries);
-}
-
-void DBGridEh::restoreColumnsLayout(QSettings& settings, const QString& section)
-{
-    const QList<ColumnLayoutIni::Entry> entries = ColumnLayoutIni::load(settings, section);
-    int nextVisual = 0;
-    QList<int> placed;
-    fitting_ = true;
-    for (const ColumnLayoutIni::Entry& e : entries) {
-        const int c = model_->columnOfField(e.fieldName);
-        if (c < 0 || placed.contains(c))
-            continue;
-        placed << c;
-        header_->moveSection(header_->visualIndex(c), nextVisual++);
-        if (e.width > 0) {
-            setColumnWidth(c, e.width);
-            if (c < int(designWidths_.size()))
-                designWidths_[c] = e.width;
-        }
-    }
-    fitting_ = false;
-    fitColumns();
 }
 
 // ---- bookmarks

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QMenu;
 class QSettings;
 
 namespace grid {
@@ -95,9 +96,20 @@ public:
     // Field to sort a column by: a lookup column's key field, else its own field.
     QByteArray sortFieldOf(int column) const;
 
-    // ---- column layout in an ini section (order and widths)
+    // ---- column layout in an ini section (order, widths, hidden columns)
     void saveColumnsLayout(QSettings& settings, const QString& section) const;
     void restoreColumnsLayout(QSettings& settings, const QString& section);
+
+    // ---- columns the user sizes and chooses
+    // Dragging a title's border gives the column the user's width; fitting keeps it
+    // and shares the rest among the other columns.
+    bool isSizedByUser(int column) const;
+    // A right click on the titles lists the columns to show or hide; the last shown
+    // column cannot be hidden.
+    void setColumnShown(int column, bool shown);
+    QMenu* columnChooser();
+    // The default layout: every column shown and fitted again.
+    void resetColumnsLayout();
 
     // ---- several rows chosen together (Shift and Ctrl clicks, Ctrl+A)
     // The current row stays the table's cursor; a plain click or a move of the
@@ -181,6 +193,7 @@ private:
     void onSectionResized(int logicalIndex, int oldSize, int newSize);
     void applyAutoSort(int clickedColumn);
     void applyInitialWidths();
+    void showColumnChooser(const QPoint& pos);
     void fitColumns();
     int minimumWidthOf(int column) const;
     int widestValueOnScreen(int column) const;
@@ -225,7 +238,9 @@ private:
     std::shared_ptr<const dm::MemTable::Snapshot> beforeAppend_;
     QVariantList appendedValues_;   // the appended row as the table's rules made it
     std::vector<int> designWidths_; // per model column, before fitting to the width
-    QStringList columnNames_;       // fields of the columns the widths were set for
+    std::vector<int> userWidths_;   // per model column, 0 where the user has not sized it
+    QMenu* columnChooser_ = nullptr;
+    QStringList columnNames_; // fields of the columns the widths were set for
 };
 
 } // namespace grid

@@ -118,6 +118,10 @@ void DBGridEh::fitColumns()
         if (isColumnHidden(c) || c >= int(designWidths_.size()))
             continue;
         shown.push_back(c);
+        if (isSizedByUser(c)) {
+            needs.push_back({userWidths_[size_t(c)], 0, true});
+            continue;
+        }
         const int minimum = minimumWidthOf(c);
         // A column of fixed width still shows its title.
         needs.push_back(
@@ -136,11 +140,12 @@ bool DBGridEh::isFixedWidth(int column) const
     return c && c->fixedWidth && c->width > 0;
 }
 
+// A width not set by the fitting is the user's (a drag on a title's border).
 void DBGridEh::onSectionResized(int logicalIndex, int, int newSize)
 {
-    if (fitting_ || logicalIndex < 0 || logicalIndex >= int(designWidths_.size()))
+    if (fitting_ || logicalIndex < 0 || logicalIndex >= int(designWidths_.size()) || newSize <= 0)
         return;
-    designWidths_[logicalIndex] = newSize;
+    userWidths_[size_t(logicalIndex)] = newSize;
     if (fitColumns_)
         QMetaObject::invokeMethod(
             this, [this] { fitColumns(); }, Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 #include "mainwindow/listtools/ListTools.h"
 
 #include "mainwindow/Caption.h"
+#include "mainwindow/MainStatusBar.h"
 #include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/listtools/ChannelListPrinter.h"
@@ -11,6 +12,7 @@
 #include "fdu/CFdu.h"
 #include "fdu/WriteTarget.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPdfWriter>
@@ -28,21 +30,42 @@ QString writeSafely(const QString& path, Write write)
     return {};
 }
 
-// Asks where the list goes and writes it there, never over the open channel
-// file (`source`); a failure is shown.
+// Asks where the list goes, offering `suggested`, and writes it there, never over
+// the open channel file (`source`); a failure is shown. The path written, or empty.
 template <class Write>
-void saveListAs(QWidget* window, WindowDialogs& dialogs, const QString& source, const QString& filter,
-                const QString& suffix, Write write)
+QString saveListAs(QWidget* window, WindowDialogs& dialogs, const QString& source, const QString& filter,
+                   const QString& suffix, const QString& suggested, Write write)
 {
-    const QString path = dialogs.askExportPath(window, filter, suffix);
+    const QString path = dialogs.askExportPath(window, filter, suffix, suggested);
     if (path.isEmpty())
-        return;
-    if (const QString problem = fdu::writeTargetProblem(path, source); !problem.isEmpty())
-        return dialogs.showMessage(window, problem);
-    if (const QString error = writeSafely(path, write); !error.isEmpty())
+        return {};
+    if (const QString problem = fdu::writeTargetProblem(path, source); !problem.isEmpty()) {
+        dialogs.showMessage(window, problem);
+        return {};
+    }
+    if (const QString error = writeSafely(path, write); !error.isEmpty()) {
         dialogs.showMessage(window, error);
+        return {};
+    }
+    return path;
 }
+
+constexpr int WrittenMessageMs = 15000;
 } // namespace
+
+// Beside the list, named after it: "list.fdu" -> "list.csv".
+QString ListTools::suggestedExportPath(const QString& suffix) const
+{
+    const QFileInfo list(file_.FilePath);
+    return list.absoluteDir().filePath(list.completeBaseName() + QLatin1Char('.') + suffix);
+}
+
+void ListTools::showWritten(const QString& path)
+{
+    if (!path.isEmpty())
+        c_.statusBar->showMessage(Caption::tr("Список записан в %1").arg(QDir::toNativeSeparators(path)),
+                                  WrittenMessageMs);
+}
 
 QString ListTools::printTitle() const
 {
@@ -55,11 +78,12 @@ void ListTools::ExportCsvItemClick()
         return;
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
-    saveListAs(c_.window, dialogs_, file_.FilePath, QStringLiteral("*.csv (*.csv)"), QStringLiteral("csv"),
-               [this](QSaveFile& f) {
-                   const QByteArray csv = dm::ops::CsvExport::Export(db_);
-                   return f.write(csv) == csv.size();
-               });
+    const QString csvSuffix = QStringLiteral("csv");
+    showWritten(saveListAs(c_.window, dialogs_, file_.FilePath, QStringLiteral("*.csv (*.csv)"), csvSuffix,
+                           suggestedExportPath(csvSuffix), [this](QSaveFile& f) {
+                               const QByteArray csv = dm::ops::CsvExport::Export(db_);
+                               return f.write(csv) == csv.size();
+                           }));
 }
 
 void ListTools::PrintItemClick()
@@ -83,12 +107,13 @@ void ListTools::PdfItemClick()
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
     const ChannelListPrinter printer(db_, printTitle());
-    saveListAs(c_.window, dialogs_, file_.FilePath, QStringLiteral("*.pdf (*.pdf)"), QStringLiteral("pdf"),
-               [&](QSaveFile& f) {
-                   QPdfWriter pdf(&f);
-                   pdf.setTitle(printTitle());
-                   pdf.setPageSize(QPageSize(QPageSize::A4));
-                   pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-                   return printer.print(pdf);
-               });
+    const QString pdfSuffix = QStringLiteral("pdf");
+    showWritten(saveListAs(c_.window, dialogs_, file_.FilePath, QStringLiteral("*.pdf (*.pdf)"), pdfSuffix,
+                           suggestedExportPath(pdfSuffix), [&](QSaveFile& f) {
+                               QPdfWriter pdf(&f);
+                               pdf.setTitle(printTitle());
+                               pdf.setPageSize(QPageSize(QPageSize::A4));
+                               pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+                               return printer.print(pdf);
+                           }));
 }

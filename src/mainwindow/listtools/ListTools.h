@@ -63,6 +63,8 @@ private:
     void showProblems();
     void showProblemCount();
     QString printTitle() const;
+    QString suggestedExportPath(const QString& suffix) const;
+    void showWritten(const QString& path); // in the status bar
 
     dm::TDM_7xx& db_;
     fdu::CFdu& file_;

@@ -3,10 +3,43 @@
 #include <QList>
 
 namespace platform::MimeAppsList {
+namespace {
+const QByteArray Section = "[Default Applications]";
+
+// Whether `line` is the entry of `mimeType`; `value` gets what follows its "=".
+bool isEntryOf(const QByteArray& line, const QByteArray& mimeType, QByteArray* value = nullptr)
+{
+    if (!line.startsWith(mimeType))
+        return false;
+    const QByteArray rest = line.mid(mimeType.size()).trimmed();
+    if (!rest.startsWith('='))
+        return false;
+    if (value)
+        *value = rest.mid(1).trimmed();
+    return true;
+}
+} // namespace
+
+QList<QByteArray> defaultsOf(const QByteArray& contents, const QByteArray& mimeType)
+{
+    bool inSection = false;
+    QByteArray value;
+    for (const QByteArray& raw : contents.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('['))
+            inSection = line == Section;
+        else if (inSection && isEntryOf(line, mimeType, &value))
+            break;
+    }
+    QList<QByteArray> ids;
+    for (const QByteArray& id : value.split(';'))
+        if (!id.trimmed().isEmpty())
+            ids << id.trimmed();
+    return ids;
+}
 
 QByteArray withDefault(const QByteArray& contents, const QByteArray& mimeType, const QByteArray& desktopId)
 {
-    static const QByteArray Section = "[Default Applications]";
     const QByteArray entry = mimeType + '=' + desktopId;
     QList<QByteArray> lines = contents.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -22,7 +55,7 @@ QByteArray withDefault(const QByteArray& contents, const QByteArray& mimeType, c
                 sectionAt = i;
             continue;
         }
-        if (inSection && line.startsWith(mimeType) && line.mid(mimeType.size()).trimmed().startsWith('=')) {
+        if (inSection && isEntryOf(line, mimeType)) {
             lines[i] = entry;
             return lines.join('\n') + '\n';
         }

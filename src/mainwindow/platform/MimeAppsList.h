@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 
 namespace platform {
 
@@ -9,6 +10,9 @@ namespace MimeAppsList {
 // `contents` with `desktopId` as the default application of `mimeType` under
 // [Default Applications]; every other line stays as it was.
 QByteArray withDefault(const QByteArray& contents, const QByteArray& mimeType, const QByteArray& desktopId);
+// The desktop ids `contents` names as defaults for `mimeType`, in their order
+// (a default may list several, separated by ";").
+QList<QByteArray> defaultsOf(const QByteArray& contents, const QByteArray& mimeType);
 }
 
 } // namespace platform

@@ -93,6 +93,12 @@ XdgFileAssociation::Dirs XdgFileAssociation::Dirs::fromEnvironment()
             dirs.dataDirs << dir;
     if (dirs.dataDirs.isEmpty())
         dirs.dataDirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    QStringList configDirs;
+    for (const QString& dir : qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':', Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(dir))
+            configDirs << dir;
+    if (!configDirs.isEmpty())
+        dirs.configDirs = configDirs;
     return dirs;
 }
 
@@ -198,6 +204,34 @@ bool XdgFileAssociation::systemEntryStarts(const QString& executablePath) const
     return !self.isEmpty() && !program.isEmpty() && QFileInfo(program).canonicalFilePath() == self;
 }
 
+bool XdgFileAssociation::isInstalled(const QByteArray& desktopId) const
+{
+    if (desktopId.isEmpty() || desktopId.contains('/'))
+        return false;
+    const QString name = QStringLiteral("/applications/") + QString::fromUtf8(desktopId);
+    if (QFileInfo(dirs_.dataHome + name).isFile())
+        return true;
+    for (const QString& dir : dirs_.dataDirs)
+        if (QFileInfo(dir + name).isFile())
+            return true;
+    return false;
+}
+
+QByteArray XdgFileAssociation::currentDefault() const
+{
+    QStringList lists = {mimeAppsPath()};
+    for (const QString& dir : dirs_.configDirs)
+        lists << dir + QStringLiteral("/mimeapps.list");
+    lists << dirs_.dataHome + QStringLiteral("/applications/mimeapps.list");
+    for (const QString& dir : dirs_.dataDirs)
+        lists << dir + QStringLiteral("/applications/mimeapps.list");
+    for (const QString& list : lists)
+        for (const QByteArray& id : MimeAppsList::defaultsOf(readAll(list), MimeType))
+            if (isInstalled(id))
+                return id;
+    return {};
+}
+
 bool XdgFileAssociation::updateGlobs(const QByteArray& glob, bool& changed)
 {
     bool globsChanged = false;
@@ -239,10 +273,14 @@ bool XdgFileAssociation::registerFileType(const QString& executablePath)
         return false; // registered again at the next start
     bool changed = false;
     bool ok = systemEntryStarts(executablePath) ? removeUserEntry(changed) : writeUserEntry(executablePath, changed);
+    // The user's own choice of another application stays.
+    const QByteArray current = currentDefault();
     bool listChanged = false;
-    ok = writeIfChanged(mimeAppsPath(),
-                        MimeAppsList::withDefault(readAll(mimeAppsPath()), MimeType, desktopId().toUtf8()), listChanged)
-         && ok;
+    if (current.isEmpty() || current == desktopId().toUtf8())
+        ok = writeIfChanged(mimeAppsPath(),
+                            MimeAppsList::withDefault(readAll(mimeAppsPath()), MimeType, desktopId().toUtf8()),
+                            listChanged)
+             && ok;
     if (changed)
         refresh_(dirs_.dataHome);
     return ok;

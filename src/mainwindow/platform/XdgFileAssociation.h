@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// Linux desktops: makes the editor the user's default application for "*.fdu".
+// Linux desktops: makes the editor the default application for "*.fdu" unless the
+// user (or the system) has another installed application as the default.
 // Writes what desktop-file-utils and shared-mime-info would write, so file
 // managers, `gio` and `xdg-mime` follow it even where those tools are missing:
 // the MIME package and the glob list of the user's MIME database, a desktop entry
@@ -23,9 +24,10 @@ public:
     static constexpr const char* MimeType = "application/x-zelbrin-fdu";
 
     struct Dirs {
-        QString dataHome;     // $XDG_DATA_HOME, or ~/.local/share
-        QString configHome;   // $XDG_CONFIG_HOME, or ~/.config
-        QStringList dataDirs; // $XDG_DATA_DIRS, or /usr/local/share and /usr/share
+        QString dataHome;                                      // $XDG_DATA_HOME, or ~/.local/share
+        QString configHome;                                    // $XDG_CONFIG_HOME, or ~/.config
+        QStringList dataDirs;                                  // $XDG_DATA_DIRS, or /usr/local/share and /usr/share
+        QStringList configDirs = {QStringLiteral("/etc/xdg")}; // $XDG_CONFIG_DIRS, or /etc/xdg
         static Dirs fromEnvironment();
     };
 
@@ -50,6 +52,10 @@ public:
     QByteArray desktopEntry(const QString& executablePath) const;
     // The first desktop entry of our id in the system data dirs; empty when none.
     QString systemEntryPath() const;
+    // The installed application the desktop opens our type with now: the first
+    // installed entry among the defaults of the mimeapps.list files, in the order the
+    // desktop reads them. Empty when there is none.
+    QByteArray currentDefault() const;
     // Whether that entry starts `executablePath`.
     bool systemEntryStarts(const QString& executablePath) const;
     // The executable as it stands in the Exec key: in double quotes with ", `, $
@@ -60,6 +66,7 @@ public:
 private:
     bool writeUserEntry(const QString& executablePath, bool& changed);
     bool removeUserEntry(bool& changed);
+    bool isInstalled(const QByteArray& desktopId) const;
     // The user's glob list with `glob` for our type (none when empty).
     bool updateGlobs(const QByteArray& glob, bool& changed);
 

@@ -1,5 +1,6 @@
 #include "mainwindow/settings/UserSettings.h"
 
+#include "mainwindow/Caption.h"
 #include "mainwindow/DockablePanel.h"
 #include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/platform/FormStorage.h"
@@ -7,7 +8,9 @@
 #include "mainwindow/settings/PanelProperties.h"
 #include "mainwindow/settings/WindowTranslation.h"
 
+#include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QSettings>
 
 namespace {
@@ -29,6 +32,29 @@ UserSettings::UserSettings(const QString& programDir, const QString& fallbackDir
       storage_(std::make_unique<platform::FormStorage>(platform::SettingsFile::locate(programDir, fallbackDir)))
 {
     buildLanguageMenu();
+    buildReopenItem();
+}
+
+void UserSettings::buildReopenItem()
+{
+    reopenItem_ = c_.viewMenu->addAction(Caption::tr("Открывать последний список при запуске"));
+    reopenItem_->setObjectName(QStringLiteral("ReopenLastListItem"));
+    reopenItem_->setCheckable(true);
+    reopenItem_->setChecked(reopensLastList());
+    connect(reopenItem_, &QAction::toggled, this, [this](bool on) { guarded_([&] { setReopensLastList(on); }); });
+}
+
+bool UserSettings::reopensLastList() const
+{
+    return storage_->property(QLatin1String(ReopenLastListKey), false).toBool();
+}
+
+void UserSettings::setReopensLastList(bool on)
+{
+    storage_->setProperty(QLatin1String(ReopenLastListKey), on);
+    storage_->sync();
+    if (reopenItem_->isChecked() != on)
+        reopenItem_->setChecked(on);
 }
 
 UserSettings::~UserSettings() = default;

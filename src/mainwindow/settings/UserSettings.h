@@ -12,6 +12,7 @@
 #include <vector>
 
 class DockablePanel;
+class QAction;
 class QMainWindow;
 class QMenu;
 class WindowTranslation;
@@ -48,17 +49,24 @@ public:
     void store();
 
     // Notes every caption the window shows, then speaks the language the file names
-    // (else the system's when it is English); call once the window is built.
+    // (else Russian on a Russian system, English on any other); call once the window is built.
     void startLanguage(const QLocale& system);
     Language language() const;
     // "Вид" -> "Язык": speaks `language` and keeps it in the file.
     void chooseLanguage(Language language);
+
+    // "Вид" -> "Открывать последний список при запуске" (off until the user turns it on):
+    // a start without a file named opens the newest recent list.
+    static constexpr const char* ReopenLastListKey = "ReopenLastList";
+    bool reopensLastList() const;
+    void setReopensLastList(bool on);
 
 signals:
     void languageChanged(Language language);
 
 private:
     void buildLanguageMenu();
+    void buildReopenItem();
     void setLanguage(Language language);
     void restorePanelPositions();
     void storePanelPositions();
@@ -68,4 +76,5 @@ private:
     std::unique_ptr<platform::FormStorage> storage_;
     std::unique_ptr<WindowTranslation> translation_;
     QMenu* languageMenu_ = nullptr; // "Язык"
+    QAction* reopenItem_ = nullptr; // "Открывать последний список при запуске"
 };
