@@ -36,7 +36,7 @@ int main(int argc, char** argv)
             out << command.usage;
             return cli::ExitOk;
         }
-        if (rest.size() != command.argumentCount) {
+        if (command.argumentCount != cli::AnyArgumentCount && rest.size() != command.argumentCount) {
             err << command.usage;
             return cli::ExitUsage;
         }
