@@ -15,6 +15,9 @@ enum ExitCode : int {
     ExitUsage = 2,
 };
 
+// A command that checks its own arguments (options, more than one form).
+constexpr int AnyArgumentCount = -1;
+
 struct ToolCommand {
     const char* name;
     const char* summary;

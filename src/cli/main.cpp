@@ -53,7 +53,7 @@ int main(int argc, char** argv)
             out << command.usage;
             return checkedOutput(cli::ExitOk, out, err);
         }
-        if (rest.size() != command.argumentCount) {
+        if (command.argumentCount != cli::AnyArgumentCount && rest.size() != command.argumentCount) {
             err << command.usage;
             return cli::ExitUsage;
         }

@@ -306,6 +306,11 @@ int MemTable::totalCount() const
     return d->d.aliveCount;
 }
 
+int MemTable::nextCode() const
+{
+    return d->d.nextCode;
+}
+
 int MemTable::recNo() const
 {
     const TableData& t = d->d;

@@ -133,6 +133,7 @@ public:
     bool isEmpty() const;    // no visible row (a row being inserted does not count)
     int recordCount() const; // visible rows; a row being inserted is not counted
     int totalCount() const;  // all rows, the filter ignored
+    int nextCode() const;    // the Code the next appended row gets
     // 1-based place of the current row in the current order, counting rows the
     // filter hides; 0 when there is no current row. While a row is being inserted:
     // the place it will take at the end, totalCount() + 1.

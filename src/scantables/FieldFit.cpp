@@ -1,0 +1,63 @@
+#include "scantables/FieldFit.h"
+
+#include "scantables/ScanMessage.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace scan::fit {
+
+namespace {
+
+constexpr qint64 TransponderFieldMax = std::numeric_limits<uint16_t>::max();
+constexpr qint64 LowestFrequencyKhz = 1'000'000;
+constexpr qint64 LowestSymbolRate = 100'000;
+constexpr qint64 HalfTurnTenths = 1800;
+static_assert(HalfTurnTenths <= std::numeric_limits<int16_t>::max());
+
+qint64 nearestThousandth(qint64 v)
+{
+    return (v + 500) / 1000;
+}
+
+Fitted refused(const char* english, qint64 value)
+{
+    return {std::nullopt, scanMessage(english).arg(value)};
+}
+
+} // namespace
+
+Fitted frequencyMhz(qint64 kHz)
+{
+    if (kHz < LowestFrequencyKhz)
+        return refused(QT_TRANSLATE_NOOP("FileMessage", "frequency %1 kHz is below 1 GHz: not a satellite frequency"),
+                       kHz);
+    const qint64 mhz = nearestThousandth(kHz);
+    if (mhz > TransponderFieldMax)
+        return refused(QT_TRANSLATE_NOOP("FileMessage", "frequency %1 kHz does not fit the receiver's field (up to "
+                                                        "65535 MHz)"),
+                       kHz);
+    return {int(mhz), {}};
+}
+
+Fitted symbolRateKs(qint64 symbolsPerSecond)
+{
+    if (symbolsPerSecond < LowestSymbolRate)
+        return refused(QT_TRANSLATE_NOOP("FileMessage", "symbol rate %1 symbols/s is below 100 kS/s"),
+                       symbolsPerSecond);
+    const qint64 ks = nearestThousandth(symbolsPerSecond);
+    if (ks > TransponderFieldMax)
+        return refused(QT_TRANSLATE_NOOP("FileMessage", "symbol rate %1 symbols/s does not fit the receiver's field "
+                                                        "(up to 65535 kS/s)"),
+                       symbolsPerSecond);
+    return {int(ks), {}};
+}
+
+Fitted usalsTenths(qint64 tenths)
+{
+    if (tenths < -HalfTurnTenths || tenths > HalfTurnTenths)
+        return refused(QT_TRANSLATE_NOOP("FileMessage", "position %1 (tenths of a degree) is beyond 180°"), tenths);
+    return {int(tenths), {}};
+}
+
+} // namespace scan::fit

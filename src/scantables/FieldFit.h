@@ -1,0 +1,26 @@
+#pragma once
+// Whether a value from a list fits the receiver's field for it, converted to the
+// field's unit. The one place that knows the widths: a transponder record holds
+// Freq (MHz) and Sr (kS/s) as uint16, a satellite record USALS as an int16 of
+// tenths of a degree (src/fdu/Transponders.cpp, src/fdu/Satellites.cpp).
+
+#include <QString>
+
+#include <optional>
+
+namespace scan::fit {
+
+// A converted value, or why there is none (English, "FileMessage" context).
+struct Fitted {
+    std::optional<int> value;
+    QString why;
+};
+
+// kHz to whole MHz, nearest; a value below 1 GHz is taken for a unit mistake, not guessed.
+Fitted frequencyMhz(qint64 kHz);
+// Symbols per second to whole kS/s, nearest; below 100 kS/s likewise refused.
+Fitted symbolRateKs(qint64 symbolsPerSecond);
+// Tenths of a degree, east positive; beyond 180° either way is no position.
+Fitted usalsTenths(qint64 tenths);
+
+} // namespace scan::fit
