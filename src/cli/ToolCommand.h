@@ -21,6 +21,7 @@ struct ToolCommand {
     QString usage;
     int argumentCount;
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+    int optionCount = 0; // options that may follow the arguments; the command checks them
 };
 
 const std::vector<ToolCommand>& toolCommands();

@@ -36,7 +36,7 @@ int main(int argc, char** argv)
             out << command.usage;
             return cli::ExitOk;
         }
-        if (rest.size() != command.argumentCount) {
+        if (rest.size() < command.argumentCount || rest.size() > command.argumentCount + command.optionCount) {
             err << command.usage;
             return cli::ExitUsage;
         }
