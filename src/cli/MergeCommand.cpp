@@ -92,7 +92,7 @@ QString MergeCommand::summaryText(const dm::ops::BringOverSummary& s)
     const std::pair<int, const char*> done[] = {
         {s.channelsAdded, "channels added"},          {s.satellitesAdded, "satellites added"},
         {s.transpondersAdded, "transponders added"},  {s.lnbsSet, "LNB records set"},
-        {s.groupsAdded, "favourite groups added"},    {s.namesTaken, "names taken"},
+        {s.groupsAdded, "favourite groups named"},    {s.namesTaken, "names taken"},
         {s.favouritesTaken, "favourite groups taken"}, {s.flagsTaken, "flags taken"},
         {s.numbersTaken, "numbers taken"},            {s.timersAdded, "timers added"},
     };

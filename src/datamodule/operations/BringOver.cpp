@@ -95,12 +95,12 @@ public:
     void takeRow(const ComparisonRow& row, const BringOverOptions& options)
     {
         std::optional<LeftReason> left;
-        if (row.category == CompareCategory::OnlyOther) {
+        if (row.category == CompareCategory::OnlyOther && options.newChannels) {
             if (row.kind == CompareKind::Satellite)
                 left = satellite(row.otherCode).second;
             else if (row.kind == CompareKind::Transponder)
                 left = transponder(row.otherCode).second;
-            else if (options.newChannels)
+            else
                 left = newChannel(row.otherCode, options);
         } else if (row.category == CompareCategory::Differs && row.kind != CompareKind::Satellite
                    && row.kind != CompareKind::Transponder) {
@@ -424,7 +424,8 @@ private:
     }
 
     // The open list's group for a bit of the other list's mask: the one with the
-    // same name, else a new one at the same N if free, else at the first free N.
+    // same name; else a group nobody uses (no name, no channel) takes the name,
+    // the one at the same N first; else a new group at a free N.
     std::pair<std::optional<Group>, std::optional<LeftReason>> groupFor(int bit)
     {
         if (!groupsRead_)
@@ -438,21 +439,29 @@ private:
             return {groupByOtherBit_[size_t(bit)] = it->second, std::nullopt};
         if (const auto problem = checkCopiedText(db_.groupFav.name, *name, input_.showableBytes))
             return {std::nullopt, reasonOf(*problem)};
-        int n = bit + 1;
-        if (nTaken_[size_t(bit)]) {
+        MemTable& groups = db_.GroupFavTable;
+        const CursorKept kept(groups);
+        const auto unused = std::find_if(unusedGroups_.begin(), unusedGroups_.end(),
+                                         [&](const Group& g) { return g.n == bit + 1; });
+        const auto pick = unused != unusedGroups_.end() ? unused : unusedGroups_.begin();
+        Group g;
+        if (pick != unusedGroups_.end()) {
+            g = *pick;
+            unusedGroups_.erase(pick);
+            groups.locateCode(g.code);
+            groups.edit();
+        } else {
             const auto free = std::find(nTaken_.begin(), nTaken_.end(), false);
             if (free == nTaken_.end())
                 return {std::nullopt, LeftReason::NoFreeGroup};
-            n = int(free - nTaken_.begin()) + 1;
+            g.n = int(free - nTaken_.begin()) + 1;
+            groups.append();
+            db_.groupFav.n.setAsInteger(g.n);
+            nTaken_[size_t(g.n - 1)] = true;
         }
-        MemTable& groups = db_.GroupFavTable;
-        const CursorKept kept(groups);
-        groups.append();
-        db_.groupFav.n.setAsInteger(n);
         db_.groupFav.name.setAsString(*name);
         groups.post();
-        const Group g{db_.groupFav.code.asInteger(), n};
-        nTaken_[size_t(n - 1)] = true;
+        g.code = db_.groupFav.code.asInteger();
         groupByName_.emplace(ChannelMatcher::NameKey(*name), g);
         ++summary_.groupsAdded;
         return {groupByOtherBit_[size_t(bit)] = g, std::nullopt};
@@ -461,13 +470,27 @@ private:
     void readGroups()
     {
         groupsRead_ = true;
+        std::unordered_set<int> withMembers;
+        for (const RowId row : db_.FavTable.allRows()) {
+            MemTable::RowScope scope(db_.FavTable, row);
+            withMembers.insert(db_.fav.groupFavCode.asInteger());
+        }
+        quint32 usedBits = 0;
+        for (const RowId row : db_.ServiceTable.allRows()) {
+            MemTable::RowScope scope(db_.ServiceTable, row);
+            usedBits |= quint32(db_.service.favIdx.asInteger());
+        }
         for (const RowId row : db_.GroupFavTable.allRows()) {
             MemTable::RowScope scope(db_.GroupFavTable, row);
             const Group g{db_.groupFav.code.asInteger(), db_.groupFav.n.asInteger()};
             if (g.n < 1 || g.n > FavouriteGroupCount)
                 continue;
             nTaken_[size_t(g.n - 1)] = true;
-            groupByName_.try_emplace(ChannelMatcher::NameKey(db_.groupFav.name.asString()), g);
+            const QByteArray name = db_.groupFav.name.asString();
+            if (name.trimmed().isEmpty() && !withMembers.count(g.code) && !(usedBits >> (g.n - 1) & 1u))
+                unusedGroups_.push_back(g);
+            else
+                groupByName_.try_emplace(ChannelMatcher::NameKey(name), g);
         }
         for (const RowId row : other_.GroupFavTable.allRows()) {
             MemTable::RowScope scope(other_.GroupFavTable, row);
@@ -539,6 +562,7 @@ private:
     bool favouritesChanged_ = false;
     bool groupsRead_ = false;
     std::array<bool, FavouriteGroupCount> nTaken_{};
+    std::vector<Group> unusedGroups_; // no name, no channel: free to take a name
     std::array<std::optional<QByteArray>, FavouriteGroupCount> otherGroupNames_;
     std::array<std::optional<Group>, FavouriteGroupCount> groupByOtherBit_;
     std::unordered_map<QString, Group> groupByName_;

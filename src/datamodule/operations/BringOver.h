@@ -12,7 +12,9 @@
 namespace dm::ops {
 
 struct BringOverOptions {
-    bool newChannels = true; // channels only in the other list, with their transponders and satellites
+    // Rows only in the other list: channels with their transponders and satellites,
+    // and satellites and transponders on their own.
+    bool newChannels = true;
     bool names = false;      // of paired channels, as below
     bool favourites = false; // group memberships, groups made by name where missing
     bool flags = false;      // Skip and Lock
@@ -69,7 +71,7 @@ struct BringOverSummary {
     int satellitesAdded = 0;
     int transpondersAdded = 0;
     int lnbsSet = 0; // free LNB records given the settings of a new satellite's LNB
-    int groupsAdded = 0;
+    int groupsAdded = 0; // favourite groups made, or unused ones given a name
     int namesTaken = 0;
     int favouritesTaken = 0;
     int flagsTaken = 0;

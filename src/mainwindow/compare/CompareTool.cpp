@@ -168,7 +168,7 @@ QString CompareTool::summaryText(const dm::ops::BringOverSummary& s) const
         {s.satellitesAdded, QT_TRANSLATE_NOOP("Caption", "Добавлено спутников: %1.")},
         {s.transpondersAdded, QT_TRANSLATE_NOOP("Caption", "Добавлено транспондеров: %1.")},
         {s.lnbsSet, QT_TRANSLATE_NOOP("Caption", "Заполнено записей LNB: %1.")},
-        {s.groupsAdded, QT_TRANSLATE_NOOP("Caption", "Добавлено групп фаворитов: %1.")},
+        {s.groupsAdded, QT_TRANSLATE_NOOP("Caption", "Названо групп фаворитов: %1.")},
         {s.namesTaken, QT_TRANSLATE_NOOP("Caption", "Взято имён: %1.")},
         {s.favouritesTaken, QT_TRANSLATE_NOOP("Caption", "Взяты группы фаворитов у каналов: %1.")},
         {s.flagsTaken, QT_TRANSLATE_NOOP("Caption", "Взяты флаги у каналов: %1.")},

@@ -297,3 +297,26 @@ TEST_F(BringOverTest, TimersComeWhenTheirChannelIsHereOrComesAlong)
     EXPECT_EQ(s.timersAdded, 0);
     EXPECT_EQ(db.AlarmTable.totalCount(), 2);
 }
+
+TEST_F(BringOverTest, UnnamedUnusedGroupsTakeTheNamesTheSameNumberFirst)
+{
+    // As a loaded file has them: sixteen groups, no names. Group 1 is in use here.
+    for (int n = 1; n <= 16; ++n)
+        open.group("");
+    open.channel("Mine", Tv, Tp, 5, 0b1);
+    open.channel("Erste", Tv, Tp, 3);
+    other.channel("Erste", Tv, Tp, 3, 0b11); // News (1) and Sport (2)
+    BringOverOptions options;
+    options.favourites = true;
+
+    const BringOverSummary s = bring(options);
+
+    // News cannot take group 1, which "Mine" is in, and takes the first unused one,
+    // group 2; Sport then finds its own number taken and takes group 3.
+    EXPECT_EQ(s.groupsAdded, 2);
+    EXPECT_EQ(open.get(db.GroupFavTable, 1, "Name").toByteArray(), QByteArray("News"));
+    EXPECT_EQ(open.get(db.GroupFavTable, 2, "Name").toByteArray(), QByteArray("Sport"));
+    EXPECT_EQ(open.get(db.GroupFavTable, 0, "Name").toByteArray(), QByteArray());
+    EXPECT_EQ(db.GroupFavTable.totalCount(), 16);
+    EXPECT_EQ(ListBuilder::column(db.ServiceTable, "FavIdx"), QStringLiteral("1 6"));
+}
