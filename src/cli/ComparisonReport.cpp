@@ -32,21 +32,18 @@ struct DifferenceName {
     const char* name;
 };
 constexpr DifferenceName Differences[] = {
-    {dm::ops::DiffName, "name"},           {dm::ops::DiffPids, "PIDs"},
-    {dm::ops::DiffFlags, "flags"},         {dm::ops::DiffFavourites, "favourites"},
-    {dm::ops::DiffNumber, "number"},       {dm::ops::DiffTransponder, "transponder"},
-    {dm::ops::DiffLnb, "LNB"},             {dm::ops::DiffTuning, "tuning"},
+    {dm::ops::DiffName, "name"},     {dm::ops::DiffPids, "PIDs"},
+    {dm::ops::DiffFlags, "flags"},   {dm::ops::DiffFavourites, "favourites"},
+    {dm::ops::DiffNumber, "number"}, {dm::ops::DiffTransponder, "transponder"},
+    {dm::ops::DiffLnb, "LNB"},       {dm::ops::DiffTuning, "tuning"},
 };
 
 QString categoryKey(CompareCategory c)
 {
     switch (c) {
-    case CompareCategory::OnlyOpen:
-        return QStringLiteral("only-a");
-    case CompareCategory::OnlyOther:
-        return QStringLiteral("only-b");
-    case CompareCategory::Differs:
-        break;
+    case CompareCategory::OnlyOpen: return QStringLiteral("only-a");
+    case CompareCategory::OnlyOther: return QStringLiteral("only-b");
+    case CompareCategory::Differs: break;
     }
     return QStringLiteral("differs");
 }
@@ -84,15 +81,9 @@ QString ComparisonReport::text(const dm::ops::ListComparison& comparison)
                 continue;
             const QString name = dm::Cp1251::toUnicode(row.name);
             switch (row.category) {
-            case CompareCategory::OnlyOpen:
-                lines += QStringLiteral("< %1\n").arg(name);
-                break;
-            case CompareCategory::OnlyOther:
-                lines += QStringLiteral("> %1\n").arg(name);
-                break;
-            case CompareCategory::Differs:
-                lines += QStringLiteral("! %1: %2\n").arg(name, differences(row));
-                break;
+            case CompareCategory::OnlyOpen: lines += QStringLiteral("< %1\n").arg(name); break;
+            case CompareCategory::OnlyOther: lines += QStringLiteral("> %1\n").arg(name); break;
+            case CompareCategory::Differs: lines += QStringLiteral("! %1: %2\n").arg(name, differences(row)); break;
             }
         }
         if (!lines.isEmpty())
@@ -133,7 +124,8 @@ QByteArray ComparisonReport::json(const dm::ops::ListComparison& comparison)
             rows.push_back(o);
         }
         QJsonObject counts;
-        for (const CompareCategory c : {CompareCategory::OnlyOpen, CompareCategory::OnlyOther, CompareCategory::Differs})
+        for (const CompareCategory c :
+             {CompareCategory::OnlyOpen, CompareCategory::OnlyOther, CompareCategory::Differs})
             counts.insert(categoryKey(c), comparison.count(kind.kind, c));
         QJsonObject group;
         group.insert(QStringLiteral("counts"), counts);

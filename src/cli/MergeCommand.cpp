@@ -34,7 +34,7 @@ struct OptionFlag {
     bool dm::ops::BringOverOptions::*flag;
 };
 constexpr OptionFlag OptionFlags[] = {
-    {"--channels", &dm::ops::BringOverOptions::newChannels}, {"--names", &dm::ops::BringOverOptions::names},
+    {"--channels", &dm::ops::BringOverOptions::newChannels},  {"--names", &dm::ops::BringOverOptions::names},
     {"--favourites", &dm::ops::BringOverOptions::favourites}, {"--flags", &dm::ops::BringOverOptions::flags},
     {"--order", &dm::ops::BringOverOptions::order},           {"--timers", &dm::ops::BringOverOptions::timers},
 };
@@ -65,14 +65,10 @@ bool samePath(const QString& a, const QString& b)
 QString kindName(dm::ops::CompareKind kind)
 {
     switch (kind) {
-    case dm::ops::CompareKind::Satellite:
-        return QStringLiteral("satellite");
-    case dm::ops::CompareKind::Transponder:
-        return QStringLiteral("transponder");
-    case dm::ops::CompareKind::Radio:
-        return QStringLiteral("radio channel");
-    case dm::ops::CompareKind::Tv:
-        break;
+    case dm::ops::CompareKind::Satellite: return QStringLiteral("satellite");
+    case dm::ops::CompareKind::Transponder: return QStringLiteral("transponder");
+    case dm::ops::CompareKind::Radio: return QStringLiteral("radio channel");
+    case dm::ops::CompareKind::Tv: break;
     }
     return QStringLiteral("TV channel");
 }
@@ -81,8 +77,12 @@ QString kindName(dm::ops::CompareKind kind)
 
 ToolCommand MergeCommand::command()
 {
-    return {"merge", "take channels, names, favourites, order and timers from a second list", usage, 3,
-            &MergeCommand::run, int(std::size(OptionFlags))};
+    return {"merge",
+            "take channels, names, favourites, order and timers from a second list",
+            usage,
+            3,
+            &MergeCommand::run,
+            int(std::size(OptionFlags))};
 }
 
 QString MergeCommand::summaryText(const dm::ops::BringOverSummary& s)
@@ -90,11 +90,16 @@ QString MergeCommand::summaryText(const dm::ops::BringOverSummary& s)
     if (s.refused != dm::ops::Refusal::None)
         return QStringLiteral("refused: %1; nothing was changed\n").arg(dm::ops::BringOver::RefusalText(s.refused));
     const std::pair<int, const char*> done[] = {
-        {s.channelsAdded, "channels added"},          {s.satellitesAdded, "satellites added"},
-        {s.transpondersAdded, "transponders added"},  {s.lnbsSet, "LNB records set"},
-        {s.groupsAdded, "favourite groups named"},    {s.namesTaken, "names taken"},
-        {s.favouritesTaken, "favourite groups taken"}, {s.flagsTaken, "flags taken"},
-        {s.numbersTaken, "numbers taken"},            {s.timersAdded, "timers added"},
+        {s.channelsAdded, "channels added"},
+        {s.satellitesAdded, "satellites added"},
+        {s.transpondersAdded, "transponders added"},
+        {s.lnbsSet, "LNB records set"},
+        {s.groupsAdded, "favourite groups named"},
+        {s.namesTaken, "names taken"},
+        {s.favouritesTaken, "favourite groups taken"},
+        {s.flagsTaken, "flags taken"},
+        {s.numbersTaken, "numbers taken"},
+        {s.timersAdded, "timers added"},
     };
     QStringList parts;
     for (const auto& [count, what] : done)
@@ -103,7 +108,8 @@ QString MergeCommand::summaryText(const dm::ops::BringOverSummary& s)
     QString text = QStringLiteral("done: %1\n").arg(parts.isEmpty() ? QStringLiteral("nothing") : parts.join(", "));
     for (const dm::ops::LeftBehind& left : s.left)
         text += QStringLiteral("left: %1 \"%2\": %3\n")
-                    .arg(kindName(left.kind), dm::Cp1251::toUnicode(left.name), dm::ops::BringOver::ReasonText(left.reason));
+                    .arg(kindName(left.kind), dm::Cp1251::toUnicode(left.name),
+                         dm::ops::BringOver::ReasonText(left.reason));
     if (s.sortDropped)
         text += QStringLiteral("the column sort was dropped\n");
     return text;

@@ -14,9 +14,8 @@ namespace cli {
 const std::vector<ToolCommand>& toolCommands()
 {
     static const std::vector<ToolCommand> commands = {
-        InfoCommand::command(),  DumpCommand::command(),  SaveAsCommand::command(),
-        BuildCommand::command(), CheckCommand::command(), ExportCommand::command(),
-        DiffCommand::command(),  MergeCommand::command(),
+        InfoCommand::command(),  DumpCommand::command(),   SaveAsCommand::command(), BuildCommand::command(),
+        CheckCommand::command(), ExportCommand::command(), DiffCommand::command(),   MergeCommand::command(),
     };
     return commands;
 }

@@ -635,9 +635,8 @@ BringOverSummary BringOver::Apply(const ListComparison& comparison, const std::v
     std::vector<int> newSatellites, newTransponders;
     {
         const ControlsDetached detached(db_);
-        const CursorKept satelliteKept(db_.SatelliteTable), transponderKept(db_.TrTable),
-            serviceKept(db_.ServiceTable), groupKept(db_.GroupFavTable), favouriteKept(db_.FavTable),
-            timerKept(db_.AlarmTable);
+        const CursorKept satelliteKept(db_.SatelliteTable), transponderKept(db_.TrTable), serviceKept(db_.ServiceTable),
+            groupKept(db_.GroupFavTable), favouriteKept(db_.FavTable), timerKept(db_.AlarmTable);
         MemTable& services = db_.ServiceTable;
         const bool reorders = options.order || options.placeBefore != NoRow;
         if (reorders && services.isSorted()) {
@@ -672,20 +671,13 @@ BringOverSummary BringOver::Apply(const ListComparison& comparison, const std::v
 QString BringOver::ReasonText(LeftReason reason)
 {
     switch (reason) {
-    case LeftReason::NoTransponder:
-        return QStringLiteral("its transponder is missing in the other list");
-    case LeftReason::NoSatellite:
-        return QStringLiteral("its satellite is missing in the other list");
-    case LeftReason::NameTooLong:
-        return QStringLiteral("a name is longer than the file holds");
-    case LeftReason::UnshowableName:
-        return QStringLiteral("a name holds characters the receiver cannot show");
-    case LeftReason::NoFreeLnb:
-        return QStringLiteral("no LNB record is free for its satellite's LNB settings");
-    case LeftReason::NoFreeGroup:
-        return QStringLiteral("all 16 favourite groups are taken");
-    case LeftReason::TimerWithoutChannel:
-        return QStringLiteral("the timer's channel is not in the list");
+    case LeftReason::NoTransponder: return QStringLiteral("its transponder is missing in the other list");
+    case LeftReason::NoSatellite: return QStringLiteral("its satellite is missing in the other list");
+    case LeftReason::NameTooLong: return QStringLiteral("a name is longer than the file holds");
+    case LeftReason::UnshowableName: return QStringLiteral("a name holds characters the receiver cannot show");
+    case LeftReason::NoFreeLnb: return QStringLiteral("no LNB record is free for its satellite's LNB settings");
+    case LeftReason::NoFreeGroup: return QStringLiteral("all 16 favourite groups are taken");
+    case LeftReason::TimerWithoutChannel: return QStringLiteral("the timer's channel is not in the list");
     }
     return {};
 }
@@ -693,22 +685,15 @@ QString BringOver::ReasonText(LeftReason reason)
 QString BringOver::RefusalText(Refusal refusal)
 {
     switch (refusal) {
-    case Refusal::None:
-        return {};
-    case Refusal::SatelliteKeys:
-        return QStringLiteral("a new satellite would get a key the file cannot hold");
-    case Refusal::TransponderKeys:
-        return QStringLiteral("a new transponder would get a key the file cannot hold");
-    case Refusal::Satellites:
-        return QStringLiteral("the list would hold more satellites than the receiver loads");
-    case Refusal::Transponders:
-        return QStringLiteral("the list would hold more transponders than the receiver loads");
+    case Refusal::None: return {};
+    case Refusal::SatelliteKeys: return QStringLiteral("a new satellite would get a key the file cannot hold");
+    case Refusal::TransponderKeys: return QStringLiteral("a new transponder would get a key the file cannot hold");
+    case Refusal::Satellites: return QStringLiteral("the list would hold more satellites than the receiver loads");
+    case Refusal::Transponders: return QStringLiteral("the list would hold more transponders than the receiver loads");
     case Refusal::ChannelsPerKind:
         return QStringLiteral("the list would hold more channels of one kind than the file can count");
-    case Refusal::Timers:
-        return QStringLiteral("the list would hold more timers than the receiver loads");
-    case Refusal::ListTooLarge:
-        return QStringLiteral("the list would no longer fit the file");
+    case Refusal::Timers: return QStringLiteral("the list would hold more timers than the receiver loads");
+    case Refusal::ListTooLarge: return QStringLiteral("the list would no longer fit the file");
     }
     return {};
 }

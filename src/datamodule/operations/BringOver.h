@@ -38,25 +38,25 @@ struct BringOverInput {
 
 // Why one chosen row, or part of it, stayed behind.
 enum class LeftReason {
-    NoTransponder,     // the channel's transponder is missing in the other list
-    NoSatellite,       // the transponder's satellite is missing in the other list
-    NameTooLong,       // a name longer than its field
-    UnshowableName,    // characters the receiver cannot show
-    NoFreeLnb,         // every LNB record of the open list is taken by other settings
-    NoFreeGroup,       // all sixteen favourite groups are taken by other names
+    NoTransponder,       // the channel's transponder is missing in the other list
+    NoSatellite,         // the transponder's satellite is missing in the other list
+    NameTooLong,         // a name longer than its field
+    UnshowableName,      // characters the receiver cannot show
+    NoFreeLnb,           // every LNB record of the open list is taken by other settings
+    NoFreeGroup,         // all sixteen favourite groups are taken by other names
     TimerWithoutChannel, // the timer's channel is neither here nor brought over
 };
 
 // Why the whole bring-over was refused: nothing was changed.
 enum class Refusal {
     None,
-    SatelliteKeys,    // a new satellite would get a key the file cannot hold
+    SatelliteKeys, // a new satellite would get a key the file cannot hold
     TransponderKeys,
-    Satellites,       // more satellites than the receiver loads back
+    Satellites, // more satellites than the receiver loads back
     Transponders,
-    ChannelsPerKind,  // more channels of one kind than a section can count
-    Timers,           // more timers than the receiver loads back
-    ListTooLarge,     // the saved list would not fit the file
+    ChannelsPerKind, // more channels of one kind than a section can count
+    Timers,          // more timers than the receiver loads back
+    ListTooLarge,    // the saved list would not fit the file
 };
 
 struct LeftBehind {
@@ -70,7 +70,7 @@ struct BringOverSummary {
     int channelsAdded = 0;
     int satellitesAdded = 0;
     int transpondersAdded = 0;
-    int lnbsSet = 0; // free LNB records given the settings of a new satellite's LNB
+    int lnbsSet = 0;     // free LNB records given the settings of a new satellite's LNB
     int groupsAdded = 0; // favourite groups made, or unused ones given a name
     int namesTaken = 0;
     int favouritesTaken = 0;
@@ -94,8 +94,7 @@ struct BringOverSummary {
 // filters and current rows are kept. Linear in the rows of both lists.
 class BringOver {
 public:
-    BringOver(TDM_7xx& db, TDM_7xx& other, BringOverInput input = {})
-        : db_(db), other_(other), input_(std::move(input))
+    BringOver(TDM_7xx& db, TDM_7xx& other, BringOverInput input = {}) : db_(db), other_(other), input_(std::move(input))
     {
     }
 

@@ -71,8 +71,11 @@ std::vector<Satellite> satellitesOf(TDM_7xx& db)
         int lnb = NoLnb;
         {
             MemTable::RowScope scope(t, row);
-            s = {row, db.satellite.code.asInteger(), ListComparer::PositionKey(db.satellite.usals.asFloat()),
-                 db.satellite.name.asString(), {}};
+            s = {row,
+                 db.satellite.code.asInteger(),
+                 ListComparer::PositionKey(db.satellite.usals.asFloat()),
+                 db.satellite.name.asString(),
+                 {}};
             lnb = db.satellite.lnbIndex.asInteger();
         }
         if (const auto it = lnbByCode.find(lnb); it != lnbByCode.end())
@@ -104,8 +107,8 @@ std::vector<Transponder> transpondersOf(TDM_7xx& db, const std::vector<Satellite
         const int position = it != positionByCode.end() ? it->second : NoPosition;
         const quint64 key = quint64(quint32(f.freq.asInteger())) << 33 | quint64(f.polar.asInteger() & 1) << 32
                             | quint32(position);
-        out.push_back({row, f.code.asInteger(), key, f.netName.asString(),
-                       {f.sr.value(), f.orgNetId.value(), f.tsId.value()}});
+        out.push_back(
+            {row, f.code.asInteger(), key, f.netName.asString(), {f.sr.value(), f.orgNetId.value(), f.tsId.value()}});
     }
     return out;
 }
@@ -337,7 +340,9 @@ ListComparison ListComparer::Compare(TDM_7xx& open, TDM_7xx& other)
                 r.number = c.channel->number;
                 return r;
             },
-            [](const IndexedChannel& a, const IndexedChannel& b) { return channelDifferences(*a.channel, *b.channel); });
+            [](const IndexedChannel& a, const IndexedChannel& b) {
+                return channelDifferences(*a.channel, *b.channel);
+            });
     }
     return out;
 }

@@ -59,10 +59,7 @@ struct ListComparison {
     ComparisonPairs pairs;
     std::array<std::array<int, CompareCategoryCount>, CompareKindCount> counts{};
 
-    int count(CompareKind kind, CompareCategory category) const
-    {
-        return counts[size_t(kind)][size_t(category)];
-    }
+    int count(CompareKind kind, CompareCategory category) const { return counts[size_t(kind)][size_t(category)]; }
     bool same() const { return rows.empty(); }
 };
 

@@ -106,8 +106,8 @@ void ComparePanel::fillBoxes()
                          Caption::tr("Только в другом файле"), Caption::tr("Отличаются")});
     kind_->setCurrentIndex(kind);
     category_->setCurrentIndex(category);
-    list_->setHeaderLabels({QString(), Caption::tr("Имя"), Caption::tr("Что отличается"), Caption::tr("N здесь"),
-                            Caption::tr("N там")});
+    list_->setHeaderLabels(
+        {QString(), Caption::tr("Имя"), Caption::tr("Что отличается"), Caption::tr("N здесь"), Caption::tr("N там")});
 }
 
 void ComparePanel::retranslate()
@@ -130,7 +130,8 @@ void ComparePanel::fillList()
     for (const QTreeWidgetItem* item : list_->selectedItems()) {
         const int index = item->data(MarkColumn, RowIndexRole).toInt();
         if (index >= 0 && size_t(index) < comparison_.rows.size())
-            chosen.emplace(item->data(NameColumn, RowIndexRole).toInt(), item->data(DifferencesColumn, RowIndexRole).toInt());
+            chosen.emplace(item->data(NameColumn, RowIndexRole).toInt(),
+                           item->data(DifferencesColumn, RowIndexRole).toInt());
     }
     const CompareKind kind = KindOrder[std::max(kind_->currentIndex(), 0)];
     const int categoryFilter = category_->currentIndex() - 1; // -1: every category
@@ -160,7 +161,8 @@ void ComparePanel::fillList()
     list_->clear();
     list_->addTopLevelItems(items);
     for (QTreeWidgetItem* item : items)
-        if (chosen.count({item->data(NameColumn, RowIndexRole).toInt(), item->data(DifferencesColumn, RowIndexRole).toInt()}))
+        if (chosen.count(
+                {item->data(NameColumn, RowIndexRole).toInt(), item->data(DifferencesColumn, RowIndexRole).toInt()}))
             item->setSelected(true);
     list_->resizeColumnToContents(MarkColumn);
     list_->resizeColumnToContents(NameColumn);
@@ -201,7 +203,8 @@ void ComparePanel::showCounts()
                                  Caption::tr("Транспондеры")};
     for (size_t k = 0; k < std::size(KindOrder); ++k) {
         int total = 0;
-        for (const CompareCategory c : {CompareCategory::OnlyOpen, CompareCategory::OnlyOther, CompareCategory::Differs})
+        for (const CompareCategory c :
+             {CompareCategory::OnlyOpen, CompareCategory::OnlyOther, CompareCategory::Differs})
             total += comparison_.count(KindOrder[k], c);
         perKind.push_back(QStringLiteral("%1: %2").arg(kindNames[k]).arg(total));
     }

@@ -95,16 +95,10 @@ void CompareTool::showRow(const dm::ops::ComparisonRow& row)
     if (row.openCode < 0)
         return;
     switch (row.kind) {
-    case dm::ops::CompareKind::Satellite:
-        hooks_.showRecord("SatelliteTable", row.openCode);
-        break;
-    case dm::ops::CompareKind::Transponder:
-        hooks_.showRecord("TrTable", row.openCode);
-        break;
+    case dm::ops::CompareKind::Satellite: hooks_.showRecord("SatelliteTable", row.openCode); break;
+    case dm::ops::CompareKind::Transponder: hooks_.showRecord("TrTable", row.openCode); break;
     case dm::ops::CompareKind::Tv:
-    case dm::ops::CompareKind::Radio:
-        hooks_.showRecord("ServiceTable", row.openCode);
-        break;
+    case dm::ops::CompareKind::Radio: hooks_.showRecord("ServiceTable", row.openCode); break;
     }
 }
 
@@ -143,21 +137,15 @@ QString CompareTool::summaryText(const dm::ops::BringOverSummary& s) const
     if (s.refused != Refusal::None) {
         const QString why = [&] {
             switch (s.refused) {
-            case Refusal::SatelliteKeys:
-                return Caption::tr("новый спутник получил бы номер, которого файл не вмещает");
+            case Refusal::SatelliteKeys: return Caption::tr("новый спутник получил бы номер, которого файл не вмещает");
             case Refusal::TransponderKeys:
                 return Caption::tr("новый транспондер получил бы номер, которого файл не вмещает");
-            case Refusal::Satellites:
-                return Caption::tr("спутников стало бы больше, чем загружает приёмник");
-            case Refusal::Transponders:
-                return Caption::tr("транспондеров стало бы больше, чем загружает приёмник");
-            case Refusal::ChannelsPerKind:
-                return Caption::tr("каналов одного вида стало бы больше, чем вмещает файл");
-            case Refusal::Timers:
-                return Caption::tr("таймеров стало бы больше, чем загружает приёмник");
+            case Refusal::Satellites: return Caption::tr("спутников стало бы больше, чем загружает приёмник");
+            case Refusal::Transponders: return Caption::tr("транспондеров стало бы больше, чем загружает приёмник");
+            case Refusal::ChannelsPerKind: return Caption::tr("каналов одного вида стало бы больше, чем вмещает файл");
+            case Refusal::Timers: return Caption::tr("таймеров стало бы больше, чем загружает приёмник");
             case Refusal::ListTooLarge:
-            case Refusal::None:
-                break;
+            case Refusal::None: break;
             }
             return Caption::tr("список больше не поместился бы в файл");
         }();
@@ -184,20 +172,14 @@ QString CompareTool::summaryText(const dm::ops::BringOverSummary& s) const
     for (const dm::ops::LeftBehind& left : s.left) {
         const QString why = [&] {
             switch (left.reason) {
-            case dm::ops::LeftReason::NoTransponder:
-                return Caption::tr("в другом файле нет его транспондера");
-            case dm::ops::LeftReason::NoSatellite:
-                return Caption::tr("в другом файле нет его спутника");
-            case dm::ops::LeftReason::NameTooLong:
-                return Caption::tr("имя длиннее, чем вмещает файл");
+            case dm::ops::LeftReason::NoTransponder: return Caption::tr("в другом файле нет его транспондера");
+            case dm::ops::LeftReason::NoSatellite: return Caption::tr("в другом файле нет его спутника");
+            case dm::ops::LeftReason::NameTooLong: return Caption::tr("имя длиннее, чем вмещает файл");
             case dm::ops::LeftReason::UnshowableName:
                 return Caption::tr("в имени есть знаки, которые приёмник не покажет");
-            case dm::ops::LeftReason::NoFreeLnb:
-                return Caption::tr("нет свободной записи LNB для его спутника");
-            case dm::ops::LeftReason::NoFreeGroup:
-                return Caption::tr("заняты все 16 групп фаворитов");
-            case dm::ops::LeftReason::TimerWithoutChannel:
-                break;
+            case dm::ops::LeftReason::NoFreeLnb: return Caption::tr("нет свободной записи LNB для его спутника");
+            case dm::ops::LeftReason::NoFreeGroup: return Caption::tr("заняты все 16 групп фаворитов");
+            case dm::ops::LeftReason::TimerWithoutChannel: break;
             }
             return Caption::tr("канала таймера нет в списке");
         }();

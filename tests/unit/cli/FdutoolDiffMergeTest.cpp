@@ -96,7 +96,8 @@ TEST_F(FdutoolDiffMerge, DiffAsJsonCountsEachCategory)
         EXPECT_EQ(counts.value(QStringLiteral("differs")).toInt(), e.differs) << e.kind;
         EXPECT_EQ(group.value(QStringLiteral("rows")).toArray().size(), e.onlyA + e.onlyB + e.differs) << e.kind;
     }
-    const QJsonObject arte = doc.value(QStringLiteral("tv")).toObject().value(QStringLiteral("rows")).toArray()[1].toObject();
+    const QJsonObject arte =
+        doc.value(QStringLiteral("tv")).toObject().value(QStringLiteral("rows")).toArray()[1].toObject();
     EXPECT_EQ(arte.value(QStringLiteral("nameB")).toString(), QStringLiteral("Arte"));
     EXPECT_EQ(arte.value(QStringLiteral("differences")).toArray(),
               QJsonArray({QStringLiteral("name"), QStringLiteral("number")}));
@@ -110,12 +111,9 @@ TEST_F(FdutoolDiffMerge, DiffExitsAsDiffDoes)
         QStringList args;
         int exitCode;
     } cases[] = {
-        {{"diff", fresh, fresh}, 0},
-        {{"diff", fresh, kept}, 1},
-        {{"diff", fresh, bad}, 2},
-        {{"diff", other.filePath("missing.fdu"), kept}, 2},
-        {{"diff", fresh, kept, "--xml"}, 2},
-        {{"diff", fresh}, 2},
+        {{"diff", fresh, fresh}, 0},         {{"diff", fresh, kept}, 1},
+        {{"diff", fresh, bad}, 2},           {{"diff", other.filePath("missing.fdu"), kept}, 2},
+        {{"diff", fresh, kept, "--xml"}, 2}, {{"diff", fresh}, 2},
     };
     for (const auto& c : cases) {
         const ToolRun r = fdutoolProgram(c.args);
@@ -128,7 +126,8 @@ TEST_F(FdutoolDiffMerge, DiffExitsAsDiffDoes)
         }
     }
     const ToolRun help = fdutoolProgram({QStringLiteral("--help")});
-    EXPECT_TRUE(help.out.contains(QStringLiteral("`diff` alone uses the exit status of\ndiff(1)"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("`diff` alone uses the exit status of\ndiff(1)")))
+        << help.out.toStdString();
 }
 
 TEST_F(FdutoolDiffMerge, MergingEverythingGivesTheExpectedListThatSavesByteExactly)
@@ -158,8 +157,8 @@ TEST_F(FdutoolDiffMerge, MergeTakesOnlyWhatItIsAskedFor)
 {
     const QString out = path("names.fdu");
 
-    const ToolRun r = fdutool({QStringLiteral("merge"), fresh, kept, out, QStringLiteral("--names"),
-                               QStringLiteral("--timers")});
+    const ToolRun r = fdutool(
+        {QStringLiteral("merge"), fresh, kept, out, QStringLiteral("--names"), QStringLiteral("--timers")});
 
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     // The timer of a channel that does not come over stays behind, and says why.

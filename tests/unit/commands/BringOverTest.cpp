@@ -136,7 +136,7 @@ TEST_F(BringOverTest, AChannelThatCannotComeIsLeftWithItsReasonAndTheOthersCome)
 {
     other.channel("Fine", Tv, Tp, 1);
     other.channel("J\xB8rn", Tv, Tp, 2); // ё: the receiver shows another letter
-    other.channel("Lost", Tv, 77, 3);     // its transponder is missing there
+    other.channel("Lost", Tv, 77, 3);    // its transponder is missing there
     BringOverInput input;
     input.showableBytes.emplace();
     input.showableBytes->set();
@@ -288,7 +288,7 @@ TEST_F(BringOverTest, TimersComeWhenTheirChannelIsHereOrComesAlong)
     EXPECT_EQ(ListBuilder::column(db.AlarmTable, "SvcIdx"), QStringLiteral("0 1"));
     EXPECT_EQ(ListBuilder::column(db.AlarmTable, "STime"),
               QStringLiteral("%1 %2").arg(QTime(20, here).toString(Qt::ISODateWithMs),
-                                        QTime(20, comes).toString(Qt::ISODateWithMs)));
+                                          QTime(20, comes).toString(Qt::ISODateWithMs)));
     ASSERT_EQ(s.left.size(), 2u);
     EXPECT_EQ(s.left[1].reason, LeftReason::TimerWithoutChannel);
 

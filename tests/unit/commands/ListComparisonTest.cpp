@@ -74,7 +74,8 @@ TEST_F(ListComparisonTest, EachChangedPropertyOfAPairedChannelIsNamed)
          dm::ops::DiffFlags},
         {"group", [](ListBuilder& b, dm::TDM_7xx& d, int c) { b.set(d.ServiceTable, c, "FavIdx", 2); },
          dm::ops::DiffFavourites},
-        {"group renamed", [](ListBuilder& b, dm::TDM_7xx& d, int) { b.set(d.GroupFavTable, 0, "Name", QByteArray("Nachrichten")); },
+        {"group renamed",
+         [](ListBuilder& b, dm::TDM_7xx& d, int) { b.set(d.GroupFavTable, 0, "Name", QByteArray("Nachrichten")); },
          dm::ops::DiffFavourites},
         {"transponder",
          [](ListBuilder& b, dm::TDM_7xx& d, int c) {
