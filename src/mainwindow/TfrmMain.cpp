@@ -124,7 +124,8 @@ void TfrmMain::buildParts()
     compareHooks.clearColumnSorts = [this](const dm::MemTable* onlyOf) {
         editing_->columnSorts().clearColumnSorts(onlyOf);
     };
-    compare_ = new CompareTool(dm_, files_->file(), *env_.dialogs, *this, *listTools_->menu(), std::move(compareHooks));
+    compare_ = new CompareTool(dm_, files_->file(), *env_.dialogs, *pending_, *this, *listTools_->menu(),
+                               std::move(compareHooks));
 
     EditingHooks editingHooks;
     editingHooks.guarded = guarded_;

@@ -22,8 +22,8 @@ protected:
         kept = harness.buildFdu(QStringLiteral("kept.fdu"), fdutest::testData(QStringLiteral("rescan_kept.json")));
     }
 
-    ComparePanel* panel() const { return w().findChild<ComparePanel*>(QStringLiteral("ComparePanel")); }
-    QAction* compareItem() const { return w().findChild<QAction*>(QStringLiteral("CompareItem")); }
+    ComparePanel* panel() { return w().findChild<ComparePanel*>(QStringLiteral("ComparePanel")); }
+    QAction* compareItem() { return w().findChild<QAction*>(QStringLiteral("CompareItem")); }
 
     void compare()
     {
@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(panel()->isVisible());
     }
     // The shown lines as "mark name: differences".
-    QStringList lines() const
+    QStringList lines()
     {
         QStringList out;
         QTreeWidget* list = panel()->list();
@@ -66,9 +66,9 @@ TEST_F(CompareWindow, ThePanelShowsEachKindAndCategoryWithItsCounts)
 {
     compare();
 
-    EXPECT_TRUE(panel()->windowTitle().contains(QStringLiteral("kept.fdu"))) << panel()->windowTitle();
+    EXPECT_TRUE(panel()->windowTitle().contains(QStringLiteral("kept.fdu"))) << panel()->windowTitle().toStdString();
     EXPECT_TRUE(panel()->windowTitle().contains(QStringLiteral("только здесь: 2, только там: 2, отличаются: 5")))
-        << panel()->windowTitle();
+        << panel()->windowTitle().toStdString();
     const struct {
         int kind, category;
         QStringList lines;
@@ -133,8 +133,8 @@ TEST_F(CompareWindow, BringingOverIsOneStepWithUndoAndRedo)
                                  "Euronews", "ProSieben", "Bayern 3",     "NRK1",   "Rai 5"};
     EXPECT_EQ(tableOrder(db().ServiceTable), withNew);
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Hotbird", "Eutelsat 9B", "Thor"}));
-    EXPECT_TRUE(lastMessage().contains(QStringLiteral("Добавлено каналов: 2."))) << lastMessage();
-    EXPECT_TRUE(lastMessage().contains(QStringLiteral("Добавлено спутников: 1."))) << lastMessage();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("Добавлено каналов: 2."))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("Добавлено спутников: 1."))) << lastMessage().toStdString();
     EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Отменить: взять 2 каналов из другого файла"));
     EXPECT_TRUE(lines().isEmpty()) << lines().join('|').toStdString(); // nothing is only there any more
 

@@ -32,15 +32,16 @@ QVariantList storedValues(MemTable& table, RowId row, std::initializer_list<cons
 }
 
 // Pairs items of two lists with equal keys, the first free one in list order.
-template <class Key>
-std::vector<int> pairByKey(const std::vector<Key>& open, const std::vector<Key>& other)
+template <class Item, class KeyOf>
+std::vector<int> pairByKey(const std::vector<Item>& open, const std::vector<Item>& other, KeyOf&& keyOf)
 {
+    using Key = decltype(keyOf(open.front()));
     std::unordered_map<Key, std::deque<int>> waiting;
     for (int i = 0; i < int(other.size()); ++i)
-        waiting[other[size_t(i)]].push_back(i);
+        waiting[keyOf(other[size_t(i)])].push_back(i);
     std::vector<int> counterpart(open.size(), -1);
     for (size_t i = 0; i < open.size(); ++i) {
-        const auto it = waiting.find(open[i]);
+        const auto it = waiting.find(keyOf(open[i]));
         if (it == waiting.end() || it->second.empty())
             continue;
         counterpart[i] = it->second.front();
@@ -264,19 +265,14 @@ int ListComparer::PositionKey(double usals)
 
 ListComparison ListComparer::Compare(TDM_7xx& open, TDM_7xx& other)
 {
-    open.ServiceTable.post();
     ListComparison out;
     RowsBuilder rows(out);
 
     const auto satsHere = satellitesOf(open), satsThere = satellitesOf(other);
     {
-        std::vector<int> here, there;
-        for (const Satellite& s : satsHere)
-            here.push_back(s.position);
-        for (const Satellite& s : satsThere)
-            there.push_back(s.position);
         rows.addKind(
-            satsHere, satsThere, pairByKey(here, there), out.pairs.satellites,
+            satsHere, satsThere, pairByKey(satsHere, satsThere, [](const Satellite& s) { return s.position; }),
+            out.pairs.satellites,
             [](const Satellite& s, bool) {
                 ComparisonRow r;
                 r.kind = CompareKind::Satellite;
@@ -290,13 +286,9 @@ ListComparison ListComparer::Compare(TDM_7xx& open, TDM_7xx& other)
 
     const auto tpsHere = transpondersOf(open, satsHere), tpsThere = transpondersOf(other, satsThere);
     {
-        std::vector<quint64> here, there;
-        for (const Transponder& t : tpsHere)
-            here.push_back(t.key);
-        for (const Transponder& t : tpsThere)
-            there.push_back(t.key);
         rows.addKind(
-            tpsHere, tpsThere, pairByKey(here, there), out.pairs.transponders,
+            tpsHere, tpsThere, pairByKey(tpsHere, tpsThere, [](const Transponder& t) { return t.key; }),
+            out.pairs.transponders,
             [](const Transponder& t, bool) {
                 ComparisonRow r;
                 r.kind = CompareKind::Transponder;

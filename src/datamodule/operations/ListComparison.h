@@ -67,6 +67,7 @@ struct ListComparison {
 // reference order pairs them (ChannelMatcher); satellites by their USALS position
 // in tenths of a degree; transponders by frequency, polarisation and the position
 // of their satellite. Among equal keys the first free row pairs, in list order.
+// Reads the stored rows: a row being edited counts as it was last posted.
 // Linear in the rows of both lists.
 class ListComparer {
 public:

@@ -1,6 +1,7 @@
 #include "mainwindow/compare/CompareTool.h"
 
 #include "mainwindow/Caption.h"
+#include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/compare/ComparePanel.h"
 
@@ -21,17 +22,19 @@ struct CompareTool::OtherList {
     QString name;
 };
 
-CompareTool::CompareTool(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, QMainWindow& window, QMenu& menu,
-                         Hooks hooks)
-    : QObject(&window), db_(db), file_(file), dialogs_(dialogs), window_(window), guarded_{dialogs, &window},
-      hooks_(std::move(hooks))
+CompareTool::CompareTool(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending,
+                         QMainWindow& window, QMenu& menu, Hooks hooks)
+    : QObject(&window), db_(db), file_(file), dialogs_(dialogs), pending_(pending),
+      window_(window), guarded_{dialogs, &window}, hooks_(std::move(hooks))
 {
+    setObjectName(QStringLiteral("CompareTool"));
     compareItem_ = menu.addAction(Caption::tr("Сравнить с файлом..."));
     compareItem_->setObjectName(QStringLiteral("CompareItem"));
     connectGuarded(guarded_, compareItem_, &QAction::triggered, this, &CompareTool::CompareItemClick);
 
     panel_ = new ComparePanel(&window);
-    window.addDockWidget(Qt::RightDockWidgetArea, panel_);
+    // Below the lists, where its columns have the window's width.
+    window.addDockWidget(Qt::BottomDockWidgetArea, panel_);
     panel_->hide();
     connect(panel_, &ComparePanel::rowActivated, this,
             [this](const dm::ops::ComparisonRow& row) { guarded_([&] { showRow(row); }); });
@@ -44,13 +47,19 @@ CompareTool::CompareTool(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialog
     // Every edit of the open list, an undo and a new file alike, end in one of these.
     follow_.setSingleShot(true);
     follow_.setInterval(FollowDelayMs);
-    connect(&follow_, &QTimer::timeout, this, [this] { guarded_([this] { compareNow(); }); });
+    connect(&follow_, &QTimer::timeout, this, [this] {
+        if (pending_.typingUnderway())
+            follow_.start(); // the row being typed is read once it is written
+        else
+            guarded_([this] { refresh(); });
+    });
     for (dm::MemTable* table : db_.dataTables()) {
         const dm::TableNotifier& n = table->notifier();
-        for (auto signal : {&dm::TableNotifier::reset, &dm::TableNotifier::rowPosted})
-            connect(&n, signal, &follow_, qOverload<>(&QTimer::start));
-        connect(&n, &dm::TableNotifier::rowInserted, &follow_, qOverload<>(&QTimer::start));
-        connect(&n, &dm::TableNotifier::rowRemoved, &follow_, qOverload<>(&QTimer::start));
+        const auto follow = [this] { follow_.start(); };
+        connect(&n, &dm::TableNotifier::reset, &follow_, follow);
+        connect(&n, &dm::TableNotifier::rowPosted, &follow_, follow);
+        connect(&n, &dm::TableNotifier::rowInserted, &follow_, follow);
+        connect(&n, &dm::TableNotifier::rowRemoved, &follow_, follow);
     }
 }
 
@@ -58,7 +67,7 @@ CompareTool::~CompareTool() = default;
 
 void CompareTool::CompareItemClick()
 {
-    if (!hooks_.fileOpen())
+    if (!hooks_.fileOpen() || !pending_.finishTyping())
         return;
     const QString path = dialogs_.askOpenPath(&window_);
     if (!path.isEmpty())
@@ -76,13 +85,16 @@ bool CompareTool::compareWith(const QString& path)
     }
     other->name = QFileInfo(path).fileName();
     other_ = std::move(other);
+    const bool cameUp = !panel_->isVisible();
     panel_->show();
     panel_->raise();
-    compareNow();
+    if (cameUp && !panel_->isFloating())
+        window_.resizeDocks({panel_}, {window_.height() * 2 / 5}, Qt::Vertical);
+    refresh();
     return true;
 }
 
-void CompareTool::compareNow()
+void CompareTool::refresh()
 {
     follow_.stop();
     if (!other_ || !hooks_.fileOpen() || !panel_->isVisible())
@@ -104,9 +116,9 @@ void CompareTool::showRow(const dm::ops::ComparisonRow& row)
 
 void CompareTool::BringOverItemClick()
 {
-    if (!other_ || !hooks_.fileOpen())
+    if (!other_ || !hooks_.fileOpen() || !pending_.finishTyping())
         return;
-    compareNow(); // what is chosen refers to the comparison of the list as it is now
+    refresh(); // what is chosen refers to the comparison of the list as it is now
     const std::vector<int> chosen = panel_->chosenRows();
     if (chosen.empty())
         return;
@@ -127,7 +139,7 @@ void CompareTool::BringOverItemClick()
     // Only the channels lose their sort; the satellites and transponders keep theirs.
     if (summary.sortDropped)
         hooks_.clearColumnSorts(&db_.ServiceTable);
-    compareNow();
+    refresh();
     dialogs_.showMessage(&window_, summaryText(summary));
 }
 

@@ -12,6 +12,7 @@ class ComparePanel;
 class QAction;
 class QMainWindow;
 class QMenu;
+class PendingEdits;
 class WindowDialogs;
 namespace dm {
 class MemTable;
@@ -28,7 +29,8 @@ class CFdu;
 // "Сравнить с файлом…": another .fdu, loaded read-only into a database of its
 // own, compared with the open list in the dockable "ComparePanel"; the chosen
 // lines come over as one undoable step. The comparison follows the open list's
-// edits (FollowDelayMs after the last one) while the panel is shown.
+// edits (FollowDelayMs after the last one) while the panel is shown, and waits
+// while a row is being typed.
 class CompareTool : public QObject {
     Q_OBJECT
 public:
@@ -41,8 +43,8 @@ public:
         std::function<void(const dm::MemTable*)> clearColumnSorts;
     };
     // The command joins `menu`; the panel docks in `window`.
-    CompareTool(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, QMainWindow& window, QMenu& menu,
-                Hooks hooks);
+    CompareTool(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending, QMainWindow& window,
+                QMenu& menu, Hooks hooks);
     ~CompareTool() override;
 
     void CompareItemClick();
@@ -50,19 +52,21 @@ public:
     bool compareWith(const QString& path);
     void BringOverItemClick();
     void setLanguage();
+    // Compares again now, as the panel does after an edit.
+    void refresh();
 
     ComparePanel* panel() const { return panel_; }
     QAction* compareItem() const { return compareItem_; }
 
 private:
     struct OtherList;
-    void compareNow();
     void showRow(const dm::ops::ComparisonRow& row);
     QString summaryText(const dm::ops::BringOverSummary& summary) const;
 
     dm::TDM_7xx& db_;
     fdu::CFdu& file_;
     WindowDialogs& dialogs_;
+    PendingEdits& pending_;
     QMainWindow& window_;
     const HandlerGuard guarded_;
     Hooks hooks_;
