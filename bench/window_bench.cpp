@@ -8,9 +8,11 @@
 #include "mainwindow/ProblemsPanel.h"
 #include "mainwindow/TfrmMain.h"
 #include "mainwindow/WindowDialogs.h"
+#include "mainwindow/compare/CompareTool.h"
 #include "mainwindow/grid/DBGridEh.h"
 
 #include "datamodule/TDM_7xx.h"
+#include "fdu/CFdu.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -396,6 +398,53 @@ void BM_WindowFitCheck(benchmark::State& state)
         [] {});
 }
 
+// The large list with every tenth channel renamed, in a file: what the open list is compared with.
+QString otherListPath(int services)
+{
+    const QString path = workDir().filePath(QStringLiteral("other%1.fdu").arg(services));
+    if (QFile::exists(path))
+        return path;
+    dm::TDM_7xx db;
+    fdu::CFdu file(db);
+    QByteArray image = bench::largeListImage(services);
+    if (!file.LoadImage(image).ok())
+        throw std::runtime_error("the large list does not load");
+    int i = 0;
+    for (const dm::RowId row : db.ServiceTable.allRows()) {
+        if (i++ % 10 == 0 && db.ServiceTable.gotoBookmark(row)) {
+            db.ServiceTable.edit();
+            db.service.name.setAsString("Kept " + QByteArray::number(i));
+            db.ServiceTable.post();
+        }
+    }
+    QFile out(path);
+    if (!file.SaveImage(image).ok() || !out.open(QIODevice::WriteOnly) || out.write(image) < 0)
+        throw std::runtime_error("the other list cannot be written");
+    return path;
+}
+
+// The comparison panel after an edit of the open list (one channel renamed): the
+// pairing and the difference table made again against the other list of the same
+// size, and the panel filled.
+void BM_WindowCompareAfterEdit(benchmark::State& state)
+{
+    Window& w = windowFor(state);
+    w.show(dm::TvTab, false);
+    CompareTool& tool = *child<CompareTool>(*w.window, "CompareTool");
+    if (!tool.compareWith(otherListPath(int(state.range(0)))))
+        throw std::runtime_error("the other list does not open");
+    w.idle();
+    dm::TDM_7xx& db = w.window->dataModule();
+    int renames = 0;
+    timeAction(state, w, [&] {
+        db.ServiceTable.first();
+        db.ServiceTable.edit();
+        db.service.name.setAsString("Compared " + QByteArray::number(++renames));
+        db.ServiceTable.post();
+        tool.refresh();
+    });
+}
+
 const std::vector<std::string> Navigation = {"BM_WindowSatelliteClick", "BM_WindowTransponderClick",
                                              "BM_WindowTabSwitch", "BM_WindowFindKeystroke", "BM_WindowScrollPage"};
 const std::vector<std::string> Edits = {"BM_WindowOpen",
@@ -408,7 +457,8 @@ const std::vector<std::string> Edits = {"BM_WindowOpen",
                                         "BM_WindowSortByName",
                                         "BM_WindowGroupRelease",
                                         "BM_WindowSave",
-                                        "BM_WindowFitCheck"};
+                                        "BM_WindowFitCheck",
+                                        "BM_WindowCompareAfterEdit"};
 
 #define WINDOW_CASE(name) BENCHMARK(name)->Arg(N)->Arg(2 * N)->Unit(benchmark::kMillisecond)
 WINDOW_CASE(BM_WindowOpen);
@@ -427,6 +477,7 @@ WINDOW_CASE(BM_WindowSortByName);
 WINDOW_CASE(BM_WindowGroupRelease);
 WINDOW_CASE(BM_WindowSave);
 WINDOW_CASE(BM_WindowFitCheck);
+WINDOW_CASE(BM_WindowCompareAfterEdit);
 
 std::vector<bench::Budget> budgets()
 {

@@ -638,6 +638,41 @@ It has been removed from the recent files.</translation>
     <message>
         <source>Список «%1» открыт и в другом окне редактора; здесь он открыт только для чтения. Сохраните его под другим именем.</source>
         <translation>The list “%1” is open in another editor window as well; here it is read-only. Save it under another name.</translation>
+    <message>
+        <source>Сравнение</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Взять из другого файла</source>
+        <translation>Take from the other file</translation>
+    </message>
+    <message>
+        <source>Новые каналы</source>
+        <translation>New channels</translation>
+    </message>
+    <message>
+        <source>Имена</source>
+        <translation>Names</translation>
+    </message>
+    <message>
+        <source>Группы фаворитов</source>
+        <translation>Favourite groups</translation>
+    </message>
+    <message>
+        <source>Skip и Lock</source>
+        <translation>Skip and Lock</translation>
+    </message>
+    <message>
+        <source>Номера</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Таймеры</source>
+        <translation>Timers</translation>
+    </message>
+    <message>
+        <source>Новые каналы перед текущим</source>
+        <translation>New channels before the current one</translation>
     </message>
     <message>
         <source>Спутники</source>
@@ -674,6 +709,196 @@ It has been removed from the recent files.</translation>
     <message>
         <source>Открепить панель «%1»</source>
         <translation>Float the panel “%1”</translation>
+        <source>Все отличия</source>
+        <translation>All differences</translation>
+    </message>
+    <message>
+        <source>Только в открытом списке</source>
+        <translation>Only in the open list</translation>
+    </message>
+    <message>
+        <source>Только в другом файле</source>
+        <translation>Only in the other file</translation>
+    </message>
+    <message>
+        <source>Отличаются</source>
+        <translation>Different</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Что отличается</source>
+        <translation>What differs</translation>
+    </message>
+    <message>
+        <source>N здесь</source>
+        <translation>N here</translation>
+    </message>
+    <message>
+        <source>N там</source>
+        <translation>N there</translation>
+    </message>
+    <message>
+        <source>имя: %1</source>
+        <translation>name: %1</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PIDs</translation>
+    </message>
+    <message>
+        <source>флаги</source>
+        <translation>flags</translation>
+    </message>
+    <message>
+        <source>фавориты</source>
+        <translation>favourites</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>LNB</source>
+        <translation>LNB</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>tuning</translation>
+    </message>
+    <message>
+        <source>только здесь: %1, только там: %2, отличаются: %3</source>
+        <translation>only here: %1, only there: %2, different: %3</translation>
+    </message>
+    <message>
+        <source>Сравнение с %1</source>
+        <translation>Comparison with %1</translation>
+    </message>
+    <message>
+        <source>Списки одинаковы.</source>
+        <translation>The lists are the same.</translation>
+    </message>
+    <message>
+        <source>Сравнить с файлом...</source>
+        <translation>Compare with file...</translation>
+    </message>
+    <message>
+        <source>взять из другого файла</source>
+        <translation>take from another file</translation>
+    </message>
+    <message>
+        <source>взять %1 каналов из другого файла</source>
+        <translation>take %1 channels from another file</translation>
+    </message>
+    <message>
+        <source>новый спутник получил бы номер, которого файл не вмещает</source>
+        <translation>a new satellite would get a number the file cannot hold</translation>
+    </message>
+    <message>
+        <source>новый транспондер получил бы номер, которого файл не вмещает</source>
+        <translation>a new transponder would get a number the file cannot hold</translation>
+    </message>
+    <message>
+        <source>спутников стало бы больше, чем загружает приёмник</source>
+        <translation>there would be more satellites than the receiver loads</translation>
+    </message>
+    <message>
+        <source>транспондеров стало бы больше, чем загружает приёмник</source>
+        <translation>there would be more transponders than the receiver loads</translation>
+    </message>
+    <message>
+        <source>каналов одного вида стало бы больше, чем вмещает файл</source>
+        <translation>there would be more channels of one kind than the file holds</translation>
+    </message>
+    <message>
+        <source>таймеров стало бы больше, чем загружает приёмник</source>
+        <translation>there would be more timers than the receiver loads</translation>
+    </message>
+    <message>
+        <source>список больше не поместился бы в файл</source>
+        <translation>the list would no longer fit the file</translation>
+    </message>
+    <message>
+        <source>Ничего не взято: %1.</source>
+        <translation>Nothing was taken: %1.</translation>
+    </message>
+    <message>
+        <source>Добавлено каналов: %1.</source>
+        <translation>Channels added: %1.</translation>
+    </message>
+    <message>
+        <source>Добавлено спутников: %1.</source>
+        <translation>Satellites added: %1.</translation>
+    </message>
+    <message>
+        <source>Добавлено транспондеров: %1.</source>
+        <translation>Transponders added: %1.</translation>
+    </message>
+    <message>
+        <source>Заполнено записей LNB: %1.</source>
+        <translation>LNB records filled: %1.</translation>
+    </message>
+    <message>
+        <source>Названо групп фаворитов: %1.</source>
+        <translation>Favourite groups named: %1.</translation>
+    </message>
+    <message>
+        <source>Взято имён: %1.</source>
+        <translation>Names taken: %1.</translation>
+    </message>
+    <message>
+        <source>Взяты группы фаворитов у каналов: %1.</source>
+        <translation>Favourite groups taken for channels: %1.</translation>
+    </message>
+    <message>
+        <source>Взяты флаги у каналов: %1.</source>
+        <translation>Flags taken for channels: %1.</translation>
+    </message>
+    <message>
+        <source>Взяты номера у каналов: %1.</source>
+        <translation>Numbers taken for channels: %1.</translation>
+    </message>
+    <message>
+        <source>Добавлено таймеров: %1.</source>
+        <translation>Timers added: %1.</translation>
+    </message>
+    <message>
+        <source>Ничего не изменилось.</source>
+        <translation>Nothing changed.</translation>
+    </message>
+    <message>
+        <source>в другом файле нет его транспондера</source>
+        <translation>its transponder is missing in the other file</translation>
+    </message>
+    <message>
+        <source>в другом файле нет его спутника</source>
+        <translation>its satellite is missing in the other file</translation>
+    </message>
+    <message>
+        <source>имя длиннее, чем вмещает файл</source>
+        <translation>a name is longer than the file holds</translation>
+    </message>
+    <message>
+        <source>в имени есть знаки, которые приёмник не покажет</source>
+        <translation>a name holds characters the receiver cannot show</translation>
+    </message>
+    <message>
+        <source>нет свободной записи LNB для его спутника</source>
+        <translation>no LNB record is free for its satellite</translation>
+    </message>
+    <message>
+        <source>заняты все 16 групп фаворитов</source>
+        <translation>all 16 favourite groups are taken</translation>
+    </message>
+    <message>
+        <source>канала таймера нет в списке</source>
+        <translation>the timer&apos;s channel is not in the list</translation>
+    </message>
+    <message>
+        <source>Не взято: %1 — %2.</source>
+        <translation>Not taken: %1 — %2.</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,11 @@ struct ToolCommand {
     QString usage;
     int argumentCount;
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+    int optionCount = 0; // options that may follow the arguments; the command checks them
 };
+
+// Whether `count` arguments (options included) are a form the command may be given.
+bool takesArgumentCount(const ToolCommand& command, qsizetype count);
 
 const std::vector<ToolCommand>& toolCommands();
 QString toolUsage();

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
             out << command.usage;
             return checkedOutput(cli::ExitOk, out, err);
         }
-        if (command.argumentCount != cli::AnyArgumentCount && rest.size() != command.argumentCount) {
+        if (!cli::takesArgumentCount(command, rest.size())) {
             err << command.usage;
             return cli::ExitUsage;
         }

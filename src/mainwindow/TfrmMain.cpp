@@ -14,6 +14,7 @@
 #include "mainwindow/ToolbarKeys.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/WindowViewHooks.h"
+#include "mainwindow/compare/CompareTool.h"
 #include "mainwindow/editing/ColumnSortCommands.h"
 #include "mainwindow/editing/FindFilter.h"
 #include "mainwindow/editing/FindReplaceCommand.h"
@@ -123,6 +124,18 @@ void TfrmMain::buildParts()
     };
     listTools_ = new ListTools(dm_, files_->file(), *env_.dialogs, *pending_,
                                {this, ui_.TBXToolbar3, ui_.TBXStatusBar1}, std::move(toolHooks));
+
+    CompareTool::Hooks compareHooks;
+    compareHooks.fileOpen = [this] { return files_->isOpen(); };
+    compareHooks.undoableStep = [this](const StepName& caption, const std::function<void()>& change) {
+        history_->undoableStep(caption, change);
+    };
+    compareHooks.showRecord = [this](const QByteArray& table, int code) { showFinding(table, code); };
+    compareHooks.clearColumnSorts = [this](const dm::MemTable* onlyOf) {
+        editing_->columnSorts().clearColumnSorts(onlyOf);
+    };
+    compare_ = new CompareTool(dm_, files_->file(), *env_.dialogs, *pending_, *this, *listTools_->menu(),
+                               std::move(compareHooks));
 
     EditingHooks editingHooks;
     editingHooks.guarded = guarded_;
@@ -241,6 +254,7 @@ void TfrmMain::refreshCounts()
 void TfrmMain::showLanguage(Language language)
 {
     listTools_->setLanguage(language);
+    compare_->setLanguage();
     history_->updateUndoControls(); // the find count comes with it (controlsUpdated)
     files_->fillRecentFilesMenu();
     toolbarKeys_->applyMnemonics();

@@ -8,6 +8,7 @@
 //   history/     WindowHistory: the undo stack, modification tracking, the saved state, "Правка"
 //   navigation/  NavigationBinding: the navigation model bound to the tabs, "Фильтр" and the grids
 //   listtools/   ListTools: "Список": problems, CSV, print, reference order
+//   compare/     CompareTool: "Сравнить с файлом...", the comparison panel and the bring-over
 //   settings/    UserSettings: the settings file, grid layouts, dock state, language
 //   editing/     WindowEditing: the editing commands, by kind:
 //                  RowCommands  add, delete, move satellites, transponders and channels, several chosen
@@ -31,6 +32,7 @@
 #include <functional>
 #include <memory>
 
+class CompareTool;
 class FindReplaceCommand;
 class ToolbarKeys;
 class ListTools;
@@ -184,6 +186,7 @@ private:
     WindowHistory* history_ = nullptr;
     NavigationBinding* navigationBinding_ = nullptr;
     ListTools* listTools_ = nullptr;
+    CompareTool* compare_ = nullptr;
     WindowEditing* editing_ = nullptr;
     FindReplaceCommand* findReplace_ = nullptr;
     std::unique_ptr<WindowViewHooks> hooks_;

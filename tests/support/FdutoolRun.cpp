@@ -15,7 +15,7 @@ ToolRun fdutool(const QStringList& args)
         if (args.value(0) != QLatin1String(command.name))
             continue;
         const QStringList rest = args.mid(1);
-        if (command.argumentCount != cli::AnyArgumentCount && rest.size() != command.argumentCount) {
+        if (!cli::takesArgumentCount(command, rest.size())) {
             ADD_FAILURE() << "fdutool " << command.name << " takes " << command.argumentCount << " arguments";
             return r;
         }

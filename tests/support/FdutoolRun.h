@@ -17,7 +17,8 @@ struct ToolRun {
 };
 
 // COMMAND ARGUMENTS... as on the command line; the command must exist and get
-// as many arguments as it takes (main() answers anything else with its usage).
+// as many arguments (and at most as many options) as it takes (main() answers
+// anything else with its usage).
 ToolRun fdutool(const QStringList& args);
 
 // The program CE_FDUTOOL, given to every test program.

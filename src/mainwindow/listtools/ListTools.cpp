@@ -43,6 +43,11 @@ void ListTools::buildMenu()
     connectGuarded(guarded_, menu_->PdfItem, &QAction::triggered, this, &ListTools::PdfItemClick);
 }
 
+QMenu* ListTools::menu() const
+{
+    return menu_;
+}
+
 void ListTools::buildProblems()
 {
     problems_ = new ProblemsPanel(db_, file_, c_.window);

@@ -11,6 +11,7 @@ class ListToolsMenu;
 class MainStatusBar;
 class MainToolbar;
 class PendingEdits;
+class QMenu;
 class ProblemsPanel;
 class QMainWindow;
 class QToolButton;
@@ -52,6 +53,8 @@ public:
     void showSkippedSections();
     void hideProblems();
     void setLanguage(Language language);
+    // "Список", for the commands other parts add to it.
+    QMenu* menu() const;
 
 signals:
     void findingActivated(const QByteArray& table, int code); // a problem's record is to be shown

@@ -1,0 +1,342 @@
+#include "datamodule/operations/ListComparison.h"
+
+#include "datamodule/operations/ChannelMatcher.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <unordered_map>
+
+namespace dm::ops {
+
+namespace {
+
+constexpr int NoPosition = 0x7FFFFFFF; // a transponder whose satellite is missing
+constexpr quint32 GroupBits = 0xFFFF;
+
+// The stored values of one row, but for the named fields.
+QVariantList storedValues(MemTable& table, RowId row, std::initializer_list<const char*> skipped)
+{
+    MemTable::RowScope scope(table, row);
+    QVariantList values;
+    const auto& defs = table.fieldDefs();
+    for (int i = 0; i < int(defs.size()); ++i) {
+        if (!defs[size_t(i)].isStored()
+            || std::any_of(skipped.begin(), skipped.end(), [&](const char* s) { return defs[size_t(i)].name == s; }))
+            continue;
+        values.push_back(table.field(i).value());
+    }
+    return values;
+}
+
+// Pairs items of two lists with equal keys, the first free one in list order.
+template <class Item, class KeyOf>
+std::vector<int> pairByKey(const std::vector<Item>& open, const std::vector<Item>& other, KeyOf&& keyOf)
+{
+    using Key = decltype(keyOf(open.front()));
+    std::unordered_map<Key, std::deque<int>> waiting;
+    for (int i = 0; i < int(other.size()); ++i)
+        waiting[keyOf(other[size_t(i)])].push_back(i);
+    std::vector<int> counterpart(open.size(), -1);
+    for (size_t i = 0; i < open.size(); ++i) {
+        const auto it = waiting.find(keyOf(open[i]));
+        if (it == waiting.end() || it->second.empty())
+            continue;
+        counterpart[i] = it->second.front();
+        it->second.pop_front();
+    }
+    return counterpart;
+}
+
+struct Satellite {
+    RowId row = NoRow;
+    int code = 0;
+    int position = 0;
+    QByteArray name;
+    QVariantList lnb; // settings of its LNB; empty without one
+};
+
+std::vector<Satellite> satellitesOf(TDM_7xx& db)
+{
+    std::unordered_map<int, RowId> lnbByCode;
+    for (const RowId row : db.LnbTable.allRows()) {
+        MemTable::RowScope scope(db.LnbTable, row);
+        lnbByCode.try_emplace(db.lnb.code.asInteger(), row);
+    }
+    std::vector<Satellite> out;
+    MemTable& t = db.SatelliteTable;
+    for (const RowId row : t.allRows()) {
+        Satellite s;
+        int lnb = NoLnb;
+        {
+            MemTable::RowScope scope(t, row);
+            s = {row,
+                 db.satellite.code.asInteger(),
+                 ListComparer::PositionKey(db.satellite.usals.asFloat()),
+                 db.satellite.name.asString(),
+                 {}};
+            lnb = db.satellite.lnbIndex.asInteger();
+        }
+        if (const auto it = lnbByCode.find(lnb); it != lnbByCode.end())
+            s.lnb = storedValues(db.LnbTable, it->second, {"Code", "N", "Used"});
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+struct Transponder {
+    RowId row = NoRow;
+    int code = 0;
+    quint64 key = 0; // frequency, polarisation, satellite position
+    QByteArray netName;
+    QVariantList tuning;
+};
+
+std::vector<Transponder> transpondersOf(TDM_7xx& db, const std::vector<Satellite>& satellites)
+{
+    std::unordered_map<int, int> positionByCode;
+    for (const Satellite& s : satellites)
+        positionByCode.try_emplace(s.code, s.position);
+    std::vector<Transponder> out;
+    MemTable& t = db.TrTable;
+    const TransponderFields& f = db.transponder;
+    for (const RowId row : t.allRows()) {
+        MemTable::RowScope scope(t, row);
+        const auto it = positionByCode.find(f.satIdx.asInteger());
+        const int position = it != positionByCode.end() ? it->second : NoPosition;
+        const quint64 key = quint64(quint32(f.freq.asInteger())) << 33 | quint64(f.polar.asInteger() & 1) << 32
+                            | quint32(position);
+        out.push_back(
+            {row, f.code.asInteger(), key, f.netName.asString(), {f.sr.value(), f.orgNetId.value(), f.tsId.value()}});
+    }
+    return out;
+}
+
+struct Channel {
+    CompareKind kind = CompareKind::Tv;
+    int number = 0;
+    QByteArray name;
+    QVariantList pids;
+    QVariantList flags;
+    QStringList groups; // names of its favourite groups, sorted
+    quint64 transponder = 0;
+};
+
+// Each group's name by the mask bit it owns; the first row with an N wins.
+std::array<QString, FavouriteGroupCount> groupNames(TDM_7xx& db)
+{
+    std::array<QString, FavouriteGroupCount> names;
+    std::array<bool, FavouriteGroupCount> seen{};
+    for (const RowId row : db.GroupFavTable.allRows()) {
+        MemTable::RowScope scope(db.GroupFavTable, row);
+        const int n = db.groupFav.n.asInteger();
+        if (n < 1 || n > FavouriteGroupCount || seen[size_t(n - 1)])
+            continue;
+        seen[size_t(n - 1)] = true;
+        names[size_t(n - 1)] = ChannelMatcher::NameKey(db.groupFav.name.asString());
+    }
+    for (int bit = 0; bit < FavouriteGroupCount; ++bit)
+        if (!seen[size_t(bit)])
+            names[size_t(bit)] = QStringLiteral("#%1").arg(bit + 1); // a bit with no group
+    return names;
+}
+
+std::vector<Channel> channelsOf(TDM_7xx& db, const std::vector<Transponder>& transponders)
+{
+    std::unordered_map<int, quint64> tpKeyByCode;
+    for (const Transponder& t : transponders)
+        tpKeyByCode.try_emplace(t.code, t.key);
+    const auto names = groupNames(db);
+    std::array<int, 2> numbers{};
+    std::vector<Channel> out;
+    MemTable& t = db.ServiceTable;
+    const ServiceFields& f = db.service;
+    out.reserve(size_t(t.totalCount()));
+    for (const RowId row : t.allRows()) {
+        MemTable::RowScope scope(t, row);
+        Channel c;
+        c.kind = ListComparer::ChannelKind(f.typCh.asInteger());
+        c.number = ++numbers[c.kind == CompareKind::Tv ? 0 : 1];
+        c.name = f.name.asString();
+        c.pids = {f.svcId.value(), f.pmtPid.value(), f.pcrPid.value(), f.videoPid.value(), f.audioPid.value()};
+        c.flags = {f.isSkip.asBoolean(), f.isLock.asBoolean(), f.isCas.asBoolean()};
+        const quint32 mask = quint32(f.favIdx.asInteger()) & GroupBits;
+        for (int bit = 0; bit < FavouriteGroupCount; ++bit)
+            if (mask >> bit & 1u)
+                c.groups.push_back(names[size_t(bit)]);
+        c.groups.sort();
+        const auto it = tpKeyByCode.find(f.tpIdx.asInteger());
+        c.transponder = it != tpKeyByCode.end() ? it->second : ~quint64(0);
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+unsigned channelDifferences(const Channel& a, const Channel& b)
+{
+    unsigned d = 0;
+    if (a.name != b.name)
+        d |= DiffName;
+    if (a.pids != b.pids)
+        d |= DiffPids;
+    if (a.flags != b.flags)
+        d |= DiffFlags;
+    if (a.groups != b.groups)
+        d |= DiffFavourites;
+    if (a.number != b.number)
+        d |= DiffNumber;
+    if (a.transponder != b.transponder)
+        d |= DiffTransponder;
+    return d;
+}
+
+class RowsBuilder {
+public:
+    explicit RowsBuilder(ListComparison& out) : out_(out) {}
+
+    void add(ComparisonRow row)
+    {
+        ++out_.counts[size_t(row.kind)][size_t(row.category)];
+        out_.rows.push_back(std::move(row));
+    }
+
+    // The rows of one kind: open items (paired or not), then the other's unpaired.
+    template <class Item, class Describe, class Differ>
+    void addKind(const std::vector<Item>& open, const std::vector<Item>& other, const std::vector<int>& counterpart,
+                 std::vector<std::pair<int, int>>& pairs, Describe&& describe, Differ&& differ)
+    {
+        std::vector<char> paired(other.size(), 0);
+        for (size_t i = 0; i < open.size(); ++i) {
+            ComparisonRow row = describe(open[i], true);
+            row.openRow = open[i].row;
+            row.openCode = open[i].code;
+            const int j = counterpart[i];
+            if (j < 0) {
+                row.category = CompareCategory::OnlyOpen;
+                add(std::move(row));
+                continue;
+            }
+            paired[size_t(j)] = 1;
+            const Item& there = other[size_t(j)];
+            pairs.emplace_back(open[i].code, there.code);
+            row.differences = differ(open[i], there);
+            if (!row.differences)
+                continue;
+            const ComparisonRow theirs = describe(there, false);
+            row.category = CompareCategory::Differs;
+            row.otherRow = there.row;
+            row.otherCode = there.code;
+            row.otherNumber = theirs.number;
+            if (row.differences & DiffName)
+                row.otherName = theirs.name;
+            add(std::move(row));
+        }
+        for (size_t j = 0; j < other.size(); ++j) {
+            if (paired[j])
+                continue;
+            ComparisonRow row = describe(other[j], false);
+            row.category = CompareCategory::OnlyOther;
+            row.otherRow = other[j].row;
+            row.otherCode = other[j].code;
+            row.otherNumber = row.number;
+            row.number = 0;
+            add(std::move(row));
+        }
+    }
+
+private:
+    ListComparison& out_;
+};
+
+struct IndexedChannel {
+    RowId row;
+    int code;
+    const Channel* channel;
+};
+
+} // namespace
+
+int ListComparer::PositionKey(double usals)
+{
+    return int(std::lround(usals * 10));
+}
+
+ListComparison ListComparer::Compare(TDM_7xx& open, TDM_7xx& other)
+{
+    ListComparison out;
+    RowsBuilder rows(out);
+
+    const auto satsHere = satellitesOf(open), satsThere = satellitesOf(other);
+    {
+        rows.addKind(
+            satsHere, satsThere, pairByKey(satsHere, satsThere, [](const Satellite& s) { return s.position; }),
+            out.pairs.satellites,
+            [](const Satellite& s, bool) {
+                ComparisonRow r;
+                r.kind = CompareKind::Satellite;
+                r.name = s.name;
+                return r;
+            },
+            [](const Satellite& a, const Satellite& b) {
+                return (a.name != b.name ? unsigned(DiffName) : 0u) | (a.lnb != b.lnb ? unsigned(DiffLnb) : 0u);
+            });
+    }
+
+    const auto tpsHere = transpondersOf(open, satsHere), tpsThere = transpondersOf(other, satsThere);
+    {
+        rows.addKind(
+            tpsHere, tpsThere, pairByKey(tpsHere, tpsThere, [](const Transponder& t) { return t.key; }),
+            out.pairs.transponders,
+            [](const Transponder& t, bool) {
+                ComparisonRow r;
+                r.kind = CompareKind::Transponder;
+                const int position = int(quint32(t.key));
+                r.name = QByteArray::number(t.key >> 33) + ' ' + ((t.key >> 32 & 1) ? 'H' : 'V') + ' '
+                         + (position == NoPosition ? QByteArray("?") : QByteArray::number(position / 10.0, 'f', 1));
+                return r;
+            },
+            [](const Transponder& a, const Transponder& b) {
+                return (a.netName != b.netName ? unsigned(DiffName) : 0u)
+                       | (a.tuning != b.tuning ? unsigned(DiffTuning) : 0u);
+            });
+    }
+
+    const std::vector<ChannelKey> keysHere = ChannelMatcher::Channels(open);
+    const std::vector<ChannelKey> keysThere = ChannelMatcher::Channels(other);
+    const ChannelMatch match = ChannelMatcher::Match(keysHere, keysThere);
+    const auto chHere = channelsOf(open, tpsHere), chThere = channelsOf(other, tpsThere);
+    for (const CompareKind kind : {CompareKind::Tv, CompareKind::Radio}) {
+        // One kind at a time, so each kind's rows stay together.
+        std::vector<IndexedChannel> here, there;
+        std::vector<int> indexThere(keysThere.size(), -1);
+        for (size_t j = 0; j < keysThere.size(); ++j)
+            if (chThere[j].kind == kind) {
+                indexThere[j] = int(there.size());
+                there.push_back({keysThere[j].row, keysThere[j].code, &chThere[j]});
+            }
+        std::vector<int> counterpart;
+        for (size_t i = 0; i < keysHere.size(); ++i)
+            if (chHere[i].kind == kind) {
+                here.push_back({keysHere[i].row, keysHere[i].code, &chHere[i]});
+                const int j = match.referenceOf[i];
+                counterpart.push_back(j >= 0 ? indexThere[size_t(j)] : -1);
+            }
+        rows.addKind(
+            here, there, counterpart, out.pairs.channels,
+            [](const IndexedChannel& c, bool) {
+                ComparisonRow r;
+                r.kind = c.channel->kind;
+                r.name = c.channel->name;
+                r.number = c.channel->number;
+                return r;
+            },
+            [](const IndexedChannel& a, const IndexedChannel& b) {
+                return channelDifferences(*a.channel, *b.channel);
+            });
+    }
+    return out;
+}
+
+} // namespace dm::ops
