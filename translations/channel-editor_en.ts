@@ -611,6 +611,7 @@ It has been removed from the recent files.</translation>
     <message>
         <source>заменить «%1» на «%2» в названиях</source>
         <translation>replace “%1” with “%2” in names</translation>
+    </message>
     <message>
         <source>Список записан в %1</source>
         <translation>List written to %1</translation>
@@ -638,6 +639,7 @@ It has been removed from the recent files.</translation>
     <message>
         <source>Список «%1» открыт и в другом окне редактора; здесь он открыт только для чтения. Сохраните его под другим именем.</source>
         <translation>The list “%1” is open in another editor window as well; here it is read-only. Save it under another name.</translation>
+    </message>
     <message>
         <source>Сравнение</source>
         <translation>Comparison</translation>
