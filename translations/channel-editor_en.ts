@@ -693,10 +693,6 @@ It has been removed from the recent files.</translation>
         <translation>Radio channels</translation>
     </message>
     <message>
-        <source>Группы фаворитов</source>
-        <translation>Favourite groups</translation>
-    </message>
-    <message>
         <source>Фавориты ТВ</source>
         <translation>TV favourites</translation>
     </message>
