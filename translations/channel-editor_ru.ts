@@ -104,12 +104,8 @@
         <translation>Не удалось прочитать файл %1: %2</translation>
     </message>
     <message>
-        <source>Cannot write %1: it is not a regular file</source>
-        <translation>Не удалось записать %1: это не обычный файл</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: it is the file the list was read from</source>
-        <translation>Не удалось записать %1: из этого файла прочитан список</translation>
+        <source>Cannot create file %1: it is the file the list was read from</source>
+        <translation>Не удалось создать файл %1: из этого файла прочитан список</translation>
     </message>
     <message>
         <source>Insufficient memory</source>

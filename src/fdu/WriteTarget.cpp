@@ -35,9 +35,10 @@ QString writeTargetProblem(const QString& target, const QString& input)
 {
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())
-        return fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot write %1: it is not a regular file")).arg(target);
+        return fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot create file %1: not a regular file")).arg(target);
     if (!input.isEmpty() && sameFile(target, input))
-        return fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot write %1: it is the file the list was read from"))
+        return fileMessage(
+                   QT_TRANSLATE_NOOP("FileMessage", "Cannot create file %1: it is the file the list was read from"))
             .arg(target);
     return {};
 }

@@ -110,10 +110,10 @@ TEST(WindowFileSafety, CsvAndPdfNeverGoOverTheOpenListOrWhatIsNotAFile)
         QString target;
         QString message;
     } cases[] = {
-        {menu.ExportCsvItem, list, QStringLiteral("Не удалось записать %1: из этого файла прочитан список")},
-        {menu.PdfItem, link, QStringLiteral("Не удалось записать %1: из этого файла прочитан список")},
-        {menu.ExportCsvItem, fifo, QStringLiteral("Не удалось записать %1: это не обычный файл")},
-        {menu.PdfItem, fifo, QStringLiteral("Не удалось записать %1: это не обычный файл")},
+        {menu.ExportCsvItem, list, QStringLiteral("Не удалось создать файл %1: из этого файла прочитан список")},
+        {menu.PdfItem, link, QStringLiteral("Не удалось создать файл %1: из этого файла прочитан список")},
+        {menu.ExportCsvItem, fifo, QStringLiteral("Не удалось создать файл %1: это не обычный файл")},
+        {menu.PdfItem, fifo, QStringLiteral("Не удалось создать файл %1: это не обычный файл")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target.toStdString());

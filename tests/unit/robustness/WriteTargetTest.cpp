@@ -43,7 +43,7 @@ TEST(WriteTarget, NoCommandWritesOverItsInputOrOverWhatIsNotAFile)
     const QByteArray listBytes = readFile(list);
     const QByteArray jsonBytes = readFile(json);
     const QString ownInput = QStringLiteral(": it is the file the list was read from");
-    const QString notAFile = QStringLiteral(": it is not a regular file");
+    const QString notAFile = QStringLiteral(": not a regular file");
 
     const struct {
         QStringList args;
@@ -63,7 +63,7 @@ TEST(WriteTarget, NoCommandWritesOverItsInputOrOverWhatIsNotAFile)
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const ToolRun run = fdutool(c.args);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, QStringLiteral("Cannot write ") + c.target + c.why + QLatin1Char('\n'));
+        EXPECT_EQ(run.err, QStringLiteral("Cannot create file ") + c.target + c.why + QLatin1Char('\n'));
         EXPECT_EQ(readFile(list), listBytes);
         EXPECT_EQ(readFile(json), jsonBytes);
         EXPECT_TRUE(isFifo(fifo));
