@@ -135,12 +135,14 @@ TEST_F(CompareWindow, BringingOverIsOneStepWithUndoAndRedo)
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Hotbird", "Eutelsat 9B", "Thor"}));
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("Добавлено каналов: 2."))) << lastMessage().toStdString();
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("Добавлено спутников: 1."))) << lastMessage().toStdString();
+    EXPECT_EQ(db().AlarmTable.totalCount(), 2);
     EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Отменить: взять 2 каналов из другого файла"));
     EXPECT_TRUE(lines().isEmpty()) << lines().join('|').toStdString(); // nothing is only there any more
 
     w().UndoItemClick();
     EXPECT_EQ(tableOrder(db().ServiceTable), FreshOrder);
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Hotbird", "Eutelsat 9B"}));
+    EXPECT_EQ(db().AlarmTable.totalCount(), 0);
     EXPECT_FALSE(w().isModified());
     settle();
     EXPECT_EQ(lines(), QStringList({"> NRK1", "> Rai 5"}));
@@ -149,9 +151,11 @@ TEST_F(CompareWindow, BringingOverIsOneStepWithUndoAndRedo)
     EXPECT_EQ(tableOrder(db().ServiceTable), withNew);
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
 
-    // What was brought over is saved and read back whole.
+    // What was brought over is saved and read back whole (the file keeps TV before radio).
     saveAndReopen();
-    EXPECT_EQ(tableOrder(db().ServiceTable), withNew);
+    EXPECT_EQ(tableOrder(db().ServiceTable), QStringList({"Rai 1", "arte HD", "Das Erste HD", "ZDF HD", "Sport1",
+                                                          "Euronews", "ProSieben", "NRK1", "Rai 5", "Bayern 3"}));
+    EXPECT_EQ(db().AlarmTable.totalCount(), 2); // the timers of Das Erste HD and of NRK1, which came along
     EXPECT_EQ(tableOrder(db().TrTable, "Freq"),
               QStringList({"11494", "11836", "12000", "11900", "12188", "10700", "12500"}));
 }

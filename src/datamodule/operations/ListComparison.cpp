@@ -118,9 +118,9 @@ struct Channel {
     CompareKind kind = CompareKind::Tv;
     int number = 0;
     QByteArray name;
-    QVariantList pids;
-    QVariantList flags;
-    QStringList groups; // names of its favourite groups, sorted
+    std::array<int, 5> pids{}; // SvcId, PMT, PCR, video, audio
+    int flags = 0;             // Skip, Lock, Cas
+    QStringList groups;        // names of its favourite groups, sorted
     quint64 transponder = 0;
 };
 
@@ -160,8 +160,9 @@ std::vector<Channel> channelsOf(TDM_7xx& db, const std::vector<Transponder>& tra
         c.kind = ListComparer::ChannelKind(f.typCh.asInteger());
         c.number = ++numbers[c.kind == CompareKind::Tv ? 0 : 1];
         c.name = f.name.asString();
-        c.pids = {f.svcId.value(), f.pmtPid.value(), f.pcrPid.value(), f.videoPid.value(), f.audioPid.value()};
-        c.flags = {f.isSkip.asBoolean(), f.isLock.asBoolean(), f.isCas.asBoolean()};
+        c.pids = {f.svcId.asInteger(), f.pmtPid.asInteger(), f.pcrPid.asInteger(), f.videoPid.asInteger(),
+                  f.audioPid.asInteger()};
+        c.flags = int(f.isSkip.asBoolean()) | int(f.isLock.asBoolean()) << 1 | int(f.isCas.asBoolean()) << 2;
         const quint32 mask = quint32(f.favIdx.asInteger()) & GroupBits;
         for (int bit = 0; bit < FavouriteGroupCount; ++bit)
             if (mask >> bit & 1u)
