@@ -607,5 +607,9 @@ It has been removed from the recent files.</translation>
         <source>Открепить панель «%1»</source>
         <translation>Float the panel “%1”</translation>
     </message>
+    <message>
+        <source>Ещё</source>
+        <translation>More</translation>
+    </message>
 </context>
 </TS>
