@@ -267,17 +267,21 @@ TEST_F(KeyboardOnlyTest, ScreenReadersHearNamesInTheInterfaceLanguage)
             for (auto* button : panel->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
                 const QString name = accessibleName(button);
                 SCOPED_TRACE(button->objectName().toStdString() + ": " + name.toStdString());
-                if (button->objectName() == QLatin1String("qt_dockwidget_closebutton"))
+                if (button->objectName() == QLatin1String("qt_dockwidget_closebutton")) {
                     EXPECT_TRUE(name.startsWith(c.close));
-                if (button->objectName() == QLatin1String("qt_dockwidget_floatbutton"))
+                }
+                if (button->objectName() == QLatin1String("qt_dockwidget_floatbutton")) {
                     EXPECT_TRUE(name.startsWith(c.floating));
+                }
             }
         }
         // Every button, icons only or not, has a name.
-        for (auto* button : w().findChildren<QAbstractButton*>())
-            if (button->isVisible())
+        for (auto* button : w().findChildren<QAbstractButton*>()) {
+            if (button->isVisible()) {
                 EXPECT_FALSE(accessibleName(button).trimmed().isEmpty())
                     << button->objectName().toStdString() << " in " << button->parent()->objectName().toStdString();
+            }
+        }
     }
 }
 
