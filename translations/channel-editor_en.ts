@@ -898,5 +898,9 @@ It has been removed from the recent files.</translation>
         <source>Не взято: %1 — %2.</source>
         <translation>Not taken: %1 — %2.</translation>
     </message>
+    <message>
+        <source>Ещё</source>
+        <translation>More</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMainWindow>
 
 namespace {
@@ -32,6 +33,13 @@ void apply(QMainWindow& window)
     for (const GridName& name : GridNames)
         if (auto* g = window.findChild<grid::DBGridEh*>(QLatin1String(name.objectName)))
             g->setAccessibleName(Caption::tr(name.caption));
+    // A box or number is named after its label (a combo box would say its value).
+    for (auto* label : window.findChildren<QLabel*>())
+        if (label->buddy())
+            label->buddy()->setAccessibleName(label->text().trimmed());
+    // A toolbar too narrow for its controls shows the rest behind an unnamed button.
+    for (auto* more : window.findChildren<QAbstractButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(Caption::tr("Ещё"));
     // The panels' own title buttons are named once, in English, by the toolkit.
     for (auto* panel : window.findChildren<QDockWidget*>()) {
         const QString title = panel->windowTitle().remove(QLatin1Char(':')).trimmed();

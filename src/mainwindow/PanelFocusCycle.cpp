@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTabWidget>
 
 namespace {
 
@@ -45,17 +46,6 @@ void enterAtName(grid::DBGridEh& g)
         g.selectionModel()->setCurrentIndex(name, QItemSelectionModel::NoUpdate);
 }
 
-// Controls inside a grid (its editors) or a box (a spin box's line edit) are the
-// grid's or the box's.
-bool isPartOfAnother(const QWidget* w, const QWidget* pages)
-{
-    for (const QWidget* p = w->parentWidget(); p && p != pages; p = p->parentWidget())
-        if (qobject_cast<const grid::DBGridEh*>(p) || qobject_cast<const QAbstractSpinBox*>(p)
-            || qobject_cast<const QComboBox*>(p))
-            return true;
-    return false;
-}
-
 } // namespace
 
 PanelFocusCycle::PanelFocusCycle(QWidget& window, std::vector<grid::DBGridEh*> grids, QWidget* pages)
@@ -84,13 +74,35 @@ std::vector<QWidget*> PanelFocusCycle::tabStops() const
     for (grid::DBGridEh* g : grids_)
         if (onScreen(g) && !(pages_ && pages_->isAncestorOf(g)))
             stops.push_back(g);
-    if (!pages_)
-        return stops;
-    for (QWidget* w : pages_->findChildren<QWidget*>())
-        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()
-            && !isPartOfAnother(w, pages_))
-            stops.push_back(w);
+    if (pages_)
+        addStopsWithin(pages_, stops);
     return stops;
+}
+
+// The controls inside `parent` that take the keyboard, in the order they stand; a
+// tab control's tabs come before its page.
+void PanelFocusCycle::addStopsWithin(QWidget* parent, std::vector<QWidget*>& stops)
+{
+    const auto takesTab = [](QWidget* w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+    };
+    if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
+        if (takesTab(tabs->tabBar()))
+            stops.push_back(tabs->tabBar());
+        if (tabs->currentWidget())
+            addStopsWithin(tabs->currentWidget(), stops);
+        return;
+    }
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || !w->isVisible() || w->isWindow())
+            continue;
+        if (takesTab(w))
+            stops.push_back(w);
+        // A grid, a number or a look-up box is one stop, whatever it holds.
+        if (!qobject_cast<grid::DBGridEh*>(w) && !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QComboBox*>(w))
+            addStopsWithin(w, stops);
+    }
 }
 
 int PanelFocusCycle::stopHoldingFocus(const std::vector<QWidget*>& stops) const

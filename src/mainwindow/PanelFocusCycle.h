@@ -31,6 +31,7 @@ protected:
 
 private:
     int stopHoldingFocus(const std::vector<QWidget*>& stops) const;
+    static void addStopsWithin(QWidget* parent, std::vector<QWidget*>& stops);
 
     std::vector<grid::DBGridEh*> grids_;
     QWidget* pages_;

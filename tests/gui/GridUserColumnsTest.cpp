@@ -203,9 +203,11 @@ TEST_F(UserColumnsTest, TheTitlesMenuHidesAndShowsColumnsButKeepsOne)
         shown += g.isColumnHidden(c) ? 0 : 1;
     EXPECT_EQ(shown, 1);
     menu = g.columnChooser();
-    for (QAction* a : menu->actions())
-        if (a->isCheckable() && a->isChecked())
+    for (QAction* a : menu->actions()) {
+        if (a->isCheckable() && a->isChecked()) {
             EXPECT_FALSE(a->isEnabled()) << "the last shown column";
+        }
+    }
 
     menu->findChild<QAction*>(QStringLiteral("ColumnsDefault"))->trigger();
     for (int c = 0; c < columns; ++c)
