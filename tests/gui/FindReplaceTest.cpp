@@ -3,6 +3,7 @@
 // the receiver cannot show, or a name that would not fit, changes nothing.
 #include "EditingFixture.h"
 
+#include "GuiApp.h"
 #include "mainwindow/FindReplaceDialog.h"
 
 #include <QCheckBox>
@@ -129,6 +130,7 @@ TEST_F(FindReplace, CtrlHOpensItAndACancelChangesNothing)
 
 TEST(FindReplaceDialogTest, ThePreviewFollowsTheTypingAndOnlyAChangeCanBeAccepted)
 {
+    ensureApp();
     FindReplaceQuestion question;
     question.preview = [](const FindReplaceRequest& r) {
         return FindReplaceQuestion::Preview{r.find == QStringLiteral("a") ? 4 : 0,
