@@ -22,6 +22,18 @@ QString transponderSelection(const QString& code)
     return QStringLiteral("TpIdx=") + code;
 }
 
+// The channels of the tab's kind: " and TypCh = 1" on the TV tab, " and TypCh = 0" on the radio tab.
+QString kindOfTab(int tab)
+{
+    return tab == TvTab ? QStringLiteral(" and TypCh = 1") : QStringLiteral(" and TypCh = 0");
+}
+
+// A selection left shown (a deleted one) keeps the kind of a channel tab.
+QString selectionOnTab(int tab, const QString& selection)
+{
+    return tab == TvTab || tab == RadioTab ? selection + kindOfTab(tab) : selection;
+}
+
 } // namespace
 
 Navigation::Navigation(TDM_7xx& db, QObject* parent) : QObject(parent), db_(db) {}
@@ -53,7 +65,7 @@ void Navigation::setFilterChecked(bool on)
 // " and TypCh = 1" on the TV tab, " and TypCh = 0" on the radio tab.
 QString Navigation::channelsOf(const QString& selection) const
 {
-    return selection + (tab_ == TvTab ? QStringLiteral(" and TypCh = 1") : QStringLiteral(" and TypCh = 0"));
+    return selection + kindOfTab(tab_);
 }
 
 void Navigation::PageControl1Change()
@@ -150,7 +162,7 @@ void Navigation::satelliteDeleted(int code)
     if (!satelliteLeft)
         db_.TrTable.setFilter(deleted);
     if (!satelliteLeft || tab_ == TimersTab)
-        db_.ServiceTable.setFilter(deleted);
+        db_.ServiceTable.setFilter(selectionOnTab(tab_, deleted));
     FilterBySatellite();
 }
 
@@ -162,14 +174,14 @@ void Navigation::transponderDeleted(int code)
     }
     // FilterByTransponder replaces it unless no transponder is shown or the timers tab is.
     if (db_.TrTable.isEmpty() || tab_ == TimersTab)
-        db_.ServiceTable.setFilter(transponderSelection(QString::number(code)));
+        db_.ServiceTable.setFilter(selectionOnTab(tab_, transponderSelection(QString::number(code))));
     FilterByTransponder();
 }
 
 void Navigation::satelliteChannelsDeleted(int code)
 {
     if (filterChecked_)
-        db_.ServiceTable.setFilter(satelliteSelection(QString::number(code)));
+        db_.ServiceTable.setFilter(selectionOnTab(tab_, satelliteSelection(QString::number(code))));
     else
         PageControl1Change();
 }
@@ -177,7 +189,7 @@ void Navigation::satelliteChannelsDeleted(int code)
 void Navigation::transponderChannelsDeleted(int code)
 {
     if (filterChecked_)
-        db_.ServiceTable.setFilter(transponderSelection(QString::number(code)));
+        db_.ServiceTable.setFilter(selectionOnTab(tab_, transponderSelection(QString::number(code))));
     else
         PageControl1Change();
 }

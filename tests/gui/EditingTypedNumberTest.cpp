@@ -10,10 +10,10 @@ namespace {
 
 class TypedNumber : public EditingTest {
 protected:
-    // Types `text` into the N cell of the row showing `name` and ends the edit with Return.
-    QLineEdit* typeN(grid::DBGridEh* g, const QString& name, const QString& text)
+    // Types `text` into the N cell of the row showing `name` in `field` and ends the edit with Return.
+    QLineEdit* typeN(grid::DBGridEh* g, const QString& name, const QString& text, const QByteArray& field = "Name")
     {
-        auto* editor = openCellEditor<QLineEdit>(g, rowShowing(g, name), "N");
+        auto* editor = openCellEditor<QLineEdit>(g, rowShowing(g, name, field), "N");
         if (!editor)
             return nullptr;
         editor->selectAll();
@@ -57,7 +57,7 @@ TEST_F(TypedNumber, TheSatelliteAndTransponderNumbersMoveTheirRows)
 {
     ASSERT_TRUE(typeN(ui(w()).SatDBGrid(), QStringLiteral("Astra"), QStringLiteral("5")));
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Hotbird", "Sirius", "Amos", "Thor", "Astra"}));
-    ASSERT_TRUE(typeN(ui(w()).TpDBGrid(), QStringLiteral("10800"), QStringLiteral("1")));
+    ASSERT_TRUE(typeN(ui(w()).TpDBGrid(), QStringLiteral("10800"), QStringLiteral("1"), "Freq"));
     EXPECT_EQ(tableOrder(db().TrTable, "Freq").first(), QStringLiteral("10800"));
 }
 
@@ -70,15 +70,21 @@ TEST_F(TypedNumber, ATextThatIsNoPlaceKeepsTheEditorOpenAndSaysWhyInTheStatusBar
     const Case cases[] = {{"3 neu", "«3 neu» — не целое число."}, {"0", "Номер 0 меньше 1."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        // What the status bar said (a status tip under the pointer may follow it).
+        QStringList said;
+        const QMetaObject::Connection listening = QObject::connect(w().statusBar(), &QStatusBar::messageChanged,
+                                                                   [&](const QString& message) { said << message; });
         QLineEdit* editor = typeN(tvGrid(), QStringLiteral("Astra 2"), QString::fromUtf8(c.typed));
+        QObject::disconnect(listening);
         ASSERT_TRUE(editor);
         EXPECT_TRUE(tvGrid()->isEditingCell()) << "the editor stays for the user to mend";
         EXPECT_EQ(editor->text(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(w().statusBar()->currentMessage(), QString::fromUtf8(c.says));
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.says))) << said.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(errors().isEmpty()) << "no message box: " << errors().join('\n').toStdString();
         EXPECT_EQ(tableOrder(db().ServiceTable), TvInFileOrder + RadioInFileOrder);
         QTest::keyClick(editor, Qt::Key_Escape);
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the next case finds its own editor
         EXPECT_FALSE(tvGrid()->isEditingCell());
     }
     EXPECT_FALSE(w().isModified());

@@ -3,6 +3,7 @@
 // the receiver cannot show, or a name that would not fit, changes nothing.
 #include "EditingFixture.h"
 
+#include "GuiApp.h"
 #include "mainwindow/FindReplaceDialog.h"
 
 #include <QCheckBox>
@@ -104,9 +105,13 @@ TEST_F(FindReplace, WhatTheReceiverCannotShowOrANameTooLongChangesNothing)
         SCOPED_TRACE(c.what);
         harness.dialogs->findReplaceAnswers.push_back(c.request);
         harness.dialogs->findReplacePreviews.clear();
+        QStringList said;
+        const QMetaObject::Connection listening = QObject::connect(w().statusBar(), &QStatusBar::messageChanged,
+                                                                   [&](const QString& message) { said << message; });
         ui(w()).FindReplaceItem()->trigger();
+        QObject::disconnect(listening);
         EXPECT_EQ(harness.dialogs->findReplacePreviews, QStringList{c.says});
-        EXPECT_EQ(w().statusBar()->currentMessage(), c.says);
+        EXPECT_EQ(said, QStringList{c.says});
         EXPECT_EQ(allNames(), opened);
         EXPECT_FALSE(w().isModified());
     }
@@ -125,6 +130,7 @@ TEST_F(FindReplace, CtrlHOpensItAndACancelChangesNothing)
 
 TEST(FindReplaceDialogTest, ThePreviewFollowsTheTypingAndOnlyAChangeCanBeAccepted)
 {
+    ensureApp();
     FindReplaceQuestion question;
     question.preview = [](const FindReplaceRequest& r) {
         return FindReplaceQuestion::Preview{r.find == QStringLiteral("a") ? 4 : 0,
@@ -141,7 +147,7 @@ TEST(FindReplaceDialogTest, ThePreviewFollowsTheTypingAndOnlyAChangeCanBeAccepte
     QTest::keyClicks(find, QStringLiteral("a"));
     EXPECT_EQ(preview->text(), QStringLiteral("Будет переименовано каналов: 4"));
     EXPECT_TRUE(ok->isEnabled());
-    QTest::keyClicks(with, QStringLiteral("☺"));
+    with->setText(QStringLiteral("☺")); // as typed (QTest types ASCII only)
     EXPECT_EQ(preview->text(), QStringLiteral("no"));
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_FALSE(dialog.findChild<QCheckBox*>(QStringLiteral("FindReplaceChosenOnly"))->isEnabled());

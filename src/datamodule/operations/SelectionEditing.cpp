@@ -96,12 +96,8 @@ void SelectionEditing::DeleteSatellites(const std::vector<int>& codes)
     deleteCodes(db_.TrTable, transponders);
     deleteCodes(db_.ServiceTable, services);
     deleteCodes(db_.SatelliteTable, codes);
-    if (nav_.filterChecked()) {
-        nav_.FilterBySatellite();
-    } else {
-        db_.TrTable.setFilter(QString());
-        nav_.PageControl1Change();
-    }
+    // As after one satellite: the next selection, or the deleted one left shown.
+    nav_.satelliteDeleted(codes.front());
 }
 
 void SelectionEditing::DeleteTransponders(const std::vector<int>& codes)
@@ -115,10 +111,7 @@ void SelectionEditing::DeleteTransponders(const std::vector<int>& codes)
     deleteCodes(db_.ServiceTable, codesWhere(db_.service.code, db_.service.tpIdx, transponders));
     deleteCodes(db_.TrTable, codes);
     db_.TrTable.setFilter(transponderFilter);
-    if (nav_.filterChecked())
-        nav_.FilterByTransponder();
-    else
-        nav_.PageControl1Change();
+    nav_.transponderDeleted(codes.front());
 }
 
 void SelectionEditing::DeleteChannels(const std::vector<int>& codes)

@@ -139,7 +139,7 @@ TEST_F(ChannelEditingTest, DeleteChannelsWithFilterLeavesTheDeleteFilterShowingN
     selectSatellite(astra);
     editing.DeleteSatelliteChannels();
 
-    EXPECT_EQ(db.ServiceTable.filter(), QString("SatIdx=%1").arg(astra));
+    EXPECT_EQ(db.ServiceTable.filter(), QString("SatIdx=%1 and TypCh = 1").arg(astra)) << "the TV tab's kind stays";
     EXPECT_EQ(names(db.ServiceTable), "");
     EXPECT_EQ(allServices(), "B1 X");
 }

@@ -254,8 +254,9 @@ TEST_F(NavigationTest, DeletedSelectionStaysWhereNoSelectionReplacesIt)
         {"transponder, TV tab", dm::TvTab, true, false, "", hotbirdTpTv},
         {"transponder, favourites tab", dm::FavouritesTab, true, false, "", ""},
         {"transponder, timers tab", dm::TimersTab, true, false, "", deletedTp},
-        {"last transponder shown", dm::TvTab, false, false, "SatIdx=98", deletedTp},
-        {"last satellite", dm::TvTab, false, true, deletedSat, deletedSat}, // last: the satellites go
+        // on a channel tab the selection left shown keeps the tab's kind
+        {"last transponder shown", dm::TvTab, false, false, "SatIdx=98", deletedTp + " and TypCh = 1"},
+        {"last satellite", dm::TvTab, false, true, deletedSat, deletedSat + " and TypCh = 1"}, // the satellites go
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
