@@ -2,6 +2,7 @@
 
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/DockablePanel.h"
+#include "mainwindow/EditingMenus.h"
 #include "mainwindow/FavouritesPage.h"
 #include "mainwindow/FindField.h"
 #include "mainwindow/MainStatusBar.h"
@@ -23,6 +24,7 @@
 #include "mainwindow/listtools/ListTools.h"
 #include "mainwindow/navigation/NavigationBinding.h"
 #include "mainwindow/platform/TrayIcon.h"
+#include "mainwindow/scan/SatelliteListCommand.h"
 #include "mainwindow/settings/UserSettings.h"
 
 #include "datamodule/TDM_7xx.h"
@@ -141,6 +143,14 @@ void TfrmMain::buildParts()
     editingControls.TBXStatusBar1 = ui_.TBXStatusBar1;
     editingControls.findField = ui_.findField;
     editing_ = new WindowEditing(dm_, nav_, files_->file().FavCount, editingControls, editingHooks, this);
+
+    SatelliteListCommand::Hooks listHooks;
+    listHooks.guarded = guarded_;
+    listHooks.undoableStep = editingHooks.undoableStep;
+    listHooks.fileOpen = [this] { return files_->isOpen(); };
+    satelliteList_ = new SatelliteListCommand(dm_, nav_, files_->file(), *env_.dialogs,
+                                              {this, ui_.menus->AddFromListItem, ui_.TBXStatusBar1},
+                                              std::move(listHooks), this);
 }
 
 void TfrmMain::wireHandlers()

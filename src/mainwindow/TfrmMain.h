@@ -34,6 +34,7 @@
 class ListTools;
 class NavigationBinding;
 class PendingEdits;
+class SatelliteListCommand;
 class StatusCounts;
 class UndoStack;
 class UserSettings;
@@ -183,6 +184,7 @@ private:
     NavigationBinding* navigationBinding_ = nullptr;
     ListTools* listTools_ = nullptr;
     WindowEditing* editing_ = nullptr;
+    SatelliteListCommand* satelliteList_ = nullptr;
     std::unique_ptr<WindowViewHooks> hooks_;
     std::unique_ptr<platform::TrayIcon> tray_;
     StatusCounts* counts_ = nullptr; // from the first list opened

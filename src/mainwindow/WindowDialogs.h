@@ -2,11 +2,18 @@
 // Every dialog and message box the window shows goes through here, so that the
 // window can be driven without a person (tests replace the answers).
 
+#include "scantables/ScanList.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QPrinter;
 class QWidget;
+namespace dm {
+class TDM_7xx;
+}
 
 class WindowDialogs {
 public:
@@ -31,6 +38,9 @@ public:
     // Before writing over the file a list was loaded from without some of its
     // sections; true: write all the same.
     virtual bool askSaveOverDamaged(QWidget* parent, const QString& text);
+    // "Добавить спутник из списка…": the satellite the user takes from a scan
+    // table or a file, previewed against `db`; none when cancelled.
+    virtual std::optional<scan::ScanSatellite> askListSatellite(QWidget* parent, dm::TDM_7xx& db);
     virtual void showAbout(QWidget* parent, const QString& title, const QString& text);
 
     // A typed name without an extension gets ".fdu".
