@@ -56,7 +56,8 @@ scan::ScanSatellite satelliteOf200()
     scan::ScanSatellite satellite{QStringLiteral("Benchsat 10.0E"), 100, {}};
     for (int i = 0; i < AddedTransponders; ++i)
         satellite.transponders.push_back({i + 1, QStringLiteral("DVBS2"), 10'700'000 + qint64(i) * 10'000, 27'500'000,
-                                          i % 2 ? scan::Polarisation::Horizontal : scan::Polarisation::Vertical, false});
+                                          i % 2 ? scan::Polarisation::Horizontal : scan::Polarisation::Vertical,
+                                          false});
     return satellite;
 }
 
