@@ -24,6 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CE_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The icon theme the icons install into.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "hicolor-icon-theme")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, shared-mime-info, xdg-utils")
+# dtv-scan-tables: the satellites offered by "Add satellite from list" and `fdutool add-transponders --list`.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, shared-mime-info, xdg-utils, dtv-scan-tables")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 include(CPack)

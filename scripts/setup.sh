@@ -19,6 +19,7 @@ REQUIRED_PACKAGES=(
   libgtest-dev libbenchmark-dev
   qt6-tools-dev qt6-l10n-tools poppler-utils clang-format
   librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin qt6-translations-l10n
+  dtv-scan-tables
 )
 
 missing_packages() {

@@ -902,5 +902,101 @@ It has been removed from the recent files.</translation>
         <source>Ещё</source>
         <translation>More</translation>
     </message>
+    <message>
+        <source>%1 из %2 секций повреждена и не загружена: %3. При сохранении список будет записан без неё.</source>
+        <translation>%1 of %2 sections is damaged and was not loaded: %3. A save writes the list without it.</translation>
+    </message>
+    <message>
+        <source>%1 из %2 секций повреждены и не загружены: %3. При сохранении список будет записан без них.</source>
+        <translation>%1 of %2 sections are damaged and were not loaded: %3. A save writes the list without them.</translation>
+    </message>
+    <message>
+        <source>Этот файл загружен не полностью: %1 из %2 секций повреждены (%3). Если записать список поверх файла, они будут потеряны. Записать?</source>
+        <translation>This file was not loaded whole: %1 of %2 sections are damaged (%3). Writing the list over the file loses them. Write it?</translation>
+    </message>
+    <message>
+        <source>Группы фаворитов переписаны у %1 каналов.</source>
+        <translation>Favourite groups rewritten for %1 channels.</translation>
+    </message>
+    <message>
+        <source>Добавить спутник из списка…</source>
+        <translation>Add satellite from list…</translation>
+    </message>
+    <message>
+        <source>Добавить спутник из списка</source>
+        <translation>Add satellite from list</translation>
+    </message>
+    <message>
+        <source>Имя или позиция спутника</source>
+        <translation>Satellite name or position</translation>
+    </message>
+    <message>
+        <source>Открыть файл…</source>
+        <translation>Open file…</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Списки спутников не установлены: их даёт пакет %1 (папка %2). Можно открыть свой файл dvbv5 или satellites.xml.</source>
+        <translation>The satellite lists are not installed: the package %1 provides them (folder %2). You can open a dvbv5 file or satellites.xml of your own.</translation>
+    </message>
+    <message>
+        <source>Спутники из %1</source>
+        <translation>Satellites from %1</translation>
+    </message>
+    <message>
+        <source>Нельзя добавить: %1</source>
+        <translation>Cannot add: %1</translation>
+    </message>
+    <message>
+        <source>Новый спутник «%1», позиция %2, без LNB</source>
+        <translation>New satellite “%1”, position %2, no LNB</translation>
+    </message>
+    <message>
+        <source>Спутник уже в списке: «%1», позиция %2</source>
+        <translation>Satellite already in the list: “%1”, position %2</translation>
+    </message>
+    <message>
+        <source>Новых транспондеров: %1</source>
+        <translation>New transponders: %1</translation>
+    </message>
+    <message>
+        <source>Уже в списке (та же поляризация, частота ±2 МГц): %1</source>
+        <translation>Already in the list (same polarisation, frequency ±2 MHz): %1</translation>
+    </message>
+    <message>
+        <source>С круговой поляризацией: %1 (L записывается как H, R как V)</source>
+        <translation>Circular polarisation: %1 (L is stored as H, R as V)</translation>
+    </message>
+    <message>
+        <source>Не будут добавлены: %1</source>
+        <translation>Not taken: %1</translation>
+    </message>
+    <message>
+        <source>  строка %1: %2</source>
+        <translation>  line %1: %2</translation>
+    </message>
+    <message>
+        <source>Добавлять нечего.</source>
+        <translation>Nothing to add.</translation>
+    </message>
+    <message>
+        <source>добавить спутник %1</source>
+        <translation>add satellite %1</translation>
+    </message>
+    <message>
+        <source>добавить %1 транспондер %2</source>
+        <translation>add %1 transponder %2</translation>
+    </message>
+    <message>
+        <source>добавить %1 транспондера %2</source>
+        <translation>add %1 transponders %2</translation>
+    </message>
+    <message>
+        <source>добавить %1 транспондеров %2</source>
+        <translation>add %1 transponders %2</translation>
+    </message>
 </context>
 </TS>

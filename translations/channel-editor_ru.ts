@@ -135,6 +135,146 @@
         <source>FDU Version not supported</source>
         <translation>Версия файла FDU не поддерживается</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>the block has no DELIVERY_SYSTEM</source>
+        <translation>в блоке нет DELIVERY_SYSTEM</translation>
+    </message>
+    <message>
+        <source>the block has no FREQUENCY</source>
+        <translation>в блоке нет FREQUENCY</translation>
+    </message>
+    <message>
+        <source>FREQUENCY is not a whole number of kHz</source>
+        <translation>FREQUENCY — не целое число кГц</translation>
+    </message>
+    <message>
+        <source>the block has no SYMBOL_RATE</source>
+        <translation>в блоке нет SYMBOL_RATE</translation>
+    </message>
+    <message>
+        <source>SYMBOL_RATE is not a whole number of symbols per second</source>
+        <translation>SYMBOL_RATE — не целое число символов в секунду</translation>
+    </message>
+    <message>
+        <source>the block has no POLARIZATION</source>
+        <translation>в блоке нет POLARIZATION</translation>
+    </message>
+    <message>
+        <source>POLARIZATION is not VERTICAL, HORIZONTAL, LEFT or RIGHT</source>
+        <translation>POLARIZATION — не VERTICAL, HORIZONTAL, LEFT или RIGHT</translation>
+    </message>
+    <message>
+        <source>a block name must end with ]</source>
+        <translation>имя блока должно кончаться на ]</translation>
+    </message>
+    <message>
+        <source>expected [BLOCK], KEY = VALUE or a comment</source>
+        <translation>ожидались [БЛОК], КЛЮЧ = ЗНАЧЕНИЕ или комментарий</translation>
+    </message>
+    <message>
+        <source>a key before the first [BLOCK]</source>
+        <translation>ключ перед первым [БЛОКОМ]</translation>
+    </message>
+    <message>
+        <source>a key given twice in one block</source>
+        <translation>ключ дважды в одном блоке</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is below 1 GHz: not a satellite frequency</source>
+        <translation>частота %1 кГц ниже 1 ГГц: это не частота спутника</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz does not fit the receiver&apos;s field (up to 65535 MHz)</source>
+        <translation>частота %1 кГц не помещается в поле приёмника (до 65535 МГц)</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 symbols/s is below 100 kS/s</source>
+        <translation>символьная скорость %1 символов/с ниже 100 кСимв/с</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 symbols/s does not fit the receiver&apos;s field (up to 65535 kS/s)</source>
+        <translation>символьная скорость %1 символов/с не помещается в поле приёмника (до 65535 кСимв/с)</translation>
+    </message>
+    <message>
+        <source>position %1 (tenths of a degree) is beyond 180°</source>
+        <translation>позиция %1 (десятые доли градуса) дальше 180°</translation>
+    </message>
+    <message>
+        <source>the document is not a &lt;satellites&gt; list</source>
+        <translation>документ — не список &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>expected &lt;sat&gt;</source>
+        <translation>ожидался &lt;sat&gt;</translation>
+    </message>
+    <message>
+        <source>expected &lt;transponder&gt;</source>
+        <translation>ожидался &lt;transponder&gt;</translation>
+    </message>
+    <message>
+        <source>polarization is not 0, 1, 2 or 3</source>
+        <translation>polarization — не 0, 1, 2 или 3</translation>
+    </message>
+    <message>
+        <source>attribute %1 missing or not a whole number</source>
+        <translation>атрибута %1 нет или он не целое число</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Не удалось открыть файл %1: %2</translation>
+    </message>
+    <message>
+        <source>File %1 is larger than %2 MB: not a list of transponders</source>
+        <translation>Файл %1 больше %2 МБ: это не список транспондеров</translation>
+    </message>
+    <message>
+        <source>delivery system %1 is not DVB-S or DVB-S2</source>
+        <translation>система передачи %1 — не DVB-S и не DVB-S2</translation>
+    </message>
+    <message>
+        <source>a stream id or scrambling sequence the receiver cannot store</source>
+        <translation>номер потока или скремблирующая последовательность, которые приёмник не хранит</translation>
+    </message>
+    <message>
+        <source>Too many satellites have been added: the next key would be %1, the file can renumber keys below %2 only</source>
+        <translation>Добавлено слишком много спутников: следующий ключ был бы %1, а файл перенумеровывает только ключи меньше %2</translation>
+    </message>
+    <message>
+        <source>The receiver reads %1 satellites at most</source>
+        <translation>Приёмник читает не больше %1 спутников</translation>
+    </message>
+    <message>
+        <source>Too many transponders: %1 new keys from %2 on, the file can renumber keys below %3 only</source>
+        <translation>Слишком много транспондеров: %1 новых ключей начиная с %2, а файл перенумеровывает только ключи меньше %3</translation>
+    </message>
+    <message>
+        <source>The receiver reads %1 transponders at most; the list holds %2 and %3 would be added</source>
+        <translation>Приёмник читает не больше %1 транспондеров; в списке %2, добавилось бы %3</translation>
+    </message>
+    <message>
+        <source>The satellite has no name</source>
+        <translation>У спутника нет имени</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; has letters the receiver cannot store</source>
+        <translation>В имени «%1» есть буквы, которые приёмник не хранит</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is longer than %2 characters</source>
+        <translation>Имя «%1» длиннее %2 знаков</translation>
+    </message>
+    <message>
+        <source>The list gives no position for %1</source>
+        <translation>Список не указывает позицию для %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 transponders added, %4 already in the list, %5 not taken</source>
+        <translation>%1 (%2): добавлено транспондеров: %3, уже в списке: %4, не взято: %5</translation>
+    </message>
 </context>
 <context>
     <name>Caption</name>

@@ -53,6 +53,8 @@ EditingMenus::EditingMenus(QWidget* owner) : QObject(owner)
     SatPopupMenu = makeMenu(
         owner, QStringLiteral("SatPopupMenu"),
         {{&TBXItem16, "TBXItem16", QT_TRANSLATE_NOOP("Caption", "Добавить спутник"), S::SP_FileDialogNewFolder, false},
+         {&AddFromListItem, "AddFromListItem", QT_TRANSLATE_NOOP("Caption", "Добавить спутник из списка…"),
+          S::SP_DirOpenIcon, false},
          {&TBXItem11, "TBXItem11", QT_TRANSLATE_NOOP("Caption", "Добавить транспондер"), S::SP_FileIcon, false},
          Separator,
          {&TBXItem17, "TBXItem17", QT_TRANSLATE_NOOP("Caption", "Удалить спутник"), S::SP_TrashIcon, true},

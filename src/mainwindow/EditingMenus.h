@@ -15,10 +15,11 @@ public:
 
     // SatDBGrid
     QMenu* SatPopupMenu;
-    QAction* TBXItem16; // "Добавить спутник"
-    QAction* TBXItem11; // "Добавить транспондер"
-    QAction* TBXItem17; // "Удалить спутник"
-    QAction* TBXItem4;  // "Удалить каналы" of the satellite
+    QAction* TBXItem16;       // "Добавить спутник"
+    QAction* AddFromListItem; // "Добавить спутник из списка…"
+    QAction* TBXItem11;       // "Добавить транспондер"
+    QAction* TBXItem17;       // "Удалить спутник"
+    QAction* TBXItem4;        // "Удалить каналы" of the satellite
 
     // TpDBGrid
     QMenu* TpPopupMenu;

@@ -3,6 +3,7 @@
 #include "mainwindow/AccessibleNames.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/DockablePanel.h"
+#include "mainwindow/EditingMenus.h"
 #include "mainwindow/FavouritesPage.h"
 #include "mainwindow/FindField.h"
 #include "mainwindow/MainStatusBar.h"
@@ -27,6 +28,7 @@
 #include "mainwindow/listtools/ListTools.h"
 #include "mainwindow/navigation/NavigationBinding.h"
 #include "mainwindow/platform/TrayIcon.h"
+#include "mainwindow/scan/SatelliteListCommand.h"
 #include "mainwindow/settings/UserSettings.h"
 
 #include "datamodule/TDM_7xx.h"
@@ -166,6 +168,14 @@ void TfrmMain::buildParts()
     findReplace_ = new FindReplaceCommand(dm_, nav_, *env_.dialogs,
                                           {this, history_->editMenu(), ui_.channelPages(), ui_.TBXStatusBar1},
                                           editingHooks, this);
+
+    SatelliteListCommand::Hooks listHooks;
+    listHooks.guarded = guarded_;
+    listHooks.undoableStep = editingHooks.undoableStep;
+    listHooks.fileOpen = [this] { return files_->isOpen(); };
+    satelliteList_ = new SatelliteListCommand(dm_, nav_, files_->file(), *env_.dialogs,
+                                              {this, ui_.menus->AddFromListItem, ui_.TBXStatusBar1},
+                                              std::move(listHooks), this);
 }
 
 void TfrmMain::wireHandlers()

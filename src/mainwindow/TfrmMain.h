@@ -38,6 +38,7 @@ class ToolbarKeys;
 class ListTools;
 class NavigationBinding;
 class PendingEdits;
+class SatelliteListCommand;
 class StatusCounts;
 class UndoStack;
 class UserSettings;
@@ -189,6 +190,7 @@ private:
     CompareTool* compare_ = nullptr;
     WindowEditing* editing_ = nullptr;
     FindReplaceCommand* findReplace_ = nullptr;
+    SatelliteListCommand* satelliteList_ = nullptr;
     std::unique_ptr<WindowViewHooks> hooks_;
     std::unique_ptr<platform::TrayIcon> tray_;
     StatusCounts* counts_ = nullptr; // from the first list opened

@@ -3,6 +3,7 @@
 #include "mainwindow/Caption.h"
 #include "mainwindow/FindReplaceDialog.h"
 #include "mainwindow/WindowTitle.h"
+#include "mainwindow/scan/SatelliteListDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -53,6 +54,14 @@ bool WindowDialogs::askPrinter(QWidget* parent, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<scan::ScanSatellite> WindowDialogs::askListSatellite(QWidget* parent, dm::TDM_7xx& db)
+{
+    SatelliteListDialog dialog(db, scan::installedTablesFolder(), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosen();
 }
 
 void WindowDialogs::showMessage(QWidget* parent, const QString& text)

@@ -3,6 +3,7 @@
 // window can be driven without a person (tests replace the answers).
 
 #include "mainwindow/FindReplaceQuestion.h"
+#include "scantables/ScanList.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,9 @@
 
 class QPrinter;
 class QWidget;
+namespace dm {
+class TDM_7xx;
+}
 
 class WindowDialogs {
 public:
@@ -40,6 +44,9 @@ public:
     // The list is open in another editor: true opens it here read-only, false
     // leaves it closed.
     virtual bool askOpenInUse(QWidget* parent, const QString& path);
+    // "Добавить спутник из списка…": the satellite the user takes from a scan
+    // table or a file, previewed against `db`; none when cancelled.
+    virtual std::optional<scan::ScanSatellite> askListSatellite(QWidget* parent, dm::TDM_7xx& db);
     virtual void showAbout(QWidget* parent, const QString& title, const QString& text);
     // "Найти и заменить"; nothing when the user cancels.
     virtual std::optional<FindReplaceRequest> askFindReplace(QWidget* parent, const FindReplaceQuestion& question);

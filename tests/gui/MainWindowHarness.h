@@ -79,6 +79,16 @@ public:
         openInUseQuestions << path;
         return nextOr(openInUseAnswers, false);
     }
+    // "Добавить спутник из списка…": the satellites the user takes, in turn; none left: cancelled.
+    std::deque<std::optional<scan::ScanSatellite>> listSatelliteAnswers;
+    std::optional<scan::ScanSatellite> askListSatellite(QWidget*, dm::TDM_7xx&) override
+    {
+        if (listSatelliteAnswers.empty())
+            return std::nullopt;
+        std::optional<scan::ScanSatellite> answer = std::move(listSatelliteAnswers.front());
+        listSatelliteAnswers.pop_front();
+        return answer;
+    }
 
 private:
     static QString next(std::deque<QString>& answers);

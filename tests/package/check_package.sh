@@ -44,6 +44,7 @@ dpkg-deb -f "$DEB" Package Version Section Maintainer Depends | tee "$WORK/contr
 [ "$(dpkg-deb -f "$DEB" Version)" = "$VERSION" ] || fail "package version is not $VERSION"
 dpkg-deb -f "$DEB" Depends | grep -q "libqt6widgets6" || fail "Depends lacks the Qt 6 widgets library"
 dpkg-deb -f "$DEB" Depends | grep -q "libdeflate0" || fail "Depends lacks libdeflate, which packs and unpacks the sections"
+dpkg-deb -f "$DEB" Recommends | grep -q "dtv-scan-tables" || fail "Recommends lacks dtv-scan-tables, the satellites to add from"
 
 echo "== unpacked"
 dpkg-deb -x "$DEB" "$WORK/root"
