@@ -62,6 +62,7 @@ TEST_F(NumberRefusalTest, ANumberItsFieldCannotHoldKeepsTheEditorOpenAndNamesThe
         editor->setText(QString::fromLatin1(c.typed));
         pressReturn(editor);
         if (!c.low) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(errors().size(), errorsBefore) << errors().join('\n').toStdString();
             EXPECT_FALSE(g->isEditingCell());
             EXPECT_EQ(cell(g, c.field), QString::fromLatin1(c.typed));
@@ -76,6 +77,7 @@ TEST_F(NumberRefusalTest, ANumberItsFieldCannotHoldKeepsTheEditorOpenAndNamesThe
         // Esc gives the typing up; the cell keeps what it held.
         QTest::keyClick(editor, Qt::Key_Escape);
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the next case finds its own editor
         EXPECT_FALSE(g->isEditingCell());
         EXPECT_EQ(cell(g, c.field), before);
     }

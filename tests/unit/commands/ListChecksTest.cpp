@@ -372,7 +372,7 @@ TEST(ChannelNameAfterReload, MatchesARealSaveAndReload)
         {0, "   "},
         {0, ""},
         {3, ""},
-        {16, "Above nine"},
+        {9, "Highest selector"}, // above 9 a save refuses the code page
         {0, "\x03Selector inside"},
         {0, "  Blanks kept  "},
     };
