@@ -707,6 +707,8 @@ It has been removed from the recent files.</translation>
     <message>
         <source>Открепить панель «%1»</source>
         <translation>Float the panel “%1”</translation>
+    </message>
+    <message>
         <source>Все отличия</source>
         <translation>All differences</translation>
     </message>

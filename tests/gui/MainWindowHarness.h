@@ -80,12 +80,12 @@ public:
         return nextOr(openInUseAnswers, false);
     }
     // "Добавить спутник из списка…": the satellites the user takes, in turn; none left: cancelled.
-    std::deque<std::optional<scan::ScanSatellite>> listSatelliteAnswers;
+    std::deque<scan::ScanSatellite> listSatelliteAnswers;
     std::optional<scan::ScanSatellite> askListSatellite(QWidget*, dm::TDM_7xx&) override
     {
         if (listSatelliteAnswers.empty())
             return std::nullopt;
-        std::optional<scan::ScanSatellite> answer = std::move(listSatelliteAnswers.front());
+        std::optional<scan::ScanSatellite> answer(std::in_place, std::move(listSatelliteAnswers.front()));
         listSatelliteAnswers.pop_front();
         return answer;
     }

@@ -46,7 +46,7 @@ TEST(WindowFileSafety, ABrokenPackedStreamCostsItsSectionAndIsNamedInTheWindowLa
         QLocale locale;
         QString message;
     } cases[] = {
-        {QLocale(QLocale::German, QLocale::Germany),
+        {QLocale(QLocale::Russian, QLocale::Russia),
          QStringLiteral("1 из 3 секций повреждена и не загружена: транспондеры. При сохранении список будет записан "
                         "без неё.")},
         {QLocale(QLocale::English, QLocale::UnitedKingdom),
@@ -78,7 +78,7 @@ TEST(WindowFileSafety, AFileRefusedAsAWholeIsNamedInTheMessage)
         QLocale locale;
         QString format;
     } cases[] = {
-        {QLocale(QLocale::German, QLocale::Germany),
+        {QLocale(QLocale::Russian, QLocale::Russia),
          QStringLiteral("Не удалось открыть файл %1: Неверный формат файла FDU")},
         {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("Cannot open file %1: Invalid FDU format")},
     };

@@ -320,7 +320,14 @@ TEST_F(SaveFitTest, EstimateIsExactlyWhatTheSaveNeeds)
     ASSERT_GT(fit.imageBytes, 0);
     EXPECT_EQ(fit.fileBytes, qint64(h.file.FileSize));
 
-    h.file.FileSize = uint32_t(fit.imageBytes - 1);
+    // Short of room, the save packs each section with zlib's level 9 where that is
+    // shorter: the least the list needs.
+    h.file.FileSize = 0;
+    const qint64 least = fdu::estimateSaveFitOf(h.file, h.db).imageBytes;
+    ASSERT_GT(least, 0);
+    ASSERT_LE(least, fit.imageBytes);
+
+    h.file.FileSize = uint32_t(least - 1);
     const std::vector<ListFinding> found = fdu::checkList(h.file, h.db);
     ASSERT_EQ(found.size(), 1u) << describe(found);
     EXPECT_EQ(found[0].kind, FindingKind::ListTooLarge);
@@ -328,7 +335,7 @@ TEST_F(SaveFitTest, EstimateIsExactlyWhatTheSaveNeeds)
     EXPECT_TRUE(found[0].message.endsWith(QStringLiteral(", 1 bytes over"))) << found[0].message.toStdString();
     EXPECT_FALSE(h.saveAs(QStringLiteral("short.fdu")).ok());
 
-    h.file.FileSize = uint32_t(fit.imageBytes);
+    h.file.FileSize = uint32_t(least);
     EXPECT_TRUE(fdu::checkList(h.file, h.db).empty());
     EXPECT_TRUE(h.saveAs(QStringLiteral("exact.fdu")).ok());
 }
