@@ -215,8 +215,9 @@ TEST_F(FileAssociationTest, AnotherInstalledDefaultApplicationIsKept)
             writeFile(home.filePath(c.entry), "[Desktop Entry]\nType=Application\nName=Other\nExec=other %f\n");
         ASSERT_TRUE(fresh.registerFileType("/opt/editor/channel-editor"));
         EXPECT_EQ(readAll(fresh.mimeAppsPath()).contains(ours), c.claimed);
-        if (QString(c.list) == "config/mimeapps.list" && !c.claimed)
+        if (QString(c.list) == "config/mimeapps.list" && !c.claimed) {
             EXPECT_EQ(readAll(fresh.mimeAppsPath()), choice) << "the user's file stays as it was";
+        }
         EXPECT_TRUE(QFile::exists(fresh.desktopEntryPath())) << "the type and entry are written all the same";
         EXPECT_TRUE(readAll(fresh.globsPath()).contains("application/x-zelbrin-fdu:*.fdu"));
     }
