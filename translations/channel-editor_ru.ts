@@ -188,16 +188,16 @@
         <translation>частота %1 кГц ниже 1 ГГц: это не частота спутника</translation>
     </message>
     <message>
-        <source>frequency %1 kHz does not fit the receiver&apos;s field (up to 65535 MHz)</source>
-        <translation>частота %1 кГц не помещается в поле приёмника (до 65535 МГц)</translation>
+        <source>frequency %1 kHz does not fit the receiver&apos;s field (up to %2 MHz)</source>
+        <translation>частота %1 кГц не помещается в поле приёмника (до %2 МГц)</translation>
     </message>
     <message>
         <source>symbol rate %1 symbols/s is below 100 kS/s</source>
         <translation>символьная скорость %1 символов/с ниже 100 кСимв/с</translation>
     </message>
     <message>
-        <source>symbol rate %1 symbols/s does not fit the receiver&apos;s field (up to 65535 kS/s)</source>
-        <translation>символьная скорость %1 символов/с не помещается в поле приёмника (до 65535 кСимв/с)</translation>
+        <source>symbol rate %1 symbols/s does not fit the receiver&apos;s field (up to %2 kS/s)</source>
+        <translation>символьная скорость %1 символов/с не помещается в поле приёмника (до %2 кСимв/с)</translation>
     </message>
     <message>
         <source>position %1 (tenths of a degree) is beyond 180°</source>

@@ -1,7 +1,10 @@
 #include "scantables/FieldFit.h"
 
+#include "datamodule/ChannelSchema.h"
+#include "datamodule/FieldValues.h"
 #include "scantables/ScanMessage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -9,7 +12,6 @@ namespace scan::fit {
 
 namespace {
 
-constexpr qint64 TransponderFieldMax = std::numeric_limits<uint16_t>::max();
 constexpr qint64 LowestFrequencyKhz = 1'000'000;
 constexpr qint64 LowestSymbolRate = 100'000;
 constexpr qint64 HalfTurnTenths = 1800;
@@ -25,6 +27,20 @@ Fitted refused(const char* english, qint64 value)
     return {std::nullopt, scanMessage(english).arg(value)};
 }
 
+// The transponder record's field a value goes into, as the channel database declares it.
+const dm::FieldDef& transponderField(const char* name)
+{
+    static const std::vector<dm::FieldDef> fields = dm::ChannelSchema::transponderFields(nullptr);
+    const auto it = std::find_if(fields.begin(), fields.end(), [&](const dm::FieldDef& f) { return f.name == name; });
+    Q_ASSERT(it != fields.end());
+    return *it;
+}
+
+Fitted tooLarge(const char* english, qint64 value, const dm::FieldDef& field)
+{
+    return {std::nullopt, scanMessage(english).arg(value).arg(field.maxValue)};
+}
+
 } // namespace
 
 Fitted frequencyMhz(qint64 kHz)
@@ -33,10 +49,10 @@ Fitted frequencyMhz(qint64 kHz)
         return refused(QT_TRANSLATE_NOOP("FileMessage", "frequency %1 kHz is below 1 GHz: not a satellite frequency"),
                        kHz);
     const qint64 mhz = nearestThousandth(kHz);
-    if (mhz > TransponderFieldMax)
-        return refused(QT_TRANSLATE_NOOP("FileMessage", "frequency %1 kHz does not fit the receiver's field (up to "
-                                                        "65535 MHz)"),
-                       kHz);
+    if (const dm::FieldDef& freq = transponderField("Freq"); !dm::fitsField(freq, mhz))
+        return tooLarge(QT_TRANSLATE_NOOP("FileMessage", "frequency %1 kHz does not fit the receiver's field (up to "
+                                                         "%2 MHz)"),
+                        kHz, freq);
     return {int(mhz), {}};
 }
 
@@ -46,10 +62,10 @@ Fitted symbolRateKs(qint64 symbolsPerSecond)
         return refused(QT_TRANSLATE_NOOP("FileMessage", "symbol rate %1 symbols/s is below 100 kS/s"),
                        symbolsPerSecond);
     const qint64 ks = nearestThousandth(symbolsPerSecond);
-    if (ks > TransponderFieldMax)
-        return refused(QT_TRANSLATE_NOOP("FileMessage", "symbol rate %1 symbols/s does not fit the receiver's field "
-                                                        "(up to 65535 kS/s)"),
-                       symbolsPerSecond);
+    if (const dm::FieldDef& sr = transponderField("Sr"); !dm::fitsField(sr, ks))
+        return tooLarge(QT_TRANSLATE_NOOP("FileMessage", "symbol rate %1 symbols/s does not fit the receiver's field "
+                                                         "(up to %2 kS/s)"),
+                        symbolsPerSecond, sr);
     return {int(ks), {}};
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // Whether a value from a list fits the receiver's field for it, converted to the
-// field's unit. The one place that knows the widths: a transponder record holds
-// Freq (MHz) and Sr (kS/s) as uint16, a satellite record USALS as an int16 of
-// tenths of a degree (src/fdu/Transponders.cpp, src/fdu/Satellites.cpp).
+// field's unit: a transponder's Freq (MHz) and Sr (kS/s) as the channel database
+// declares them, a satellite's USALS position in tenths of a degree.
 
 #include <QString>
 
