@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QTabBar>
@@ -377,8 +378,12 @@ TEST_F(KeyboardOnlyTest, ASessionOnTheDemoListByKeysAlone)
     chooseFromGridMenu(timerGrid(), menus().TBXItem20);
     EXPECT_EQ(int(db().AlarmTable.allRows().size()), timersBefore + 1);
 
-    // Save: Ctrl+S.
+    // Save: Ctrl+S, once the timer's menu has closed (a slow build closes it late).
+    for (int i = 0; i < 250 && QApplication::activePopupWidget(); ++i)
+        QTest::qWait(20);
     QTest::keyClick(focus(), Qt::Key_S, Qt::ControlModifier);
+    for (int i = 0; i < 250 && w().isModified(); ++i)
+        QTest::qWait(20);
     EXPECT_FALSE(w().isModified());
     const QJsonObject saved = fdutoolDump(list);
     const QStringList names = dumpedColumn(saved, "services", "Name", isTv);
@@ -401,7 +406,7 @@ TEST_F(KeyboardOnlyTest, ASessionOnTheDemoListByKeysAlone)
         QTest::keyClick(edit, Qt::Key_Right);
     });
     QTest::keyClick(focus(), Qt::Key_F10);
-    for (int i = 0; i < 100 && !QFile::exists(csv); ++i)
+    for (int i = 0; i < 250 && !QFile::exists(csv); ++i)
         QTest::qWait(20);
     EXPECT_TRUE(QFileInfo(csv).size() > 0);
 }
