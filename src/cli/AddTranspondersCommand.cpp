@@ -6,7 +6,6 @@
 #include "scantables/SourceFile.h"
 #include "scantables/TransponderImport.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace cli {
@@ -110,10 +109,8 @@ int AddTranspondersCommand::run(const QStringList& args, QTextStream& out, QText
     const QString in = args[0];
     const QString source = args[1];
     const QString outPath = args[2];
-    if (QFileInfo(in).absoluteFilePath() == QFileInfo(outPath).absoluteFilePath()
-        || (QFileInfo::exists(outPath)
-            && QFileInfo(in).canonicalFilePath() == QFileInfo(outPath).canonicalFilePath())) {
-        err << "OUT must not be IN: add-transponders never writes over the list it reads\n";
+    if (samePath(in, outPath) || samePath(source, outPath)) {
+        err << "OUT must not be IN or SOURCE: add-transponders never writes over the files it reads\n";
         return ExitUsage;
     }
 

@@ -26,7 +26,7 @@ const QString usage = QStringLiteral(
 
 ToolCommand DiffCommand::command()
 {
-    return {"diff", "compare two channel lists (exit status as diff's)", usage, 2, &DiffCommand::run, 1};
+    return {"diff", "compare two channel lists (exit status as diff's)", usage, 2, &DiffCommand::run, 1, DiffTrouble};
 }
 
 int DiffCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)

@@ -5,8 +5,6 @@
 #include "datamodule/operations/BringOver.h"
 #include "fdu/BringOverInput.h"
 
-#include <QFileInfo>
-
 namespace cli {
 
 namespace {
@@ -52,14 +50,6 @@ std::optional<dm::ops::BringOverOptions> optionsOf(const QStringList& given)
         options.*it->flag = true;
     }
     return options;
-}
-
-bool samePath(const QString& a, const QString& b)
-{
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
 QString kindName(dm::ops::CompareKind kind)

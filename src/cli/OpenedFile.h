@@ -9,6 +9,8 @@
 #include "fdu/OpenSave.h"
 #include "fdu/SkippedSections.h"
 
+#include <QFileInfo>
+
 namespace cli {
 
 struct OpenedFile {
@@ -26,6 +28,17 @@ struct OpenedFile {
         return result;
     }
 };
+
+// One file however it is named, or the same path for a file not written yet: an
+// output that must not replace one of the command's inputs.
+inline bool samePath(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
 
 inline int reportFailure(QTextStream& err, const QString& text)
 {

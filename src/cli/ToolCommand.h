@@ -25,6 +25,7 @@ struct ToolCommand {
     int argumentCount;
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
     int optionCount = 0; // options that may follow the arguments; the command checks them
+    int failedExit = ExitFailed; // when what the command wrote did not reach standard output
 };
 
 // Whether `count` arguments (options included) are a form the command may be given.

@@ -12,7 +12,7 @@ namespace {
 
 // What a command wrote must have reached standard output (a full disk, a closed
 // pipe, /dev/full): otherwise the command failed, whatever it found.
-int checkedOutput(int exitCode, QTextStream& out, QTextStream& err)
+int checkedOutput(int exitCode, QTextStream& out, QTextStream& err, int failedExit = cli::ExitFailed)
 {
     out.flush();
     const bool written = out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
@@ -20,7 +20,7 @@ int checkedOutput(int exitCode, QTextStream& out, QTextStream& err)
         return exitCode;
     err << "fdutool: cannot write to standard output\n";
     err.flush();
-    return cli::ExitFailed;
+    return failedExit;
 }
 
 } // namespace
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
             err << command.usage;
             return cli::ExitUsage;
         }
-        return checkedOutput(command.run(rest, out, err), out, err);
+        return checkedOutput(command.run(rest, out, err), out, err, command.failedExit);
     }
     err << "fdutool: unknown command \"" << args[0] << "\"\n\n" << cli::toolUsage();
     return cli::ExitUsage;

@@ -118,6 +118,9 @@ TEST_F(FdutoolAddTransponders, RefusalsAndWrongUsage)
     const QString noPosition = fdutest::writeFile(dir.path(), QStringLiteral("mylist"), "# nothing yet\n");
     const QString copy = dir.filePath(QStringLiteral("copy.fdu"));
     QFile::copy(demo, copy);
+    const QString scanCopy = dir.filePath(QStringLiteral("Testsat-13.0E"));
+    QFile::copy(fixture("Testsat-13.0E"), scanCopy);
+    const QByteArray scanHash = hashOf(scanCopy);
     const struct {
         QStringList args;
         int exitCode;
@@ -130,6 +133,7 @@ TEST_F(FdutoolAddTransponders, RefusalsAndWrongUsage)
         {{dir.filePath(QStringLiteral("none.fdu")), fixture("Testsat-13.0E"), out()}, 1, ""},
         {{copy, fixture("Testsat-13.0E"), copy}, 2, "OUT must not be IN"},
         {{copy, fixture("Testsat-13.0E"), dir.path() + QStringLiteral("/./copy.fdu")}, 2, "OUT must not be IN"},
+        {{copy, scanCopy, scanCopy}, 2, "OUT must not be IN or SOURCE"},
         {{demo, fixture("Testsat-13.0E"), out(), "--satellite", "east"}, 2, "Usage: fdutool add-transponders"},
         {{demo, fixture("Testsat-13.0E"), out(), "--position", "13E"}, 2, "Usage: fdutool add-transponders"},
         {{demo, fixture("Testsat-13.0E")}, 2, "Usage: fdutool add-transponders"},
@@ -142,6 +146,7 @@ TEST_F(FdutoolAddTransponders, RefusalsAndWrongUsage)
         EXPECT_FALSE(QFile::exists(out()));
     }
     EXPECT_EQ(hashOf(copy), hashOf(demo));
+    EXPECT_EQ(hashOf(scanCopy), scanHash);
 }
 
 TEST_F(FdutoolAddTransponders, ListNamesTheInstalledScanTables)

@@ -84,20 +84,25 @@ TEST(WriteTarget, AStandardOutputThatCannotBeWrittenIsAFailure)
         fdutool({QStringLiteral("build"), QStringLiteral(CE_TEST_DATA_DIR "/planted_problems.json"), withProblems})
             .exitCode,
         0);
-    const QStringList commands[] = {
-        {QStringLiteral("dump"), demo},
-        {QStringLiteral("info"), demo},
-        {QStringLiteral("check"), withProblems},
-        {QStringLiteral("export"), demo, QStringLiteral("--csv"), QStringLiteral("-")},
-        {QStringLiteral("--help")},
+    // diff says "trouble" as diff(1) does: 1 would claim the lists differ.
+    const struct {
+        QStringList args;
+        int exitCode;
+    } commands[] = {
+        {{QStringLiteral("dump"), demo}, 1},
+        {{QStringLiteral("info"), demo}, 1},
+        {{QStringLiteral("check"), withProblems}, 1},
+        {{QStringLiteral("export"), demo, QStringLiteral("--csv"), QStringLiteral("-")}, 1},
+        {{QStringLiteral("--help")}, 1},
+        {{QStringLiteral("diff"), demo, withProblems}, 2},
     };
-    for (const QStringList& args : commands) {
-        SCOPED_TRACE(args.join(' ').toStdString());
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
         QProcess p;
         p.setStandardOutputFile(QStringLiteral("/dev/full"));
-        p.start(QStringLiteral(CE_FDUTOOL), args);
+        p.start(QStringLiteral(CE_FDUTOOL), c.args);
         ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_EQ(p.exitCode(), c.exitCode);
         EXPECT_TRUE(
             QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("cannot write to standard output")));
     }
