@@ -789,6 +789,14 @@ It has been removed from the recent files.</translation>
         <translation>take from another file</translation>
     </message>
     <message>
+        <source>взять %1 канал из другого файла</source>
+        <translation>take %1 channel from another file</translation>
+    </message>
+    <message>
+        <source>взять %1 канала из другого файла</source>
+        <translation>take %1 channels from another file</translation>
+    </message>
+    <message>
         <source>взять %1 каналов из другого файла</source>
         <translation>take %1 channels from another file</translation>
     </message>

@@ -24,7 +24,7 @@ struct ToolCommand {
     QString usage;
     int argumentCount;
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
-    int optionCount = 0; // options that may follow the arguments; the command checks them
+    int optionCount = 0;         // options that may follow the arguments; the command checks them
     int failedExit = ExitFailed; // when what the command wrote did not reach standard output
 };
 

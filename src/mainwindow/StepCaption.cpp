@@ -19,6 +19,18 @@ StepName StepName::tr(const char* russian)
     return name;
 }
 
+StepName StepName::trCount(qsizetype count, const char* one, const char* few, const char* many)
+{
+    const qsizetype lastTwo = count % 100;
+    const qsizetype last = count % 10;
+    const char* form = many;
+    if (last == 1 && lastTwo != 11)
+        form = one;
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        form = few;
+    return tr(form).arg(QString::number(count));
+}
+
 StepName& StepName::operator+=(const StepName& more)
 {
     russian_ += more.russian_;

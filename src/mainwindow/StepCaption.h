@@ -17,6 +17,9 @@ public:
     StepName(const QString& same) : russian_(same), english_(same) {}
     // A caption written in Russian, with its English from the window's translation.
     static StepName tr(const char* russian);
+    // A caption with a count as its %1, in the Russian form the count takes
+    // (1 канал, 2 канала, 5 каналов), each form with its English.
+    static StepName trCount(qsizetype count, const char* one, const char* few, const char* many);
 
     StepName& operator+=(const StepName& more);
     friend StepName operator+(StepName a, const StepName& b) { return a += b; }

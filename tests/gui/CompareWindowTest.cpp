@@ -136,7 +136,7 @@ TEST_F(CompareWindow, BringingOverIsOneStepWithUndoAndRedo)
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("Добавлено каналов: 2."))) << lastMessage().toStdString();
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("Добавлено спутников: 1."))) << lastMessage().toStdString();
     EXPECT_EQ(db().AlarmTable.totalCount(), 2);
-    EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Отменить: взять 2 каналов из другого файла"));
+    EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Отменить: взять 2 канала из другого файла"));
     EXPECT_TRUE(lines().isEmpty()) << lines().join('|').toStdString(); // nothing is only there any more
 
     w().UndoItemClick();

@@ -133,8 +133,10 @@ void CompareTool::BringOverItemClick()
         summary = dm::ops::BringOver(db_, other_->db, fdu::bringOverInput(file_))
                       .Apply(panel_->comparison(), chosen, options);
         if (summary.channelsAdded > 0)
-            name = StepName::tr(QT_TRANSLATE_NOOP("Caption", "взять %1 каналов из другого файла"))
-                       .arg(QString::number(summary.channelsAdded));
+            name = StepName::trCount(summary.channelsAdded,
+                                     QT_TRANSLATE_NOOP("Caption", "взять %1 канал из другого файла"),
+                                     QT_TRANSLATE_NOOP("Caption", "взять %1 канала из другого файла"),
+                                     QT_TRANSLATE_NOOP("Caption", "взять %1 каналов из другого файла"));
     });
     // Only the channels lose their sort; the satellites and transponders keep theirs.
     if (summary.sortDropped)

@@ -5,22 +5,6 @@
 #include "scantables/SourceFile.h"
 #include "scantables/TransponderImport.h"
 
-namespace {
-
-// The Russian noun's form after `n`: 1 транспондер, 2 транспондера, 5 транспондеров.
-int russianPluralForm(qsizetype n)
-{
-    const qsizetype lastTwo = n % 100;
-    const qsizetype last = n % 10;
-    if (last == 1 && lastTwo != 11)
-        return 0;
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return 1;
-    return 2;
-}
-
-} // namespace
-
 QString importPreviewText(const scan::ImportPlan& plan)
 {
     const QString position = scan::positionText(plan.positionTenths);
@@ -50,10 +34,8 @@ StepName importStepName(const scan::ImportPlan& plan)
     const QString name = plan.addsSatellite() ? plan.satelliteName : plan.existingName;
     if (plan.added.empty())
         return StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить спутник %1")).arg(name);
-    static const char* const forms[] = {QT_TRANSLATE_NOOP("Caption", "добавить %1 транспондер %2"),
-                                        QT_TRANSLATE_NOOP("Caption", "добавить %1 транспондера %2"),
-                                        QT_TRANSLATE_NOOP("Caption", "добавить %1 транспондеров %2")};
-    return StepName::tr(forms[russianPluralForm(qsizetype(plan.added.size()))])
-        .arg(QString::number(plan.added.size()))
+    return StepName::trCount(qsizetype(plan.added.size()), QT_TRANSLATE_NOOP("Caption", "добавить %1 транспондер %2"),
+                             QT_TRANSLATE_NOOP("Caption", "добавить %1 транспондера %2"),
+                             QT_TRANSLATE_NOOP("Caption", "добавить %1 транспондеров %2"))
         .arg(name);
 }
