@@ -3,10 +3,10 @@
 
 #include "GuiApp.h"
 
-#include "datamodule/Cp1251.h"
-#include "datamodule/DataSource.h"
-#include "datamodule/FieldBuilder.h"
-#include "datamodule/MemTable.h"
+#include "tableengine/Cp1251.h"
+#include "tableengine/DataSource.h"
+#include "tableengine/FieldBuilder.h"
+#include "tableengine/MemTable.h"
 
 #include <QDate>
 #include <QTime>

@@ -11,8 +11,8 @@
 #include "FduBuilder.h"
 #include "FduHarness.h"
 #include "FduRecords.h"
-#include "datamodule/Cp1251.h"
 #include "fdu/FduFormat.h"
+#include "tableengine/Cp1251.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 #include "mainwindow/GuardedCall.h"
 #include "mainwindow/MainToolbar.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/grid/TableModel.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 ColumnSortCommands::ColumnSortCommands(const std::array<grid::DBGridEh*, 4>& grids, EditingHooks hooks, QObject* parent)
     : QObject(parent), hooks_(std::move(hooks))

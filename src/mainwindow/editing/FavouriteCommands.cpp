@@ -15,9 +15,9 @@
 #include "mainwindow/editing/PressedRows.h"
 #include "mainwindow/grid/DBGridEh.h"
 
-#include "datamodule/Cp1251.h"
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/SelectionEditing.h"
+#include "tableengine/Cp1251.h"
 
 #include <QAction>
 #include <QMenu>

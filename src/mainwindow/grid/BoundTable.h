@@ -1,6 +1,6 @@
 #pragma once
-#include "datamodule/DataSource.h"
-#include "datamodule/MemTable.h"
+#include "tableengine/DataSource.h"
+#include "tableengine/MemTable.h"
 
 #include <QMetaObject>
 #include <QObject>

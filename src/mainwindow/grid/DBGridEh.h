@@ -3,8 +3,8 @@
 #include "mainwindow/grid/IncrementalSearch.h"
 #include "mainwindow/grid/SortMarkerList.h"
 
-#include "datamodule/DataSource.h"
-#include "datamodule/MemTable.h"
+#include "tableengine/DataSource.h"
+#include "tableengine/MemTable.h"
 
 #include <QFlags>
 #include <QFont>

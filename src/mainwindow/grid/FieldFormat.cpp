@@ -1,7 +1,7 @@
 #include "mainwindow/grid/FieldFormat.h"
 
-#include "datamodule/Cp1251.h"
-#include "datamodule/FieldValues.h"
+#include "tableengine/Cp1251.h"
+#include "tableengine/FieldValues.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,5 +1,5 @@
 #pragma once
-#include "datamodule/FieldDef.h"
+#include "tableengine/FieldDef.h"
 
 #include <QString>
 #include <QVariant>

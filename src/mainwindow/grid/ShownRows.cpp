@@ -1,6 +1,6 @@
 #include "mainwindow/grid/ShownRows.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 namespace grid {
 

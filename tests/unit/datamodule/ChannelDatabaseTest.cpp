@@ -1,6 +1,6 @@
 #include "Recorders.h"
-#include "datamodule/Cp1251.h"
 #include "datamodule/TDM_7xx.h"
+#include "tableengine/Cp1251.h"
 
 #include <gtest/gtest.h>
 

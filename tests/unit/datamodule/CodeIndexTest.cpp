@@ -1,7 +1,7 @@
 // The index behind locate-by-Code and the Code look-ups: every row holding a Code
 // is found, whatever the Code (dense, far away, negative, shared by rows), and
 // removal takes out exactly the row named.
-#include "datamodule/CodeIndex.h"
+#include "tableengine/CodeIndex.h"
 
 #include <gtest/gtest.h>
 

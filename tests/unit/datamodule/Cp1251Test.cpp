@@ -1,4 +1,4 @@
-#include "datamodule/Cp1251.h"
+#include "tableengine/Cp1251.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

@@ -2,8 +2,8 @@
 // Recording stand-ins for the views and the window controls, plus a small table
 // with one field of each kind, for the table facility tests.
 
-#include "datamodule/MemTable.h"
 #include "datamodule/TDM_7xx.h"
+#include "tableengine/MemTable.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "datamodule/TableLoader.h"
+#include "tableengine/TableLoader.h"
 #include "Recorders.h"
 
 #include <gtest/gtest.h>

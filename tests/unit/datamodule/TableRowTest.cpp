@@ -1,7 +1,7 @@
 // A row keeps sized texts in its own room and texts without a size in a pool;
 // either way a value reads back as written, edits leave nothing behind that makes
 // equal rows look different, and a clone is independent of its source.
-#include "datamodule/TableRow.h"
+#include "tableengine/TableRow.h"
 
 #include <gtest/gtest.h>
 

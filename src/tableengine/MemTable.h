@@ -8,8 +8,8 @@
 // locate by Code, RecNo, next/prior and visible-row access are O(1) or O(log n);
 // setting a filter or a sort is O(n) or O(n log n); nothing is quadratic.
 
-#include "datamodule/FieldDef.h"
-#include "datamodule/TableNotifier.h"
+#include "tableengine/FieldDef.h"
+#include "tableengine/TableNotifier.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,6 +1,6 @@
-#include "datamodule/DataSource.h"
+#include "tableengine/DataSource.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 namespace dm {
 

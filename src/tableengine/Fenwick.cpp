@@ -1,4 +1,4 @@
-#include "datamodule/Fenwick.h"
+#include "tableengine/Fenwick.h"
 
 namespace dm {
 

@@ -1,12 +1,12 @@
 #pragma once
 // Private inside of MemTable, shared by the files that implement it.
 
-#include "datamodule/CodeIndex.h"
-#include "datamodule/EqualityIndex.h"
-#include "datamodule/Fenwick.h"
-#include "datamodule/MemTable.h"
-#include "datamodule/RowFilter.h"
-#include "datamodule/TableRow.h"
+#include "tableengine/CodeIndex.h"
+#include "tableengine/EqualityIndex.h"
+#include "tableengine/Fenwick.h"
+#include "tableengine/MemTable.h"
+#include "tableengine/RowFilter.h"
+#include "tableengine/TableRow.h"
 
 #include <map>
 #include <optional>

@@ -1,6 +1,6 @@
 // Reading and setting the order of all rows at once, for bulk reordering that
 // would be quadratic as a series of single moves.
-#include "datamodule/MemTableImpl.h"
+#include "tableengine/MemTableImpl.h"
 
 namespace dm {
 

@@ -1,7 +1,7 @@
-#include "datamodule/MemTableImpl.h"
+#include "tableengine/MemTableImpl.h"
 
-#include "datamodule/Cp1251.h"
-#include "datamodule/FieldText.h"
+#include "tableengine/Cp1251.h"
+#include "tableengine/FieldText.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
-#include "datamodule/FieldText.h"
+#include "tableengine/FieldText.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <QDate>
 #include <QTime>

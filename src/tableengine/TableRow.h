@@ -5,7 +5,7 @@
 // one byte pool. Posted rows are immutable and shared between a table and its
 // snapshots; an edit works on a copy that replaces the shared row when posted.
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <QByteArray>
 #include <QSharedData>

@@ -1,6 +1,6 @@
-#include "datamodule/RowFilter.h"
+#include "tableengine/RowFilter.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 namespace dm {
 

@@ -1,6 +1,6 @@
-#include "datamodule/FieldValues.h"
+#include "tableengine/FieldValues.h"
 
-#include "datamodule/StoredCells.h"
+#include "tableengine/StoredCells.h"
 
 #include <cmath>
 

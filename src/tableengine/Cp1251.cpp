@@ -1,4 +1,4 @@
-#include "datamodule/Cp1251.h"
+#include "tableengine/Cp1251.h"
 
 #include <array>
 #include <unordered_map>

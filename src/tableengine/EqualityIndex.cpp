@@ -1,4 +1,4 @@
-#include "datamodule/EqualityIndex.h"
+#include "tableengine/EqualityIndex.h"
 
 namespace dm {
 

@@ -1,6 +1,6 @@
-#include "datamodule/StoredCells.h"
+#include "tableengine/StoredCells.h"
 
-#include "datamodule/MemTableImpl.h"
+#include "tableengine/MemTableImpl.h"
 
 namespace dm {
 

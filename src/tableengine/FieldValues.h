@@ -3,8 +3,8 @@
 // into a table (typing in a grid, building from JSON, commands, the save) asks
 // here, so one rule decides and a value that does not fit is refused, never cut.
 
-#include "datamodule/FieldDef.h"
-#include "datamodule/MemTable.h"
+#include "tableengine/FieldDef.h"
+#include "tableengine/MemTable.h"
 
 #include <QString>
 #include <QVariant>

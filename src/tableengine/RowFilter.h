@@ -4,7 +4,7 @@
 // optional around the operator. A field that is unset fails every comparison, so
 // a new row whose type is not yet set shows under neither the TV nor the radio filter.
 
-#include "datamodule/FieldDef.h"
+#include "tableengine/FieldDef.h"
 
 #include <QString>
 #include <optional>

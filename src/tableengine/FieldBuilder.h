@@ -2,7 +2,7 @@
 // Reads like the field tables of the channel database:
 //   FieldBuilder("N", FieldKind::Integer).width(6).centred()
 
-#include "datamodule/FieldDef.h"
+#include "tableengine/FieldDef.h"
 
 namespace dm {
 

@@ -3,7 +3,7 @@
 // plain array by Code; a Code far beyond the rows there are, a negative one, or
 // a second row with a Code already taken goes to a side map.
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <unordered_map>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "datamodule/TableRow.h"
+#include "tableengine/TableRow.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "datamodule/MemTableImpl.h"
+#include "tableengine/MemTableImpl.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // Text typed or imported into a number, flag, time or date field, in the forms
 // Field::asString gives back ("True", "14:05:30", "15.03.2024").
 
-#include "datamodule/FieldDef.h"
+#include "tableengine/FieldDef.h"
 
 #include <QVariant>
 

@@ -3,7 +3,7 @@
 // visit only the rows that can pass, so re-filtering a large table to a few rows
 // (the favourites of one service, once per deleted service) costs only those rows.
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <unordered_map>
 #include <unordered_set>

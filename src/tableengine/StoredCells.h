@@ -3,8 +3,8 @@
 // events or QVariant: for passes over every row, like a look-up built while a
 // file loads.
 
-#include "datamodule/MemTable.h"
-#include "datamodule/TableRow.h"
+#include "tableengine/MemTable.h"
+#include "tableengine/TableRow.h"
 
 #include <vector>
 

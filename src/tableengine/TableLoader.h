@@ -5,9 +5,9 @@
 // defaults of an interactive append do not apply (the file gives every value).
 // Views hear one reset when the loader finishes.
 
-#include "datamodule/MemTable.h"
-#include "datamodule/StoredCells.h"
-#include "datamodule/TableRow.h"
+#include "tableengine/MemTable.h"
+#include "tableengine/StoredCells.h"
+#include "tableengine/TableRow.h"
 
 #include <vector>
 

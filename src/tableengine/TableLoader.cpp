@@ -1,6 +1,6 @@
-#include "datamodule/TableLoader.h"
+#include "tableengine/TableLoader.h"
 
-#include "datamodule/MemTableImpl.h"
+#include "tableengine/MemTableImpl.h"
 
 #include <algorithm>
 #include <bit>

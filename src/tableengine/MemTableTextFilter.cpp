@@ -1,5 +1,5 @@
 // The find condition of a table: a test on one text field, on top of the filter text.
-#include "datamodule/MemTableImpl.h"
+#include "tableengine/MemTableImpl.h"
 
 namespace dm {
 

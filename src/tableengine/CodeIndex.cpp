@@ -1,4 +1,4 @@
-#include "datamodule/CodeIndex.h"
+#include "tableengine/CodeIndex.h"
 
 namespace dm {
 

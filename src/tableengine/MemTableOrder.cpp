@@ -1,8 +1,8 @@
 // Filter, sort, move, refresh and snapshots: the operations that change which
 // rows a table shows, or in which order.
-#include "datamodule/MemTableImpl.h"
+#include "tableengine/MemTableImpl.h"
 
-#include "datamodule/Cp1251.h"
+#include "tableengine/Cp1251.h"
 
 #include <algorithm>
 
