@@ -3,10 +3,10 @@
 // panel and tab toolbars.
 #include "EditingFixture.h"
 
+#include "gridview/DBCheckBoxEh.h"
+#include "gridview/DBLookupComboboxEh.h"
 #include "mainwindow/DockablePanel.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
-#include "mainwindow/grid/DBLookupComboboxEh.h"
 
 namespace editing {
 namespace {

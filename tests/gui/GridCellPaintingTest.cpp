@@ -2,8 +2,8 @@
 // style would draw, in every state a cell is seen in.
 #include "GridTestTable.h"
 
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/GridItemDelegate.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/GridItemDelegate.h"
 
 #include <QHeaderView>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "GridTestTable.h"
 
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/IncrementalSearch.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/IncrementalSearch.h"
 
 #include <QFile>
 #include <QHeaderView>

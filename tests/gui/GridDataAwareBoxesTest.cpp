@@ -1,7 +1,7 @@
 #include "GridTestTable.h"
 
-#include "mainwindow/grid/DBCheckBoxEh.h"
-#include "mainwindow/grid/DBLookupComboboxEh.h"
+#include "gridview/DBCheckBoxEh.h"
+#include "gridview/DBLookupComboboxEh.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,5 +1,5 @@
 // Integers are the most common cell; the grid formats them itself.
-#include "mainwindow/grid/FieldFormat.h"
+#include "gridview/FieldFormat.h"
 
 #include <gtest/gtest.h>
 

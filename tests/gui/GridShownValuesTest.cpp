@@ -4,10 +4,10 @@
 #include "GuiApp.h"
 
 #include "FduHarness.h"
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/FieldFormat.h"
-#include "mainwindow/grid/ShownRows.h"
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/FieldFormat.h"
+#include "gridview/ShownRows.h"
+#include "gridview/TableModel.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
 #include "GridTestTable.h"
 
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/TableModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

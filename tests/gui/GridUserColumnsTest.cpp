@@ -5,8 +5,8 @@
 // the fitted columns back.
 #include "GridTestTable.h"
 
-#include "mainwindow/grid/ColumnLayoutIni.h"
-#include "mainwindow/grid/DBGridEh.h"
+#include "gridview/ColumnLayoutIni.h"
+#include "gridview/DBGridEh.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -3,8 +3,8 @@
 // would use.
 #include "MonkeyFixture.h"
 
+#include "gridview/DBCheckBoxEh.h"
 #include "mainwindow/FindField.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
 
 namespace monkey {

@@ -3,7 +3,7 @@
 // message names the field and its range; the ends of the range are taken.
 #include "EditingFixture.h"
 
-#include "mainwindow/grid/FieldFormat.h"
+#include "gridview/FieldFormat.h"
 
 using namespace editing;
 

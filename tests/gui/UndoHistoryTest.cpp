@@ -4,8 +4,8 @@
 // the number of steps.
 #include "EditingFixture.h"
 
+#include "gridview/DBCheckBoxEh.h"
 #include "mainwindow/UndoStack.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
 
 #include <QKeySequence>
 #include <QSignalSpy>

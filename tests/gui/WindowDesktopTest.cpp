@@ -3,11 +3,11 @@
 // the file went, and the last list can come back at start when the user asks for it.
 #include "MainWindowHarness.h"
 
+#include "gridview/DBGridEh.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainToolbar.h"
 #include "mainwindow/files/OpenListLock.h"
-#include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
 #include "mainwindow/platform/ScreenFit.h"
 

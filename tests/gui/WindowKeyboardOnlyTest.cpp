@@ -4,9 +4,9 @@
 // by keys alone.
 #include "EditingFixture.h"
 
+#include "gridview/DBCheckBoxEh.h"
+#include "gridview/DBLookupComboboxEh.h"
 #include "mainwindow/DockablePanel.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
-#include "mainwindow/grid/DBLookupComboboxEh.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
 
 #include <QAbstractButton>

@@ -2,6 +2,9 @@
 // status bar, and what is enabled before a file is open.
 #include "MainWindowHarness.h"
 
+#include "gridview/DBCheckBoxEh.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/DBLookupComboboxEh.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/DockablePanel.h"
 #include "mainwindow/MainStatusBar.h"
@@ -9,9 +12,6 @@
 #include "mainwindow/SpinEditItem.h"
 #include "mainwindow/TimersPage.h"
 #include "mainwindow/WindowTitle.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/DBLookupComboboxEh.h"
 
 #include <QCoreApplication>
 #include <QDockWidget>

@@ -3,12 +3,12 @@
 // maximised, the channel area takes the extra width.
 #include "MainWindowHarness.h"
 
+#include "gridview/DBGridEh.h"
+#include "gridview/TableModel.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/DockablePanel.h"
 #include "mainwindow/FavouritesPage.h"
 #include "mainwindow/TimersPage.h"
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/TableModel.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -4,10 +4,10 @@
 #include "SmallChannelList.h"
 
 #include "datamodule/TDM_7xx.h"
+#include "gridview/DBCheckBoxEh.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/SpinEditItem.h"
 #include "mainwindow/TimersPage.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
 
 #include <QDockWidget>
 #include <QSignalSpy>

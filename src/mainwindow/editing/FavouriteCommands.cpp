@@ -4,6 +4,7 @@
 // reordered.
 #include "mainwindow/editing/FavouriteCommands.h"
 
+#include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/EditingMenus.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/editing/ChosenRows.h"
 #include "mainwindow/editing/MoveFeedback.h"
 #include "mainwindow/editing/PressedRows.h"
-#include "mainwindow/grid/DBGridEh.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/SelectionEditing.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/grid/GridColumn.h"
+#include "gridview/GridColumn.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/grid/BoundTable.h"
+#include "gridview/BoundTable.h"
 
 #include <QObject>
 

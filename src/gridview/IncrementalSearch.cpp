@@ -1,4 +1,4 @@
-#include "mainwindow/grid/IncrementalSearch.h"
+#include "gridview/IncrementalSearch.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "mainwindow/grid/FieldLink.h"
-#include "mainwindow/grid/SourceListener.h"
+#include "gridview/FieldLink.h"
+#include "gridview/SourceListener.h"
 
 #include <QComboBox>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "mainwindow/grid/GridItemDelegate.h"
+#include "gridview/GridItemDelegate.h"
 
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/FieldFormat.h"
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/FieldFormat.h"
+#include "gridview/TableModel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "mainwindow/grid/SortMarkerList.h"
+#include "gridview/SortMarkerList.h"
 
 namespace grid {
 

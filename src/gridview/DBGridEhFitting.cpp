@@ -1,10 +1,10 @@
 // DBGridEh: fitting the columns to the grid's width without making any of them
 // unreadable.
-#include "mainwindow/grid/DBGridEh.h"
+#include "gridview/DBGridEh.h"
 
-#include "mainwindow/grid/ColumnFit.h"
-#include "mainwindow/grid/SortHeaderView.h"
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/ColumnFit.h"
+#include "gridview/SortHeaderView.h"
+#include "gridview/TableModel.h"
 
 #include <QHeaderView>
 #include <QStyle>

@@ -1,10 +1,10 @@
 // DBGridEh: where the keyboard is and where it goes. Tab stays in the current
 // row, the focused grid's current row stands out, a double click or typing finds
 // a cell it can edit, and a drag shows where the row will land.
-#include "mainwindow/grid/DBGridEh.h"
+#include "gridview/DBGridEh.h"
 
-#include "mainwindow/grid/SortHeaderView.h"
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/SortHeaderView.h"
+#include "gridview/TableModel.h"
 
 #include <QHeaderView>
 #include <QMetaMethod>

@@ -1,4 +1,4 @@
-#include "mainwindow/grid/ColumnLayoutIni.h"
+#include "gridview/ColumnLayoutIni.h"
 
 #include <QSettings>
 #include <QStringList>

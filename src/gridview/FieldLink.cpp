@@ -1,6 +1,6 @@
-#include "mainwindow/grid/FieldLink.h"
+#include "gridview/FieldLink.h"
 
-#include "mainwindow/grid/TableEdit.h"
+#include "gridview/TableEdit.h"
 
 namespace grid {
 

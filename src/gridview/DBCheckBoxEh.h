@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/grid/FieldLink.h"
+#include "gridview/FieldLink.h"
 
 #include <QCheckBox>
 

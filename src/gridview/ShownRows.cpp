@@ -1,4 +1,4 @@
-#include "mainwindow/grid/ShownRows.h"
+#include "gridview/ShownRows.h"
 
 #include "tableengine/MemTable.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/grid/DBCheckBoxEh.h"
+#include "gridview/DBCheckBoxEh.h"
 
 namespace grid {
 

@@ -1,9 +1,9 @@
-#include "mainwindow/grid/DBGridEh.h"
+#include "gridview/DBGridEh.h"
 
-#include "mainwindow/grid/GridItemDelegate.h"
-#include "mainwindow/grid/SortHeaderView.h"
-#include "mainwindow/grid/TableEdit.h"
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/GridItemDelegate.h"
+#include "gridview/SortHeaderView.h"
+#include "gridview/TableEdit.h"
+#include "gridview/TableModel.h"
 
 #include <QHeaderView>
 #include <QItemSelection>

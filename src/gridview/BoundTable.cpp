@@ -1,4 +1,4 @@
-#include "mainwindow/grid/BoundTable.h"
+#include "gridview/BoundTable.h"
 
 namespace grid {
 

@@ -1,11 +1,11 @@
 // DBGridEh: the columns the user sizes, hides and shows, and their layout in an
 // ini section.
-#include "mainwindow/grid/DBGridEh.h"
+#include "gridview/DBGridEh.h"
 
+#include "gridview/ColumnLayoutIni.h"
+#include "gridview/SortHeaderView.h"
+#include "gridview/TableModel.h"
 #include "mainwindow/Caption.h"
-#include "mainwindow/grid/ColumnLayoutIni.h"
-#include "mainwindow/grid/SortHeaderView.h"
-#include "mainwindow/grid/TableModel.h"
 
 #include <QHeaderView>
 #include <QMenu>

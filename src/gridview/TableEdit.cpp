@@ -1,6 +1,6 @@
-#include "mainwindow/grid/TableEdit.h"
+#include "gridview/TableEdit.h"
 
-#include "mainwindow/grid/FieldFormat.h"
+#include "gridview/FieldFormat.h"
 
 namespace grid::TableEdit {
 

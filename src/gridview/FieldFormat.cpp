@@ -1,4 +1,4 @@
-#include "mainwindow/grid/FieldFormat.h"
+#include "gridview/FieldFormat.h"
 
 #include "tableengine/Cp1251.h"
 #include "tableengine/FieldValues.h"

@@ -1,7 +1,7 @@
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/TableModel.h"
 
-#include "mainwindow/grid/FieldFormat.h"
-#include "mainwindow/grid/TableEdit.h"
+#include "gridview/FieldFormat.h"
+#include "gridview/TableEdit.h"
 
 #include <QCoreApplication>
 

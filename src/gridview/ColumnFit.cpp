@@ -1,4 +1,4 @@
-#include "mainwindow/grid/ColumnFit.h"
+#include "gridview/ColumnFit.h"
 
 #include <algorithm>
 

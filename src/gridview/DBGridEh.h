@@ -1,7 +1,7 @@
 #pragma once
-#include "mainwindow/grid/GridColumn.h"
-#include "mainwindow/grid/IncrementalSearch.h"
-#include "mainwindow/grid/SortMarkerList.h"
+#include "gridview/GridColumn.h"
+#include "gridview/IncrementalSearch.h"
+#include "gridview/SortMarkerList.h"
 
 #include "tableengine/DataSource.h"
 #include "tableengine/MemTable.h"

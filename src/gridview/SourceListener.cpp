@@ -1,4 +1,4 @@
-#include "mainwindow/grid/SourceListener.h"
+#include "gridview/SourceListener.h"
 
 namespace grid {
 

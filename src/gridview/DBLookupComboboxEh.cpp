@@ -1,6 +1,6 @@
-#include "mainwindow/grid/DBLookupComboboxEh.h"
+#include "gridview/DBLookupComboboxEh.h"
 
-#include "mainwindow/grid/FieldFormat.h"
+#include "gridview/FieldFormat.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>

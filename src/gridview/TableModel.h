@@ -1,8 +1,8 @@
 #pragma once
-#include "mainwindow/grid/GridColumn.h"
+#include "gridview/GridColumn.h"
 
-#include "mainwindow/grid/BoundTable.h"
-#include "mainwindow/grid/ShownRows.h"
+#include "gridview/BoundTable.h"
+#include "gridview/ShownRows.h"
 
 #include <QAbstractTableModel>
 

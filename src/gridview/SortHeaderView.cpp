@@ -1,6 +1,6 @@
-#include "mainwindow/grid/SortHeaderView.h"
+#include "gridview/SortHeaderView.h"
 
-#include "mainwindow/grid/SortMarkerList.h"
+#include "gridview/SortMarkerList.h"
 
 #include <QPainter>
 
