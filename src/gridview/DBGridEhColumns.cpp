@@ -5,8 +5,8 @@
 #include "gridview/ColumnLayoutIni.h"
 #include "gridview/SortHeaderView.h"
 #include "gridview/TableModel.h"
-#include "mainwindow/Caption.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSettings>
@@ -60,7 +60,7 @@ QMenu* DBGridEh::columnChooser()
         connect(item, &QAction::toggled, this, [this, c](bool on) { setColumnShown(c, on); });
     }
     columnChooser_->addSeparator();
-    QAction* reset = columnChooser_->addAction(Caption::tr("По умолчанию"));
+    QAction* reset = columnChooser_->addAction(QCoreApplication::translate("Caption", "По умолчанию"));
     reset->setObjectName(QStringLiteral("ColumnsDefault"));
     connect(reset, &QAction::triggered, this, &DBGridEh::resetColumnsLayout);
     return columnChooser_;
