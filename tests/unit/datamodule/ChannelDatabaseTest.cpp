@@ -1,4 +1,4 @@
-#include "Recorders.h"
+#include "TableRecorders.h"
 #include "datamodule/TDM_7xx.h"
 #include "tableengine/Cp1251.h"
 

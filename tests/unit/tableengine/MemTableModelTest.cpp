@@ -1,7 +1,7 @@
 // Random edits, filters, moves and sorts checked against a plain list after every
 // step, with enough deletions to compact the table and enough re-filters on one
 // field to use its equality index.
-#include "Recorders.h"
+#include "TableRecorders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Recorders.h"
+#include "TableRecorders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "tableengine/TableLoader.h"
-#include "Recorders.h"
+#include "TableRecorders.h"
 
 #include <gtest/gtest.h>
 
