@@ -1,12 +1,10 @@
 #pragma once
-// Recording stand-ins for the views and the window controls, plus a small table
-// with one field of each kind, for the table facility tests.
+// A recording stand-in for the views, plus a small table with one field of each
+// kind, for the table engine tests.
 
-#include "datamodule/TDM_7xx.h"
 #include "tableengine/MemTable.h"
 
 #include <QObject>
-#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -35,26 +33,6 @@ private:
     // Appends, not what + " " + number: GCC 12 at -O3 reports a false -Wrestrict
     // for a string literal joined to a temporary string.
     void note(const char* what, int pos) { log.push_back(std::string(what).append(" ").append(std::to_string(pos))); }
-};
-
-// Logs what the table rules write into the window; answers whether the weekday panel is shown.
-class RecordingHooks : public QObject {
-public:
-    QStringList calls;
-    bool panelVisible = false;
-    void listenTo(dm::TDM_7xx& db)
-    {
-        connect(&db, &dm::TDM_7xx::statusPanelTextSet, this, [this](dm::StatusPanel panel, const QString& text) {
-            calls << QStringLiteral("panel %1 = %2").arg(int(panel)).arg(text);
-        });
-        connect(&db, &dm::TDM_7xx::spinEditTextSet, this, [this](dm::SpinEdit which, const QString& text) {
-            calls << QStringLiteral("spin %1 = %2").arg(int(which)).arg(text);
-        });
-        connect(&db, &dm::TDM_7xx::weekdayBoxSet, this, [this](Qt::DayOfWeek day, bool checked) {
-            calls << QStringLiteral("box %1 = %2").arg(int(day)).arg(checked ? 1 : 0);
-        });
-        db.weekdayPanelVisible = [this] { return panelVisible; };
-    }
 };
 
 // Code (auto-increment), N, Name (text 8), TypCh, Price (float), Flag (boolean),

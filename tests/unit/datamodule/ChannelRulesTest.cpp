@@ -1,3 +1,4 @@
+#include "RuleRecorders.h"
 #include "TableRecorders.h"
 #include "datamodule/TDM_7xx.h"
 
