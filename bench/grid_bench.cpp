@@ -6,7 +6,7 @@
 #include "RatioSummary.h"
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/TableModel.h"
 
 #include <QGuiApplication>
 #include <QStandardItemModel>

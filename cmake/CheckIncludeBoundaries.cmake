@@ -1,6 +1,7 @@
 # cmake -DROOT=SOURCE_DIR -DLISTS=BUILD_DIR/PublicHeaders.cmake -P CheckIncludeBoundaries.cmake
 # Lists every include of a library's own header from outside its folder and its
-# test folders (cmake/IncludeBoundaries.cmake); fails when there is one.
+# test folders, and every include by a library of a folder it does not link
+# (cmake/IncludeBoundaries.cmake); fails when there is one.
 cmake_minimum_required(VERSION 3.25)
 include(${LISTS})
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h
@@ -12,6 +13,13 @@ foreach(file IN LISTS files)
     string(REGEX REPLACE "^[^\"]*\"([^\"/]+)/([^\"]+)\".*$" "\\1;\\2" parts "${line}")
     list(GET parts 0 folder)
     list(GET parts 1 header)
+    string(REGEX REPLACE "^src/([^/]+)/.*$" "\\1" owner "${file}")
+    if(file MATCHES "^src/" AND owner IN_LIST FOLDERS AND folder IN_LIST FOLDERS AND NOT folder STREQUAL owner
+       AND NOT folder IN_LIST USES_${owner})
+      message("${file}: includes \"${folder}/${header}\", but src/${owner} does not link the library ${folder}")
+      math(EXPR found "${found} + 1")
+      continue()
+    endif()
     if(NOT folder IN_LIST FOLDERS OR file MATCHES "^src/${folder}/" OR header IN_LIST PUBLIC_${folder})
       continue()
     endif()
@@ -29,5 +37,5 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 if(found GREATER 0)
-  message(FATAL_ERROR "${found} includes of a header that is private to its folder")
+  message(FATAL_ERROR "${found} includes across a boundary")
 endif()

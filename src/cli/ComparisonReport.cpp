@@ -1,6 +1,6 @@
 #include "cli/ComparisonReport.h"
 
-#include "datamodule/Cp1251.h"
+#include "tableengine/Cp1251.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

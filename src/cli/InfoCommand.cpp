@@ -4,7 +4,7 @@
 
 #include "cli/OpenedFile.h"
 
-#include "datamodule/Cp1251.h"
+#include "tableengine/Cp1251.h"
 
 namespace cli {
 

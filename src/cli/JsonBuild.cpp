@@ -3,11 +3,11 @@
 #include "cli/JsonConsistency.h"
 #include "cli/JsonTables.h"
 
-#include "datamodule/Cp1251.h"
-#include "datamodule/FieldValues.h"
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
 #include "fdu/FduFormat.h"
+#include "tableengine/Cp1251.h"
+#include "tableengine/FieldValues.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "cli/JsonConsistency.h"
 
 #include "datamodule/DomainValues.h"
-#include "datamodule/StoredCells.h"
 #include "datamodule/TDM_7xx.h"
+#include "tableengine/StoredCells.h"
 
 #include <QStringList>
 

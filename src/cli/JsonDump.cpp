@@ -2,10 +2,10 @@
 
 #include "cli/JsonTables.h"
 
-#include "datamodule/Cp1251.h"
-#include "datamodule/FieldValues.h"
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
+#include "tableengine/Cp1251.h"
+#include "tableengine/FieldValues.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "cli/MergeCommand.h"
 
 #include "cli/OpenedFile.h"
-#include "datamodule/Cp1251.h"
 #include "datamodule/operations/BringOver.h"
 #include "fdu/BringOverInput.h"
+#include "tableengine/Cp1251.h"
 
 namespace cli {
 

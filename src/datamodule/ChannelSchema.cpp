@@ -1,8 +1,8 @@
 #include "datamodule/ChannelSchema.h"
 
 #include "datamodule/DomainValues.h"
-#include "datamodule/FieldBuilder.h"
 #include "datamodule/FieldDeclarations.h"
+#include "tableengine/FieldBuilder.h"
 
 namespace dm::ChannelSchema {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fields of the channel database tables, in the order the grids show them.
 
-#include "datamodule/FieldDef.h"
+#include "tableengine/FieldDef.h"
 
 #include <vector>
 

@@ -2,11 +2,11 @@
 // The channel database: seven data tables, nine lookup lists and the rules that
 // keep them consistent while one .fdu file is edited.
 
-#include "datamodule/DataSource.h"
 #include "datamodule/DomainValues.h"
-#include "datamodule/MemTable.h"
 #include "datamodule/TableFields.h"
 #include "datamodule/WindowControls.h"
+#include "tableengine/DataSource.h"
+#include "tableengine/MemTable.h"
 
 #include <QDateTime>
 #include <QObject>

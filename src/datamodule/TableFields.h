@@ -5,7 +5,7 @@
 // in the tables' field order.
 
 #include "datamodule/FieldDeclarations.h"
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #define CE_FIELD_HANDLE(handle, name, kind, facts) Field handle{nullptr, -1};
 

@@ -9,7 +9,7 @@
 #include "fdu/RecordSection.h"
 
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/TableLoader.h"
+#include "tableengine/TableLoader.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "fdu/Section.h"
 
 #include "datamodule/TableFields.h"
-#include "datamodule/TableLoader.h"
+#include "tableengine/TableLoader.h"
 
 namespace fdu {
 

@@ -2,7 +2,7 @@
 
 #include "fdu/CFdu.h"
 
-#include "datamodule/Cp1251.h"
+#include "tableengine/Cp1251.h"
 
 namespace fdu {
 

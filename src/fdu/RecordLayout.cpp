@@ -1,7 +1,7 @@
 #include "fdu/RecordLayout.h"
 
-#include "datamodule/MemTable.h"
-#include "datamodule/TableLoader.h"
+#include "tableengine/MemTable.h"
+#include "tableengine/TableLoader.h"
 
 #include <algorithm>
 

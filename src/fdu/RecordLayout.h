@@ -8,7 +8,7 @@
 #include "fdu/ByteBuffer.h"
 #include "fdu/ByteView.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <initializer_list>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "fdu/Section.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "fdu/SaveContext.h"
 
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/TableLoader.h"
+#include "tableengine/TableLoader.h"
 
 namespace fdu {
 

@@ -7,7 +7,7 @@
 
 #include "fdu/FileState.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <QByteArray>
 #include <QList>

@@ -6,9 +6,9 @@
 #include "fdu/FduFormat.h"
 #include "fdu/FileMessage.h"
 
-#include "datamodule/Cp1251.h"
 #include "datamodule/DomainValues.h"
 #include "datamodule/TDM_7xx.h"
+#include "tableengine/Cp1251.h"
 
 #include <QTime>
 

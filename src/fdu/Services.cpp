@@ -11,7 +11,7 @@
 
 #include "datamodule/DomainValues.h"
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/TableLoader.h"
+#include "tableengine/TableLoader.h"
 
 namespace fdu {
 

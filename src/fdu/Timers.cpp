@@ -2,11 +2,11 @@
 // position among the services of its type; dates are day numbers (MJD).
 #include "fdu/Timers.h"
 
-#include "datamodule/StoredCells.h"
-#include "datamodule/TableLoader.h"
 #include "fdu/DayNumber.h"
 #include "fdu/FduFormat.h"
 #include "fdu/RecordSection.h"
+#include "tableengine/StoredCells.h"
+#include "tableengine/TableLoader.h"
 
 #include "datamodule/DomainValues.h"
 #include "datamodule/TDM_7xx.h"

@@ -8,7 +8,7 @@
 #include "fdu/RecordSection.h"
 
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/TableLoader.h"
+#include "tableengine/TableLoader.h"
 
 namespace fdu {
 

@@ -2,9 +2,9 @@
 
 #include "fdu/FileMessage.h"
 
-#include "datamodule/Cp1251.h"
-#include "datamodule/FieldValues.h"
 #include "datamodule/TDM_7xx.h"
+#include "tableengine/Cp1251.h"
+#include "tableengine/FieldValues.h"
 
 namespace fdu {
 

@@ -1,7 +1,7 @@
 #include "mainwindow/AccessibleNames.h"
 
+#include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
-#include "mainwindow/grid/DBGridEh.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>

@@ -1,10 +1,10 @@
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/Caption.h"
 
+#include "gridview/DBCheckBoxEh.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/DBLookupComboboxEh.h"
 #include "mainwindow/SpinEditItem.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/DBLookupComboboxEh.h"
 
 #include <QLabel>
 #include <QToolBar>

@@ -1,6 +1,6 @@
 #include "mainwindow/DockablePanel.h"
 
-#include "mainwindow/grid/DBGridEh.h"
+#include "gridview/DBGridEh.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #include "mainwindow/FavouritesPage.h"
 #include "mainwindow/Caption.h"
 
-#include "mainwindow/grid/DBGridEh.h"
+#include "gridview/DBGridEh.h"
 
 #include <QAction>
 #include <QSplitter>

@@ -2,13 +2,13 @@
 // about box.
 #include "mainwindow/TfrmMain.h"
 
+#include "gridview/DBGridEh.h"
 #include "mainwindow/AboutText.h"
 #include "mainwindow/DockablePanel.h"
 #include "mainwindow/ProgramIcon.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/WindowTitle.h"
 #include "mainwindow/files/WindowFiles.h"
-#include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/listtools/ListTools.h"
 #include "mainwindow/platform/FileAssociation.h"
 #include "mainwindow/platform/ScreenFit.h"

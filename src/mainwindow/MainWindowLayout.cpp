@@ -3,6 +3,9 @@
 #include "mainwindow/Caption.h"
 #include "mainwindow/TfrmMain.h"
 
+#include "gridview/DBCheckBoxEh.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/DBLookupComboboxEh.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/DockablePanel.h"
 #include "mainwindow/EditingMenus.h"
@@ -15,9 +18,6 @@
 #include "mainwindow/TimerGridDelegate.h"
 #include "mainwindow/TimersPage.h"
 #include "mainwindow/WindowTitle.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/DBLookupComboboxEh.h"
 
 #include "datamodule/TDM_7xx.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/PanelFocusCycle.h"
 
-#include "mainwindow/grid/DBGridEh.h"
+#include "gridview/DBGridEh.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "mainwindow/PendingEdits.h"
 
+#include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
 #include "mainwindow/ReceiverTextRule.h"
-#include "mainwindow/grid/DBGridEh.h"
 
 #include "datamodule/TDM_7xx.h"
 

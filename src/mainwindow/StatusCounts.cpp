@@ -1,7 +1,7 @@
 #include "mainwindow/StatusCounts.h"
 
+#include "gridview/SourceListener.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/grid/SourceListener.h"
 
 #include "datamodule/TDM_7xx.h"
 

@@ -1,7 +1,7 @@
 #include "mainwindow/StepCaption.h"
 
-#include "datamodule/Cp1251.h"
 #include "datamodule/TDM_7xx.h"
+#include "tableengine/Cp1251.h"
 
 #include <QTranslator>
 

@@ -1,5 +1,8 @@
 #include "mainwindow/TfrmMain.h"
 
+#include "gridview/DBCheckBoxEh.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/DBLookupComboboxEh.h"
 #include "mainwindow/AccessibleNames.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/DockablePanel.h"
@@ -21,9 +24,6 @@
 #include "mainwindow/editing/FindReplaceCommand.h"
 #include "mainwindow/editing/WindowEditing.h"
 #include "mainwindow/files/WindowFiles.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/DBLookupComboboxEh.h"
 #include "mainwindow/history/WindowHistory.h"
 #include "mainwindow/listtools/ListTools.h"
 #include "mainwindow/navigation/NavigationBinding.h"

@@ -1,9 +1,9 @@
 #include "mainwindow/TimerGridDelegate.h"
 
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/DBLookupComboboxEh.h"
-#include "mainwindow/grid/FieldFormat.h"
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/DBLookupComboboxEh.h"
+#include "gridview/FieldFormat.h"
+#include "gridview/TableModel.h"
 
 #include "datamodule/DomainValues.h"
 #include "datamodule/TableFields.h"

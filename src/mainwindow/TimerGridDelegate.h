@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/grid/GridItemDelegate.h"
+#include "gridview/GridItemDelegate.h"
 
 #include <QPixmap>
 

@@ -1,8 +1,8 @@
 #include "mainwindow/TimersPage.h"
 #include "mainwindow/Caption.h"
 
-#include "mainwindow/grid/DBCheckBoxEh.h"
-#include "mainwindow/grid/DBGridEh.h"
+#include "gridview/DBCheckBoxEh.h"
+#include "gridview/DBGridEh.h"
 
 #include <QDockWidget>
 #include <QStyle>

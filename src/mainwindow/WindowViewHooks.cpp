@@ -1,7 +1,7 @@
 #include "mainwindow/WindowViewHooks.h"
 
+#include "gridview/DBCheckBoxEh.h"
 #include "mainwindow/SpinEditItem.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
 
 #include "datamodule/TDM_7xx.h"
 

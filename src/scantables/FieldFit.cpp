@@ -1,8 +1,8 @@
 #include "scantables/FieldFit.h"
 
 #include "datamodule/ChannelSchema.h"
-#include "datamodule/FieldValues.h"
 #include "scantables/ScanMessage.h"
+#include "tableengine/FieldValues.h"
 
 #include <algorithm>
 #include <cstdint>

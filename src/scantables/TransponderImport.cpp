@@ -4,12 +4,12 @@
 #include "scantables/ScanMessage.h"
 #include "scantables/SourceFile.h"
 
-#include "datamodule/Cp1251.h"
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/ControlsDetached.h"
 #include "fdu/FduFormat.h"
 #include "fdu/FileListChecks.h"
 #include "fdu/SaveSizeEstimate.h"
+#include "tableengine/Cp1251.h"
 
 #include <algorithm>
 #include <array>

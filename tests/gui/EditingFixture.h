@@ -25,7 +25,7 @@
 #include "mainwindow/SpinEditItem.h"
 #include "mainwindow/TimersPage.h"
 
-#include "datamodule/Cp1251.h"
+#include "tableengine/Cp1251.h"
 
 #include <QApplication>
 #include <QJsonArray>

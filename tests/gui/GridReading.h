@@ -1,8 +1,8 @@
 #pragma once
 // Reading what a grid shows, and clicking its rows, as a user would.
 
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/TableModel.h"
 
 #include <QStringList>
 #include <QTest>

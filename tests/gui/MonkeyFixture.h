@@ -5,8 +5,8 @@
 
 #include "EditingFixture.h"
 
+#include "gridview/TableModel.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/grid/TableModel.h"
 
 #include <QHeaderView>
 

@@ -2,6 +2,8 @@
 // The main window's controls, found by their objectName as a test reaches them;
 // a control that is not there fails the test instead of crashing it.
 
+#include "gridview/DBGridEh.h"
+#include "gridview/DBLookupComboboxEh.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/DockablePanel.h"
 #include "mainwindow/EditingMenus.h"
@@ -12,8 +14,6 @@
 #include "mainwindow/ProblemsPanel.h"
 #include "mainwindow/SpinEditItem.h"
 #include "mainwindow/TimersPage.h"
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/DBLookupComboboxEh.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "FdutoolRun.h"
 
 #include "cli/ToolCommand.h"
+#include "cli/ToolLine.h"
 
 #include <QTextStream>
 
@@ -27,6 +28,17 @@ ToolRun fdutool(const QStringList& args)
         return r;
     }
     ADD_FAILURE() << "no fdutool command " << args.value(0).toStdString();
+    return r;
+}
+
+ToolRun fdutoolLine(const QStringList& args)
+{
+    ToolRun r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    r.exitCode = cli::runToolLine(args, out, err);
+    out.flush();
+    err.flush();
     return r;
 }
 

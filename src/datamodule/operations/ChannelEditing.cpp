@@ -1,9 +1,9 @@
 #include "datamodule/operations/ChannelEditing.h"
 
-#include "datamodule/StoredCells.h"
 #include "datamodule/operations/ControlsDetached.h"
 #include "datamodule/operations/CurrentRow.h"
 #include "datamodule/operations/RecordMoves.h"
+#include "tableengine/StoredCells.h"
 
 namespace dm::ops {
 

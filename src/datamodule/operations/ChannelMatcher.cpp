@@ -1,6 +1,6 @@
 #include "datamodule/operations/ChannelMatcher.h"
 
-#include "datamodule/Cp1251.h"
+#include "tableengine/Cp1251.h"
 
 #include <unordered_map>
 

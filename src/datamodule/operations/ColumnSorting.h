@@ -1,6 +1,6 @@
 #pragma once
-#include "datamodule/FieldDef.h"
-#include "datamodule/MemTable.h"
+#include "tableengine/FieldDef.h"
+#include "tableengine/MemTable.h"
 
 #include <QByteArray>
 #include <QString>

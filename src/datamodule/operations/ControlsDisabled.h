@@ -1,6 +1,6 @@
 #pragma once
-#include "datamodule/MemTable.h"
 #include "datamodule/operations/Bracket.h"
+#include "tableengine/MemTable.h"
 
 namespace dm::ops {
 

@@ -1,6 +1,6 @@
 #include "datamodule/operations/CopiedValueCheck.h"
 
-#include "datamodule/FieldDef.h"
+#include "tableengine/FieldDef.h"
 
 namespace dm::ops {
 

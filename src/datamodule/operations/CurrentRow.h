@@ -1,5 +1,5 @@
 #pragma once
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 namespace dm::ops {
 

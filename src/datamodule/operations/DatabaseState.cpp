@@ -1,6 +1,6 @@
 #include "datamodule/operations/DatabaseState.h"
 
-#include "datamodule/MemTableImpl.h"
+#include "tableengine/MemTableImpl.h"
 
 namespace dm::ops {
 namespace {

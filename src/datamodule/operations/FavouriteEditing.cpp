@@ -1,10 +1,10 @@
 #include "datamodule/operations/FavouriteEditing.h"
 
-#include "datamodule/Cp1251.h"
 #include "datamodule/operations/ControlsDetached.h"
 #include "datamodule/operations/ControlsDisabled.h"
 #include "datamodule/operations/CurrentRow.h"
 #include "datamodule/operations/RecordMoves.h"
+#include "tableengine/Cp1251.h"
 
 #include <unordered_map>
 #include <utility>

@@ -2,8 +2,8 @@
 // with hash sets of the keys its references point at: linear in the rows.
 #include "datamodule/operations/ListChecks.h"
 
-#include "datamodule/Cp1251.h"
-#include "datamodule/FieldValues.h"
+#include "tableengine/Cp1251.h"
+#include "tableengine/FieldValues.h"
 
 #include <QLocale>
 

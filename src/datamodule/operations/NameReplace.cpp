@@ -1,6 +1,6 @@
 #include "datamodule/operations/NameReplace.h"
 
-#include "datamodule/Cp1251.h"
+#include "tableengine/Cp1251.h"
 
 namespace dm::ops {
 

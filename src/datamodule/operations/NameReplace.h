@@ -2,7 +2,7 @@
 // "Найти и заменить" in channel names: every place where a text stands in the
 // names of some services is given another text, in one pass.
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <QString>
 #include <vector>

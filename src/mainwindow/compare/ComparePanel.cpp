@@ -2,7 +2,7 @@
 
 #include "mainwindow/Caption.h"
 
-#include "datamodule/Cp1251.h"
+#include "tableengine/Cp1251.h"
 
 #include <QComboBox>
 #include <QHeaderView>

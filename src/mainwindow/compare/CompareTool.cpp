@@ -5,12 +5,12 @@
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/compare/ComparePanel.h"
 
-#include "datamodule/Cp1251.h"
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/BringOver.h"
 #include "fdu/BringOverInput.h"
 #include "fdu/CFdu.h"
 #include "fdu/OpenSave.h"
+#include "tableengine/Cp1251.h"
 
 #include <QFileInfo>
 #include <QMainWindow>

@@ -5,13 +5,13 @@
 // box sets its flag on all of them. Each is one step of the undo history.
 #include "mainwindow/editing/RowCommands.h"
 
+#include "gridview/DBCheckBoxEh.h"
+#include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/editing/ChosenRows.h"
 #include "mainwindow/editing/MoveFeedback.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
-#include "mainwindow/grid/DBGridEh.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/SelectionEditing.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "mainwindow/StepCaption.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <array>
 #include <cstddef>

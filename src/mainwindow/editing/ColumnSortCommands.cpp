@@ -1,9 +1,9 @@
 #include "mainwindow/editing/ColumnSortCommands.h"
 
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/TableModel.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 ColumnSortCommands::ColumnSortCommands(const std::array<grid::DBGridEh*, 4>& grids, EditingHooks hooks, QObject* parent)
     : QObject(parent), hooks_(std::move(hooks))

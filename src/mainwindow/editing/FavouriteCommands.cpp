@@ -4,6 +4,7 @@
 // reordered.
 #include "mainwindow/editing/FavouriteCommands.h"
 
+#include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/EditingMenus.h"
@@ -13,11 +14,10 @@
 #include "mainwindow/editing/ChosenRows.h"
 #include "mainwindow/editing/MoveFeedback.h"
 #include "mainwindow/editing/PressedRows.h"
-#include "mainwindow/grid/DBGridEh.h"
 
-#include "datamodule/Cp1251.h"
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/SelectionEditing.h"
+#include "tableengine/Cp1251.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,9 +4,9 @@
 #include "mainwindow/FindField.h"
 #include "mainwindow/MainStatusBar.h"
 
-#include "datamodule/Cp1251.h"
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"
+#include "tableengine/Cp1251.h"
 
 FindFilter::FindFilter(dm::TDM_7xx& db, const dm::Navigation& nav, const Controls& controls, const EditingHooks& hooks,
                        QObject* parent)

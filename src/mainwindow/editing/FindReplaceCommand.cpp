@@ -1,12 +1,12 @@
 #include "mainwindow/editing/FindReplaceCommand.h"
 
+#include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/ReceiverTextRule.h"
 #include "mainwindow/StepCaption.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/editing/ChosenRows.h"
-#include "mainwindow/grid/DBGridEh.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/NameReplace.h"

@@ -2,7 +2,7 @@
 #include "mainwindow/FindReplaceQuestion.h"
 #include "mainwindow/editing/EditingHooks.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <QObject>
 

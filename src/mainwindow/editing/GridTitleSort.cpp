@@ -1,7 +1,7 @@
 #include "mainwindow/editing/GridTitleSort.h"
 
-#include "mainwindow/grid/DBGridEh.h"
-#include "mainwindow/grid/TableModel.h"
+#include "gridview/DBGridEh.h"
+#include "gridview/TableModel.h"
 
 namespace {
 

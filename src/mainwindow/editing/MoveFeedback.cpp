@@ -2,7 +2,7 @@
 
 #include "mainwindow/Caption.h"
 
-#include "datamodule/MemTable.h"
+#include "tableengine/MemTable.h"
 
 #include <QStatusBar>
 

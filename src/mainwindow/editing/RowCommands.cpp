@@ -3,6 +3,7 @@
 // which, each as one step of the undo history.
 #include "mainwindow/editing/RowCommands.h"
 
+#include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
 #include "mainwindow/ChannelPage.h"
 #include "mainwindow/EditingMenus.h"
@@ -12,7 +13,6 @@
 #include "mainwindow/editing/ChosenRows.h"
 #include "mainwindow/editing/MoveFeedback.h"
 #include "mainwindow/editing/PressedRows.h"
-#include "mainwindow/grid/DBGridEh.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/ChannelEditing.h"

@@ -1,9 +1,9 @@
 #include "mainwindow/editing/TimerCommands.h"
 
+#include "gridview/DBCheckBoxEh.h"
 #include "mainwindow/Caption.h"
 #include "mainwindow/EditingMenus.h"
 #include "mainwindow/TimersPage.h"
-#include "mainwindow/grid/DBCheckBoxEh.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/TimerEditing.h"

@@ -12,11 +12,11 @@
 #include "mainwindow/platform/RemovableDrives.h"
 #include "mainwindow/settings/UserSettings.h"
 
-#include "datamodule/Cp1251.h"
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"
 #include "fdu/FileMessage.h"
 #include "fdu/OpenSave.h"
+#include "tableengine/Cp1251.h"
 
 #include <QFileInfo>
 #include <QMenu>

@@ -2,8 +2,8 @@
 
 #include "mainwindow/Caption.h"
 
-#include "datamodule/Cp1251.h"
 #include "datamodule/TDM_7xx.h"
+#include "tableengine/Cp1251.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

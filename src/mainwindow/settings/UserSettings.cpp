@@ -1,8 +1,8 @@
 #include "mainwindow/settings/UserSettings.h"
 
+#include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
 #include "mainwindow/DockablePanel.h"
-#include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/platform/FormStorage.h"
 #include "mainwindow/platform/SettingsFile.h"
 #include "mainwindow/settings/PanelProperties.h"

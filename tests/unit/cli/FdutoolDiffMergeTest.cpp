@@ -116,7 +116,7 @@ TEST_F(FdutoolDiffMerge, DiffExitsAsDiffDoes)
         {{"diff", fresh, kept, "--xml"}, 2}, {{"diff", fresh}, 2},
     };
     for (const auto& c : cases) {
-        const ToolRun r = fdutoolProgram(c.args);
+        const ToolRun r = fdutoolLine(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         if (c.exitCode == 0) {
             EXPECT_TRUE(r.out.isEmpty());
@@ -125,7 +125,7 @@ TEST_F(FdutoolDiffMerge, DiffExitsAsDiffDoes)
             EXPECT_FALSE(r.err.isEmpty()) << c.args.join(' ').toStdString();
         }
     }
-    const ToolRun help = fdutoolProgram({QStringLiteral("--help")});
+    const ToolRun help = fdutoolLine({QStringLiteral("--help")});
     EXPECT_TRUE(help.out.contains(QStringLiteral("`diff` alone uses the exit status of\ndiff(1)")))
         << help.out.toStdString();
 }
@@ -183,7 +183,7 @@ TEST_F(FdutoolDiffMerge, MergeNeverWritesOverItsInputs)
         {{"merge", fresh, path("missing.fdu"), path("y.fdu")}, 1},
     };
     for (const auto& c : cases) {
-        const ToolRun r = fdutoolProgram(c.args);
+        const ToolRun r = fdutoolLine(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_FALSE(r.err.isEmpty()) << c.args.join(' ').toStdString();
     }

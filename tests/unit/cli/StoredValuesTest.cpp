@@ -9,7 +9,7 @@
 
 #include "cli/JsonBuild.h"
 #include "cli/JsonDump.h"
-#include "datamodule/FieldValues.h"
+#include "tableengine/FieldValues.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,4 +1,5 @@
-#include "Recorders.h"
+#include "RuleRecorders.h"
+#include "TableRecorders.h"
 #include "datamodule/TDM_7xx.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
-#include "Recorders.h"
-#include "datamodule/Cp1251.h"
+#include "RuleRecorders.h"
+#include "TableRecorders.h"
 #include "datamodule/TDM_7xx.h"
+#include "tableengine/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "FduRecords.h"
 #include "cli/JsonBuild.h"
 #include "cli/JsonDump.h"
-#include "datamodule/Cp1251.h"
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
 #include "fdu/FduFormat.h"
 #include "fdu/OpenSave.h"
+#include "tableengine/Cp1251.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

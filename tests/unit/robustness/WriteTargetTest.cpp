@@ -4,12 +4,13 @@
 // is a message and a failure.
 #include "FduBuilder.h"
 #include "FdutoolRun.h"
+#include "cli/ToolLine.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(WriteTarget, NoCommandWritesOverItsInputOrOverWhatIsNotAFile)
     }
 }
 
-// What main() decides: the output the command wrote must reach standard output.
+// The command line decides it: the output the command wrote must reach standard output.
 TEST(WriteTarget, AStandardOutputThatCannotBeWrittenIsAFailure)
 {
     const QString demo = QStringLiteral(CE_DEMO_FDU);
@@ -98,12 +99,12 @@ TEST(WriteTarget, AStandardOutputThatCannotBeWrittenIsAFailure)
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        QProcess p;
-        p.setStandardOutputFile(QStringLiteral("/dev/full"));
-        p.start(QStringLiteral(CE_FDUTOOL), c.args);
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), c.exitCode);
-        EXPECT_TRUE(
-            QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("cannot write to standard output")));
+        QFile full(QStringLiteral("/dev/full"));
+        ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+        QTextStream out(&full);
+        QString errText;
+        QTextStream err(&errText);
+        EXPECT_EQ(cli::runToolLine(c.args, out, err), c.exitCode);
+        EXPECT_TRUE(errText.contains(QStringLiteral("cannot write to standard output"))) << errText.toStdString();
     }
 }

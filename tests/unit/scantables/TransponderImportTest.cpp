@@ -8,7 +8,7 @@
 #include "scantables/SourceFile.h"
 #include "scantables/TransponderImport.h"
 
-#include "datamodule/Cp1251.h"
+#include "tableengine/Cp1251.h"
 
 #include <QFile>
 
