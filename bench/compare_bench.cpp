@@ -2,9 +2,9 @@
 #include "LargeList.h"
 #include "RatioSummary.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/BringOver.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "datamodule/operations/ListComparison.h"
 #include "fdu/CFdu.h"
 #include "fdu/FileListChecks.h"

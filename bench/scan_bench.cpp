@@ -6,8 +6,8 @@
 #include "LargeList.h"
 #include "RatioSummary.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "fdu/CFdu.h"
 #include "scantables/TransponderImport.h"
 

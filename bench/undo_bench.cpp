@@ -4,8 +4,8 @@
 // and a state must cost little memory next to the list (its rows are shared).
 #include "LargeList.h"
 #include "RatioSummary.h"
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "fdu/CFdu.h"
 
 #include <benchmark/benchmark.h>

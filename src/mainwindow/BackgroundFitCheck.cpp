@@ -1,7 +1,7 @@
 #include "mainwindow/BackgroundFitCheck.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "fdu/CFdu.h"
 #include "fdu/SaveSizeEstimate.h"
 

@@ -2,8 +2,8 @@
 
 #include "mainwindow/Caption.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "fdu/CFdu.h"
 #include "fdu/FileListChecks.h"
 #include "fdu/SaveSizeEstimate.h"

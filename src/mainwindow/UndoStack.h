@@ -7,7 +7,7 @@
 
 #include "mainwindow/StepCaption.h"
 
-#include "datamodule/operations/DatabaseState.h"
+#include "datamodule/ListSnapshot.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "datamodule/operations/BringOver.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/operations/ChannelMatcher.h"
 #include "datamodule/operations/ControlsDetached.h"
 #include "datamodule/operations/CopiedValueCheck.h"
 #include "datamodule/operations/CursorKept.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "datamodule/operations/FavouriteNumbering.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/scan/ImportPreview.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/Navigation.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "scantables/TransponderImport.h"
 
 #include <QAction>

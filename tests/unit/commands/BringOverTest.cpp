@@ -2,8 +2,8 @@
 // properties of paired channels, timers, the limits that refuse it all.
 #include "ListBuilder.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/operations/BringOver.h"
-#include "datamodule/operations/DatabaseState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "datamodule/operations/DatabaseState.h"
+#include "datamodule/ListSnapshot.h"
 #include "CommandTest.h"
 
 #include <algorithm>
