@@ -35,11 +35,11 @@ struct RoomyList {
             db.TrTable.last();
             db.TrTable.deleteRecord();
         }
-        before = dm::ops::DatabaseState::capture(db);
+        before = dm::ListSnapshot::capture(db);
     }
     dm::TDM_7xx db;
     fdu::CFdu file;
-    std::shared_ptr<const dm::ops::DatabaseState> before;
+    std::shared_ptr<const dm::ListSnapshot> before;
 };
 
 RoomyList& listFor(benchmark::State& state)

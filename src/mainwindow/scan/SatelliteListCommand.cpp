@@ -39,7 +39,7 @@ void SatelliteListCommand::AddFromListItemClick()
     }
     QString doesNotFit;
     hooks_.undoableStep(importStepName(plan), [&] {
-        const auto before = dm::ops::DatabaseState::capture(db_);
+        const auto before = dm::ListSnapshot::capture(db_);
         scan::applyImport(db_, plan);
         doesNotFit = scan::saveFitRefusal(file_, db_);
         if (!doesNotFit.isEmpty())
