@@ -26,9 +26,8 @@ BackgroundFitCheck::Result guardedEstimate(const std::function<dm::ops::SaveFit(
 
 // Runs on the worker: the tables come back into a database of the worker's own,
 // so nothing the window's thread touches is written here.
-BackgroundFitCheck::Result estimate(const BackgroundFitCheck::Estimator& estimator,
-                                    const dm::ListSnapshot& tables, const fdu::FileState& fileState,
-                                    fdu::SectionPackCache& cache)
+BackgroundFitCheck::Result estimate(const BackgroundFitCheck::Estimator& estimator, const dm::ListSnapshot& tables,
+                                    const fdu::FileState& fileState, fdu::SectionPackCache& cache)
 {
     return guardedEstimate([&] {
         dm::TDM_7xx db;
