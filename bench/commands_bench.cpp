@@ -26,7 +26,7 @@ constexpr int N = 4000;
 // One loaded list per size, shared by the benchmarks; each puts the tabs and
 // filters it needs.
 struct Editor {
-    explicit Editor(int services) : file(db), nav(db), editing(db, nav), favourites(db, nav, counters)
+    explicit Editor(int services) : file(db), nav(db), editing(db, nav), favourites(db, nav)
     {
         if (!file.LoadImage(bench::largeListImage(services)).ok())
             throw std::runtime_error("the large list does not load");
@@ -42,7 +42,6 @@ struct Editor {
     TDM_7xx db;
     fdu::CFdu file;
     Navigation nav;
-    ops::FavCounters counters{};
     ops::ChannelEditing editing;
     ops::FavouriteEditing favourites;
 };

@@ -2,9 +2,9 @@
 #include "LargeList.h"
 #include "RatioSummary.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/BringOver.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "datamodule/operations/ListComparison.h"
 #include "fdu/CFdu.h"
 #include "fdu/FileListChecks.h"
@@ -104,7 +104,7 @@ void BM_BringOver(benchmark::State& state)
     const std::vector<int> all = ops::BringOver::AllRows(comparison);
     ops::BringOverInput input;
     input.limits = fdu::fileLimits();
-    const auto before = ops::DatabaseState::capture(open.db);
+    const auto before = ListSnapshot::capture(open.db);
     for (auto _ : state) {
         const ops::BringOverSummary s = ops::BringOver(open.db, other.db, input).Apply(comparison, all, {});
         state.PauseTiming();

@@ -6,8 +6,8 @@
 #include "LargeList.h"
 #include "RatioSummary.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "fdu/CFdu.h"
 #include "scantables/TransponderImport.h"
 
@@ -35,11 +35,11 @@ struct RoomyList {
             db.TrTable.last();
             db.TrTable.deleteRecord();
         }
-        before = dm::ops::DatabaseState::capture(db);
+        before = dm::ListSnapshot::capture(db);
     }
     dm::TDM_7xx db;
     fdu::CFdu file;
-    std::shared_ptr<const dm::ops::DatabaseState> before;
+    std::shared_ptr<const dm::ListSnapshot> before;
 };
 
 RoomyList& listFor(benchmark::State& state)

@@ -4,8 +4,8 @@
 // and a state must cost little memory next to the list (its rows are shared).
 #include "LargeList.h"
 #include "RatioSummary.h"
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "fdu/CFdu.h"
 
 #include <benchmark/benchmark.h>
@@ -25,11 +25,11 @@ struct LoadedList {
     {
         if (!file.LoadImage(bench::largeListImage(services)).ok())
             throw std::runtime_error("the large list does not load");
-        loaded = ops::DatabaseState::capture(db);
+        loaded = ListSnapshot::capture(db);
     }
     TDM_7xx db;
     fdu::CFdu file;
-    std::shared_ptr<const ops::DatabaseState> loaded;
+    std::shared_ptr<const ListSnapshot> loaded;
 };
 
 LoadedList& listFor(benchmark::State& state)
@@ -52,7 +52,7 @@ void BM_StepAfterCommand(benchmark::State& state)
         services.edit();
         services.field("SoundLevel").setAsInteger(services.field("SoundLevel").asInteger() ^ 1);
         services.post();
-        const auto after = ops::DatabaseState::capture(list.db, list.loaded.get());
+        const auto after = ListSnapshot::capture(list.db, list.loaded.get());
         benchmark::DoNotOptimize(after->sameContent(*list.loaded));
     }
     state.counters["state bytes"] = double(list.loaded->approximateBytes());

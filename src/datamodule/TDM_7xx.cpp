@@ -1,6 +1,7 @@
 #include "datamodule/TDM_7xx.h"
 
 #include "datamodule/ChannelSchema.h"
+#include "datamodule/ListSnapshot.h"
 
 namespace dm {
 
@@ -173,33 +174,16 @@ void TDM_7xx::DeleteTranspondersWhere(const QString& filterText)
 
 // ---------------------------------------------------------------- snapshots
 
-struct TDM_7xx::Snapshot {
-    std::array<std::shared_ptr<const MemTable::Snapshot>, DataTableCount> tables;
-    std::array<QByteArray, SatNameCacheSize> satNames;
-    std::array<int, TpFreqCacheSize> tpFreqs;
-};
-
-std::shared_ptr<const TDM_7xx::Snapshot> TDM_7xx::snapshot() const
+std::shared_ptr<const ListSnapshot> TDM_7xx::snapshot() const
 {
-    auto s = std::make_shared<Snapshot>();
-    const auto tables = dataTables();
-    for (size_t i = 0; i < tables.size(); ++i)
-        s->tables[i] = tables[i]->snapshot();
-    s->satNames = SatNameCache;
-    s->tpFreqs = TpFreqCache;
-    return s;
+    return ListSnapshot::capture(*this);
 }
 
-void TDM_7xx::restore(const std::shared_ptr<const Snapshot>& s)
+void TDM_7xx::restore(const std::shared_ptr<const ListSnapshot>& s)
 {
     if (!s)
         throw TableError("No snapshot to restore");
-    // The caches first: the calculated columns read them while the tables tell their views.
-    SatNameCache = s->satNames;
-    TpFreqCache = s->tpFreqs;
-    const auto tables = dataTables();
-    for (size_t i = 0; i < tables.size(); ++i)
-        tables[i]->restore(s->tables[i]);
+    s->restoreInto(*this);
 }
 
 } // namespace dm

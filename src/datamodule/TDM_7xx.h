@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,11 @@ namespace dm {
 
 constexpr int SatNameCacheSize = SatelliteKeyCount;
 constexpr int TpFreqCacheSize = TransponderKeyCount;
+
+// Running numbers of the favourites of each group, indexed by GroupFavTable.Code.
+using FavCounters = std::array<uint32_t, FavouriteGroupCount>;
+
+class ListSnapshot;
 
 class TDM_7xx : public QObject {
     Q_OBJECT
@@ -77,6 +83,9 @@ public:
     // display caches; live for the whole run, never cleared
     std::array<QByteArray, SatNameCacheSize> SatNameCache;
     std::array<int, TpFreqCacheSize> TpFreqCache{};
+    // Favourites numbered so far in each group: set by a load, raised and lowered
+    // by the favourites commands, back to zero when the list is written.
+    FavCounters FavCount{};
 
     void EmptyTables();
     void DetachControls();
@@ -98,10 +107,9 @@ public:
     // The Code of one of the seven data tables; TableError for any other table.
     Field codeOf(const MemTable& table) const;
 
-    // Whole-database snapshot for undo (cheap: rows are shared until changed).
-    struct Snapshot;
-    std::shared_ptr<const Snapshot> snapshot() const;
-    void restore(const std::shared_ptr<const Snapshot>& s);
+    // The whole list at this moment (ListSnapshot), and putting one back.
+    std::shared_ptr<const ListSnapshot> snapshot() const;
+    void restore(const std::shared_ptr<const ListSnapshot>& s);
 
 signals:
     // What the rules write into the window. A spin edit's text is set without

@@ -1,5 +1,7 @@
 #include "fdu/CFdu.h"
 
+#include "datamodule/TDM_7xx.h"
+
 #include <QCoreApplication>
 
 namespace fdu {
@@ -10,7 +12,7 @@ CFdu::~CFdu() = default;
 
 void CFdu::Reset()
 {
-    FavCount.fill(0);
+    dm_->FavCount.fill(0);
 }
 
 QString CFdu::ResultText(int code)

@@ -52,7 +52,8 @@ public:
     FileState& state() { return *this; }
     const FileState& state() const { return *this; }
 
-    // Numbering of the favourites starts again (the list keeps its entries).
+    // Numbering of the favourites starts again (the list keeps its entries; the
+    // counters are the list's own, TDM_7xx::FavCount).
     void Reset();
     // Reads the file and fills the (empty) tables. Shows nothing itself: the caller
     // shows result.text when result.shouldShow(). A file that cannot be loaded as a
@@ -101,7 +102,8 @@ protected:
 
 private:
     FileResult parseImage(const QByteArray& image, const FileState& before);
-    FileResult refuseLoad(const FileState& before, int code);
+    using FavCounts = std::array<uint32_t, format::GroupCount>; // as TDM_7xx::FavCount
+    FileResult refuseLoad(const FileState& before, const FavCounts& countsBefore, int code);
     FileResult save(const QString* path, QByteArray& image);
     FileResult writeFile(const QString& path, const QByteArray& image);
 

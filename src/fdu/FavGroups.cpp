@@ -70,7 +70,7 @@ void addFavEntries(LoadContext& load, uint32_t favMask, dm::TableLoader& favouri
     for (uint32_t g = 0; g < GroupCount; ++g) {
         if (!(favMask & (1u << g)))
             continue;
-        const uint32_t n = ++load.file.FavCount[g];
+        const uint32_t n = ++load.db.FavCount[g];
         favourites.begin();
         favourites.setInt(places.group, int(g));
         favourites.setInt(places.service, owner.serviceCode);

@@ -58,6 +58,7 @@ FileResult CFdu::LoadImage(const QByteArray& image)
 
 FileResult CFdu::parseImage(const QByteArray& image, const FileState& before)
 {
+    const FavCounts countsBefore = dm_->FavCount;
     bool taken = false;
     LoadFault fault = LoadFault::None;
     try {
@@ -71,10 +72,10 @@ FileResult CFdu::parseImage(const QByteArray& image, const FileState& before)
         }
         fault = load.fault;
     } catch (const std::bad_alloc&) {
-        return refuseLoad(before, ResultNoMemory);
+        return refuseLoad(before, countsBefore, ResultNoMemory);
     }
     if (fault == LoadFault::Container)
-        return refuseLoad(before, ResultInvalidFormat);
+        return refuseLoad(before, countsBefore, ResultInvalidFormat);
     if (!taken)
         dm_->EmptyTables();
     backups_.startAfresh();
@@ -82,8 +83,9 @@ FileResult CFdu::parseImage(const QByteArray& image, const FileState& before)
 }
 
 // A file refused after its image was read leaves nothing behind: empty tables
-// and the file state of before the load (only FileSize follows the file read).
-FileResult CFdu::refuseLoad(const FileState& before, int code)
+// and the file state and favourite counters of before the load (only FileSize
+// follows the file read).
+FileResult CFdu::refuseLoad(const FileState& before, const FavCounts& countsBefore, int code)
 {
     const uint32_t size = FileSize;
     const QList<SectionReport> report = LoadReport;
@@ -91,6 +93,7 @@ FileResult CFdu::refuseLoad(const FileState& before, int code)
     FileSize = size;
     LoadReport = report;
     dm_->EmptyTables();
+    dm_->FavCount = countsBefore;
     return {code, ResultText(code)};
 }
 

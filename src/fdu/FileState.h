@@ -41,9 +41,6 @@ struct FileState {
     std::array<uint8_t, format::StoredBlockSize> StoredBlock{};
     uint32_t BlockCount = 0;
     std::array<std::array<uint8_t, format::BlockRecordSize>, format::MaxBlockRecords> BlockRecords{};
-    // Favourites numbered so far in each group (by GroupFavTable.Code), raised by
-    // the load and the favourites commands.
-    std::array<uint32_t, format::GroupCount> FavCount{};
     // Sections seen by the last load, in the order they were looked at.
     QList<SectionReport> LoadReport;
     // Favourite groups (1 to 16) whose name slot the last load found without its

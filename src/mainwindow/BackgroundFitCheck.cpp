@@ -1,7 +1,7 @@
 #include "mainwindow/BackgroundFitCheck.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "fdu/CFdu.h"
 #include "fdu/SaveSizeEstimate.h"
 
@@ -26,9 +26,8 @@ BackgroundFitCheck::Result guardedEstimate(const std::function<dm::ops::SaveFit(
 
 // Runs on the worker: the tables come back into a database of the worker's own,
 // so nothing the window's thread touches is written here.
-BackgroundFitCheck::Result estimate(const BackgroundFitCheck::Estimator& estimator,
-                                    const dm::ops::DatabaseState& tables, const fdu::FileState& fileState,
-                                    fdu::SectionPackCache& cache)
+BackgroundFitCheck::Result estimate(const BackgroundFitCheck::Estimator& estimator, const dm::ListSnapshot& tables,
+                                    const fdu::FileState& fileState, fdu::SectionPackCache& cache)
 {
     return guardedEstimate([&] {
         dm::TDM_7xx db;
@@ -60,7 +59,7 @@ void BackgroundFitCheck::start(const dm::TDM_7xx& db, const fdu::CFdu& file)
     cancel();
     running_ = true;
     const quint64 generation = generation_;
-    auto tables = dm::ops::DatabaseState::capture(db);
+    auto tables = dm::ListSnapshot::capture(db);
     auto fileState = std::make_shared<const fdu::FileState>(file.state());
     pool_.start([this, generation, tables = std::move(tables), fileState = std::move(fileState),
                  cache = file.sharedPackCache(), estimator = estimator_] {

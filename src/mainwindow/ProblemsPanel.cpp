@@ -3,7 +3,6 @@
 #include "mainwindow/Caption.h"
 
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "fdu/CFdu.h"
 #include "fdu/FileListChecks.h"
 #include "fdu/SaveSizeEstimate.h"
@@ -53,7 +52,7 @@ public:
         connect(&n, &dm::TableNotifier::rowPosted, this, all);
         connect(&n, &dm::TableNotifier::reset, this, [this] {
             auto now = table_.snapshot();
-            const bool same = seen_ && dm::ops::DatabaseState::sameRows(*seen_, *now);
+            const bool same = seen_ && dm::MemTable::sameStoredRows(*seen_, *now);
             seen_ = std::move(now);
             if (!same)
                 panel_.markDirty(checks_);

@@ -105,8 +105,8 @@ void TfrmMain::buildParts()
         if (editing_)
             editing_->columnSorts().showMarks(marks);
     };
-    history_ = new WindowHistory(dm_, files_->file(), nav_, *pending_, *settings_, *env_.dialogs,
-                                 {this, ui_.TBXToolbar3}, std::move(historyHooks));
+    history_ = new WindowHistory(dm_, nav_, *pending_, *settings_, *env_.dialogs, {this, ui_.TBXToolbar3},
+                                 std::move(historyHooks));
 
     NavigationBinding::Controls navigationControls;
     navigationControls.pages = ui_.PageControl1;
@@ -164,7 +164,7 @@ void TfrmMain::buildParts()
     editingControls.menus = ui_.menus;
     editingControls.TBXStatusBar1 = ui_.TBXStatusBar1;
     editingControls.findField = ui_.findField;
-    editing_ = new WindowEditing(dm_, nav_, files_->file().FavCount, editingControls, editingHooks, this);
+    editing_ = new WindowEditing(dm_, nav_, editingControls, editingHooks, this);
     findReplace_ = new FindReplaceCommand(dm_, nav_, *env_.dialogs,
                                           {this, history_->editMenu(), ui_.channelPages(), ui_.TBXStatusBar1},
                                           editingHooks, this);

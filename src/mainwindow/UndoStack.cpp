@@ -2,11 +2,9 @@
 
 bool UndoDocument::sameContent(const UndoDocument& other) const
 {
-    if (favCount != other.favCount)
-        return false;
-    if (tables == other.tables)
+    if (list == other.list)
         return true;
-    return tables && other.tables && tables->sameContent(*other.tables) && tables->sameWrittenOrder(*other.tables);
+    return list && other.list && list->sameContent(*other.list) && list->sameWrittenOrder(*other.list);
 }
 
 UndoStack::UndoStack(Limits limits) : limits_(limits)
@@ -72,8 +70,8 @@ size_t UndoStack::bytesKept() const
 {
     size_t bytes = 0;
     for (const UndoDocument& state : states_)
-        if (state.tables)
-            bytes += state.tables->approximateBytes();
+        if (state.list)
+            bytes += state.list->approximateBytes();
     return bytes;
 }
 

@@ -7,7 +7,7 @@
 
 #include "mainwindow/StepCaption.h"
 
-#include "datamodule/operations/DatabaseState.h"
+#include "datamodule/ListSnapshot.h"
 
 #include <QString>
 
@@ -19,12 +19,11 @@
 // The title markers of the sortable grids (ColumnSortCommands), which show the sorts in force.
 struct ColumnSortMarks;
 
-// What the file will hold: the tables in the order they are written (a sort in
-// force included) and the favourite counters of the file object; with them the
-// grid markers that show the sorts.
+// What the file will hold: the list (its tables in the order they are written, a
+// sort in force included, and its favourite counters); with it the grid markers
+// that show the sorts.
 struct UndoDocument {
-    std::shared_ptr<const dm::ops::DatabaseState> tables;
-    std::array<uint32_t, 16> favCount{};
+    std::shared_ptr<const dm::ListSnapshot> list;
     std::shared_ptr<const ColumnSortMarks> sortMarks;
     // The same rows in the same written order: a save would write the same file.
     bool sameContent(const UndoDocument& other) const;

@@ -479,4 +479,85 @@ void MemTable::setOnChange(const QByteArray& fieldName, std::function<void(Field
     d->onChange[field(fieldName).index()] = std::move(handler);
 }
 
+// ---------------------------------------------------------------- snapshot comparisons
+
+namespace {
+
+bool liveRow(const TableData& t, RowId id)
+{
+    return id != NoRow && id < t.rows.size() && t.rows[id];
+}
+
+// The rows of a table in the order the file would get them without a sort.
+std::vector<RowId> storedOrder(const TableData& t)
+{
+    std::vector<RowId> ids;
+    const std::vector<RowId>& source = t.sortFields.isEmpty() ? t.order : t.stored;
+    ids.reserve(source.size());
+    for (const RowId id : source)
+        if (liveRow(t, id))
+            ids.push_back(id);
+    return ids;
+}
+
+// The live rows in the order a save writes them: the current order, sorted or not.
+std::vector<RowId> writtenOrder(const TableData& t)
+{
+    std::vector<RowId> ids;
+    ids.reserve(t.order.size());
+    for (const RowId id : t.order)
+        if (liveRow(t, id))
+            ids.push_back(id);
+    return ids;
+}
+
+// Whether both tables keep the same rows in the same stored order, rows matched by `same`.
+template <typename SameRow>
+bool sameStoredOrder(const TableData& a, const TableData& b, SameRow same)
+{
+    const std::vector<RowId> order = storedOrder(a);
+    if (order != storedOrder(b))
+        return false;
+    for (const RowId id : order)
+        if (!same(a.rows[id], b.rows[id]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool MemTable::sameStoredRows(const Snapshot& a, const Snapshot& b)
+{
+    return sameStoredOrder(a.data, b.data, [](const RowPtr& x, const RowPtr& y) { return x == y; });
+}
+
+bool MemTable::sameStoredValues(const Snapshot& a, const Snapshot& b)
+{
+    return sameStoredOrder(a.data, b.data, [](const RowPtr& x, const RowPtr& y) { return x->sameAs(*y); });
+}
+
+bool MemTable::sameWrittenOrder(const Snapshot& a, const Snapshot& b)
+{
+    const bool sorted = !a.data.sortFields.isEmpty() || !b.data.sortFields.isEmpty();
+    return !sorted || writtenOrder(a.data) == writtenOrder(b.data);
+}
+
+bool MemTable::sameNextCode(const Snapshot& a, const Snapshot& b)
+{
+    return a.data.nextCode == b.data.nextCode;
+}
+
+MemTable::SortOrder MemTable::sortOf(const Snapshot& s)
+{
+    return {s.data.sortFields, s.data.descending};
+}
+
+size_t MemTable::approximateBytes(const Snapshot& s)
+{
+    // Per row: its handle, slot, flag, place in the order, two tree counts and a
+    // node of the Code index.
+    constexpr size_t PerRow = sizeof(RowPtr) + sizeof(int) + 1 + sizeof(RowId) + 2 * sizeof(int) + 48;
+    return s.data.rows.size() * PerRow;
+}
+
 } // namespace dm

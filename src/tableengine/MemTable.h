@@ -100,6 +100,24 @@ public:
     struct Snapshot;
     std::shared_ptr<const Snapshot> snapshot() const;
     void restore(const std::shared_ptr<const Snapshot>& s);
+    // Comparisons of two snapshots of one table, a filter aside. The stored order is
+    // the one a save writes when no sort is in force.
+    // The very same rows (by identity, so cheap) in the same stored order; equal
+    // values in rows stored apart count as different.
+    static bool sameStoredRows(const Snapshot& a, const Snapshot& b);
+    // Rows of equal values in the same stored order.
+    static bool sameStoredValues(const Snapshot& a, const Snapshot& b);
+    // Whether a save of either writes the rows in the same order, a sort in force included.
+    static bool sameWrittenOrder(const Snapshot& a, const Snapshot& b);
+    static bool sameNextCode(const Snapshot& a, const Snapshot& b);
+    struct SortOrder {
+        QString fields; // "" = the stored order
+        bool descending = false;
+    };
+    static SortOrder sortOf(const Snapshot& s);
+    // A rough count of the bytes `s` keeps alive on its own (the row handles and
+    // indexes; the rows themselves are mostly shared with the table).
+    static size_t approximateBytes(const Snapshot& s);
 
     const QByteArray& name() const;
 

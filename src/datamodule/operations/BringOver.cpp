@@ -1,10 +1,10 @@
 #include "datamodule/operations/BringOver.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/operations/ChannelMatcher.h"
 #include "datamodule/operations/ControlsDetached.h"
 #include "datamodule/operations/CopiedValueCheck.h"
 #include "datamodule/operations/CursorKept.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "datamodule/operations/FavouriteNumbering.h"
 
 #include <algorithm>
@@ -630,7 +630,7 @@ BringOverSummary BringOver::Apply(const ListComparison& comparison, const std::v
                                   const BringOverOptions& options)
 {
     db_.ServiceTable.post();
-    const auto before = DatabaseState::capture(db_);
+    const auto before = ListSnapshot::capture(db_);
     BringOverSummary summary;
     std::vector<int> newSatellites, newTransponders;
     {
@@ -650,11 +650,8 @@ BringOverSummary BringOver::Apply(const ListComparison& comparison, const std::v
         if (options.timers)
             work.timers();
         work.order(options.placeBefore);
-        if (work.favouritesChanged() || reorders) {
-            const FavCounters counts = FavouriteNumbering::Renumber(db_);
-            if (options.counters)
-                *options.counters = counts;
-        }
+        if (work.favouritesChanged() || reorders)
+            FavouriteNumbering::Renumber(db_);
         newSatellites = work.newSatelliteCodes();
         newTransponders = work.newTransponderCodes();
     }

@@ -22,8 +22,6 @@ struct BringOverOptions {
     bool timers = false;     // the other list's timers whose channel is here or comes over
     // The open list's channel the new channels go before; NoRow: the end of the list.
     RowId placeBefore = NoRow;
-    // When given, set to the number of favourites per group afterwards.
-    FavCounters* counters = nullptr;
 };
 
 // What the bring-over must respect that only the file layer knows; a check whose

@@ -74,8 +74,8 @@ void FavouriteEditing::AddToGroup(int groupCode)
 
     favourites.append(); // the insert rule takes the group and the service
     if (groupCode >= 0 && groupCode < GroupCount) {
-        ++counters_[groupCode];
-        db_.fav.n.setAsInteger(static_cast<int>(counters_[groupCode]));
+        ++db_.FavCount[groupCode];
+        db_.fav.n.setAsInteger(static_cast<int>(db_.FavCount[groupCode]));
     }
     favourites.post();
     setMask(db_.service.favIdx, stored | bit);
@@ -88,8 +88,8 @@ void FavouriteEditing::RemoveFavourite()
     if (favourites.isEmpty())
         return;
     const int groupCode = db_.fav.groupFavCode.asInteger();
-    if (groupCode >= 0 && groupCode < GroupCount && counters_[groupCode] > 0)
-        --counters_[groupCode];
+    if (groupCode >= 0 && groupCode < GroupCount && db_.FavCount[groupCode] > 0)
+        --db_.FavCount[groupCode];
 
     // The delete rule clears the bit of the current group. When the favourites grid
     // shows other groups too (no filter), that is not always the favourite's own

@@ -10,10 +10,6 @@
 
 namespace dm::ops {
 
-// Running numbers of the favourites of each group, indexed by GroupFavTable.Code;
-// the file object keeps them (CFdu::FavCount) and resets them on every load and save.
-using FavCounters = std::array<uint32_t, 16>;
-
 // One entry of the submenu "Добавить в группу фаворитов".
 struct FavGroupItem {
     QString caption;      // the group's name
@@ -36,7 +32,7 @@ struct FavouriteDrag {
 // order in step.
 class FavouriteEditing {
 public:
-    FavouriteEditing(TDM_7xx& db, Navigation& nav, FavCounters& counters) : db_(db), nav_(nav), counters_(counters) {}
+    FavouriteEditing(TDM_7xx& db, Navigation& nav) : db_(db), nav_(nav) {}
 
     // The groups in table order, for the current service. Walking the groups leaves
     // the last one current.
@@ -70,7 +66,6 @@ private:
 
     TDM_7xx& db_;
     Navigation& nav_;
-    FavCounters& counters_;
 };
 
 } // namespace dm::ops

@@ -6,7 +6,7 @@
 
 namespace dm::ops {
 
-FavCounters FavouriteNumbering::Renumber(TDM_7xx& db)
+void FavouriteNumbering::Renumber(TDM_7xx& db)
 {
     std::unordered_map<int, int> placeOfService;
     {
@@ -58,7 +58,7 @@ FavCounters FavouriteNumbering::Renumber(TDM_7xx& db)
     for (const auto& [code, count] : countOfGroup)
         if (code >= 0 && code < int(counters.size()))
             counters[size_t(code)] = uint32_t(count);
-    return counters;
+    db.FavCount = counters;
 }
 
 } // namespace dm::ops

@@ -1,6 +1,5 @@
 #pragma once
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/operations/FavouriteEditing.h"
 
 namespace dm::ops {
 
@@ -10,9 +9,9 @@ namespace dm::ops {
 // numbers each group's favourites 1, 2, ... as a save and reload would.
 class FavouriteNumbering {
 public:
-    // Returns the favourites per group Code, for the running counters.
+    // Sets the running counters (TDM_7xx::FavCount) to the favourites per group Code.
     // Expects FavTable unfiltered (rows are edited by bookmark).
-    static FavCounters Renumber(TDM_7xx& db);
+    static void Renumber(TDM_7xx& db);
 };
 
 } // namespace dm::ops

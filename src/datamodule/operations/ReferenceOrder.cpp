@@ -183,9 +183,7 @@ ReferenceOrderSummary ReferenceOrder::Apply(const ReferenceOrderOptions& options
     const CursorKept favouriteKept(db_.FavTable);
     if (options.copyFavourites)
         copyFavourites(db_, open, reference, match, groupCounterparts(db_, reference_), summary);
-    const FavCounters counts = FavouriteNumbering::Renumber(db_);
-    if (options.counters)
-        *options.counters = counts;
+    FavouriteNumbering::Renumber(db_);
     return summary;
 }
 

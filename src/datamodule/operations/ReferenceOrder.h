@@ -1,15 +1,11 @@
 #pragma once
 #include "datamodule/TDM_7xx.h"
-#include "datamodule/operations/FavouriteEditing.h"
 
 namespace dm::ops {
 
 struct ReferenceOrderOptions {
     // Give matched channels the favourite groups they have in the reference.
     bool copyFavourites = false;
-    // When given, set to the number of favourites per group afterwards, so the
-    // next favourite added to a group is numbered after them.
-    FavCounters* counters = nullptr;
 };
 
 struct ReferenceOrderSummary {

@@ -169,11 +169,11 @@ bool SelectionEditing::MoveBlockNextTo(MemTable& table, const std::vector<int>& 
     return false;
 }
 
-int SelectionEditing::AddChannelsToGroup(const std::vector<int>& serviceCodes, int groupCode, FavCounters& counters)
+int SelectionEditing::AddChannelsToGroup(const std::vector<int>& serviceCodes, int groupCode)
 {
     MemTable& services = db_.ServiceTable;
     const Field& favIdx = db_.service.favIdx;
-    FavouriteEditing favourites(db_, nav_, counters);
+    FavouriteEditing favourites(db_, nav_);
     int added = 0;
     const ControlsDetached detached(db_);
     for (const int code : serviceCodes) {

@@ -35,7 +35,7 @@ public:
 
     // Adds each service to the group; members already in it are left alone.
     // Returns how many were added.
-    int AddChannelsToGroup(const std::vector<int>& serviceCodes, int groupCode, FavCounters& counters);
+    int AddChannelsToGroup(const std::vector<int>& serviceCodes, int groupCode);
     // Sets a flag field ("IsSkip", "IsLock", "IsCas", "IsAc3") of each service.
     void SetChannelFlag(const std::vector<int>& serviceCodes, const QByteArray& field, bool on);
 

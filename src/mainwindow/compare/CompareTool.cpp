@@ -123,7 +123,6 @@ void CompareTool::BringOverItemClick()
     if (chosen.empty())
         return;
     dm::ops::BringOverOptions options = panel_->options();
-    options.counters = &file_.FavCount;
     if (panel_->beforeCurrentChannel())
         options.placeBefore = db_.ServiceTable.currentRow();
     dm::ops::BringOverSummary summary;

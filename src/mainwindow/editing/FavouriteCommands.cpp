@@ -48,18 +48,16 @@ std::vector<int> storedOrderAndMasks(dm::TDM_7xx& db)
 
 } // namespace
 
-FavouriteCommands::FavouriteCommands(dm::TDM_7xx& db, dm::Navigation& nav, dm::ops::FavCounters& counters,
-                                     PressedRows& pressed, const Controls& controls, EditingHooks hooks,
-                                     QObject* parent)
-    : QObject(parent), dm_(db), nav_(nav), counters_(counters), pressed_(pressed), c_(controls),
-      hooks_(std::move(hooks))
+FavouriteCommands::FavouriteCommands(dm::TDM_7xx& db, dm::Navigation& nav, PressedRows& pressed,
+                                     const Controls& controls, EditingHooks hooks, QObject* parent)
+    : QObject(parent), dm_(db), nav_(nav), pressed_(pressed), c_(controls), hooks_(std::move(hooks))
 {
     wireCommands();
 }
 
 dm::ops::FavouriteEditing FavouriteCommands::favouriteEditing()
 {
-    return dm::ops::FavouriteEditing(dm_, nav_, counters_);
+    return dm::ops::FavouriteEditing(dm_, nav_);
 }
 
 void FavouriteCommands::wireCommands()
@@ -190,7 +188,7 @@ bool FavouriteCommands::addChosenChannelsToGroup(int groupCode)
         StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить "))
             + ChosenRows::plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные каналы")), codes.size())
             + StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + group,
-        [&] { dm::ops::SelectionEditing(dm_, nav_).AddChannelsToGroup(codes, groupCode, counters_); });
+        [&] { dm::ops::SelectionEditing(dm_, nav_).AddChannelsToGroup(codes, groupCode); });
     channels->selectRowIds(rows);
     return true;
 }

@@ -26,9 +26,8 @@ public:
         std::array<ChannelPage*, 2> channelPages{}; // TabSheet3 (TV), TabSheet4 (radio)
         MainStatusBar* TBXStatusBar1 = nullptr;
     };
-    // `counters`: the file's numbering of each group's favourites.
-    FavouriteCommands(dm::TDM_7xx& db, dm::Navigation& nav, dm::ops::FavCounters& counters, PressedRows& pressed,
-                      const Controls& controls, EditingHooks hooks, QObject* parent);
+    FavouriteCommands(dm::TDM_7xx& db, dm::Navigation& nav, PressedRows& pressed, const Controls& controls,
+                      EditingHooks hooks, QObject* parent);
 
     void TBXSubmenuItem2Popup(); // "Добавить в группу фаворитов" opens
     void GrFavItemClick(int groupCode);
@@ -49,7 +48,6 @@ private:
 
     dm::TDM_7xx& dm_;
     dm::Navigation& nav_;
-    dm::ops::FavCounters& counters_;
     PressedRows& pressed_;
     Controls c_;
     EditingHooks hooks_;

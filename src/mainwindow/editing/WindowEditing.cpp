@@ -7,8 +7,8 @@
 #include "mainwindow/editing/RowCommands.h"
 #include "mainwindow/editing/TimerCommands.h"
 
-WindowEditing::WindowEditing(dm::TDM_7xx& db, dm::Navigation& nav, dm::ops::FavCounters& favCounters,
-                             const Controls& controls, const EditingHooks& hooks, QObject* parent)
+WindowEditing::WindowEditing(dm::TDM_7xx& db, dm::Navigation& nav, const Controls& controls, const EditingHooks& hooks,
+                             QObject* parent)
     : QObject(parent)
 {
     const Controls& c = controls;
@@ -16,8 +16,8 @@ WindowEditing::WindowEditing(dm::TDM_7xx& db, dm::Navigation& nav, dm::ops::FavC
                             {c.SatDBGrid, c.TpDBGrid, c.channelPages, c.TBXSpinEditItem3, c.TBXSpinEditItem4,
                              c.TBXItem18, c.menus, c.TBXStatusBar1},
                             hooks, this);
-    favourites_ = new FavouriteCommands(db, nav, favCounters, pressed_,
-                                        {c.menus, c.TabSheet6, c.channelPages, c.TBXStatusBar1}, hooks, this);
+    favourites_ = new FavouriteCommands(db, nav, pressed_, {c.menus, c.TabSheet6, c.channelPages, c.TBXStatusBar1},
+                                        hooks, this);
     timers_ = new TimerCommands(db, {c.menus, c.TabSheet5}, hooks, this);
     columnSorts_ = new ColumnSortCommands({c.SatDBGrid, c.TpDBGrid, c.channelPages[0]->grid, c.channelPages[1]->grid},
                                           hooks, this);

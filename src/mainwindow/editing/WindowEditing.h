@@ -44,9 +44,8 @@ public:
         MainStatusBar* TBXStatusBar1 = nullptr;
         FindField* findField = nullptr;
     };
-    // `favCounters`: the file's numbering of each group's favourites.
-    WindowEditing(dm::TDM_7xx& db, dm::Navigation& nav, dm::ops::FavCounters& favCounters, const Controls& controls,
-                  const EditingHooks& hooks, QObject* parent);
+    WindowEditing(dm::TDM_7xx& db, dm::Navigation& nav, const Controls& controls, const EditingHooks& hooks,
+                  QObject* parent);
 
     RowCommands& rows() { return *rows_; }
     FavouriteCommands& favourites() { return *favourites_; }

@@ -59,7 +59,7 @@ void WindowFiles::OpenFile(const QString& path)
     emit aboutToOpen();
     nav_.showWholeList();
     // A file the loader refuses must not cost the user the list already open.
-    const auto previousTables = dm_.snapshot();
+    const auto previousList = dm_.snapshot();
     const fdu::FileState previousFile = fdu_.state();
 
     fdu::FileResult result;
@@ -70,7 +70,7 @@ void WindowFiles::OpenFile(const QString& path)
             result = failureOf(currentExceptionText());
         }
         if (!result.ok()) {
-            dm_.restore(previousTables);
+            dm_.restore(previousList);
             fdu_.state() = previousFile;
         }
     });

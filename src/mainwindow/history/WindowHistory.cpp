@@ -9,16 +9,15 @@
 
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"
-#include "fdu/CFdu.h"
 
 #include <QMenu>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
-WindowHistory::WindowHistory(dm::TDM_7xx& dm, fdu::CFdu& file, dm::Navigation& nav, PendingEdits& pending,
-                             const UserSettings& settings, WindowDialogs& dialogs, Controls controls, Hooks hooks)
-    : QObject(controls.window), dm_(dm), fdu_(file), nav_(nav), pending_(pending), settings_(settings),
+WindowHistory::WindowHistory(dm::TDM_7xx& dm, dm::Navigation& nav, PendingEdits& pending, const UserSettings& settings,
+                             WindowDialogs& dialogs, Controls controls, Hooks hooks)
+    : QObject(controls.window), dm_(dm), nav_(nav), pending_(pending), settings_(settings),
       c_(controls), guarded_{dialogs, controls.window}, hooks_(std::move(hooks)), tracker_(dm)
 {
     buildUndoControls();
@@ -188,8 +187,7 @@ void WindowHistory::RedoItemClick()
 UndoDocument WindowHistory::captureDocument() const
 {
     const UndoDocument& previous = undo_.current();
-    return {dm::ops::DatabaseState::capture(dm_, previous.tables.get()), fdu_.FavCount,
-            hooks_.sortMarks ? hooks_.sortMarks() : nullptr};
+    return {dm::ListSnapshot::capture(dm_, previous.list.get()), hooks_.sortMarks ? hooks_.sortMarks() : nullptr};
 }
 
 UndoView WindowHistory::captureView() const
@@ -213,7 +211,7 @@ UndoView WindowHistory::captureView() const
 void WindowHistory::showState(const UndoDocument& document, const UndoView& view)
 {
     const auto tables = dm_.dataTables();
-    const dm::ops::DatabaseState::Tables changed = document.tables->tablesDifferingFrom(dm_);
+    const dm::ListSnapshot::Tables changed = document.list->tablesDifferingFrom(dm_);
     const auto attach = [&] {
         for (size_t i = 0; i < tables.size(); ++i)
             if (changed[i])
@@ -224,10 +222,9 @@ void WindowHistory::showState(const UndoDocument& document, const UndoView& view
         if (changed[i])
             tables[i]->disableControls();
     try {
-        document.tables->restoreInto(dm_, changed);
-        fdu_.FavCount = document.favCount;
+        document.list->restoreInto(dm_, changed);
         for (size_t i = 0; i < tables.size(); ++i) {
-            const dm::ops::DatabaseState::Sort sort = document.tables->sortOf(i);
+            const dm::MemTable::SortOrder sort = document.list->sortOf(i);
             if (tables[i]->sortFields() != sort.fields || tables[i]->sortDescending() != sort.descending)
                 tables[i]->sortOn(sort.fields, sort.descending);
             if (changed[i] || tables[i]->filter() != view.filters[i])

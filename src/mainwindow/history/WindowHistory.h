@@ -21,9 +21,6 @@ namespace dm {
 class Navigation;
 class TDM_7xx;
 }
-namespace fdu {
-class CFdu;
-}
 
 // The undo history of the open list: every command runs as a step
 // (undoableStep) that keeps the whole list as it was after it; changes posted
@@ -47,8 +44,8 @@ public:
         std::function<std::shared_ptr<const ColumnSortMarks>()> sortMarks;
         std::function<void(const ColumnSortMarks*)> showSortMarks;
     };
-    WindowHistory(dm::TDM_7xx& dm, fdu::CFdu& file, dm::Navigation& nav, PendingEdits& pending,
-                  const UserSettings& settings, WindowDialogs& dialogs, Controls controls, Hooks hooks);
+    WindowHistory(dm::TDM_7xx& dm, dm::Navigation& nav, PendingEdits& pending, const UserSettings& settings,
+                  WindowDialogs& dialogs, Controls controls, Hooks hooks);
 
     // Runs `change` as one step the user can undo and redo, named `caption` in the
     // "Правка" menu ("удалить спутник Hot Bird 13E"). A step is kept only when the
@@ -94,7 +91,6 @@ private:
     bool fileOpen() const { return hooks_.fileOpen(); }
 
     dm::TDM_7xx& dm_;
-    fdu::CFdu& fdu_;
     dm::Navigation& nav_;
     PendingEdits& pending_;
     const UserSettings& settings_;

@@ -55,7 +55,6 @@ void ListTools::ReferenceOrderItemClick()
 
     dm::ops::ReferenceOrderOptions options;
     options.copyFavourites = menu_->CopyFavouritesItem->isChecked();
-    options.counters = &file_.FavCount;
     dm::ops::ReferenceOrderSummary summary;
     // One step of the history, whatever it moved.
     hooks_.undoableStep(

@@ -4,8 +4,8 @@
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/scan/ImportPreview.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/Navigation.h"
-#include "datamodule/operations/DatabaseState.h"
 #include "scantables/TransponderImport.h"
 
 #include <QAction>
@@ -39,7 +39,7 @@ void SatelliteListCommand::AddFromListItemClick()
     }
     QString doesNotFit;
     hooks_.undoableStep(importStepName(plan), [&] {
-        const auto before = dm::ops::DatabaseState::capture(db_);
+        const auto before = dm::ListSnapshot::capture(db_);
         scan::applyImport(db_, plan);
         doesNotFit = scan::saveFitRefusal(file_, db_);
         if (!doesNotFit.isEmpty())

@@ -86,7 +86,7 @@ TEST_F(FavouritesTest, ChoosingAGroupAddsOneFavouriteAndOneBit)
     EXPECT_EQ(serviceMask(QStringLiteral("Amos 2")), 2);
     EXPECT_TRUE(boldInTvGrid(QStringLiteral("Amos 2")));
     // "Музыка" counted three favourites at the load (both kinds): the new one is number 4.
-    EXPECT_EQ(w().fdu().FavCount[1], 4u);
+    EXPECT_EQ(db().FavCount[1], 4u);
     showGroup(QStringLiteral("Музыка"));
     EXPECT_EQ(shownFavourites(tvFavourites()), QStringList({"Hotbird 1", "Astra 1", "Amos 2"}));
     EXPECT_EQ(shownNumbers(tvFavourites()).last(), QStringLiteral("4"));
@@ -113,7 +113,7 @@ TEST_F(FavouritesTest, RemovingTheLastMembershipMakesTheChannelPlain)
 
     EXPECT_EQ(shownFavourites(tvFavourites()), QStringList({"Hotbird 1"}));
     EXPECT_EQ(serviceMask(QStringLiteral("Amos 1")), 0);
-    EXPECT_EQ(w().fdu().FavCount[0], 2u);
+    EXPECT_EQ(db().FavCount[0], 2u);
     showTab(Tv);
     EXPECT_FALSE(boldInTvGrid(QStringLiteral("Amos 1")));
     EXPECT_TRUE(boldInTvGrid(QStringLiteral("Hotbird 1")));

@@ -104,6 +104,8 @@ TEST_F(WindowFileCommands, ARefusedOpenKeepsTheListThatWasOpen)
     harness.dm().SatelliteTable.last();
     w.FilterBySatellite();
     ASSERT_FALSE(harness.dm().TrTable.filter().isEmpty());
+    const dm::FavCounters favouritesNumbered = harness.dm().FavCount;
+    ASSERT_NE(favouritesNumbered, dm::FavCounters{});
 
     w.OpenFile(bad);
 
@@ -115,6 +117,7 @@ TEST_F(WindowFileCommands, ARefusedOpenKeepsTheListThatWasOpen)
     EXPECT_EQ(tvChannels(), QStringList({"Первый", "Amos Two", "Hotbird TV", "Astra TV"}));
     EXPECT_EQ(harness.dm().SatelliteTable.totalCount(), 4);
     EXPECT_EQ(harness.dm().FavTable.totalCount(), 3);
+    EXPECT_EQ(harness.dm().FavCount, favouritesNumbered) << "a favourite added next goes on from the kept list's";
     EXPECT_FALSE(w.filterChecked());
     EXPECT_EQ(harness.dm().TrTable.filter(), QString()) << "no satellite filter left behind an unchecked toggle";
 

@@ -60,5 +60,5 @@ protected:
     NavigationSteps steps{nav};
     ListBuilder list{db};
     // The favourite numbers the commands go on from: those of the favourites built.
-    dm::ops::FavCounters& counters = list.favouriteCounters();
+    dm::FavCounters& counters = db.FavCount;
 };

@@ -74,7 +74,7 @@ int ListBuilder::channel(const QByteArray& name, int typCh, int transponder, int
 int ListBuilder::favourite(int group, int channel)
 {
     const int typCh = get(db_.ServiceTable, channel, "TypCh").toInt();
-    const auto number = int(++favouriteCounters_.at(size_t(group)));
+    const auto number = int(++db_.FavCount.at(size_t(group)));
     return postNew(db_.FavTable, [&](dm::MemTable& t) {
         t["GroupFav_Code"].setAsInteger(group);
         t["Service_Code"].setAsInteger(channel);

@@ -29,8 +29,6 @@ public:
     // A favourite as the loader makes it: numbered by the group's counter.
     int favourite(int group, int channel);
     int timer(int days);
-    // The next favourite number of each group, as the favourite commands keep it.
-    dm::ops::FavCounters& favouriteCounters() { return favouriteCounters_; }
 
     // Sets one field of the row with `code`, whatever the filter (an invalid value clears it).
     void set(dm::MemTable& table, int code, const char* field, const QVariant& value);
@@ -41,5 +39,4 @@ public:
 
 private:
     dm::TDM_7xx& db_;
-    dm::ops::FavCounters favouriteCounters_{};
 };

@@ -249,9 +249,9 @@ TEST(Load, FileSizeFollowsTheFileAndResetKeepsTheKeptBlocks)
     FduHarness h;
     ASSERT_TRUE(h.open(FduBuilder().plain(id::Version, QByteArray("V", 2)).fileSize(70000).build()).ok());
     EXPECT_EQ(h.file.FileSize, 70000u);
-    h.file.FavCount[4] = 2;
+    h.db.FavCount[4] = 2;
     h.file.Reset();
-    EXPECT_EQ(h.file.FavCount[4], 0u);
+    EXPECT_EQ(h.db.FavCount[4], 0u);
     EXPECT_EQ(h.file.Version, QByteArray("V"));
     EXPECT_EQ(h.file.FileSize, 70000u);
 }

@@ -55,7 +55,7 @@ TEST(FavouriteGroups, MasksBecomeEntriesNumberedAcrossBothTypes)
     h.db.ServiceTable.first();
     h.db.ServiceTable.next();
     EXPECT_EQ(h.db.FavTable["Service_Code"].asInteger(), h.db.ServiceTable["Code"].asInteger());
-    EXPECT_EQ(h.file.FavCount[1], 4u);
+    EXPECT_EQ(h.db.FavCount[1], 4u);
 }
 
 TEST(FavouriteGroups, TheBlockGivesSixteenGroupsWithTheirNames)

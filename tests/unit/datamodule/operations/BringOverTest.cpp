@@ -2,8 +2,8 @@
 // properties of paired channels, timers, the limits that refuse it all.
 #include "ListBuilder.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/operations/BringOver.h"
-#include "datamodule/operations/DatabaseState.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ TEST_F(BringOverTest, NewChannelsComeWithTheirTransponderSatelliteAndLnbSettings
     other.set(otherDb.ServiceTable, 0, "AudioPid", 512);
     other.set(otherDb.ServiceTable, 0, "IsLock", true);
     open.channel("Here", Tv, Tp, 1);
-    const auto otherBefore = dm::ops::DatabaseState::capture(otherDb);
+    const auto otherBefore = dm::ListSnapshot::capture(otherDb);
 
     const BringOverSummary s = bring({});
 
@@ -97,7 +97,7 @@ TEST_F(BringOverTest, NewChannelsComeWithTheirTransponderSatelliteAndLnbSettings
     EXPECT_EQ(ListBuilder::column(db.ServiceTable, "AudioPid"), QStringLiteral("0 512 0"));
     EXPECT_EQ(ListBuilder::column(db.ServiceTable, "IsLock"), QStringLiteral(" true "));
     // Only read: the other list is as it was.
-    EXPECT_TRUE(otherBefore->sameContent(*dm::ops::DatabaseState::capture(otherDb)));
+    EXPECT_TRUE(otherBefore->sameContent(*dm::ListSnapshot::capture(otherDb)));
     // Compared again, the lists hold the same channels now.
     EXPECT_EQ(ListComparer::Compare(db, otherDb).count(CompareKind::Tv, CompareCategory::OnlyOther), 0);
 }
@@ -184,7 +184,7 @@ TEST_F(BringOverTest, ABrokenFileLimitRefusesEverythingAndChangesNothing)
          Refusal::ListTooLarge},
     };
     for (const Case& c : cases) {
-        const auto before = dm::ops::DatabaseState::capture(db);
+        const auto before = dm::ListSnapshot::capture(db);
         BringOverInput input;
         c.limit(input);
 
@@ -193,7 +193,7 @@ TEST_F(BringOverTest, ABrokenFileLimitRefusesEverythingAndChangesNothing)
         EXPECT_EQ(s.refused, c.refusal) << c.what;
         EXPECT_EQ(s.channelsAdded, 0) << c.what;
         EXPECT_FALSE(BringOver::RefusalText(s.refused).isEmpty()) << c.what;
-        EXPECT_TRUE(before->sameContent(*dm::ops::DatabaseState::capture(db))) << c.what;
+        EXPECT_TRUE(before->sameContent(*dm::ListSnapshot::capture(db))) << c.what;
     }
 }
 
@@ -215,8 +215,6 @@ TEST_F(BringOverTest, PairedChannelsTakeTheChosenPropertiesOnly)
     options.flags = true;
     options.favourites = true;
     options.order = true;
-    dm::ops::FavCounters counters{};
-    options.counters = &counters;
 
     const BringOverSummary s = bring(options);
 
@@ -231,8 +229,8 @@ TEST_F(BringOverTest, PairedChannelsTakeTheChosenPropertiesOnly)
     EXPECT_EQ(ListBuilder::column(db.GroupFavTable, "N"), QStringLiteral("1 2"));
     EXPECT_EQ(ListBuilder::column(db.ServiceTable, "FavIdx"), QStringLiteral("2 1 3"));
     EXPECT_EQ(ListBuilder::column(db.FavTable, "Service_Code"), QStringLiteral("2 1 0 0"));
-    EXPECT_EQ(counters[0], 2u);
-    EXPECT_EQ(counters[1], 2u);
+    EXPECT_EQ(db.FavCount[0], 2u);
+    EXPECT_EQ(db.FavCount[1], 2u);
     EXPECT_TRUE(ListComparer::Compare(db, otherDb).same());
 }
 

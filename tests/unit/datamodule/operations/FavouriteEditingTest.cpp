@@ -52,7 +52,7 @@ protected:
     std::string shown() { return column(db.FavTable, "SeviceName"); }
     std::string numbers() { return column(db.FavTable, "N"); }
 
-    FavouriteEditing editing{db, nav, counters};
+    FavouriteEditing editing{db, nav};
     int t1 = 0, t2 = 0, t3 = 0, r1 = 0, t4 = 0, r2 = 0, g1 = 0, g2 = 0, g3 = 0;
 };
 
@@ -140,7 +140,7 @@ TEST_F(FavouriteEditingTest, RemovingWithNoFavouriteShownDoesNothing)
 {
     showGroup(g3);
     ASSERT_TRUE(db.FavTable.isEmpty());
-    const dm::ops::FavCounters before = counters;
+    const dm::FavCounters before = counters;
     editing.RemoveFavourite();
     EXPECT_EQ(counters, before);
 }

@@ -136,10 +136,10 @@ TEST_F(ReferenceOrderTest, CopiedFavouritesGoToGroupsOfTheSameNameElseTheSamePos
     ref.group("Extra");                                         // N 5 -> no group here
     ref.channel("B", Tv, refTpA, 2, 0x10);                      // Extra only
     ref.channel("A", Tv, refTpA, 1, 0x1 | 0x4);                 // Sport and Cinema
-    dm::ops::FavCounters counters{};
+    dm::FavCounters& counters = db.FavCount;
     counters.fill(99);
 
-    const ReferenceOrderSummary s = ReferenceOrder(db, reference).Apply({true, &counters});
+    const ReferenceOrderSummary s = ReferenceOrder(db, reference).Apply({true});
 
     EXPECT_EQ(names(), QStringLiteral("B A E"));
     EXPECT_EQ(s.favouritesChanged, 2);

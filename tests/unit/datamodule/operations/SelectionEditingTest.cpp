@@ -138,9 +138,9 @@ TEST_F(SelectionDeleteTest, ChannelsGoAndTheFilterStays)
 TEST_F(SelectionDeleteTest, ChannelsJoinAGroupOnceEach)
 {
     const int sport = addGroup("Sport");
-    EXPECT_EQ(editing.AddChannelsToGroup({1, 3}, news, counters), 1) << "D is in News already";
+    EXPECT_EQ(editing.AddChannelsToGroup({1, 3}, news), 1) << "D is in News already";
     EXPECT_EQ(valueOf(db.ServiceTable, 1, "FavIdx"), 1);
-    EXPECT_EQ(editing.AddChannelsToGroup({0, 1, 3}, sport, counters), 3);
+    EXPECT_EQ(editing.AddChannelsToGroup({0, 1, 3}, sport), 3);
     EXPECT_EQ(valueOf(db.ServiceTable, 0, "FavIdx"), 3);
     EXPECT_EQ(valueOf(db.ServiceTable, 3, "FavIdx"), 3);
 }

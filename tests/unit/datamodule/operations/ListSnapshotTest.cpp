@@ -1,14 +1,14 @@
-#include "datamodule/operations/DatabaseState.h"
+#include "datamodule/ListSnapshot.h"
 #include "CommandTest.h"
 
 #include <algorithm>
 #include <functional>
 
-using dm::ops::DatabaseState;
+using dm::ListSnapshot;
 
 namespace {
 
-class DatabaseStateTest : public CommandTest {
+class ListSnapshotTest : public CommandTest {
 protected:
     void SetUp() override
     {
@@ -16,7 +16,7 @@ protected:
         const int tp = addTransponder(sat, 11000);
         for (const char* name : {"A", "B", "C"})
             addService(name, Tv, tp, sat);
-        before = DatabaseState::capture(db);
+        before = ListSnapshot::capture(db);
     }
     void rename(int code, const char* name)
     {
@@ -25,11 +25,11 @@ protected:
         db.ServiceTable["Name"].setAsString(name);
         db.ServiceTable.post();
     }
-    bool unchanged() { return DatabaseState::capture(db, before.get())->sameContent(*before); }
-    std::shared_ptr<const DatabaseState> before;
+    bool unchanged() { return ListSnapshot::capture(db, before.get())->sameContent(*before); }
+    std::shared_ptr<const ListSnapshot> before;
 };
 
-TEST_F(DatabaseStateTest, TellsAChangeOfTheListFromAChangeOfTheView)
+TEST_F(ListSnapshotTest, TellsAChangeOfTheListFromAChangeOfTheView)
 {
     db.ServiceTable.setFilter(QStringLiteral("TypCh=0"));
     db.ServiceTable.sortOn(QStringLiteral("Name"), true);
@@ -49,9 +49,13 @@ TEST_F(DatabaseStateTest, TellsAChangeOfTheListFromAChangeOfTheView)
     EXPECT_TRUE(unchanged()) << "back in the order it had";
     db.SatNameCache[7] = "Gone";
     EXPECT_FALSE(unchanged()) << "the caches name deleted rows";
+    db.SatNameCache[7] = QByteArray();
+    ASSERT_TRUE(unchanged());
+    ++db.FavCount[2];
+    EXPECT_FALSE(unchanged()) << "the counters number the next favourite of a group";
 }
 
-TEST_F(DatabaseStateTest, PutsRowsOrderAndCachesBack)
+TEST_F(ListSnapshotTest, PutsRowsOrderAndCachesBack)
 {
     rename(0, "Z");
     ASSERT_TRUE(db.SatelliteTable.locateCode(0));
@@ -59,18 +63,20 @@ TEST_F(DatabaseStateTest, PutsRowsOrderAndCachesBack)
     db.SatNameCache[0] = "Other";
     db.ServiceTable.append();
     db.ServiceTable.post();
+    db.FavCount.fill(9);
 
     before->restoreInto(db);
     EXPECT_EQ(allServices(), "A B C");
     EXPECT_EQ(names(db.SatelliteTable), "Astra");
     EXPECT_EQ(db.SatNameCache[0], QByteArray("Astra"));
+    EXPECT_EQ(db.FavCount, dm::FavCounters{});
     EXPECT_TRUE(unchanged());
     db.ServiceTable.append();
     db.ServiceTable.post();
     EXPECT_EQ(valueOf(db.ServiceTable, 3, "N"), 4) << "the Code counter came back too";
 }
 
-TEST_F(DatabaseStateTest, NamesTheTablesAnUndoMustPutBack)
+TEST_F(ListSnapshotTest, NamesTheTablesAnUndoMustPutBack)
 {
     const auto index = [this](const dm::MemTable& table) {
         const auto tables = db.dataTables();
@@ -101,15 +107,15 @@ TEST_F(DatabaseStateTest, NamesTheTablesAnUndoMustPutBack)
         SCOPED_TRACE(c.name);
         before->restoreInto(db);
         c.change();
-        DatabaseState::Tables expected{};
+        ListSnapshot::Tables expected{};
         for (const dm::MemTable* table : c.differing)
             expected[index(*table)] = true;
-        const DatabaseState::Tables differing = before->tablesDifferingFrom(db);
+        const ListSnapshot::Tables differing = before->tablesDifferingFrom(db);
         EXPECT_EQ(differing, expected);
 
         before->restoreInto(db, differing);
         EXPECT_TRUE(unchanged());
-        EXPECT_EQ(before->tablesDifferingFrom(db), DatabaseState::Tables{});
+        EXPECT_EQ(before->tablesDifferingFrom(db), ListSnapshot::Tables{});
     }
 }
 
