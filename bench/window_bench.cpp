@@ -5,11 +5,11 @@
 // driven through its handlers and its controls' object names.
 #include "LargeList.h"
 #include "RatioSummary.h"
-#include "mainwindow/ProblemsPanel.h"
 #include "mainwindow/TfrmMain.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/compare/CompareTool.h"
 #include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/listtools/ProblemsPanel.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"

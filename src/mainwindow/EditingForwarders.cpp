@@ -3,10 +3,10 @@
 
 #include "mainwindow/editing/ColumnSortCommands.h"
 #include "mainwindow/editing/FavouriteCommands.h"
-#include "mainwindow/editing/FindFilter.h"
 #include "mainwindow/editing/RowCommands.h"
 #include "mainwindow/editing/TimerCommands.h"
 #include "mainwindow/editing/WindowEditing.h"
+#include "mainwindow/find/FindFilter.h"
 
 void TfrmMain::TBXItem16Click()
 {

@@ -2,12 +2,12 @@
 // about box.
 #include "mainwindow/TfrmMain.h"
 
-#include "mainwindow/AboutText.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/ProgramIcon.h"
 #include "mainwindow/WindowDialogs.h"
-#include "mainwindow/WindowTitle.h"
 #include "mainwindow/files/WindowFiles.h"
+#include "mainwindow/frame/AboutText.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/frame/ProgramIcon.h"
+#include "mainwindow/frame/WindowTitle.h"
 #include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/listtools/ListTools.h"
 #include "mainwindow/platform/FileAssociation.h"

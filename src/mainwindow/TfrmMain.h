@@ -22,9 +22,9 @@
 // Lifecycle.cpp: create, show and close, the tray, "По умолчанию", "?".
 
 #include "mainwindow/GuardedCall.h"
-#include "mainwindow/LanguageSettings.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/MainWindowEnvironment.h"
+#include "mainwindow/settings/LanguageSettings.h"
 
 #include "datamodule/Navigation.h"
 

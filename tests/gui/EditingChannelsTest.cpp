@@ -3,8 +3,8 @@
 // panel and tab toolbars.
 #include "EditingFixture.h"
 
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/frame/MainStatusBar.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
 #include "mainwindow/grid/DBLookupComboboxEh.h"
 

@@ -18,12 +18,12 @@
 #include "TestData.h"
 #include "WindowOnListFixture.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/EditingMenus.h"
-#include "mainwindow/FavouritesPage.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/SpinEditItem.h"
-#include "mainwindow/TimersPage.h"
+#include "mainwindow/editing/EditingMenus.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/frame/SpinEditItem.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include "datamodule/Cp1251.h"
 

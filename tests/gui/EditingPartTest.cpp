@@ -2,9 +2,9 @@
 // with hooks that stand in for the undo history.
 #include "EditingFixture.h"
 
-#include "mainwindow/MainStatusBar.h"
 #include "mainwindow/editing/PressedRows.h"
 #include "mainwindow/editing/RowCommands.h"
+#include "mainwindow/frame/MainStatusBar.h"
 
 #include <QAction>
 

@@ -2,9 +2,9 @@
 // editors of the timer grid (time, date, channel list, type picture).
 #include "EditingFixture.h"
 
-#include "mainwindow/TimerGridDelegate.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
 #include "mainwindow/grid/TableModel.h"
+#include "mainwindow/pages/TimerGridDelegate.h"
 
 #include <QComboBox>
 #include <QDateEdit>

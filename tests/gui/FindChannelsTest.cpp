@@ -3,8 +3,8 @@
 // filters, with the count of matches in the status bar.
 #include "EditingFixture.h"
 
-#include "mainwindow/FindField.h"
-#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/find/FindField.h"
+#include "mainwindow/frame/MainStatusBar.h"
 
 namespace editing {
 namespace {

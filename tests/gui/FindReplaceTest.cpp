@@ -4,7 +4,7 @@
 #include "EditingFixture.h"
 
 #include "GuiApp.h"
-#include "mainwindow/FindReplaceDialog.h"
+#include "mainwindow/find/FindReplaceDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -6,8 +6,8 @@
 #include "WindowWidgets.h"
 #include "mainwindow/MainWindowEnvironment.h"
 #include "mainwindow/TfrmMain.h"
-#include "mainwindow/UndoStack.h"
 #include "mainwindow/WindowDialogs.h"
+#include "mainwindow/history/UndoStack.h"
 #include "mainwindow/platform/FileAssociation.h"
 #include "mainwindow/platform/FixedRemovableDrives.h"
 

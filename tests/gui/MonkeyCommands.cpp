@@ -3,7 +3,7 @@
 // would use.
 #include "MonkeyFixture.h"
 
-#include "mainwindow/FindField.h"
+#include "mainwindow/find/FindField.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
 

@@ -5,7 +5,7 @@
 
 #include "EditingFixture.h"
 
-#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/frame/MainStatusBar.h"
 #include "mainwindow/grid/TableModel.h"
 
 #include <QHeaderView>

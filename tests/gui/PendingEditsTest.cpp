@@ -4,8 +4,8 @@
 // being typed, and the status bar counts follow every change.
 #include "EditingFixture.h"
 
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/ProblemsPanel.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/listtools/ProblemsPanel.h"
 
 #include "fdu/ReceiverCharset.h"
 

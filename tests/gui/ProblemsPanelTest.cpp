@@ -3,8 +3,8 @@
 // the count in the status bar, and the double click that shows a problem's record.
 #include "ProblemsFixture.h"
 
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/MainToolbar.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/frame/MainToolbar.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
 
 #include <QRandomGenerator>

@@ -5,8 +5,8 @@
 // The window speaks Russian here, the file layer's messages included.
 #include "EditingFixture.h"
 
-#include "mainwindow/EditingMenus.h"
-#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/editing/EditingMenus.h"
+#include "mainwindow/frame/MainStatusBar.h"
 #include "mainwindow/scan/SatelliteListDialog.h"
 
 #include "scantables/InstalledTables.h"

@@ -4,8 +4,8 @@
 // and flagged, each in one step of the undo history.
 #include "EditingFixture.h"
 
-#include "mainwindow/UndoStack.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/history/UndoStack.h"
 
 namespace editing {
 namespace {

@@ -4,8 +4,8 @@
 // the number of steps.
 #include "EditingFixture.h"
 
-#include "mainwindow/UndoStack.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/history/UndoStack.h"
 
 #include <QKeySequence>
 #include <QSignalSpy>

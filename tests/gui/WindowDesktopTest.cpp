@@ -3,12 +3,12 @@
 // the file went, and the last list can come back at start when the user asks for it.
 #include "MainWindowHarness.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolbar.h"
 #include "mainwindow/files/OpenListLock.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/MainToolbar.h"
 #include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
+#include "mainwindow/pages/ChannelPage.h"
 #include "mainwindow/platform/ScreenFit.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "MainWindowHarness.h"
 #include "SmallChannelList.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/MainToolbar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/pages/ChannelPage.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // by keys alone.
 #include "EditingFixture.h"
 
-#include "mainwindow/DockablePanel.h"
+#include "mainwindow/frame/DockablePanel.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
 #include "mainwindow/grid/DBLookupComboboxEh.h"
 #include "mainwindow/listtools/ListToolsMenu.h"

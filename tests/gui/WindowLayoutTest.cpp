@@ -2,16 +2,16 @@
 // status bar, and what is enabled before a file is open.
 #include "MainWindowHarness.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/SpinEditItem.h"
-#include "mainwindow/TimersPage.h"
-#include "mainwindow/WindowTitle.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/frame/SpinEditItem.h"
+#include "mainwindow/frame/WindowTitle.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
 #include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/grid/DBLookupComboboxEh.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include <QCoreApplication>
 #include <QDockWidget>

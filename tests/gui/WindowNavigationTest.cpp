@@ -4,12 +4,12 @@
 #include "SmallChannelList.h"
 #include "WindowOnListFixture.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/FavouritesPage.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/SpinEditItem.h"
 #include "mainwindow/editing/PressedRows.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/frame/SpinEditItem.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

@@ -4,8 +4,8 @@
 
 #include "MainWindowHarness.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/MainToolbar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/pages/ChannelPage.h"
 
 #include <QTabWidget>
 

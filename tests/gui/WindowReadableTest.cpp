@@ -3,12 +3,12 @@
 // maximised, the channel area takes the extra width.
 #include "MainWindowHarness.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/FavouritesPage.h"
-#include "mainwindow/TimersPage.h"
+#include "mainwindow/frame/DockablePanel.h"
 #include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/grid/TableModel.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

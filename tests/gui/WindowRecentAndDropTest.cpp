@@ -2,8 +2,8 @@
 #include "MainWindowHarness.h"
 #include "SmallChannelList.h"
 
-#include "mainwindow/MainToolbar.h"
 #include "mainwindow/files/RecentFiles.h"
+#include "mainwindow/frame/MainToolbar.h"
 
 #include <QCoreApplication>
 #include <QDir>

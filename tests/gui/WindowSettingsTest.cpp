@@ -1,9 +1,9 @@
 // "Quorvan.ini": what closing writes and what the next start restores.
 #include "MainWindowHarness.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
+#include "mainwindow/frame/DockablePanel.h"
 #include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/pages/ChannelPage.h"
 #include "mainwindow/platform/FormStorage.h"
 
 #include <QDir>

@@ -4,10 +4,10 @@
 #include "SmallChannelList.h"
 
 #include "datamodule/TDM_7xx.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/SpinEditItem.h"
-#include "mainwindow/TimersPage.h"
+#include "mainwindow/frame/SpinEditItem.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include <QDockWidget>
 #include <QSignalSpy>

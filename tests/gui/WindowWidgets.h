@@ -2,19 +2,19 @@
 // The main window's controls, found by their objectName as a test reaches them;
 // a control that is not there fails the test instead of crashing it.
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/EditingMenus.h"
-#include "mainwindow/FavouritesPage.h"
-#include "mainwindow/FindField.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/ProblemsPanel.h"
-#include "mainwindow/SpinEditItem.h"
-#include "mainwindow/TimersPage.h"
+#include "mainwindow/editing/EditingMenus.h"
+#include "mainwindow/find/FindField.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/frame/SpinEditItem.h"
 #include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/grid/DBLookupComboboxEh.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
+#include "mainwindow/listtools/ProblemsPanel.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include <QAction>
 #include <QMenu>

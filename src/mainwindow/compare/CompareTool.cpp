@@ -1,9 +1,9 @@
 #include "mainwindow/compare/CompareTool.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/compare/ComparePanel.h"
+#include "mainwindow/editing/PendingEdits.h"
 
 #include "datamodule/Cp1251.h"
 #include "datamodule/TDM_7xx.h"

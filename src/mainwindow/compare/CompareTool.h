@@ -1,6 +1,6 @@
 #pragma once
 #include "mainwindow/GuardedCall.h"
-#include "mainwindow/StepCaption.h"
+#include "mainwindow/history/StepCaption.h"
 
 #include <QObject>
 #include <QTimer>

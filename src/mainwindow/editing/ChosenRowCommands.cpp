@@ -6,12 +6,12 @@
 #include "mainwindow/editing/RowCommands.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/MainStatusBar.h"
 #include "mainwindow/editing/ChosenRows.h"
 #include "mainwindow/editing/MoveFeedback.h"
+#include "mainwindow/frame/MainStatusBar.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
 #include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/pages/ChannelPage.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/SelectionEditing.h"

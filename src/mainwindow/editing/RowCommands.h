@@ -1,6 +1,6 @@
 #pragma once
-#include "mainwindow/StepCaption.h"
 #include "mainwindow/editing/EditingHooks.h"
+#include "mainwindow/history/StepCaption.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 #include "mainwindow/editing/TimerCommands.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/EditingMenus.h"
-#include "mainwindow/TimersPage.h"
+#include "mainwindow/editing/EditingMenus.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/TimerEditing.h"

@@ -1,11 +1,11 @@
 #include "mainwindow/editing/WindowEditing.h"
 
-#include "mainwindow/ChannelPage.h"
 #include "mainwindow/editing/ColumnSortCommands.h"
 #include "mainwindow/editing/FavouriteCommands.h"
-#include "mainwindow/editing/FindFilter.h"
 #include "mainwindow/editing/RowCommands.h"
 #include "mainwindow/editing/TimerCommands.h"
+#include "mainwindow/find/FindFilter.h"
+#include "mainwindow/pages/ChannelPage.h"
 
 WindowEditing::WindowEditing(dm::TDM_7xx& db, dm::Navigation& nav, dm::ops::FavCounters& favCounters,
                              const Controls& controls, const EditingHooks& hooks, QObject* parent)

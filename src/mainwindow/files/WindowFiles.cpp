@@ -2,13 +2,13 @@
 #include "mainwindow/files/WindowFiles.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/CurrentRows.h"
-#include "mainwindow/MainToolbar.h"
 #include "mainwindow/MainWindowEnvironment.h"
-#include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
-#include "mainwindow/WindowTitle.h"
+#include "mainwindow/editing/PendingEdits.h"
 #include "mainwindow/files/OpenListLock.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/frame/WindowTitle.h"
+#include "mainwindow/navigation/CurrentRows.h"
 #include "mainwindow/platform/RemovableDrives.h"
 #include "mainwindow/settings/UserSettings.h"
 

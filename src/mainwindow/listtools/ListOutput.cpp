@@ -2,9 +2,9 @@
 #include "mainwindow/listtools/ListTools.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
+#include "mainwindow/editing/PendingEdits.h"
+#include "mainwindow/frame/MainStatusBar.h"
 #include "mainwindow/listtools/ChannelListPrinter.h"
 
 #include "datamodule/TDM_7xx.h"

@@ -3,12 +3,12 @@
 #include "mainwindow/listtools/ListTools.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/PendingEdits.h"
-#include "mainwindow/ProblemsPanel.h"
 #include "mainwindow/WindowDialogs.h"
+#include "mainwindow/editing/PendingEdits.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/MainToolbar.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
+#include "mainwindow/listtools/ProblemsPanel.h"
 
 #include <QMainWindow>
 #include <QStyle>

@@ -1,7 +1,7 @@
 #pragma once
 #include "mainwindow/GuardedCall.h"
-#include "mainwindow/LanguageSettings.h"
-#include "mainwindow/StepCaption.h"
+#include "mainwindow/history/StepCaption.h"
+#include "mainwindow/settings/LanguageSettings.h"
 
 #include <QObject>
 

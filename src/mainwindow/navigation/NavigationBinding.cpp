@@ -2,10 +2,10 @@
 // (dm::Navigation), which the tab controls and "Фильтр" are bound to; bold rows.
 #include "mainwindow/navigation/NavigationBinding.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/frame/DockablePanel.h"
 #include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
 
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"

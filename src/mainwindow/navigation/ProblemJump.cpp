@@ -1,10 +1,10 @@
 // NavigationBinding: the way from a problem to its record.
 #include "mainwindow/navigation/NavigationBinding.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/frame/DockablePanel.h"
 #include "mainwindow/grid/DBGridEh.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
 
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"

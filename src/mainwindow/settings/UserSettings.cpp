@@ -1,7 +1,7 @@
 #include "mainwindow/settings/UserSettings.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/DockablePanel.h"
+#include "mainwindow/frame/DockablePanel.h"
 #include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/platform/FormStorage.h"
 #include "mainwindow/platform/SettingsFile.h"
