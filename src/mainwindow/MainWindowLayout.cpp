@@ -282,3 +282,23 @@ void TfrmMain::buildFindField()
     focusFind->setObjectName(QStringLiteral("FindShortcut"));
     connect(focusFind, &QShortcut::activated, this, [this] { ui_.findField->focusForTyping(); });
 }
+
+void TfrmMain::TBXItem3Click()
+{
+    for (DockablePanel* panel : ui_.panels()) {
+        panel->setFloating(false);
+        removeDockWidget(panel);
+    }
+    addDockWidget(Qt::LeftDockWidgetArea, ui_.TBXDockablePanel4);
+    splitDockWidget(ui_.TBXDockablePanel4, ui_.TBXDockablePanel2, Qt::Horizontal);
+    splitDockWidget(ui_.TBXDockablePanel4, ui_.TBXDockablePanel1, Qt::Vertical);
+    for (DockablePanel* panel : {ui_.TBXDockablePanel4, ui_.TBXDockablePanel2, ui_.TBXDockablePanel1})
+        panel->show();
+    // Wide enough for the satellites' and most of the transponders' columns, and
+    // leaving the channel area room for its four tab captions.
+    resizeDocks({ui_.TBXDockablePanel4, ui_.TBXDockablePanel2}, {240, 330}, Qt::Horizontal);
+    resizeDocks({ui_.TBXDockablePanel4, ui_.TBXDockablePanel1}, {260, 200}, Qt::Vertical);
+    // The grids' columns too: all shown, none at a width of the user's.
+    for (grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
+        g->resetColumnsLayout();
+}

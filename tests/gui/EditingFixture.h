@@ -168,7 +168,8 @@ protected:
     // Saves over the open file and starts the program again on it.
     void saveAndReopen()
     {
-        ASSERT_TRUE(w().SaveItemClick()) << harness.dialogs->messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(w().parts().files->SaveItemClick())
+            << harness.dialogs->messages.join(QLatin1Char('\n')).toStdString();
         harness.stop();
         open(filePath);
     }

@@ -21,7 +21,7 @@ protected:
     void showTab(int tab) { ui(w()).PageControl1()->setCurrentIndex(tab); }
     void setFilterChecked(bool on)
     {
-        if (w().filterChecked() != on)
+        if (w().navigation().filterChecked() != on)
             ui(w()).TBXToolbar3()->FilterItem->trigger();
     }
 

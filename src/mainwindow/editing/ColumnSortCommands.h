@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/editing/EditingHooks.h"
+#include "mainwindow/ShellServices.h"
 #include "mainwindow/editing/GridTitleSort.h"
 
 #include <QObject>
@@ -26,7 +26,7 @@ class DBGridEh;
 class ColumnSortCommands : public QObject {
 public:
     // SatDBGrid, TpDBGrid and the TV and radio channel grids.
-    ColumnSortCommands(const std::array<grid::DBGridEh*, 4>& grids, EditingHooks hooks, QObject* parent);
+    ColumnSortCommands(const std::array<grid::DBGridEh*, 4>& grids, ShellServices& shell, QObject* parent);
     ~ColumnSortCommands() override;
 
     void TpDBGridTitleClick(grid::DBGridEh* sender, int column);
@@ -35,6 +35,6 @@ public:
     void showMarks(const ColumnSortMarks* marks); // null: no markers
 
 private:
-    EditingHooks hooks_;
+    ShellServices& shell_;
     std::vector<std::unique_ptr<GridTitleSort>> titleSorts_;
 };

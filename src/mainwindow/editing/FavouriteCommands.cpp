@@ -49,10 +49,9 @@ std::vector<int> storedOrderAndMasks(dm::TDM_7xx& db)
 } // namespace
 
 FavouriteCommands::FavouriteCommands(dm::TDM_7xx& db, dm::Navigation& nav, dm::ops::FavCounters& counters,
-                                     PressedRows& pressed, const Controls& controls, EditingHooks hooks,
+                                     PressedRows& pressed, const Controls& controls, ShellServices& shell,
                                      QObject* parent)
-    : QObject(parent), dm_(db), nav_(nav), counters_(counters), pressed_(pressed), c_(controls),
-      hooks_(std::move(hooks))
+    : QObject(parent), dm_(db), nav_(nav), counters_(counters), pressed_(pressed), c_(controls), shell_(shell)
 {
     wireCommands();
 }
@@ -65,7 +64,7 @@ dm::ops::FavouriteEditing FavouriteCommands::favouriteEditing()
 void FavouriteCommands::wireCommands()
 {
     auto connectHandler = [this](auto* sender, auto signal, void (FavouriteCommands::*handler)()) {
-        connectGuarded(hooks_.guarded, sender, signal, this, handler);
+        connectGuarded(shell_.guard(), sender, signal, this, handler);
     };
     EditingMenus* menus = c_.menus;
     FavouritesPage* TabSheet6 = c_.TabSheet6;
@@ -97,7 +96,7 @@ void FavouriteCommands::TBXSubmenuItem2Popup()
         item->setData(group.groupCode);
         item->setEnabled(group.enabled || severalChosen);
         const int code = group.groupCode;
-        connect(item, &QAction::triggered, this, [this, code] { hooks_.guarded([&] { GrFavItemClick(code); }); });
+        connect(item, &QAction::triggered, this, [this, code] { shell_.guarded([&] { GrFavItemClick(code); }); });
     }
 }
 
@@ -110,12 +109,12 @@ void FavouriteCommands::GrFavItemClick(int groupCode)
     if (dm_.GroupFavTable.locateCode(groupCode))
         caption += StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу "))
                    + StepCaption::rowLabel(dm_, dm_.GroupFavTable);
-    hooks_.undoableStep(caption, [this, groupCode] { favouriteEditing().AddToGroup(groupCode); });
+    shell_.undoableStep(caption, [this, groupCode] { favouriteEditing().AddToGroup(groupCode); });
 }
 
 void FavouriteCommands::TBXItem6Click()
 {
-    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить фаворит ")) + favouriteName(),
+    shell_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить фаворит ")) + favouriteName(),
                         [this] { favouriteEditing().RemoveFavourite(); });
 }
 
@@ -172,7 +171,7 @@ void FavouriteCommands::DBGridEh6MouseUp()
 void FavouriteCommands::reorderingFavourites(const StepName& caption, const std::function<void()>& work)
 {
     const std::vector<int> before = storedOrderAndMasks(dm_);
-    hooks_.undoableStepWhen(caption, work, [&] { return storedOrderAndMasks(dm_) != before; });
+    shell_.undoableStepWhen(caption, work, [&] { return storedOrderAndMasks(dm_) != before; });
 }
 
 // With several channels chosen the group submenu adds all of them, as one step.
@@ -186,7 +185,7 @@ bool FavouriteCommands::addChosenChannelsToGroup(int groupCode)
     QString group;
     if (dm_.GroupFavTable.locateCode(groupCode))
         group = dm::Cp1251::toUnicode(dm_.groupFav.name.asString());
-    hooks_.undoableStep(
+    shell_.undoableStep(
         StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить "))
             + ChosenRows::plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные каналы")), codes.size())
             + StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + group,

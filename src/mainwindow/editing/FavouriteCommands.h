@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/editing/EditingHooks.h"
+#include "mainwindow/ShellServices.h"
 #include "mainwindow/history/StepCaption.h"
 
 #include "datamodule/operations/FavouriteEditing.h"
@@ -28,7 +28,7 @@ public:
     };
     // `counters`: the file's numbering of each group's favourites.
     FavouriteCommands(dm::TDM_7xx& db, dm::Navigation& nav, dm::ops::FavCounters& counters, PressedRows& pressed,
-                      const Controls& controls, EditingHooks hooks, QObject* parent);
+                      const Controls& controls, ShellServices& shell, QObject* parent);
 
     void TBXSubmenuItem2Popup(); // "Добавить в группу фаворитов" opens
     void GrFavItemClick(int groupCode);
@@ -52,5 +52,5 @@ private:
     dm::ops::FavCounters& counters_;
     PressedRows& pressed_;
     Controls c_;
-    EditingHooks hooks_;
+    ShellServices& shell_;
 };

@@ -18,15 +18,15 @@ class DBCheckBoxEh;
 // The window's side of the table rules: connects the data module's signals to the
 // four number spin edits and the weekday boxes of the timers tab, and answers
 // whether the weekday panel is shown. Leaving puts the module's headless answer back.
-class WindowViewHooks : public QObject {
+class TableRuleControls : public QObject {
 public:
     struct Controls {
         std::array<SpinEditItem*, 4> spinEdits{};          // TBXSpinEditItem1 .. 4
         QWidget* weekdayPanel = nullptr;                   // TBXDockablePanel3
         std::array<grid::DBCheckBoxEh*, 7> weekdayBoxes{}; // DBCheckBoxEh_1 .. 7
     };
-    WindowViewHooks(dm::TDM_7xx& db, const Controls& controls);
-    ~WindowViewHooks() override;
+    TableRuleControls(dm::TDM_7xx& db, const Controls& controls);
+    ~TableRuleControls() override;
 
 private:
     void setSpinEditText(dm::SpinEdit which, const QString& text);

@@ -8,11 +8,11 @@
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"
 
-FindFilter::FindFilter(dm::TDM_7xx& db, const dm::Navigation& nav, const Controls& controls, const EditingHooks& hooks,
+FindFilter::FindFilter(dm::TDM_7xx& db, const dm::Navigation& nav, const Controls& controls, ShellServices& shell,
                        QObject* parent)
     : QObject(parent), dm_(db), nav_(nav), c_(controls)
 {
-    connectGuarded(hooks.guarded, c_.findField, &FindField::textChanged, this, &FindFilter::FindEditChange);
+    connectGuarded(shell.guard(), c_.findField, &FindField::textChanged, this, &FindFilter::FindEditChange);
 }
 
 QString FindFilter::findText() const

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/editing/EditingHooks.h"
+#include "mainwindow/ShellServices.h"
 
 #include <QObject>
 #include <QString>
@@ -21,7 +21,7 @@ public:
         FindField* findField = nullptr;
         MainStatusBar* TBXStatusBar1 = nullptr;
     };
-    FindFilter(dm::TDM_7xx& db, const dm::Navigation& nav, const Controls& controls, const EditingHooks& hooks,
+    FindFilter(dm::TDM_7xx& db, const dm::Navigation& nav, const Controls& controls, ShellServices& shell,
                QObject* parent);
 
     void FindEditChange();

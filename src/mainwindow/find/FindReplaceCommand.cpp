@@ -19,8 +19,8 @@ constexpr int MessageMilliseconds = 8000;
 }
 
 FindReplaceCommand::FindReplaceCommand(dm::TDM_7xx& db, const dm::Navigation& nav, WindowDialogs& dialogs,
-                                       const Controls& controls, EditingHooks hooks, QObject* parent)
-    : QObject(parent), db_(db), nav_(nav), dialogs_(dialogs), c_(controls), hooks_(std::move(hooks))
+                                       const Controls& controls, ShellServices& shell, QObject* parent)
+    : QObject(parent), db_(db), nav_(nav), dialogs_(dialogs), c_(controls), shell_(shell)
 {
     FindReplaceItem = new QAction(Caption::tr("Найти и заменить"), c_.window);
     FindReplaceItem->setObjectName(QStringLiteral("FindReplaceItem"));
@@ -32,7 +32,7 @@ FindReplaceCommand::FindReplaceCommand(dm::TDM_7xx& db, const dm::Navigation& na
         c_.editMenu->addSeparator();
         c_.editMenu->addAction(FindReplaceItem);
     }
-    connect(FindReplaceItem, &QAction::triggered, this, [this] { hooks_.guarded([this] { FindReplaceItemClick(); }); });
+    connect(FindReplaceItem, &QAction::triggered, this, [this] { shell_.guarded([this] { FindReplaceItemClick(); }); });
 }
 
 // The chosen rows of the tab's channel grid, or every row it shows.
@@ -81,7 +81,7 @@ void FindReplaceCommand::FindReplaceItemClick()
     }
     const std::vector<dm::ops::RenamedRow> renamed = dm::ops::NamesWithReplaced(db_.ServiceTable, rowsFor(*request),
                                                                                 request->find, request->replacement);
-    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "заменить «%1» на «%2» в названиях"))
+    shell_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "заменить «%1» на «%2» в названиях"))
                             .arg(request->find)
                             .arg(request->replacement),
                         [&] { dm::ops::WriteNames(db_.ServiceTable, renamed); });

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/editing/EditingHooks.h"
+#include "mainwindow/ShellServices.h"
 #include "mainwindow/find/FindReplaceQuestion.h"
 
 #include "datamodule/MemTable.h"
@@ -33,7 +33,7 @@ public:
         MainStatusBar* TBXStatusBar1 = nullptr;
     };
     FindReplaceCommand(dm::TDM_7xx& db, const dm::Navigation& nav, WindowDialogs& dialogs, const Controls& controls,
-                       EditingHooks hooks, QObject* parent);
+                       ShellServices& shell, QObject* parent);
 
     QAction* FindReplaceItem = nullptr;
     void FindReplaceItemClick();
@@ -46,5 +46,5 @@ private:
     const dm::Navigation& nav_;
     WindowDialogs& dialogs_;
     Controls c_;
-    EditingHooks hooks_;
+    ShellServices& shell_;
 };

@@ -74,7 +74,7 @@ QString ListTools::printTitle() const
 
 void ListTools::ExportCsvItemClick()
 {
-    if (!hooks_.fileOpen())
+    if (!shell_.fileOpen())
         return;
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
@@ -88,7 +88,7 @@ void ListTools::ExportCsvItemClick()
 
 void ListTools::PrintItemClick()
 {
-    if (!hooks_.fileOpen())
+    if (!shell_.fileOpen())
         return;
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
@@ -102,7 +102,7 @@ void ListTools::PrintItemClick()
 
 void ListTools::PdfItemClick()
 {
-    if (!hooks_.fileOpen())
+    if (!shell_.fileOpen())
         return;
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;

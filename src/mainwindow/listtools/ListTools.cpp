@@ -15,9 +15,9 @@
 #include <QToolButton>
 
 ListTools::ListTools(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending, Controls controls,
-                     Hooks hooks)
+                     ShellServices& shell)
     : QObject(controls.window), db_(db), file_(file), dialogs_(dialogs), pending_(pending),
-      c_(controls), guarded_{dialogs, controls.window}, hooks_(std::move(hooks))
+      c_(controls), guarded_{dialogs, controls.window}, shell_(shell)
 {
     buildMenu();
     buildProblems();
@@ -35,7 +35,7 @@ void ListTools::buildMenu()
     // The commands need an open list; the menu is checked each time it opens.
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         for (QAction* item : menu_->actions())
-            item->setEnabled(hooks_.fileOpen());
+            item->setEnabled(shell_.fileOpen());
     });
     connectGuarded(guarded_, menu_->ReferenceOrderItem, &QAction::triggered, this, &ListTools::ReferenceOrderItemClick);
     connectGuarded(guarded_, menu_->ExportCsvItem, &QAction::triggered, this, &ListTools::ExportCsvItemClick);
