@@ -68,12 +68,13 @@ void FavouriteCommands::wireCommands()
     };
     EditingMenus* menus = c_.menus;
     FavouritesPage* TabSheet6 = c_.TabSheet6;
-    connectHandler(menus->TBXSubmenuItem2, &QMenu::aboutToShow, &FavouriteCommands::TBXSubmenuItem2Popup);
-    connectHandler(menus->TBXItem6, &QAction::triggered, &FavouriteCommands::TBXItem6Click);
+    connectHandler(menus->TBXSubmenuItem2, &QMenu::aboutToShow,
+                   &FavouriteCommands::TBXSubmenuItem2Popup); // "Добавить в группу фаворитов"
+    connectHandler(menus->TBXItem6, &QAction::triggered, &FavouriteCommands::TBXItem6Click); // "Удалить фаворит"
     for (QAction* up : {TabSheet6->UPItem, TabSheet6->TBXItem13})
-        connectHandler(up, &QAction::triggered, &FavouriteCommands::UPItemClick);
+        connectHandler(up, &QAction::triggered, &FavouriteCommands::UPItemClick); // "Up"
     for (QAction* down : {TabSheet6->DownItem, TabSheet6->TBXItem14})
-        connectHandler(down, &QAction::triggered, &FavouriteCommands::DownItemClick);
+        connectHandler(down, &QAction::triggered, &FavouriteCommands::DownItemClick); // "Down"
     for (grid::DBGridEh* favourites : {TabSheet6->DBGridEh9, TabSheet6->DBGridEh7}) {
         connectHandler(favourites, &grid::DBGridEh::mouseDown, &FavouriteCommands::DBGridEh9MouseDown);
         connectHandler(favourites, &grid::DBGridEh::mouseUp, &FavouriteCommands::DBGridEh9MouseUp);

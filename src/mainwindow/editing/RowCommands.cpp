@@ -44,17 +44,17 @@ void RowCommands::wireCommands()
         connectGuarded(shell_.guard(), sender, signal, this, handler);
     };
     EditingMenus* menus = c_.menus;
-    connectHandler(menus->TBXItem16, clicked, &RowCommands::TBXItem16Click);
-    connectHandler(menus->TBXItem11, clicked, &RowCommands::TBXItem7Click);
-    connectHandler(menus->TBXItem17, clicked, &RowCommands::TBXItem17Click);
-    connectHandler(menus->TBXItem4, clicked, &RowCommands::TBXItem4Click);
-    connectHandler(menus->TBXItem7, clicked, &RowCommands::TBXItem7Click);
-    connectHandler(menus->TBXItem12, clicked, &RowCommands::TBXItem12Click);
-    connectHandler(menus->TBXItem5, clicked, &RowCommands::TBXItem5Click);
-    connectHandler(menus->TBXItem19, clicked, &RowCommands::TBXItem19Click);
-    connectHandler(menus->TBXItem15, clicked, &RowCommands::TBXItem12Click);
-    connectHandler(menus->TBXItem2, clicked, &RowCommands::TBXItem2Click);
-    connectHandler(c_.TBXItem18, clicked, &RowCommands::TBXItem18Click);
+    connectHandler(menus->TBXItem16, clicked, &RowCommands::TBXItem16Click); // "Добавить спутник"
+    connectHandler(menus->TBXItem11, clicked, &RowCommands::TBXItem7Click); // "Добавить транспондер" on the satellites
+    connectHandler(menus->TBXItem17, clicked, &RowCommands::TBXItem17Click); // "Удалить спутник"
+    connectHandler(menus->TBXItem4, clicked, &RowCommands::TBXItem4Click); // "Удалить каналы" of the satellite
+    connectHandler(menus->TBXItem7, clicked, &RowCommands::TBXItem7Click); // "Добавить транспондер"
+    connectHandler(menus->TBXItem12, clicked, &RowCommands::TBXItem12Click); // "Добавить канал"
+    connectHandler(menus->TBXItem5, clicked, &RowCommands::TBXItem5Click);   // "Удалить транспондер"
+    connectHandler(menus->TBXItem19, clicked, &RowCommands::TBXItem19Click); // "Удалить каналы" of the transponder
+    connectHandler(menus->TBXItem15, clicked, &RowCommands::TBXItem12Click); // "Добавить канал" on the channels
+    connectHandler(menus->TBXItem2, clicked, &RowCommands::TBXItem2Click); // "Удалить канал"
+    connectHandler(c_.TBXItem18, clicked, &RowCommands::TBXItem18Click);   // "Clear LNB"
 
     auto onTyped = [this](SpinEditItem* spin, void (RowCommands::*handler)(const QString&)) {
         connect(spin, &SpinEditItem::userChanged, this,

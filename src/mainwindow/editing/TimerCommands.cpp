@@ -14,9 +14,10 @@ TimerCommands::TimerCommands(dm::TDM_7xx& db, const Controls& controls, ShellSer
     : QObject(parent), dm_(db), shell_(shell)
 {
     connectGuarded(shell_.guard(), controls.menus->TBXItem20, &QAction::triggered, this,
-                   &TimerCommands::TBXItem20Click);
+                   &TimerCommands::TBXItem20Click); // "Добавить таймер"
     connectGuarded(shell_.guard(), controls.menus->TBXItem21, &QAction::triggered, this,
-                   &TimerCommands::TBXItem21Click);
+                   &TimerCommands::TBXItem21Click); // "Удалить таймер"
+    // the weekday boxes of "Дни недели"
     for (grid::DBCheckBoxEh* box : controls.TabSheet5->weekdayBoxes)
         connect(box, &grid::DBCheckBoxEh::clickHandler, this,
                 [this, box](bool checked) { shell_.guarded([&] { DBCheckBoxEh_1Click(box, checked); }); });
