@@ -1,6 +1,6 @@
 #pragma once
 #include "mainwindow/ShellServices.h"
-#include "mainwindow/editing/GridTitleSort.h"
+#include "mainwindow/editing/GridColumnSort.h"
 
 #include <QObject>
 

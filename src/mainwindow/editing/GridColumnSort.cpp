@@ -1,4 +1,4 @@
-#include "mainwindow/editing/GridTitleSort.h"
+#include "mainwindow/editing/GridColumnSort.h"
 
 #include "mainwindow/grid/DBGridEh.h"
 #include "mainwindow/grid/TableModel.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/editing/WindowViewHooks.h"
+#include "mainwindow/editing/TableRuleControls.h"
 
 #include "mainwindow/frame/SpinEditItem.h"
 #include "mainwindow/grid/DBCheckBoxEh.h"
