@@ -10,7 +10,7 @@
 #include "datamodule/operations/BringOver.h"
 #include "fdu/BringOverInput.h"
 #include "fdu/CFdu.h"
-#include "fdu/OpenSave.h"
+#include "fdu/DatabaseFile.h"
 
 #include <QFileInfo>
 #include <QMainWindow>

@@ -15,8 +15,8 @@
 #include "datamodule/Cp1251.h"
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"
+#include "fdu/DatabaseFile.h"
 #include "fdu/FileMessage.h"
-#include "fdu/OpenSave.h"
 
 #include <QFileInfo>
 #include <QMenu>

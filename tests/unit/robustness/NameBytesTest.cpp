@@ -9,8 +9,8 @@
 #include "datamodule/Cp1251.h"
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
+#include "fdu/DatabaseFile.h"
 #include "fdu/FduFormat.h"
-#include "fdu/OpenSave.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "fdu/OpenSave.h"
+#include "fdu/DatabaseFile.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/ControlsDetached.h"
