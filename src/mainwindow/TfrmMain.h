@@ -2,7 +2,7 @@
 // The main window: a shell over its parts (WindowParts.h lists them). It builds
 // the controls (MainWindowLayout.cpp), makes the parts and wires them to each
 // other (TfrmMain.cpp), answers what they ask of it (WindowServices) and runs the
-// start and the end of the program (Lifecycle.cpp).
+// start and the end of the program (WindowStartAndEnd.cpp).
 
 #include "mainwindow/GuardedCall.h"
 #include "mainwindow/MainWindowControls.h"
@@ -58,7 +58,7 @@ private:
     void showOpenState(bool open);
     void showLanguage(Language language);
     void refreshCounts();
-    // Lifecycle.cpp
+    // WindowStartAndEnd.cpp
     void FormCreate();
     void FormShow();
     void FormClose();

@@ -10,7 +10,7 @@ ColumnSortCommands::ColumnSortCommands(const std::array<grid::DBGridEh*, 4>& gri
     : QObject(parent), shell_(shell)
 {
     for (grid::DBGridEh* g : grids) {
-        titleSorts_.push_back(std::make_unique<GridTitleSort>(g));
+        titleSorts_.push_back(std::make_unique<GridColumnSort>(g));
         connect(g, &grid::DBGridEh::titleClick, this,
                 [this, g](int column) { shell_.guarded([&] { TpDBGridTitleClick(g, column); }); });
     }

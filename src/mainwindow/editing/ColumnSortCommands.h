@@ -10,7 +10,7 @@
 
 // The title markers of the four sortable grids, kept with each state of the history.
 struct ColumnSortMarks {
-    std::vector<GridTitleSort::Marks> grids;
+    std::vector<GridColumnSort::Marks> grids;
 };
 
 namespace dm {
@@ -36,5 +36,5 @@ public:
 
 private:
     ShellServices& shell_;
-    std::vector<std::unique_ptr<GridTitleSort>> titleSorts_;
+    std::vector<std::unique_ptr<GridColumnSort>> titleSorts_;
 };

@@ -17,7 +17,7 @@ grid::SortMarker gridMarker(dm::ops::SortMarker marker)
 
 } // namespace
 
-dm::ops::ColumnSorting& GridTitleSort::sorting()
+dm::ops::ColumnSorting& GridColumnSort::sorting()
 {
     // The grid's columns come from its table; when they change, the old markers
     // mean nothing any more (the grid drops them too).
@@ -31,7 +31,7 @@ dm::ops::ColumnSorting& GridTitleSort::sorting()
     return *sorting_;
 }
 
-bool GridTitleSort::titleClick(int column)
+bool GridColumnSort::titleClick(int column)
 {
     dm::MemTable* table = grid_->table();
     if (!table)
@@ -48,14 +48,14 @@ bool GridTitleSort::titleClick(int column)
     return true;
 }
 
-void GridTitleSort::clear()
+void GridColumnSort::clear()
 {
     if (sorting_)
         sorting_->clear();
     grid_->clearSortMarkers();
 }
 
-void GridTitleSort::showMarks(const Marks& marks)
+void GridColumnSort::showMarks(const Marks& marks)
 {
     sorting_ = marks.sorting;
     keys_ = marks.keys;
@@ -65,7 +65,7 @@ void GridTitleSort::showMarks(const Marks& marks)
         grid_->clearSortMarkers();
 }
 
-void GridTitleSort::showMarkers()
+void GridColumnSort::showMarkers()
 {
     // Set again in marking order, so the grid numbers the columns as they sort.
     grid_->clearSortMarkers();

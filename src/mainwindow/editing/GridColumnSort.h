@@ -9,9 +9,9 @@ class DBGridEh;
 
 // The title-click sort of one grid: the column sorting operation decides the
 // markers and the sort of the grid's table, and the grid's titles show them.
-class GridTitleSort {
+class GridColumnSort {
 public:
-    explicit GridTitleSort(grid::DBGridEh* grid) : grid_(grid) {}
+    explicit GridColumnSort(grid::DBGridEh* grid) : grid_(grid) {}
 
     grid::DBGridEh* grid() const { return grid_; }
     // Cycles the column's marker and sorts the table; false when the grid has no
