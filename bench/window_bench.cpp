@@ -6,10 +6,16 @@
 #include "LargeList.h"
 #include "RatioSummary.h"
 #include "gridview/DBGridEh.h"
-#include "mainwindow/ProblemsPanel.h"
 #include "mainwindow/TfrmMain.h"
 #include "mainwindow/WindowDialogs.h"
+#include "mainwindow/WindowParts.h"
 #include "mainwindow/compare/CompareTool.h"
+#include "mainwindow/editing/ColumnSortCommands.h"
+#include "mainwindow/editing/FavouriteCommands.h"
+#include "mainwindow/editing/RowCommands.h"
+#include "mainwindow/editing/WindowEditing.h"
+#include "mainwindow/files/WindowFiles.h"
+#include "mainwindow/listtools/ProblemsPanel.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
@@ -121,12 +127,14 @@ struct Window {
 
     void open()
     {
-        window->OpenFile(path);
+        window->parts().files->OpenFile(path);
         if (!window->isFileOpen())
             throw std::runtime_error("the large list does not open");
         idle();
     }
     void idle() { untilIdle(*window); }
+    // Runs a command of the window as its menu item or button does.
+    void trigger(const char* action) { child<QAction>(*window, action)->trigger(); }
 
     ProblemsPanel& panel() { return *child<ProblemsPanel>(*window, "ProblemsPanel"); }
     QTabWidget& tabs() { return *child<QTabWidget>(*window, "PageControl1"); }
@@ -138,10 +146,10 @@ struct Window {
     {
         findEdit().clear();
         tabs().setCurrentIndex(tab);
-        if (window->filterChecked() != filter)
+        if (window->navigation().filterChecked() != filter)
             child<QAction>(*window, "FilterItem")->trigger();
         pickRow("SatDBGrid", 0);
-        window->SatDBGridMouseDown();
+        window->parts().editing->SatDBGridMouseDown();
         idle();
     }
     // The row at `pos` of a grid becomes current, as a click on it makes it.
@@ -212,7 +220,7 @@ void BM_WindowSatelliteClick(benchmark::State& state)
     int satellite = 0;
     timeAction(state, w, [&] {
         w.pickRow("SatDBGrid", ++satellite % bench::ListSatellites);
-        w.window->SatDBGridMouseDown();
+        w.window->parts().editing->SatDBGridMouseDown();
     });
 }
 
@@ -224,7 +232,7 @@ void BM_WindowTransponderClick(benchmark::State& state)
     const int shown = w.grid("TpDBGrid").model()->rowCount();
     timeAction(state, w, [&] {
         w.pickRow("TpDBGrid", ++transponder % shown);
-        w.window->TpDBGridMouseDown();
+        w.window->parts().editing->TpDBGridMouseDown();
     });
 }
 
@@ -263,7 +271,7 @@ void BM_WindowScrollPage(benchmark::State& state)
 void deleteSatelliteZero(Window& w)
 {
     w.show(dm::TvTab, true);
-    w.window->TBXItem17Click();
+    w.trigger("TBXItem17"); // "Удалить спутник"
     w.idle();
 }
 
@@ -271,15 +279,14 @@ void BM_WindowDeleteSatellite(benchmark::State& state)
 {
     Window& w = windowFor(state);
     timeAction(
-        state, w, [&] { w.show(dm::TvTab, true); }, [&] { w.window->TBXItem17Click(); },
-        [&] { w.window->UndoItemClick(); });
+        state, w, [&] { w.show(dm::TvTab, true); }, [&] { w.trigger("TBXItem17"); }, [&] { w.trigger("UndoItem"); });
 }
 
 void BM_WindowUndo(benchmark::State& state)
 {
     Window& w = windowFor(state);
     timeAction(
-        state, w, [&] { deleteSatelliteZero(w); }, [&] { w.window->UndoItemClick(); }, [] {});
+        state, w, [&] { deleteSatelliteZero(w); }, [&] { w.trigger("UndoItem"); }, [] {});
 }
 
 void BM_WindowRedo(benchmark::State& state)
@@ -287,10 +294,10 @@ void BM_WindowRedo(benchmark::State& state)
     Window& w = windowFor(state);
     const auto deleteAndUndo = [&] {
         deleteSatelliteZero(w);
-        w.window->UndoItemClick();
+        w.trigger("UndoItem");
     };
     timeAction(
-        state, w, deleteAndUndo, [&] { w.window->RedoItemClick(); }, [&] { w.window->UndoItemClick(); });
+        state, w, deleteAndUndo, [&] { w.trigger("RedoItem"); }, [&] { w.trigger("UndoItem"); });
 }
 
 // The channel numbered 40 typed to number 3, then put back out of the clock.
@@ -300,10 +307,10 @@ void BM_WindowTypedMove(benchmark::State& state)
     w.show(dm::TvTab, false);
     timeAction(
         state, w, [&] { w.pickRow("SVC_TVGridEh", 39); },
-        [&] { w.window->TBXSpinEditItem1Change(QStringLiteral("3")); },
+        [&] { w.window->parts().editing->rows().TBXSpinEditItem1Change(QStringLiteral("3")); },
         [&] {
             w.pickRow("SVC_TVGridEh", 2);
-            w.window->TBXSpinEditItem1Change(QStringLiteral("40"));
+            w.window->parts().editing->rows().TBXSpinEditItem1Change(QStringLiteral("40"));
         });
 }
 
@@ -316,9 +323,9 @@ void BM_WindowDragMove(benchmark::State& state)
     bool down = true;
     timeAction(state, w, [&] {
         w.pickRow("SVC_TVGridEh", down ? 10 : last - 10);
-        w.window->SVC_TVGridEhMouseDown();
+        w.window->parts().editing->SVC_TVGridEhMouseDown();
         w.pickRow("SVC_TVGridEh", down ? last - 10 : 10);
-        w.window->SVC_TVGridEhMouseUp();
+        w.window->parts().editing->rows().SVC_TVGridEhMouseUp();
         down = !down;
     });
 }
@@ -331,8 +338,8 @@ void BM_WindowAddToFavourites(benchmark::State& state)
     w.db.GroupFavTable.first();
     const int group = w.db.groupFav.code.asInteger();
     timeAction(
-        state, w, [&] { w.pickRow("SVC_TVGridEh", 1); }, [&] { w.window->GrFavItemClick(group); },
-        [&] { w.window->UndoItemClick(); });
+        state, w, [&] { w.pickRow("SVC_TVGridEh", 1); },
+        [&] { w.window->parts().editing->favourites().GrFavItemClick(group); }, [&] { w.trigger("UndoItem"); });
 }
 
 // A click on the title of the name column sorts by name; two more put the stored order back.
@@ -344,7 +351,7 @@ void BM_WindowSortByName(benchmark::State& state)
     const int name = tv.columnOfField("Name");
     timeAction(state, w, [&] {
         for (int click = 0; click < 3; ++click) {
-            w.window->TpDBGridTitleClick(&tv, name);
+            w.window->parts().editing->columnSorts().TpDBGridTitleClick(&tv, name);
             w.idle();
         }
     });
@@ -357,8 +364,8 @@ void BM_WindowGroupRelease(benchmark::State& state)
     w.show(dm::FavouritesTab, false);
     w.pickRow("DBGridEh6", 0);
     timeAction(state, w, [&] {
-        w.window->DBGridEh6MouseDown();
-        w.window->DBGridEh6MouseUp();
+        w.window->parts().editing->DBGridEh6MouseDown();
+        w.window->parts().editing->favourites().DBGridEh6MouseUp();
     });
 }
 
@@ -367,7 +374,7 @@ void BM_WindowSave(benchmark::State& state)
     Window& w = windowFor(state);
     w.show(dm::TvTab, false);
     timeAction(state, w, [&] {
-        if (!w.window->SaveItemClick())
+        if (!w.window->parts().files->SaveItemClick())
             throw std::runtime_error("the large list was not saved");
     });
 }

@@ -1,7 +1,7 @@
 #include "mainwindow/Application.h"
 
 #include "mainwindow/GuardedCall.h"
-#include "mainwindow/WindowTitle.h"
+#include "mainwindow/frame/WindowTitle.h"
 
 #include <QMessageBox>
 

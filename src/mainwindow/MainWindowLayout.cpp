@@ -6,18 +6,18 @@
 #include "gridview/DBCheckBoxEh.h"
 #include "gridview/DBGridEh.h"
 #include "gridview/DBLookupComboboxEh.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/EditingMenus.h"
-#include "mainwindow/FavouritesPage.h"
-#include "mainwindow/FindField.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/PanelFocusCycle.h"
-#include "mainwindow/SpinEditItem.h"
-#include "mainwindow/TimerGridDelegate.h"
-#include "mainwindow/TimersPage.h"
-#include "mainwindow/WindowTitle.h"
+#include "mainwindow/accessibility/PanelFocusCycle.h"
+#include "mainwindow/editing/EditingMenus.h"
+#include "mainwindow/find/FindField.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/frame/SpinEditItem.h"
+#include "mainwindow/frame/WindowTitle.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
+#include "mainwindow/pages/TimerGridDelegate.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include "datamodule/TDM_7xx.h"
 
@@ -281,4 +281,24 @@ void TfrmMain::buildFindField()
     auto* focusFind = new QShortcut(QKeySequence::Find, this);
     focusFind->setObjectName(QStringLiteral("FindShortcut"));
     connect(focusFind, &QShortcut::activated, this, [this] { ui_.findField->focusForTyping(); });
+}
+
+void TfrmMain::TBXItem3Click()
+{
+    for (DockablePanel* panel : ui_.panels()) {
+        panel->setFloating(false);
+        removeDockWidget(panel);
+    }
+    addDockWidget(Qt::LeftDockWidgetArea, ui_.TBXDockablePanel4);
+    splitDockWidget(ui_.TBXDockablePanel4, ui_.TBXDockablePanel2, Qt::Horizontal);
+    splitDockWidget(ui_.TBXDockablePanel4, ui_.TBXDockablePanel1, Qt::Vertical);
+    for (DockablePanel* panel : {ui_.TBXDockablePanel4, ui_.TBXDockablePanel2, ui_.TBXDockablePanel1})
+        panel->show();
+    // Wide enough for the satellites' and most of the transponders' columns, and
+    // leaving the channel area room for its four tab captions.
+    resizeDocks({ui_.TBXDockablePanel4, ui_.TBXDockablePanel2}, {240, 330}, Qt::Horizontal);
+    resizeDocks({ui_.TBXDockablePanel4, ui_.TBXDockablePanel1}, {260, 200}, Qt::Vertical);
+    // The grids' columns too: all shown, none at a width of the user's.
+    for (grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
+        g->resetColumnsLayout();
 }

@@ -1,8 +1,8 @@
 #include "mainwindow/WindowDialogs.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/FindReplaceDialog.h"
-#include "mainwindow/WindowTitle.h"
+#include "mainwindow/find/FindReplaceDialog.h"
+#include "mainwindow/frame/WindowTitle.h"
 #include "mainwindow/scan/SatelliteListDialog.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // Every dialog and message box the window shows goes through here, so that the
 // window can be driven without a person (tests replace the answers).
 
-#include "mainwindow/FindReplaceQuestion.h"
+#include "mainwindow/find/FindReplaceQuestion.h"
 #include "scantables/ScanList.h"
 
 #include <QString>

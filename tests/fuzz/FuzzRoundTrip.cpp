@@ -2,8 +2,8 @@
 
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
+#include "fdu/DatabaseFile.h"
 #include "fdu/FduFormat.h"
-#include "fdu/OpenSave.h"
 
 #include <cstdio>
 #include <cstdlib>

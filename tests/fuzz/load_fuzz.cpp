@@ -5,7 +5,7 @@
 
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
-#include "fdu/OpenSave.h"
+#include "fdu/DatabaseFile.h"
 
 #include <cstddef>
 #include <cstdint>

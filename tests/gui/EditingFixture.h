@@ -18,12 +18,12 @@
 #include "TestData.h"
 #include "WindowOnListFixture.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/EditingMenus.h"
-#include "mainwindow/FavouritesPage.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/SpinEditItem.h"
-#include "mainwindow/TimersPage.h"
+#include "mainwindow/editing/EditingMenus.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/frame/SpinEditItem.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include "tableengine/Cp1251.h"
 
@@ -168,7 +168,8 @@ protected:
     // Saves over the open file and starts the program again on it.
     void saveAndReopen()
     {
-        ASSERT_TRUE(w().SaveItemClick()) << harness.dialogs->messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(w().parts().files->SaveItemClick())
+            << harness.dialogs->messages.join(QLatin1Char('\n')).toStdString();
         harness.stop();
         open(filePath);
     }

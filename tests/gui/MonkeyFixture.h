@@ -6,7 +6,7 @@
 #include "EditingFixture.h"
 
 #include "gridview/TableModel.h"
-#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/frame/MainStatusBar.h"
 
 #include <QHeaderView>
 

@@ -5,7 +5,7 @@
 #include "EditingFixture.h"
 
 #include "PlantedProblemsList.h"
-#include "mainwindow/ProblemsPanel.h"
+#include "mainwindow/listtools/ProblemsPanel.h"
 
 #include <QListWidget>
 #include <QToolButton>

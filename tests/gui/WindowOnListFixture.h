@@ -4,8 +4,8 @@
 
 #include "MainWindowHarness.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/MainToolbar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/pages/ChannelPage.h"
 
 #include <QTabWidget>
 
@@ -21,7 +21,7 @@ protected:
     void showTab(int tab) { ui(w()).PageControl1()->setCurrentIndex(tab); }
     void setFilterChecked(bool on)
     {
-        if (w().filterChecked() != on)
+        if (w().navigation().filterChecked() != on)
             ui(w()).TBXToolbar3()->FilterItem->trigger();
     }
 

@@ -4,17 +4,17 @@
 
 #include "gridview/DBGridEh.h"
 #include "gridview/DBLookupComboboxEh.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/EditingMenus.h"
-#include "mainwindow/FavouritesPage.h"
-#include "mainwindow/FindField.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/ProblemsPanel.h"
-#include "mainwindow/SpinEditItem.h"
-#include "mainwindow/TimersPage.h"
+#include "mainwindow/editing/EditingMenus.h"
+#include "mainwindow/find/FindField.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/frame/SpinEditItem.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
+#include "mainwindow/listtools/ProblemsPanel.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include <QAction>
 #include <QMenu>

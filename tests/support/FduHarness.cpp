@@ -1,7 +1,7 @@
 #include "FduHarness.h"
 
 #include "FduBuilder.h"
-#include "fdu/OpenSave.h"
+#include "fdu/DatabaseFile.h"
 
 namespace fdutest {
 

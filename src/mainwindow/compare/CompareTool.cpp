@@ -1,15 +1,15 @@
 #include "mainwindow/compare/CompareTool.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/compare/ComparePanel.h"
+#include "mainwindow/editing/PendingEdits.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/BringOver.h"
 #include "fdu/BringOverInput.h"
 #include "fdu/CFdu.h"
-#include "fdu/OpenSave.h"
+#include "fdu/DatabaseFile.h"
 #include "tableengine/Cp1251.h"
 
 #include <QFileInfo>
@@ -23,9 +23,9 @@ struct CompareTool::OtherList {
 };
 
 CompareTool::CompareTool(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending,
-                         QMainWindow& window, QMenu& menu, Hooks hooks)
+                         QMainWindow& window, QMenu& menu, ShellServices& shell)
     : QObject(&window), db_(db), file_(file), dialogs_(dialogs), pending_(pending),
-      window_(window), guarded_{dialogs, &window}, hooks_(std::move(hooks))
+      window_(window), guarded_{dialogs, &window}, shell_(shell)
 {
     setObjectName(QStringLiteral("CompareTool"));
     compareItem_ = menu.addAction(Caption::tr("Сравнить с файлом..."));
@@ -67,7 +67,7 @@ CompareTool::~CompareTool() = default;
 
 void CompareTool::CompareItemClick()
 {
-    if (!hooks_.fileOpen() || !pending_.finishTyping())
+    if (!shell_.fileOpen() || !pending_.finishTyping())
         return;
     const QString path = dialogs_.askOpenPath(&window_);
     if (!path.isEmpty())
@@ -97,7 +97,7 @@ bool CompareTool::compareWith(const QString& path)
 void CompareTool::refresh()
 {
     follow_.stop();
-    if (!other_ || !hooks_.fileOpen() || !panel_->isVisible())
+    if (!other_ || !shell_.fileOpen() || !panel_->isVisible())
         return;
     panel_->setComparison(dm::ops::ListComparer::Compare(db_, other_->db), other_->name);
 }
@@ -107,16 +107,16 @@ void CompareTool::showRow(const dm::ops::ComparisonRow& row)
     if (row.openCode < 0)
         return;
     switch (row.kind) {
-    case dm::ops::CompareKind::Satellite: hooks_.showRecord("SatelliteTable", row.openCode); break;
-    case dm::ops::CompareKind::Transponder: hooks_.showRecord("TrTable", row.openCode); break;
+    case dm::ops::CompareKind::Satellite: shell_.showRecord("SatelliteTable", row.openCode); break;
+    case dm::ops::CompareKind::Transponder: shell_.showRecord("TrTable", row.openCode); break;
     case dm::ops::CompareKind::Tv:
-    case dm::ops::CompareKind::Radio: hooks_.showRecord("ServiceTable", row.openCode); break;
+    case dm::ops::CompareKind::Radio: shell_.showRecord("ServiceTable", row.openCode); break;
     }
 }
 
 void CompareTool::BringOverItemClick()
 {
-    if (!other_ || !hooks_.fileOpen() || !pending_.finishTyping())
+    if (!other_ || !shell_.fileOpen() || !pending_.finishTyping())
         return;
     refresh(); // what is chosen refers to the comparison of the list as it is now
     const std::vector<int> chosen = panel_->chosenRows();
@@ -128,7 +128,7 @@ void CompareTool::BringOverItemClick()
     dm::ops::BringOverSummary summary;
     // The history names the step when the work is done, after what it did.
     StepName name = StepName::tr(QT_TRANSLATE_NOOP("Caption", "взять из другого файла"));
-    hooks_.undoableStep(name, [&] {
+    shell_.undoableStep(name, [&] {
         summary = dm::ops::BringOver(db_, other_->db, fdu::bringOverInput(file_))
                       .Apply(panel_->comparison(), chosen, options);
         if (summary.channelsAdded > 0)
@@ -139,7 +139,7 @@ void CompareTool::BringOverItemClick()
     });
     // Only the channels lose their sort; the satellites and transponders keep theirs.
     if (summary.sortDropped)
-        hooks_.clearColumnSorts(&db_.ServiceTable);
+        shell_.clearColumnSorts(&db_.ServiceTable);
     refresh();
     dialogs_.showMessage(&window_, summaryText(summary));
 }

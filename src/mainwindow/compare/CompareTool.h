@@ -1,6 +1,7 @@
 #pragma once
 #include "mainwindow/GuardedCall.h"
-#include "mainwindow/StepCaption.h"
+#include "mainwindow/ShellServices.h"
+#include "mainwindow/history/StepCaption.h"
 
 #include <QObject>
 #include <QTimer>
@@ -36,15 +37,9 @@ class CompareTool : public QObject {
 public:
     static constexpr int FollowDelayMs = 100;
 
-    struct Hooks {
-        std::function<bool()> fileOpen;
-        std::function<void(const StepName&, const std::function<void()>&)> undoableStep;
-        std::function<void(const QByteArray& table, int code)> showRecord;
-        std::function<void(const dm::MemTable*)> clearColumnSorts;
-    };
     // The command joins `menu`; the panel docks in `window`.
     CompareTool(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending, QMainWindow& window,
-                QMenu& menu, Hooks hooks);
+                QMenu& menu, ShellServices& shell);
     ~CompareTool() override;
 
     void CompareItemClick();
@@ -69,7 +64,7 @@ private:
     PendingEdits& pending_;
     QMainWindow& window_;
     const HandlerGuard guarded_;
-    Hooks hooks_;
+    ShellServices& shell_;
     QAction* compareItem_;
     ComparePanel* panel_;
     std::unique_ptr<OtherList> other_;

@@ -8,10 +8,10 @@
 #include "gridview/DBCheckBoxEh.h"
 #include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/MainStatusBar.h"
 #include "mainwindow/editing/ChosenRows.h"
 #include "mainwindow/editing/MoveFeedback.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/pages/ChannelPage.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/SelectionEditing.h"
@@ -35,12 +35,12 @@ void RowCommands::wireSelectionCommands()
     for (grid::DBGridEh* g : {c_.SatDBGrid, c_.TpDBGrid, c_.channelPages[0]->grid, c_.channelPages[1]->grid}) {
         g->setMultiSelect(true);
         connect(g, &grid::DBGridEh::blockMoveKey, this,
-                [this, g](int direction) { hooks_.guarded([&] { moveChosenRows(g, direction); }); });
+                [this, g](int direction) { shell_.guarded([&] { moveChosenRows(g, direction); }); });
     }
     for (ChannelPage* page : c_.channelPages)
         for (size_t i = 0; i < page->flags.size(); ++i)
             connect(page->flags[i], &grid::DBCheckBoxEh::clickHandler, this, [this, page, i](bool checked) {
-                hooks_.guarded([&] { channelFlagClicked(page, ChannelPage::flagFields()[i], checked); });
+                shell_.guarded([&] { channelFlagClicked(page, ChannelPage::flagFields()[i], checked); });
             });
 }
 
@@ -50,7 +50,7 @@ bool RowCommands::deleteChosenRows(grid::DBGridEh* g)
     if (codes.size() < 2)
         return false;
     dm::MemTable* table = g->table();
-    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить "))
+    shell_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить "))
                             + ChosenRows::plural(chosenRowsOf(dm_, table), codes.size()),
                         [&] {
                             dm::ops::SelectionEditing editing(dm_, nav_);
@@ -76,7 +76,7 @@ void RowCommands::moveChosenRows(grid::DBGridEh* g, int direction)
     if (rows.empty())
         rows.push_back(table->currentRow());
     const std::vector<int> codes = ChosenRows::codes(dm_, *table, rows);
-    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить "))
+    shell_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить "))
                             + ChosenRows::plural(chosenRowsOf(dm_, table), codes.size()),
                         [&] { dm::ops::SelectionEditing::MoveBlock(*table, codes, direction); });
     g->selectRowIds(rows);
@@ -95,7 +95,7 @@ bool RowCommands::dropChosenRows(grid::DBGridEh* g, int downRecNo)
     const std::vector<dm::RowId> rows = g->selectedRowIds();
     const std::vector<int> codes = ChosenRows::codes(dm_, g);
     const int target = dm_.codeOf(*table).asInteger();
-    hooks_.undoableStep(
+    shell_.undoableStep(
         StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить "))
             + ChosenRows::plural(chosenRowsOf(dm_, table), codes.size()),
         [&] { dm::ops::SelectionEditing::MoveBlockNextTo(*table, codes, target, dropRecNo > downRecNo); });
@@ -116,7 +116,7 @@ void RowCommands::channelFlagClicked(ChannelPage* page, const QByteArray& field,
                                         : StepName::tr(QT_TRANSLATE_NOOP("Caption", ": выключить для ")))
                              + ChosenRows::plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранных каналов")),
                                                   codes.size());
-    const bool joined = hooks_.joinLooseChange(caption, [&] {
+    const bool joined = shell_.joinLooseChange(caption, [&] {
         const dm::Bookmark current = dm_.ServiceTable.bookmark();
         dm::ops::SelectionEditing(dm_, nav_).SetChannelFlag(codes, field, checked);
         dm_.ServiceTable.gotoBookmark(current);

@@ -1,7 +1,7 @@
 #include "mainwindow/editing/ChosenRows.h"
 
 #include "gridview/DBGridEh.h"
-#include "mainwindow/ChannelPage.h"
+#include "mainwindow/pages/ChannelPage.h"
 
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/StepCaption.h"
+#include "mainwindow/history/StepCaption.h"
 
 #include "tableengine/MemTable.h"
 

@@ -5,13 +5,14 @@
 
 #include "tableengine/MemTable.h"
 
-ColumnSortCommands::ColumnSortCommands(const std::array<grid::DBGridEh*, 4>& grids, EditingHooks hooks, QObject* parent)
-    : QObject(parent), hooks_(std::move(hooks))
+ColumnSortCommands::ColumnSortCommands(const std::array<grid::DBGridEh*, 4>& grids, ShellServices& shell,
+                                       QObject* parent)
+    : QObject(parent), shell_(shell)
 {
     for (grid::DBGridEh* g : grids) {
-        titleSorts_.push_back(std::make_unique<GridTitleSort>(g));
+        titleSorts_.push_back(std::make_unique<GridColumnSort>(g));
         connect(g, &grid::DBGridEh::titleClick, this,
-                [this, g](int column) { hooks_.guarded([&] { TpDBGridTitleClick(g, column); }); });
+                [this, g](int column) { shell_.guarded([&] { TpDBGridTitleClick(g, column); }); });
     }
 }
 
@@ -21,7 +22,7 @@ void ColumnSortCommands::TpDBGridTitleClick(grid::DBGridEh* sender, int column)
 {
     const QString title = sender->tableModel() ? sender->tableModel()->headerData(column, Qt::Horizontal).toString()
                                                : QString();
-    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "сортировка по «%1»")).arg(title), [&] {
+    shell_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "сортировка по «%1»")).arg(title), [&] {
         for (const auto& sort : titleSorts_)
             if (sort->grid() == sender)
                 sort->titleClick(column);

@@ -1,6 +1,6 @@
 #pragma once
-#include "mainwindow/editing/EditingHooks.h"
-#include "mainwindow/editing/GridTitleSort.h"
+#include "mainwindow/ShellServices.h"
+#include "mainwindow/editing/GridColumnSort.h"
 
 #include <QObject>
 
@@ -10,7 +10,7 @@
 
 // The title markers of the four sortable grids, kept with each state of the history.
 struct ColumnSortMarks {
-    std::vector<GridTitleSort::Marks> grids;
+    std::vector<GridColumnSort::Marks> grids;
 };
 
 namespace dm {
@@ -26,7 +26,7 @@ class DBGridEh;
 class ColumnSortCommands : public QObject {
 public:
     // SatDBGrid, TpDBGrid and the TV and radio channel grids.
-    ColumnSortCommands(const std::array<grid::DBGridEh*, 4>& grids, EditingHooks hooks, QObject* parent);
+    ColumnSortCommands(const std::array<grid::DBGridEh*, 4>& grids, ShellServices& shell, QObject* parent);
     ~ColumnSortCommands() override;
 
     void TpDBGridTitleClick(grid::DBGridEh* sender, int column);
@@ -35,6 +35,6 @@ public:
     void showMarks(const ColumnSortMarks* marks); // null: no markers
 
 private:
-    EditingHooks hooks_;
-    std::vector<std::unique_ptr<GridTitleSort>> titleSorts_;
+    ShellServices& shell_;
+    std::vector<std::unique_ptr<GridColumnSort>> titleSorts_;
 };

@@ -6,14 +6,14 @@
 
 #include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/EditingMenus.h"
-#include "mainwindow/FavouritesPage.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/StepCaption.h"
 #include "mainwindow/editing/ChosenRows.h"
+#include "mainwindow/editing/EditingMenus.h"
 #include "mainwindow/editing/MoveFeedback.h"
 #include "mainwindow/editing/PressedRows.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/history/StepCaption.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/SelectionEditing.h"
@@ -49,8 +49,8 @@ std::vector<int> storedOrderAndMasks(dm::TDM_7xx& db)
 } // namespace
 
 FavouriteCommands::FavouriteCommands(dm::TDM_7xx& db, dm::Navigation& nav, PressedRows& pressed,
-                                     const Controls& controls, EditingHooks hooks, QObject* parent)
-    : QObject(parent), dm_(db), nav_(nav), pressed_(pressed), c_(controls), hooks_(std::move(hooks))
+                                     const Controls& controls, ShellServices& shell, QObject* parent)
+    : QObject(parent), dm_(db), nav_(nav), pressed_(pressed), c_(controls), shell_(shell)
 {
     wireCommands();
 }
@@ -63,16 +63,17 @@ dm::ops::FavouriteEditing FavouriteCommands::favouriteEditing()
 void FavouriteCommands::wireCommands()
 {
     auto connectHandler = [this](auto* sender, auto signal, void (FavouriteCommands::*handler)()) {
-        connectGuarded(hooks_.guarded, sender, signal, this, handler);
+        connectGuarded(shell_.guard(), sender, signal, this, handler);
     };
     EditingMenus* menus = c_.menus;
     FavouritesPage* TabSheet6 = c_.TabSheet6;
-    connectHandler(menus->TBXSubmenuItem2, &QMenu::aboutToShow, &FavouriteCommands::TBXSubmenuItem2Popup);
-    connectHandler(menus->TBXItem6, &QAction::triggered, &FavouriteCommands::TBXItem6Click);
+    connectHandler(menus->TBXSubmenuItem2, &QMenu::aboutToShow,
+                   &FavouriteCommands::TBXSubmenuItem2Popup); // "Добавить в группу фаворитов"
+    connectHandler(menus->TBXItem6, &QAction::triggered, &FavouriteCommands::TBXItem6Click); // "Удалить фаворит"
     for (QAction* up : {TabSheet6->UPItem, TabSheet6->TBXItem13})
-        connectHandler(up, &QAction::triggered, &FavouriteCommands::UPItemClick);
+        connectHandler(up, &QAction::triggered, &FavouriteCommands::UPItemClick); // "Up"
     for (QAction* down : {TabSheet6->DownItem, TabSheet6->TBXItem14})
-        connectHandler(down, &QAction::triggered, &FavouriteCommands::DownItemClick);
+        connectHandler(down, &QAction::triggered, &FavouriteCommands::DownItemClick); // "Down"
     for (grid::DBGridEh* favourites : {TabSheet6->DBGridEh9, TabSheet6->DBGridEh7}) {
         connectHandler(favourites, &grid::DBGridEh::mouseDown, &FavouriteCommands::DBGridEh9MouseDown);
         connectHandler(favourites, &grid::DBGridEh::mouseUp, &FavouriteCommands::DBGridEh9MouseUp);
@@ -95,7 +96,7 @@ void FavouriteCommands::TBXSubmenuItem2Popup()
         item->setData(group.groupCode);
         item->setEnabled(group.enabled || severalChosen);
         const int code = group.groupCode;
-        connect(item, &QAction::triggered, this, [this, code] { hooks_.guarded([&] { GrFavItemClick(code); }); });
+        connect(item, &QAction::triggered, this, [this, code] { shell_.guarded([&] { GrFavItemClick(code); }); });
     }
 }
 
@@ -108,12 +109,12 @@ void FavouriteCommands::GrFavItemClick(int groupCode)
     if (dm_.GroupFavTable.locateCode(groupCode))
         caption += StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу "))
                    + StepCaption::rowLabel(dm_, dm_.GroupFavTable);
-    hooks_.undoableStep(caption, [this, groupCode] { favouriteEditing().AddToGroup(groupCode); });
+    shell_.undoableStep(caption, [this, groupCode] { favouriteEditing().AddToGroup(groupCode); });
 }
 
 void FavouriteCommands::TBXItem6Click()
 {
-    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить фаворит ")) + favouriteName(),
+    shell_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить фаворит ")) + favouriteName(),
                         [this] { favouriteEditing().RemoveFavourite(); });
 }
 
@@ -170,7 +171,7 @@ void FavouriteCommands::DBGridEh6MouseUp()
 void FavouriteCommands::reorderingFavourites(const StepName& caption, const std::function<void()>& work)
 {
     const std::vector<int> before = storedOrderAndMasks(dm_);
-    hooks_.undoableStepWhen(caption, work, [&] { return storedOrderAndMasks(dm_) != before; });
+    shell_.undoableStepWhen(caption, work, [&] { return storedOrderAndMasks(dm_) != before; });
 }
 
 // With several channels chosen the group submenu adds all of them, as one step.
@@ -184,7 +185,7 @@ bool FavouriteCommands::addChosenChannelsToGroup(int groupCode)
     QString group;
     if (dm_.GroupFavTable.locateCode(groupCode))
         group = dm::Cp1251::toUnicode(dm_.groupFav.name.asString());
-    hooks_.undoableStep(
+    shell_.undoableStep(
         StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить "))
             + ChosenRows::plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранные каналы")), codes.size())
             + StepName::tr(QT_TRANSLATE_NOOP("Caption", " в группу ")) + group,

@@ -1,6 +1,6 @@
 #pragma once
-#include "mainwindow/StepCaption.h"
-#include "mainwindow/editing/EditingHooks.h"
+#include "mainwindow/ShellServices.h"
+#include "mainwindow/history/StepCaption.h"
 
 #include "datamodule/operations/FavouriteEditing.h"
 
@@ -27,7 +27,7 @@ public:
         MainStatusBar* TBXStatusBar1 = nullptr;
     };
     FavouriteCommands(dm::TDM_7xx& db, dm::Navigation& nav, PressedRows& pressed, const Controls& controls,
-                      EditingHooks hooks, QObject* parent);
+                      ShellServices& shell, QObject* parent);
 
     void TBXSubmenuItem2Popup(); // "Добавить в группу фаворитов" opens
     void GrFavItemClick(int groupCode);
@@ -50,5 +50,5 @@ private:
     dm::Navigation& nav_;
     PressedRows& pressed_;
     Controls c_;
-    EditingHooks hooks_;
+    ShellServices& shell_;
 };

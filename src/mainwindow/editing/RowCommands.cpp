@@ -5,14 +5,14 @@
 
 #include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/EditingMenus.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/SpinEditItem.h"
-#include "mainwindow/StepCaption.h"
 #include "mainwindow/editing/ChosenRows.h"
+#include "mainwindow/editing/EditingMenus.h"
 #include "mainwindow/editing/MoveFeedback.h"
 #include "mainwindow/editing/PressedRows.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/SpinEditItem.h"
+#include "mainwindow/history/StepCaption.h"
+#include "mainwindow/pages/ChannelPage.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/ChannelEditing.h"
@@ -21,8 +21,8 @@
 #include <QAction>
 
 RowCommands::RowCommands(dm::TDM_7xx& db, dm::Navigation& nav, PressedRows& pressed, const Controls& controls,
-                         EditingHooks hooks, QObject* parent)
-    : QObject(parent), dm_(db), nav_(nav), pressed_(pressed), c_(controls), hooks_(std::move(hooks))
+                         ShellServices& shell, QObject* parent)
+    : QObject(parent), dm_(db), nav_(nav), pressed_(pressed), c_(controls), shell_(shell)
 {
     wireCommands();
 }
@@ -41,24 +41,24 @@ void RowCommands::wireCommands()
 {
     const auto clicked = &QAction::triggered;
     auto connectHandler = [this](auto* sender, auto signal, void (RowCommands::*handler)()) {
-        connectGuarded(hooks_.guarded, sender, signal, this, handler);
+        connectGuarded(shell_.guard(), sender, signal, this, handler);
     };
     EditingMenus* menus = c_.menus;
-    connectHandler(menus->TBXItem16, clicked, &RowCommands::TBXItem16Click);
-    connectHandler(menus->TBXItem11, clicked, &RowCommands::TBXItem7Click);
-    connectHandler(menus->TBXItem17, clicked, &RowCommands::TBXItem17Click);
-    connectHandler(menus->TBXItem4, clicked, &RowCommands::TBXItem4Click);
-    connectHandler(menus->TBXItem7, clicked, &RowCommands::TBXItem7Click);
-    connectHandler(menus->TBXItem12, clicked, &RowCommands::TBXItem12Click);
-    connectHandler(menus->TBXItem5, clicked, &RowCommands::TBXItem5Click);
-    connectHandler(menus->TBXItem19, clicked, &RowCommands::TBXItem19Click);
-    connectHandler(menus->TBXItem15, clicked, &RowCommands::TBXItem12Click);
-    connectHandler(menus->TBXItem2, clicked, &RowCommands::TBXItem2Click);
-    connectHandler(c_.TBXItem18, clicked, &RowCommands::TBXItem18Click);
+    connectHandler(menus->TBXItem16, clicked, &RowCommands::TBXItem16Click); // "Добавить спутник"
+    connectHandler(menus->TBXItem11, clicked, &RowCommands::TBXItem7Click); // "Добавить транспондер" on the satellites
+    connectHandler(menus->TBXItem17, clicked, &RowCommands::TBXItem17Click); // "Удалить спутник"
+    connectHandler(menus->TBXItem4, clicked, &RowCommands::TBXItem4Click); // "Удалить каналы" of the satellite
+    connectHandler(menus->TBXItem7, clicked, &RowCommands::TBXItem7Click); // "Добавить транспондер"
+    connectHandler(menus->TBXItem12, clicked, &RowCommands::TBXItem12Click); // "Добавить канал"
+    connectHandler(menus->TBXItem5, clicked, &RowCommands::TBXItem5Click);   // "Удалить транспондер"
+    connectHandler(menus->TBXItem19, clicked, &RowCommands::TBXItem19Click); // "Удалить каналы" of the transponder
+    connectHandler(menus->TBXItem15, clicked, &RowCommands::TBXItem12Click); // "Добавить канал" on the channels
+    connectHandler(menus->TBXItem2, clicked, &RowCommands::TBXItem2Click); // "Удалить канал"
+    connectHandler(c_.TBXItem18, clicked, &RowCommands::TBXItem18Click);   // "Clear LNB"
 
     auto onTyped = [this](SpinEditItem* spin, void (RowCommands::*handler)(const QString&)) {
         connect(spin, &SpinEditItem::userChanged, this,
-                [this, handler](const QString& text) { hooks_.guarded([&] { (this->*handler)(text); }); });
+                [this, handler](const QString& text) { shell_.guarded([&] { (this->*handler)(text); }); });
     };
     onTyped(c_.channelPages[0]->spinEdit, &RowCommands::TBXSpinEditItem1Change);
     onTyped(c_.channelPages[1]->spinEdit, &RowCommands::TBXSpinEditItem1Change);
@@ -67,7 +67,7 @@ void RowCommands::wireCommands()
 
     wireTypedNumbers();
     for (grid::DBGridEh* list : {c_.SatDBGrid, c_.TpDBGrid})
-        connect(list, &grid::DBGridEh::mouseUp, this, [this, list] { hooks_.guarded([&] { TpDBGridMouseUp(list); }); });
+        connect(list, &grid::DBGridEh::mouseUp, this, [this, list] { shell_.guarded([&] { TpDBGridMouseUp(list); }); });
     for (ChannelPage* page : c_.channelPages)
         connectHandler(page->grid, &grid::DBGridEh::mouseUp, &RowCommands::SVC_TVGridEhMouseUp);
     wireSelectionCommands();
@@ -81,19 +81,19 @@ StepName RowCommands::currentRowCaption(const StepName& verb, dm::MemTable& tabl
 
 void RowCommands::TBXItem16Click()
 {
-    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить спутник")),
+    shell_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить спутник")),
                         [this] { channelEditing().AddSatellite(); });
 }
 
 void RowCommands::TBXItem7Click()
 {
-    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить транспондер")),
+    shell_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить транспондер")),
                         [this] { channelEditing().AddTransponder(); });
 }
 
 void RowCommands::TBXItem12Click()
 {
-    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить канал")),
+    shell_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "добавить канал")),
                         [this] { channelEditing().AddChannel(); });
 }
 
@@ -101,7 +101,7 @@ void RowCommands::TBXItem2Click()
 {
     if (deleteChosenRows(channelGrid()))
         return;
-    hooks_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.ServiceTable),
+    shell_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.ServiceTable),
                         [this] { channelEditing().DeleteChannel(); });
 }
 
@@ -109,7 +109,7 @@ void RowCommands::TBXItem5Click()
 {
     if (deleteChosenRows(c_.TpDBGrid))
         return;
-    hooks_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.TrTable),
+    shell_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.TrTable),
                         [this] { channelEditing().DeleteTransponder(); });
 }
 
@@ -117,27 +117,27 @@ void RowCommands::TBXItem17Click()
 {
     if (deleteChosenRows(c_.SatDBGrid))
         return;
-    hooks_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.SatelliteTable),
+    shell_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить")), dm_.SatelliteTable),
                         [this] { channelEditing().DeleteSatellite(); });
 }
 
 void RowCommands::TBXItem4Click()
 {
-    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы спутника "))
+    shell_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы спутника "))
                             + StepCaption::rowLabel(dm_, dm_.SatelliteTable),
                         [this] { channelEditing().DeleteSatelliteChannels(); });
 }
 
 void RowCommands::TBXItem19Click()
 {
-    hooks_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы транспондера "))
+    shell_.undoableStep(StepName::tr(QT_TRANSLATE_NOOP("Caption", "удалить каналы транспондера "))
                             + StepCaption::rowLabel(dm_, dm_.TrTable),
                         [this] { channelEditing().DeleteTransponderChannels(); });
 }
 
 void RowCommands::TBXItem18Click()
 {
-    hooks_.undoableStep(QStringLiteral("Clear LNB ") + StepCaption::rowLabel(dm_, dm_.SatelliteTable),
+    shell_.undoableStep(QStringLiteral("Clear LNB ") + StepCaption::rowLabel(dm_, dm_.SatelliteTable),
                         [this] { channelEditing().ClearLnb(); });
 }
 
@@ -147,14 +147,14 @@ void RowCommands::typedMove(dm::MemTable& table, const QString& text, const std:
 {
     if (!text.isEmpty())
         MoveFeedback::refusedBySort(*c_.TBXStatusBar1, table);
-    hooks_.setMergeKey(QString::fromLatin1(table.name()) + QLatin1Char(':') + QString::number(table.bookmark()));
+    shell_.setMergeKey(QString::fromLatin1(table.name()) + QLatin1Char(':') + QString::number(table.bookmark()));
     try {
-        hooks_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), table), move);
+        shell_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), table), move);
     } catch (...) {
-        hooks_.setMergeKey(QString());
+        shell_.setMergeKey(QString());
         throw;
     }
-    hooks_.setMergeKey(QString());
+    shell_.setMergeKey(QString());
 }
 
 // N is the place the save gives a row: a number typed into it moves the row
@@ -170,9 +170,9 @@ void RowCommands::wireTypedNumbers()
                 return Caption::tr("«%1» — не целое число.").arg(typed);
             if (place < 1)
                 return Caption::tr("Номер %1 меньше 1.").arg(place);
-            hooks_.guarded([&] {
+            shell_.guarded([&] {
                 MoveFeedback::refusedBySort(*c_.TBXStatusBar1, table);
-                hooks_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), table),
+                shell_.undoableStep(currentRowCaption(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), table),
                                     [&] { (channelEditing().*moveTo)(QString::number(place)); });
             });
             return QString();
@@ -206,7 +206,7 @@ void RowCommands::TpDBGridMouseUp(grid::DBGridEh* sender)
         MoveFeedback::refusedBySort(*c_.TBXStatusBar1, *table);
     if (!table || dropChosenRows(sender, pressed_.ListDownRecNo))
         return;
-    hooks_.undoableStep(StepCaption::ofRowAt(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), *table,
+    shell_.undoableStep(StepCaption::ofRowAt(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")), *table,
                                              pressed_.ListDownRecNo),
                         [&] { dm::ops::MoveDraggedRecord(*table, pressed_.ListDownRecNo); });
 }
@@ -218,7 +218,7 @@ void RowCommands::SVC_TVGridEhMouseUp()
     for (ChannelPage* page : c_.channelPages)
         if (dropChosenRows(page->grid, pressed_.SvcDownRecNo))
             return;
-    hooks_.undoableStep(StepCaption::ofRowAt(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")),
+    shell_.undoableStep(StepCaption::ofRowAt(dm_, StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить")),
                                              dm_.ServiceTable, pressed_.SvcDownRecNo),
                         [this] { dm::ops::MoveDraggedRecord(dm_.ServiceTable, pressed_.SvcDownRecNo); });
 }

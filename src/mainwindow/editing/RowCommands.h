@@ -1,6 +1,6 @@
 #pragma once
-#include "mainwindow/StepCaption.h"
-#include "mainwindow/editing/EditingHooks.h"
+#include "mainwindow/ShellServices.h"
+#include "mainwindow/history/StepCaption.h"
 
 #include <QObject>
 
@@ -43,7 +43,7 @@ public:
         MainStatusBar* TBXStatusBar1 = nullptr;
     };
     RowCommands(dm::TDM_7xx& db, dm::Navigation& nav, PressedRows& pressed, const Controls& controls,
-                EditingHooks hooks, QObject* parent);
+                ShellServices& shell, QObject* parent);
 
     void TBXItem16Click();                            // "Добавить спутник"
     void TBXItem7Click();                             // "Добавить транспондер"
@@ -79,5 +79,5 @@ private:
     dm::Navigation& nav_;
     PressedRows& pressed_;
     Controls c_;
-    EditingHooks hooks_;
+    ShellServices& shell_;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/editing/EditingHooks.h"
+#include "mainwindow/ShellServices.h"
 
 #include <QObject>
 
@@ -17,7 +17,7 @@ public:
         EditingMenus* menus = nullptr;
         TimersPage* TabSheet5 = nullptr;
     };
-    TimerCommands(dm::TDM_7xx& db, const Controls& controls, EditingHooks hooks, QObject* parent);
+    TimerCommands(dm::TDM_7xx& db, const Controls& controls, ShellServices& shell, QObject* parent);
 
     void TBXItem20Click(); // "Добавить таймер"
     void TBXItem21Click(); // "Удалить таймер"
@@ -25,5 +25,5 @@ public:
 
 private:
     dm::TDM_7xx& dm_;
-    EditingHooks hooks_;
+    ShellServices& shell_;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/editing/EditingHooks.h"
+#include "mainwindow/ShellServices.h"
 #include "mainwindow/editing/PressedRows.h"
 
 #include "datamodule/operations/FavouriteEditing.h"
@@ -28,7 +28,7 @@ class DBGridEh;
 // The window's editing commands, by kind: rows (add, delete, move, chosen rows,
 // "Clear LNB"), favourites, timers, column sorts and the find field. Each kind
 // connects the controls it works on; every change is one step of the undo
-// history, asked for through the hooks.
+// history, asked of the shell (ShellServices).
 class WindowEditing : public QObject {
 public:
     struct Controls {
@@ -44,7 +44,7 @@ public:
         MainStatusBar* TBXStatusBar1 = nullptr;
         FindField* findField = nullptr;
     };
-    WindowEditing(dm::TDM_7xx& db, dm::Navigation& nav, const Controls& controls, const EditingHooks& hooks,
+    WindowEditing(dm::TDM_7xx& db, dm::Navigation& nav, const Controls& controls, ShellServices& shell,
                   QObject* parent);
 
     RowCommands& rows() { return *rows_; }
@@ -54,12 +54,17 @@ public:
     FindFilter& find() { return *find_; }
     const FindFilter& find() const { return *find_; }
 
-    // The record number of a mouse press in a grid, where a drag move may start.
-    void rememberListPress(int recNo) { pressed_.ListDownRecNo = recNo; } // satellites, transponders, groups
-    void rememberChannelPress(int recNo) { pressed_.SvcDownRecNo = recNo; }
+    // A mouse press in a grid remembers its row, where a drag move may start; in the
+    // satellite, transponder and group grids it also filters what follows them.
+    void SatDBGridMouseDown();
+    void TpDBGridMouseDown();
+    void SVC_TVGridEhMouseDown(); // both channel grids
+    void DBGridEh6MouseDown();
     const PressedRows& pressedRows() const { return pressed_; }
 
 private:
+    dm::TDM_7xx& db_;
+    dm::Navigation& nav_;
     PressedRows pressed_;
     RowCommands* rows_;
     FavouriteCommands* favourites_;

@@ -3,11 +3,11 @@
 #include "mainwindow/files/WindowFiles.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/MainToolbar.h"
 #include "mainwindow/MainWindowEnvironment.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/files/DroppedList.h"
 #include "mainwindow/files/RecentFiles.h"
+#include "mainwindow/frame/MainToolbar.h"
 #include "mainwindow/settings/UserSettings.h"
 
 #include <QDragEnterEvent>

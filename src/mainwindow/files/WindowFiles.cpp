@@ -2,20 +2,20 @@
 #include "mainwindow/files/WindowFiles.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/CurrentRows.h"
-#include "mainwindow/MainToolbar.h"
 #include "mainwindow/MainWindowEnvironment.h"
-#include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
-#include "mainwindow/WindowTitle.h"
+#include "mainwindow/editing/PendingEdits.h"
 #include "mainwindow/files/OpenListLock.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/frame/WindowTitle.h"
+#include "mainwindow/navigation/CurrentRows.h"
 #include "mainwindow/platform/RemovableDrives.h"
 #include "mainwindow/settings/UserSettings.h"
 
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"
+#include "fdu/DatabaseFile.h"
 #include "fdu/FileMessage.h"
-#include "fdu/OpenSave.h"
 #include "tableengine/Cp1251.h"
 
 #include <QFileInfo>

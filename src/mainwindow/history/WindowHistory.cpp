@@ -2,9 +2,9 @@
 
 #include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
-#include "mainwindow/CurrentRows.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/PendingEdits.h"
+#include "mainwindow/editing/PendingEdits.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/navigation/CurrentRows.h"
 #include "mainwindow/settings/UserSettings.h"
 
 #include "datamodule/Navigation.h"

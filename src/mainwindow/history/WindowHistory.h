@@ -1,8 +1,8 @@
 #pragma once
 #include "mainwindow/GuardedCall.h"
-#include "mainwindow/ModificationTracker.h"
-#include "mainwindow/StepCaption.h"
-#include "mainwindow/UndoStack.h"
+#include "mainwindow/history/ModificationTracker.h"
+#include "mainwindow/history/StepCaption.h"
+#include "mainwindow/history/UndoStack.h"
 
 #include <QObject>
 #include <QString>

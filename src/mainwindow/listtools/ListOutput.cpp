@@ -2,9 +2,9 @@
 #include "mainwindow/listtools/ListTools.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/PendingEdits.h"
 #include "mainwindow/WindowDialogs.h"
+#include "mainwindow/editing/PendingEdits.h"
+#include "mainwindow/frame/MainStatusBar.h"
 #include "mainwindow/listtools/ChannelListPrinter.h"
 
 #include "datamodule/TDM_7xx.h"
@@ -74,7 +74,7 @@ QString ListTools::printTitle() const
 
 void ListTools::ExportCsvItemClick()
 {
-    if (!hooks_.fileOpen())
+    if (!shell_.fileOpen())
         return;
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
@@ -88,7 +88,7 @@ void ListTools::ExportCsvItemClick()
 
 void ListTools::PrintItemClick()
 {
-    if (!hooks_.fileOpen())
+    if (!shell_.fileOpen())
         return;
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;
@@ -102,7 +102,7 @@ void ListTools::PrintItemClick()
 
 void ListTools::PdfItemClick()
 {
-    if (!hooks_.fileOpen())
+    if (!shell_.fileOpen())
         return;
     if (!pending_.finishTyping()) // what was typed into a cell or row still being edited belongs in it
         return;

@@ -3,21 +3,21 @@
 #include "mainwindow/listtools/ListTools.h"
 
 #include "mainwindow/Caption.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/PendingEdits.h"
-#include "mainwindow/ProblemsPanel.h"
 #include "mainwindow/WindowDialogs.h"
+#include "mainwindow/editing/PendingEdits.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/MainToolbar.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
+#include "mainwindow/listtools/ProblemsPanel.h"
 
 #include <QMainWindow>
 #include <QStyle>
 #include <QToolButton>
 
 ListTools::ListTools(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending, Controls controls,
-                     Hooks hooks)
+                     ShellServices& shell)
     : QObject(controls.window), db_(db), file_(file), dialogs_(dialogs), pending_(pending),
-      c_(controls), guarded_{dialogs, controls.window}, hooks_(std::move(hooks))
+      c_(controls), guarded_{dialogs, controls.window}, shell_(shell)
 {
     buildMenu();
     buildProblems();
@@ -35,7 +35,7 @@ void ListTools::buildMenu()
     // The commands need an open list; the menu is checked each time it opens.
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         for (QAction* item : menu_->actions())
-            item->setEnabled(hooks_.fileOpen());
+            item->setEnabled(shell_.fileOpen());
     });
     connectGuarded(guarded_, menu_->ReferenceOrderItem, &QAction::triggered, this, &ListTools::ReferenceOrderItemClick);
     connectGuarded(guarded_, menu_->ExportCsvItem, &QAction::triggered, this, &ListTools::ExportCsvItemClick);

@@ -1,7 +1,8 @@
 #pragma once
 #include "mainwindow/GuardedCall.h"
-#include "mainwindow/LanguageSettings.h"
-#include "mainwindow/StepCaption.h"
+#include "mainwindow/ShellServices.h"
+#include "mainwindow/history/StepCaption.h"
+#include "mainwindow/settings/LanguageSettings.h"
 
 #include <QObject>
 
@@ -35,14 +36,8 @@ public:
         MainToolbar* toolbar = nullptr;
         MainStatusBar* statusBar = nullptr;
     };
-    // What the tools ask of the rest of the window.
-    struct Hooks {
-        std::function<bool()> fileOpen;
-        std::function<void(const StepName&, const std::function<void()>&)> undoableStep;
-        std::function<void(const dm::MemTable*)> clearColumnSorts;
-    };
     ListTools(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending, Controls controls,
-              Hooks hooks);
+              ShellServices& shell);
 
     void ReferenceOrderItemClick();
     void ExportCsvItemClick();
@@ -75,7 +70,7 @@ private:
     PendingEdits& pending_;
     Controls c_;
     const HandlerGuard guarded_;
-    Hooks hooks_;
+    ShellServices& shell_;
     ListToolsMenu* menu_ = nullptr;     // "Список"
     ProblemsPanel* problems_ = nullptr; // "Проблемы"
     QToolButton* problemCount_ = nullptr;

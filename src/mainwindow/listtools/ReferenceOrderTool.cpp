@@ -8,7 +8,7 @@
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/ReferenceOrder.h"
 #include "fdu/CFdu.h"
-#include "fdu/OpenSave.h"
+#include "fdu/DatabaseFile.h"
 
 #include <QFileInfo>
 #include <QMainWindow>
@@ -38,7 +38,7 @@ QString summaryText(const dm::ops::ReferenceOrderSummary& s, bool favouritesCopi
 
 void ListTools::ReferenceOrderItemClick()
 {
-    if (!hooks_.fileOpen())
+    if (!shell_.fileOpen())
         return;
     const QString path = dialogs_.askOpenPath(c_.window);
     if (path.isEmpty())
@@ -57,12 +57,12 @@ void ListTools::ReferenceOrderItemClick()
     options.copyFavourites = menu_->CopyFavouritesItem->isChecked();
     dm::ops::ReferenceOrderSummary summary;
     // One step of the history, whatever it moved.
-    hooks_.undoableStep(
+    shell_.undoableStep(
         StepName::tr(QT_TRANSLATE_NOOP("Caption", "порядок каналов из файла %1")).arg(QFileInfo(path).fileName()), [&] {
             summary = dm::ops::ReferenceOrder(db_, reference).Apply(options);
             // Only the channels lose their sort; the satellites and transponders keep theirs.
             if (summary.sortDropped)
-                hooks_.clearColumnSorts(&db_.ServiceTable);
+                shell_.clearColumnSorts(&db_.ServiceTable);
         });
     dialogs_.showMessage(c_.window, summaryText(summary, options.copyFavourites));
 }

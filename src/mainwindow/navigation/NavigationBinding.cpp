@@ -3,9 +3,9 @@
 #include "mainwindow/navigation/NavigationBinding.h"
 
 #include "gridview/DBGridEh.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/FavouritesPage.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
 
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"

@@ -16,17 +16,17 @@ constexpr int SummaryMilliseconds = 15000;
 }
 
 SatelliteListCommand::SatelliteListCommand(dm::TDM_7xx& db, dm::Navigation& nav, const fdu::CFdu& file,
-                                           WindowDialogs& dialogs, const Controls& controls, Hooks hooks,
+                                           WindowDialogs& dialogs, const Controls& controls, ShellServices& shell,
                                            QObject* parent)
-    : QObject(parent), db_(db), nav_(nav), file_(file), dialogs_(dialogs), c_(controls), hooks_(std::move(hooks))
+    : QObject(parent), db_(db), nav_(nav), file_(file), dialogs_(dialogs), c_(controls), shell_(shell)
 {
-    connectGuarded(hooks_.guarded, c_.AddFromListItem, &QAction::triggered, this,
+    connectGuarded(shell_.guard(), c_.AddFromListItem, &QAction::triggered, this,
                    &SatelliteListCommand::AddFromListItemClick);
 }
 
 void SatelliteListCommand::AddFromListItemClick()
 {
-    if (!hooks_.fileOpen())
+    if (!shell_.fileOpen())
         return;
     const std::optional<scan::ScanSatellite> chosen = dialogs_.askListSatellite(c_.window, db_);
     if (!chosen)
@@ -38,7 +38,7 @@ void SatelliteListCommand::AddFromListItemClick()
         return;
     }
     QString doesNotFit;
-    hooks_.undoableStep(importStepName(plan), [&] {
+    shell_.undoableStep(importStepName(plan), [&] {
         const auto before = dm::ListSnapshot::capture(db_);
         scan::applyImport(db_, plan);
         doesNotFit = scan::saveFitRefusal(file_, db_);

@@ -1,5 +1,6 @@
 #pragma once
-#include "mainwindow/StepCaption.h"
+#include "mainwindow/ShellServices.h"
+#include "mainwindow/history/StepCaption.h"
 
 #include <QObject>
 
@@ -28,13 +29,8 @@ public:
         QAction* AddFromListItem = nullptr;
         QStatusBar* statusBar = nullptr;
     };
-    struct Hooks {
-        std::function<void(const std::function<void()>&)> guarded;
-        std::function<void(const StepName&, const std::function<void()>&)> undoableStep;
-        std::function<bool()> fileOpen;
-    };
     SatelliteListCommand(dm::TDM_7xx& db, dm::Navigation& nav, const fdu::CFdu& file, WindowDialogs& dialogs,
-                         const Controls& controls, Hooks hooks, QObject* parent);
+                         const Controls& controls, ShellServices& shell, QObject* parent);
 
     void AddFromListItemClick();
 
@@ -44,5 +40,5 @@ private:
     const fdu::CFdu& file_;
     WindowDialogs& dialogs_;
     Controls c_;
-    Hooks hooks_;
+    ShellServices& shell_;
 };

@@ -2,7 +2,7 @@
 
 #include "gridview/DBGridEh.h"
 #include "mainwindow/Caption.h"
-#include "mainwindow/DockablePanel.h"
+#include "mainwindow/frame/DockablePanel.h"
 #include "mainwindow/platform/FormStorage.h"
 #include "mainwindow/platform/SettingsFile.h"
 #include "mainwindow/settings/PanelProperties.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "mainwindow/GuardedCall.h"
-#include "mainwindow/LanguageSettings.h"
+#include "mainwindow/settings/LanguageSettings.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/LanguageSettings.h"
+#include "mainwindow/settings/LanguageSettings.h"
 
 #include <QPointer>
 #include <QString>

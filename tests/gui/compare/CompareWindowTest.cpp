@@ -139,7 +139,7 @@ TEST_F(CompareWindow, BringingOverIsOneStepWithUndoAndRedo)
     EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Отменить: взять 2 канала из другого файла"));
     EXPECT_TRUE(lines().isEmpty()) << lines().join('|').toStdString(); // nothing is only there any more
 
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(tableOrder(db().ServiceTable), FreshOrder);
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Hotbird", "Eutelsat 9B"}));
     EXPECT_EQ(db().AlarmTable.totalCount(), 0);
@@ -147,7 +147,7 @@ TEST_F(CompareWindow, BringingOverIsOneStepWithUndoAndRedo)
     settle();
     EXPECT_EQ(lines(), QStringList({"> NRK1", "> Rai 5"}));
 
-    w().RedoItemClick();
+    w().parts().history->RedoItemClick();
     EXPECT_EQ(tableOrder(db().ServiceTable), withNew);
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
 

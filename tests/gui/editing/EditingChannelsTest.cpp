@@ -5,8 +5,8 @@
 
 #include "gridview/DBCheckBoxEh.h"
 #include "gridview/DBLookupComboboxEh.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/frame/MainStatusBar.h"
 
 namespace editing {
 namespace {

@@ -204,7 +204,7 @@ TEST_F(FavouritesTest, TheFileKeepsTheNewGroupOrderAndMemberships)
     dragRow(groupGrid(), 2, 0);
     ASSERT_EQ(groupNames(), QStringList({"Спорт", "Новости", "Музыка"}));
 
-    ASSERT_TRUE(w().SaveItemClick());
+    ASSERT_TRUE(w().parts().files->SaveItemClick());
     const QJsonObject dump = fdutoolDump(filePath);
     EXPECT_EQ(dumpedColumn(dump, "groups", "Name").mid(0, 3), QStringList({"Спорт", "Новости", "Музыка"}));
     // Masks in file order: Спорт bit 0, Новости bit 1, Музыка bit 2.

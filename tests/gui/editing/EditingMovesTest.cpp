@@ -135,7 +135,7 @@ TEST_F(EditingTest, TypedPositionsFromTheRowCountOnPutTheRowLast)
         typeInto(spin, QString::fromLatin1(c.text));
         EXPECT_EQ(tableOrder(db().SatelliteTable), c.order);
         EXPECT_EQ(current(db().SatelliteTable), QStringLiteral("Hotbird"));
-        if (w().undoHistory().position() > 0)
+        if (w().parts().history->undoHistory().position() > 0)
             ui(w()).UndoItem()->trigger();
         EXPECT_EQ(tableOrder(db().SatelliteTable), Satellites) << "one step, undone";
     }
@@ -164,7 +164,7 @@ TEST_F(EditingTest, TheFileKeepsTheNewOrderAndNumbersByIt)
     pick(radioGrid(), QStringLiteral("Astra Radio"));
     typeInto(ui(w()).TabSheet4()->spinEdit, QStringLiteral("11"));
 
-    ASSERT_TRUE(w().SaveItemClick());
+    ASSERT_TRUE(w().parts().files->SaveItemClick());
     const QJsonObject dump = fdutoolDump(filePath);
     EXPECT_EQ(dumpedColumn(dump, "satellites", "Name"), QStringList({"Sirius", "Astra", "Hotbird", "Amos", "Thor"}));
     EXPECT_EQ(dumpedColumn(dump, "satellites", "N"), QStringList({"1", "2", "3", "4", "5"}));

@@ -1,10 +1,12 @@
 // The row commands on their own, over controls of their own and the window's list,
-// with hooks that stand in for the undo history.
+// with a shell that stands in for the undo history.
 #include "EditingFixture.h"
 
-#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/ShellServices.h"
+#include "mainwindow/WindowDialogs.h"
 #include "mainwindow/editing/PressedRows.h"
 #include "mainwindow/editing/RowCommands.h"
+#include "mainwindow/frame/MainStatusBar.h"
 
 #include <QAction>
 
@@ -42,14 +44,27 @@ protected:
 // into the step of the failed move.
 TEST_F(RowCommandsAlone, ATypedMoveThatFailsDropsItsMergeKey)
 {
-    QStringList keys;
-    EditingHooks hooks;
-    hooks.guarded = [](const EditingHooks::Work& work) { work(); };
-    hooks.setMergeKey = [&](const QString& key) { keys << key; };
-    hooks.undoableStep = [](const StepName&, const EditingHooks::Work&) {
-        throw std::runtime_error("the step failed");
+    // The shell's history: each merge key is noted, every step fails.
+    struct FailingSteps : ShellServices {
+        explicit FailingSteps(WindowDialogs& dialogs) : guard_{dialogs, nullptr} {}
+        const HandlerGuard& guard() const override { return guard_; }
+        bool fileOpen() const override { return true; }
+        void undoableStep(const StepName&, const Work&) override { throw std::runtime_error("the step failed"); }
+        void undoableStepWhen(const StepName& caption, const Work& change, const std::function<bool()>&) override
+        {
+            undoableStep(caption, change);
+        }
+        void setMergeKey(const QString& key) override { keys << key; }
+        bool joinLooseChange(const StepName&, const Work&) override { return false; }
+        void clearColumnSorts(const dm::MemTable*) override {}
+        void showRecord(const QByteArray&, int) override {}
+
+        HandlerGuard guard_;
+        QStringList keys;
     };
-    RowCommands rows(db(), w().navigation(), pressed, controls(), hooks, nullptr);
+    FailingSteps shell(*harness.dialogs);
+    const QStringList& keys = shell.keys;
+    RowCommands rows(db(), w().navigation(), pressed, controls(), shell, nullptr);
     pick(ui(w()).SatDBGrid(), QStringLiteral("Thor"));
 
     EXPECT_THROW(rows.TBXSpinEditItem3Change(QStringLiteral("2")), std::runtime_error);

@@ -132,7 +132,7 @@ TEST_F(SortingTest, ASortThatChangesTheOrderIsAStepOfTheHistory)
     clickTitle(sats, "Name");
     EXPECT_TRUE(w().isModified());
     EXPECT_TRUE(w().windowTitle().endsWith(QStringLiteral(" *")));
-    ASSERT_TRUE(w().undoHistory().canUndo());
+    ASSERT_TRUE(w().parts().history->undoHistory().canUndo());
 
     pick(tvGrid(), QStringLiteral("Amos 1"));
     menus().TBXItem2->trigger(); // an edit made while sorted
@@ -159,7 +159,7 @@ TEST_F(SortingTest, ASortThatLeavesTheOrderAsItWasChangesNothingTheFileHolds)
     EXPECT_EQ(marker(ui(w()).SatDBGrid(), "N"), SortMarker::Up);
     EXPECT_TRUE(db().SatelliteTable.isSorted());
     EXPECT_FALSE(w().isModified());
-    EXPECT_FALSE(w().undoHistory().canUndo());
+    EXPECT_FALSE(w().parts().history->undoHistory().canUndo());
     EXPECT_FALSE(w().windowTitle().endsWith(QStringLiteral(" *")));
 }
 
@@ -168,7 +168,7 @@ TEST_F(SortingTest, SavingWritesTheSortedOrderAndKeepsTheSort)
     clickTitle(ui(w()).SatDBGrid(), "Name");
     clickTitle(tvGrid(), "Name");
     EXPECT_TRUE(w().isModified()) << "a sort changes the order of the file";
-    ASSERT_TRUE(w().SaveItemClick());
+    ASSERT_TRUE(w().parts().files->SaveItemClick());
     EXPECT_TRUE(db().SatelliteTable.isSorted());
     EXPECT_EQ(marker(ui(w()).SatDBGrid(), "Name"), SortMarker::Up);
 
@@ -179,7 +179,7 @@ TEST_F(SortingTest, SavingWritesTheSortedOrderAndKeepsTheSort)
     EXPECT_EQ(dumpedColumn(dump, "services", "Name", isTv), tvSorted);
 
     // Opening a file drops the sorts and their markers.
-    w().OpenFile(filePath);
+    w().parts().files->OpenFile(filePath);
     EXPECT_FALSE(db().SatelliteTable.isSorted());
     EXPECT_TRUE(ui(w()).SatDBGrid()->sortMarkedColumns().isEmpty());
     clickTitle(ui(w()).SatDBGrid(), "Name");

@@ -4,7 +4,7 @@
 
 #include "gridview/DBCheckBoxEh.h"
 #include "gridview/TableModel.h"
-#include "mainwindow/TimerGridDelegate.h"
+#include "mainwindow/pages/TimerGridDelegate.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -47,7 +47,7 @@ TEST_F(TypedNumber, ATypedNumberMovesTheRowToThatPlace)
         EXPECT_EQ(current(db().ServiceTable), QString::fromUtf8(c.name)) << "the moved row stays current";
         EXPECT_FALSE(tvGrid()->isEditingCell());
         EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
-        while (w().undoHistory().canUndo())
+        while (w().parts().history->undoHistory().canUndo())
             ui(w()).UndoItem()->trigger();
         EXPECT_EQ(tableOrder(db().ServiceTable), TvInFileOrder + RadioInFileOrder) << "one step, undone";
     }

@@ -3,8 +3,8 @@
 // filters, with the count of matches in the status bar.
 #include "EditingFixture.h"
 
-#include "mainwindow/FindField.h"
-#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/find/FindField.h"
+#include "mainwindow/frame/MainStatusBar.h"
 
 namespace editing {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(FindTest, DeletesAndSavesSeeEveryChannelTheFindHides)
         EXPECT_FALSE(name.startsWith(QStringLiteral("Astra"))) << name.toStdString();
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Amos 2", "Hotbird 2"})) << "the find is back";
 
-    ASSERT_TRUE(w().SaveItemClick());
+    ASSERT_TRUE(w().parts().files->SaveItemClick());
     const QJsonObject dump = fdutoolDump(filePath);
     EXPECT_EQ(dumpedColumn(dump, QStringLiteral("services"), QStringLiteral("Name")).size(), 9);
     EXPECT_EQ(findEdit()->text(), QStringLiteral("2"));
@@ -111,7 +111,7 @@ TEST_F(FindTest, CtrlFFocusesTheFieldAndUndoBringsTheFindBack)
     pick(tvGrid(), QStringLiteral("Hotbird 2"));
     menus().TBXItem2->trigger(); // "Удалить канал"
     find(QString());
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(findEdit()->text(), QStringLiteral("hot"));
     EXPECT_EQ(shownTexts(tvGrid()), QStringList({"Hotbird 1", "Hotbird 2", "Hotbird 3"}));
     EXPECT_EQ(current(db().ServiceTable), QStringLiteral("Hotbird 2"));

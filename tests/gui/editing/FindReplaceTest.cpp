@@ -4,7 +4,7 @@
 #include "EditingFixture.h"
 
 #include "GuiApp.h"
-#include "mainwindow/FindReplaceDialog.h"
+#include "mainwindow/find/FindReplaceDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -79,8 +79,8 @@ TEST_F(FindReplace, ReplacesInTheNamesOfTheTabOrOfTheChosenRowsAsOneStep)
         EXPECT_EQ(allNames(), expected);
         EXPECT_EQ(w().isModified(), !c.renamedFrom.isEmpty());
         EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
-        if (w().undoHistory().canUndo()) {
-            EXPECT_EQ(w().undoHistory().position(), 1) << "one step";
+        if (w().parts().history->undoHistory().canUndo()) {
+            EXPECT_EQ(w().parts().history->undoHistory().position(), 1) << "one step";
             ui(w()).UndoItem()->trigger();
         }
         EXPECT_EQ(allNames(), opened);

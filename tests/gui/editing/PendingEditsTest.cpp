@@ -4,8 +4,8 @@
 // being typed, and the status bar counts follow every change.
 #include "EditingFixture.h"
 
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/ProblemsPanel.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/listtools/ProblemsPanel.h"
 
 #include "fdu/ReceiverCharset.h"
 
@@ -78,26 +78,26 @@ TEST_F(PendingEditsTest, EveryCommandThatWritesOrDropsTheListFirstWritesTheOpenE
     const CommandCase cases[] = {
         {"save",
          [](TfrmMain& w, MainWindowHarness&, const QString& list) {
-             EXPECT_TRUE(w.SaveItemClick());
+             EXPECT_TRUE(w.parts().files->SaveItemClick());
              return dumpText(list);
          }},
         {"save as",
          [](TfrmMain& w, MainWindowHarness& h, const QString&) {
              const QString target = h.path(QStringLiteral("saved-as.fdu"));
              h.dialogs->saveAnswers.push_back(target);
-             w.SaveAsItemClick();
+             w.parts().files->SaveAsItemClick();
              return dumpText(target);
          }},
         {"flash drive",
          [](TfrmMain& w, MainWindowHarness& h, const QString&) {
-             w.SaveInFleshItemClick(h.path(QString()));
+             w.parts().files->SaveInFleshItemClick(h.path(QString()));
              return dumpText(h.path(QStringLiteral("FDU_141208.fdu")));
          }},
         {"csv export",
          [](TfrmMain& w, MainWindowHarness& h, const QString&) {
              const QString target = h.path(QStringLiteral("list.csv"));
              h.dialogs->exportAnswers.push_back(target);
-             w.ExportCsvItemClick();
+             w.parts().listTools->ExportCsvItemClick();
              return fileText(target);
          }},
         {"closing with save",
@@ -133,7 +133,7 @@ TEST_F(PendingEditsTest, ARefusedCharacterKeepsTheEditorOpenWithTheTypedTextAndN
     EXPECT_EQ(tableOrder(db().SatelliteTable).first(), QStringLiteral("Astra"));
 
     // Saving does not drop the typing: the refusal is shown again and nothing is written.
-    EXPECT_FALSE(w().SaveItemClick());
+    EXPECT_FALSE(w().parts().files->SaveItemClick());
     EXPECT_EQ(errors().size(), 2);
     EXPECT_TRUE(editorOpen(satellites));
 
@@ -180,17 +180,17 @@ TEST_F(PendingEditsTest, TypingRefusesExactlyWhatTheProblemsPanelReportsAsUnshow
 TEST_F(PendingEditsTest, StatusBarCountsFollowAddDeleteUndoAndRedo)
 {
     EXPECT_EQ(counts(), (QStringList{"5", "5", "13"}));
-    w().TBXItem7Click(); // "Добавить транспондер"
+    w().parts().editing->rows().TBXItem7Click(); // "Добавить транспондер"
     EXPECT_EQ(counts(), (QStringList{"5", "6", "13"}));
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(counts(), (QStringList{"5", "5", "13"}));
-    w().RedoItemClick();
+    w().parts().history->RedoItemClick();
     EXPECT_EQ(counts(), (QStringList{"5", "6", "13"}));
 
     pick(ui(w()).SatDBGrid(), QStringLiteral("Amos")); // two transponders, four channels
-    w().TBXItem17Click();                              // "Удалить спутник"
+    w().parts().editing->rows().TBXItem17Click();      // "Удалить спутник"
     EXPECT_EQ(counts(), (QStringList{"4", "4", "9"}));
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(counts(), (QStringList{"5", "6", "13"}));
 }
 
@@ -198,7 +198,7 @@ TEST_F(PendingEditsTest, DownOnTheLastRowAppendsARowThatStaysOnlyWhenChanged)
 {
     grid::DBGridEh* transponders = ui(w()).TpDBGrid();
     const int rows = transponders->model()->rowCount();
-    const int steps = w().undoHistory().stepCount();
+    const int steps = w().parts().history->undoHistory().stepCount();
 
     goToLastRow(transponders);
     pressKey(transponders, Qt::Key_Down);
@@ -207,16 +207,16 @@ TEST_F(PendingEditsTest, DownOnTheLastRowAppendsARowThatStaysOnlyWhenChanged)
     pressKey(transponders, Qt::Key_Up); // left untouched: taken back
     EXPECT_EQ(transponders->model()->rowCount(), rows);
     EXPECT_EQ(db().TrTable.totalCount(), rows);
-    EXPECT_EQ(w().undoHistory().stepCount(), steps);
+    EXPECT_EQ(w().parts().history->undoHistory().stepCount(), steps);
     EXPECT_FALSE(w().isModified());
     EXPECT_EQ(counts().at(1), QString::number(rows));
 
     // Untouched and still current when the list is saved: not written.
     goToLastRow(transponders);
     pressKey(transponders, Qt::Key_Down);
-    ASSERT_TRUE(w().SaveItemClick());
+    ASSERT_TRUE(w().parts().files->SaveItemClick());
     EXPECT_EQ(db().TrTable.totalCount(), rows);
-    EXPECT_EQ(w().undoHistory().stepCount(), steps);
+    EXPECT_EQ(w().parts().history->undoHistory().stepCount(), steps);
 
     // Changed, then left: kept, as one step.
     goToLastRow(transponders);
@@ -225,7 +225,7 @@ TEST_F(PendingEditsTest, DownOnTheLastRowAppendsARowThatStaysOnlyWhenChanged)
     ASSERT_TRUE(transponders->model()->setData(freq, QStringLiteral("11500")));
     pressKey(transponders, Qt::Key_Up);
     EXPECT_EQ(transponders->model()->rowCount(), rows + 1);
-    EXPECT_EQ(w().undoHistory().stepCount(), steps + 1);
+    EXPECT_EQ(w().parts().history->undoHistory().stepCount(), steps + 1);
     EXPECT_TRUE(w().isModified());
     EXPECT_TRUE(tableOrder(db().TrTable, "Freq").contains(QStringLiteral("11500")));
 }

@@ -5,7 +5,7 @@
 #include "EditingFixture.h"
 
 #include "gridview/DBCheckBoxEh.h"
-#include "mainwindow/UndoStack.h"
+#include "mainwindow/history/UndoStack.h"
 
 namespace editing {
 namespace {
@@ -30,7 +30,7 @@ protected:
         names.sort();
         return names;
     }
-    int steps() { return w().undoHistory().position(); }
+    int steps() { return w().parts().history->undoHistory().position(); }
     void chooseGroup(const QString& name)
     {
         emit menus().TBXSubmenuItem2->aboutToShow();
@@ -71,7 +71,7 @@ TEST_F(SelectionTest, DeletingChosenSatellitesTakesTheirDependantsInOneStep)
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Отменить: удалить выбранные спутники (2)"));
 
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(tableOrder(db().SatelliteTable), Satellites);
     EXPECT_EQ(tableOrder(db().ServiceTable), TvInFileOrder + RadioInFileOrder);
     EXPECT_EQ(serviceMask(QStringLiteral("Amos 1")), 1);
@@ -118,8 +118,8 @@ TEST_F(SelectionTest, CtrlUpAndCtrlDownMoveTheChoiceAsABlockAtTheEndsOfTheList)
     EXPECT_EQ(tableOrder(db().ServiceTable).mid(10), RadioInFileOrder) << "the hidden radio channels are no target";
     EXPECT_EQ(steps(), 2);
 
-    w().UndoItemClick();
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(tableOrder(db().ServiceTable), TvInFileOrder + RadioInFileOrder);
 }
 
@@ -160,10 +160,10 @@ TEST_F(SelectionTest, ChosenChannelsJoinAGroupAndTakeAFlagInOneStepEach)
     EXPECT_EQ(steps(), 2);
     EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Отменить: Skip: включить для выбранных каналов (3)"));
 
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     for (const char* name : {"Amos 1", "Amos 2", "Astra 2"})
         EXPECT_EQ(serviceValue(QString::fromUtf8(name), "IsSkip"), 0) << name;
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(serviceMask(QStringLiteral("Amos 2")), 0);
     EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
 }

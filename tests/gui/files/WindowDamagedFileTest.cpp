@@ -5,8 +5,8 @@
 #include "MainWindowHarness.h"
 #include "ProblemsFixture.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/MainToolbar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/pages/ChannelPage.h"
 
 #include "FduBuilder.h"
 #include "FduHarness.h"

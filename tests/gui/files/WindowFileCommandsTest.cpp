@@ -4,8 +4,8 @@
 #include "MainWindowHarness.h"
 #include "SmallChannelList.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/MainToolbar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/pages/ChannelPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +55,7 @@ TEST_F(WindowFileCommands, OpenShowsTheListTitleAndEnablesTheCommands)
 
     EXPECT_EQ(w.windowTitle(), Title + " [" + path + "][T1 small]");
     EXPECT_TRUE(commandsEnabled());
-    EXPECT_FALSE(w.filterChecked());
+    EXPECT_FALSE(w.navigation().filterChecked());
     EXPECT_EQ(ui(w).PageControl1()->currentIndex(), 0);
     EXPECT_EQ(harness.dm().ServiceTable.filter(), QStringLiteral("TypCh=1"));
     EXPECT_EQ(tvChannels(), QStringList({"Первый", "Amos Two", "Hotbird TV", "Astra TV"}));
@@ -102,12 +102,12 @@ TEST_F(WindowFileCommands, ARefusedOpenKeepsTheListThatWasOpen)
     const QString bad = garbage();
     ui(w).TBXToolbar3()->FilterItem->trigger();
     harness.dm().SatelliteTable.last();
-    w.FilterBySatellite();
+    w.navigation().FilterBySatellite();
     ASSERT_FALSE(harness.dm().TrTable.filter().isEmpty());
     const dm::FavCounters favouritesNumbered = harness.dm().FavCount;
     ASSERT_NE(favouritesNumbered, dm::FavCounters{});
 
-    w.OpenFile(bad);
+    w.parts().files->OpenFile(bad);
 
     ASSERT_EQ(harness.dialogs->messages.size(), 1);
     EXPECT_EQ(w.windowTitle(), title);
@@ -118,19 +118,19 @@ TEST_F(WindowFileCommands, ARefusedOpenKeepsTheListThatWasOpen)
     EXPECT_EQ(harness.dm().SatelliteTable.totalCount(), 4);
     EXPECT_EQ(harness.dm().FavTable.totalCount(), 3);
     EXPECT_EQ(harness.dm().FavCount, favouritesNumbered) << "a favourite added next goes on from the kept list's";
-    EXPECT_FALSE(w.filterChecked());
+    EXPECT_FALSE(w.navigation().filterChecked());
     EXPECT_EQ(harness.dm().TrTable.filter(), QString()) << "no satellite filter left behind an unchecked toggle";
 
     // The kept list still saves to its own file.
-    ASSERT_TRUE(w.SaveItemClick());
-    w.OpenFile(good);
+    ASSERT_TRUE(w.parts().files->SaveItemClick());
+    w.parts().files->OpenFile(good);
     EXPECT_EQ(tvChannels().size(), 4);
 }
 
 TEST_F(WindowFileCommands, ARefusedFirstOpenStaysWithoutAFile)
 {
     TfrmMain& w = harness.start();
-    w.OpenFile(garbage());
+    w.parts().files->OpenFile(garbage());
     EXPECT_EQ(harness.dialogs->messages.size(), 1);
     EXPECT_FALSE(w.isFileOpen());
     EXPECT_FALSE(commandsEnabled());
@@ -146,10 +146,10 @@ TEST_F(WindowFileCommands, OpeningASecondFileReplacesTheFirstAndResetsTheView)
     ui(w).PageControl1()->setCurrentIndex(1);
     harness.dm().SatelliteTable.sortOn(QStringLiteral("Name"), true);
 
-    w.OpenFile(second);
+    w.parts().files->OpenFile(second);
 
     EXPECT_EQ(w.windowTitle(), Title + " [" + second + "][T2 second]");
-    EXPECT_FALSE(w.filterChecked());
+    EXPECT_FALSE(w.navigation().filterChecked());
     EXPECT_EQ(ui(w).PageControl1()->currentIndex(), 0);
     EXPECT_FALSE(harness.dm().SatelliteTable.isSorted());
     EXPECT_EQ(harness.dm().SatelliteTable.totalCount(), 4) << "the first file's rows are gone";
@@ -169,10 +169,10 @@ TEST_F(WindowFileCommands, SaveWritesTheEditedListIncludingARowStillBeingEdited)
     ui(w).TBXToolbar3()->SaveItem->trigger();
 
     EXPECT_FALSE(w.isModified());
-    EXPECT_FALSE(w.filterChecked());
+    EXPECT_FALSE(w.navigation().filterChecked());
     EXPECT_EQ(w.windowTitle(), Title + " [" + path + "][T1 small]");
     EXPECT_TRUE(harness.dialogs->messages.isEmpty());
-    w.OpenFile(path);
+    w.parts().files->OpenFile(path);
     EXPECT_EQ(tvChannels(), QStringList({"Первый", "Renamed", "Hotbird TV", "Astra TV"}));
 }
 
@@ -213,7 +213,7 @@ TEST_F(WindowFileCommands, FlashSubmenuListsRemovableDrivesButNotAOrSaysThereAre
     TfrmMain& w = harness.start({smallList()});
     QDir(harness.path("")).mkdir("stick");
     harness.drives->setRoots({"A:\\", "B:\\", harness.path("stick") + "/"});
-    w.TBXSubmenuItem3Popup();
+    w.parts().files->TBXSubmenuItem3Popup();
     QStringList items;
     for (QAction* a : ui(w).TBXToolbar3()->TBXSubmenuItem3->actions())
         items << a->text();
@@ -221,7 +221,7 @@ TEST_F(WindowFileCommands, FlashSubmenuListsRemovableDrivesButNotAOrSaysThereAre
 
     // Without a drive the submenu says so in one item that does nothing.
     harness.drives->setRoots({});
-    w.TBXSubmenuItem3Popup();
+    w.parts().files->TBXSubmenuItem3Popup();
     const QList<QAction*> none = ui(w).TBXToolbar3()->TBXSubmenuItem3->actions();
     ASSERT_EQ(none.size(), 1);
     EXPECT_EQ(none.first()->text(), QStringLiteral("Нет съёмных дисков"));
@@ -236,7 +236,7 @@ TEST_F(WindowFileCommands, WritingToAFlashDriveUsesTheDatedNameAndKeepsTheOpenFi
     QDir(harness.path("")).mkdir("stick");
     const QString root = harness.path("stick") + "/";
     harness.drives->setRoots({root});
-    w.TBXSubmenuItem3Popup();
+    w.parts().files->TBXSubmenuItem3Popup();
     ui(w).TBXToolbar3()->TBXSubmenuItem3->actions().first()->trigger();
 
     const QString written = root + "FDU_141208.fdu";
@@ -253,7 +253,7 @@ TEST_F(WindowFileCommands, WritingToAFlashDriveUsesTheDatedNameAndKeepsTheOpenFi
 TEST_F(WindowFileCommands, AFlashWriteThatFailsSaysSoInsteadOfSaved)
 {
     TfrmMain& w = harness.start({smallList()});
-    w.SaveInFleshItemClick(harness.path("gone") + "/");
+    w.parts().files->SaveInFleshItemClick(harness.path("gone") + "/");
     ASSERT_EQ(harness.dialogs->messages.size(), 1);
     EXPECT_FALSE(harness.dialogs->messages.first().startsWith("File is saved in"));
 }

@@ -4,7 +4,7 @@
 // CSV and PDF never go over the open list or over what is not a regular file.
 #include "MainWindowHarness.h"
 
-#include "mainwindow/MainToolbar.h"
+#include "mainwindow/frame/MainToolbar.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
 
 #include "FduBuilder.h"

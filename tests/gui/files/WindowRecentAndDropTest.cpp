@@ -2,8 +2,8 @@
 #include "MainWindowHarness.h"
 #include "SmallChannelList.h"
 
-#include "mainwindow/MainToolbar.h"
 #include "mainwindow/files/RecentFiles.h"
+#include "mainwindow/frame/MainToolbar.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,8 +74,8 @@ TEST_F(RecentAndDrop, OpenedAndSavedListsComeFirstUpToEightAndSurviveARestart)
     for (int i = 0; i < 10; ++i)
         paths << list(QStringLiteral("list%1.fdu").arg(i));
     for (const QString& path : paths)
-        w.OpenFile(path);
-    w.OpenFile(paths[3]); // opened again: moves to the top, not twice in the list
+        w.parts().files->OpenFile(path);
+    w.parts().files->OpenFile(paths[3]); // opened again: moves to the top, not twice in the list
     EXPECT_EQ(recentMenu(),
               QStringList({paths[3], paths[9], paths[8], paths[7], paths[6], paths[5], paths[4], paths[2]}));
 
@@ -89,7 +89,7 @@ TEST_F(RecentAndDrop, OpenedAndSavedListsComeFirstUpToEightAndSurviveARestart)
 
     harness.drives->setRoots({harness.path("stick") + "/"});
     QDir().mkpath(harness.path("stick"));
-    w.SaveInFleshItemClick(harness.path("stick") + "/");
+    w.parts().files->SaveInFleshItemClick(harness.path("stick") + "/");
     EXPECT_EQ(recentMenu().first(), harness.path("saved-as.fdu")) << "a copy on a stick is not a recent list";
 
     const QStringList before = recentMenu();
@@ -105,7 +105,7 @@ TEST_F(RecentAndDrop, ChoosingAnEntryAsksAboutChangesFirstAndAMissingFileIsDropp
     const QString first = list("first.fdu");
     const QString second = list("second.fdu");
     TfrmMain& w = harness.start({first});
-    w.OpenFile(second);
+    w.parts().files->OpenFile(second);
     editSomething();
 
     harness.dialogs->saveChangesAnswers = {WindowDialogs::SaveChoice::Cancel};

@@ -1,6 +1,6 @@
 // The tracker hears every post and delete on the data tables, before their own
 // rules run, however many others listen to the tables or set rules after it.
-#include "mainwindow/ModificationTracker.h"
+#include "mainwindow/history/ModificationTracker.h"
 
 #include "datamodule/TDM_7xx.h"
 

@@ -5,7 +5,7 @@
 #include "EditingFixture.h"
 
 #include "gridview/DBCheckBoxEh.h"
-#include "mainwindow/UndoStack.h"
+#include "mainwindow/history/UndoStack.h"
 
 #include <QKeySequence>
 #include <QSignalSpy>
@@ -19,7 +19,7 @@ protected:
     QJsonObject savedDump(const QString& name)
     {
         harness.dialogs->saveAnswers.push_back(harness.path(name));
-        w().SaveAsItemClick();
+        w().parts().files->SaveAsItemClick();
         EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
         return fdutoolDump(harness.path(name));
     }
@@ -41,7 +41,7 @@ protected:
     }
     // Runs the events that are due, so a change posted by a control becomes its step.
     static void settle() { QCoreApplication::processEvents(); }
-    int steps() { return w().undoHistory().position(); }
+    int steps() { return w().parts().history->undoHistory().position(); }
     QString undoText() { return ui(w()).UndoItem()->text(); }
 };
 
@@ -145,7 +145,7 @@ TEST_F(UndoTest, TheMenuNamesTheStepsAndUndoBringsTheViewBack)
 
     ui(w()).UndoItem()->trigger();
     EXPECT_EQ(ui(w()).PageControl1()->currentIndex(), int(Radio));
-    EXPECT_TRUE(w().filterChecked());
+    EXPECT_TRUE(w().navigation().filterChecked());
     EXPECT_EQ(current(db().SatelliteTable), QStringLiteral("Astra"));
     EXPECT_EQ(shownTexts(radioGrid()), radioBefore);
     EXPECT_EQ(shownTexts(ui(w()).TpDBGrid(), "Freq"), transpondersBefore);
@@ -166,21 +166,21 @@ TEST_F(UndoTest, TheTitleAndTheQuestionFollowTheSavedState)
     EXPECT_EQ(undoText(), QStringLiteral("Отменить: изменить канал Astra Eins"));
     EXPECT_EQ(w().windowTitle(), title + QStringLiteral(" *"));
 
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(serviceValue(QStringLiteral("Astra 1"), "TypCh"), 1);
     EXPECT_EQ(w().windowTitle(), title);
     EXPECT_FALSE(w().isModified());
-    EXPECT_TRUE(w().confirmDiscardChanges());
+    EXPECT_TRUE(w().parts().files->confirmDiscardChanges());
     EXPECT_EQ(harness.dialogs->saveChangesQuestions, 0);
 
-    w().RedoItemClick();
+    w().parts().history->RedoItemClick();
     EXPECT_TRUE(w().isModified());
-    ASSERT_TRUE(w().SaveItemClick());
+    ASSERT_TRUE(w().parts().files->SaveItemClick());
     EXPECT_EQ(w().windowTitle(), title);
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_TRUE(w().isModified()) << "back before the save is a change to the file";
     harness.dialogs->saveChangesAnswers.push_back(WindowDialogs::SaveChoice::Cancel);
-    EXPECT_FALSE(w().confirmDiscardChanges());
+    EXPECT_FALSE(w().parts().files->confirmDiscardChanges());
     EXPECT_EQ(harness.dialogs->saveChangesQuestions, 1);
 }
 
@@ -201,14 +201,14 @@ TEST_F(UndoTest, AStepInTheMiddleDropsTheStepsThatCouldBeRedone)
 {
     menus().TBXItem16->trigger();
     menus().TBXItem16->trigger();
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     ASSERT_TRUE(ui(w()).RedoItem()->isEnabled());
     pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
     menus().TBXItem17->trigger();
     EXPECT_FALSE(ui(w()).RedoItem()->isEnabled());
     EXPECT_EQ(steps(), 2);
-    w().UndoItemClick();
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Hotbird", "Sirius", "Amos", "Thor"}));
 }
 
@@ -218,9 +218,9 @@ TEST_F(UndoTest, TheHistoryKeepsTheLastHundredSteps)
     const int timers = db().AlarmTable.totalCount();
     for (int i = 0; i < 105; ++i)
         menus().TBXItem20->trigger();
-    EXPECT_EQ(w().undoHistory().stepCount(), 100);
+    EXPECT_EQ(w().parts().history->undoHistory().stepCount(), 100);
     while (ui(w()).UndoItem()->isEnabled())
-        w().UndoItemClick();
+        w().parts().history->UndoItemClick();
     EXPECT_EQ(db().AlarmTable.totalCount(), timers + 5);
     EXPECT_TRUE(w().isModified()) << "the loaded state has left the history";
 }
@@ -232,7 +232,7 @@ TEST_F(UndoTest, ANumberTypedIntoASpinEditIsOneStep)
     typeInto(ui(w()).TBXSpinEditItem3(), QStringLiteral("2"));
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Thor", "Hotbird", "Sirius", "Amos"}));
     EXPECT_EQ(steps(), 1);
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(tableOrder(db().SatelliteTable), QStringList({"Astra", "Hotbird", "Sirius", "Amos", "Thor"}));
 
     pick(ui(w()).SatDBGrid(), QStringLiteral("Sirius"));
@@ -248,7 +248,7 @@ TEST_F(UndoTest, UndoAndRedoResetOnlyTheTablesTheStepChanged)
 {
     rename(tvGrid(), QStringLiteral("Amos 2"), QStringLiteral("Amos Zwei"));
     settle();
-    ASSERT_TRUE(w().undoHistory().canUndo());
+    ASSERT_TRUE(w().parts().history->undoHistory().canUndo());
 
     const auto tables = db().dataTables();
     for (const auto& [name, run] : std::vector<std::pair<const char*, std::function<void()>>>{
@@ -272,7 +272,7 @@ TEST_F(UndoTest, OpeningAFileStartsANewHistory)
     ASSERT_TRUE(ui(w()).UndoItem()->isEnabled());
     harness.dialogs->saveChangesAnswers.push_back(WindowDialogs::SaveChoice::Discard);
     harness.dialogs->openAnswers.push_back(filePath);
-    w().TBXItem1Click();
+    w().parts().files->TBXItem1Click();
     EXPECT_FALSE(ui(w()).UndoItem()->isEnabled());
     EXPECT_FALSE(w().isModified());
 }

@@ -107,7 +107,7 @@ TEST_F(BackgroundFit, OnlyAResultAboutTheListAsItIsIsShown)
         if (c.meanwhile == Meanwhile::Edit)
             renameTheChannel();
         if (c.meanwhile == Meanwhile::OpenAnotherList)
-            harness.window().OpenFile(other);
+            harness.window().parts().files->OpenFile(other);
         gate->go.release();
 
         if (c.firstResultShown) {

@@ -3,8 +3,8 @@
 // the count in the status bar, and the double click that shows a problem's record.
 #include "ProblemsFixture.h"
 
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/MainToolbar.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/frame/MainToolbar.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
 
 #include <QRandomGenerator>
@@ -101,7 +101,7 @@ TEST_F(PlantedProblems, APanelLeftOpenComesBackOnlyWithProblems)
     harness.stop(); // the layout is saved with the panel open
     TfrmMain& w = harness.start();
     EXPECT_FALSE(ui(w).ProblemsPanel1()->isVisible());
-    w.OpenFile(path);
+    w.parts().files->OpenFile(path);
     ASSERT_TRUE(waitForCount(*ui(w).ProblemsPanel1(), 3));
     EXPECT_TRUE(ui(w).ProblemsPanel1()->isVisible());
 }
@@ -121,11 +121,11 @@ TEST_F(PlantedProblems, DoubleClickShowsTheRecordOfTheLine)
     TfrmMain& w = harness.window();
     // The satellite filter on a satellite without channels must not hide the record.
     ui(w).TBXToolbar3()->FilterItem->trigger();
-    ASSERT_TRUE(w.filterChecked());
+    ASSERT_TRUE(w.navigation().filterChecked());
     ui(w).PageControl1()->setCurrentIndex(1);
 
     doubleClickLine(panel(), 2); // the duplicate channel "Copy"
-    EXPECT_FALSE(w.filterChecked());
+    EXPECT_FALSE(w.navigation().filterChecked());
     EXPECT_EQ(ui(w).PageControl1()->currentIndex(), 0);
     EXPECT_EQ(dm::Cp1251::toUnicode(harness.dm().ServiceTable.field("Name").asString()), QStringLiteral("Copy"));
     grid::DBGridEh* tv = ui(w).TabSheet3()->grid;
@@ -161,7 +161,7 @@ TEST_F(ProblemsWhileEditing, ABurstOfEditsCostsOneCheckAndTheLineLeadsToTheChann
     setFilterChecked(true);
     pick(ui(w()).SatDBGrid(), QStringLiteral("Thor"));
     doubleClickLine(panel(), 0);
-    EXPECT_FALSE(w().filterChecked());
+    EXPECT_FALSE(w().navigation().filterChecked());
     EXPECT_EQ(ui(w()).PageControl1()->currentIndex(), int(Tv));
     EXPECT_EQ(current(db().ServiceTable), QStringLiteral("Amos 2"));
     EXPECT_TRUE(shownTexts(tvGrid(), "Name").contains(QStringLiteral("Amos Radio")));

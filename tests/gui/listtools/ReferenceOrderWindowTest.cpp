@@ -86,11 +86,11 @@ TEST_F(ReferenceOrderWindow, OneUndoTakesTheWholeReorderBack)
     EXPECT_TRUE(
         ui(w()).UndoItem()->text().startsWith(QStringLiteral("Отменить: порядок каналов из файла reference.fdu")))
         << ui(w()).UndoItem()->text().toStdString();
-    w().UndoItemClick();
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(tableOrder(db().ServiceTable), OwnOrder);
     EXPECT_EQ(serviceMask("D"), 0);
     EXPECT_FALSE(w().isModified());
-    w().RedoItemClick();
+    w().parts().history->RedoItemClick();
     EXPECT_EQ(tableOrder(db().ServiceTable), ReferenceOrder);
     EXPECT_EQ(serviceMask("D"), 1);
 }

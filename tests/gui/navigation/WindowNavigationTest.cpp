@@ -4,12 +4,12 @@
 #include "SmallChannelList.h"
 #include "WindowOnListFixture.h"
 
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/FavouritesPage.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/SpinEditItem.h"
 #include "mainwindow/editing/PressedRows.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/frame/SpinEditItem.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -174,20 +174,20 @@ TEST_F(WindowNavigation, AnyMouseButtonRunsThePressHandler)
     setFilterChecked(true);
     pressRow(ui(w()).SatDBGrid(), satelliteRow(1), Qt::RightButton);
     EXPECT_EQ(db().TrTable.filter(), QStringLiteral("SatIdx=1"));
-    EXPECT_EQ(w().pressedRows().ListDownRecNo, db().SatelliteTable.recNo());
+    EXPECT_EQ(w().parts().editing->pressedRows().ListDownRecNo, db().SatelliteTable.recNo());
 }
 
 TEST_F(WindowNavigation, PressesRememberTheRecordNumbers)
 {
     pressRow(ui(w()).SatDBGrid(), 2);
-    EXPECT_EQ(w().pressedRows().ListDownRecNo, 3);
+    EXPECT_EQ(w().parts().editing->pressedRows().ListDownRecNo, 3);
     pressRow(ui(w()).TpDBGrid(), 1);
-    EXPECT_EQ(w().pressedRows().ListDownRecNo, 2);
+    EXPECT_EQ(w().parts().editing->pressedRows().ListDownRecNo, 2);
     // The file holds TV services before radio ones; the radio grid hides the four
     // TV services, so its first row is place 5.
     showTab(Radio);
     pressRow(radioGrid(), 0);
-    EXPECT_EQ(w().pressedRows().SvcDownRecNo, 5);
+    EXPECT_EQ(w().parts().editing->pressedRows().SvcDownRecNo, 5);
 }
 
 TEST_F(WindowNavigation, FavouritesShowTheCurrentGroupByKind)
@@ -245,10 +245,10 @@ TEST_F(EmptyWindowNavigation, CheckingFilterWithNoSatelliteChangesNothing)
     harness.dm().ServiceTable.setFilter(QStringLiteral("TypCh=1"));
     ui(w).TBXToolbar3()->FilterItem->setEnabled(true);
     ui(w).TBXToolbar3()->FilterItem->trigger();
-    EXPECT_TRUE(w.filterChecked());
+    EXPECT_TRUE(w.navigation().filterChecked());
     EXPECT_EQ(harness.dm().ServiceTable.filter(), QStringLiteral("TypCh=1"));
     EXPECT_EQ(harness.dm().TrTable.filter(), QString());
-    w.FilterByTransponder();
+    w.navigation().FilterByTransponder();
     EXPECT_EQ(harness.dm().ServiceTable.filter(), QStringLiteral("TypCh=1"));
     EXPECT_TRUE(harness.dialogs->errors.isEmpty());
 }

@@ -5,8 +5,8 @@
 // The window speaks Russian here, the file layer's messages included.
 #include "EditingFixture.h"
 
-#include "mainwindow/EditingMenus.h"
-#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/editing/EditingMenus.h"
+#include "mainwindow/frame/MainStatusBar.h"
 #include "mainwindow/scan/SatelliteListDialog.h"
 
 #include "scantables/InstalledTables.h"
@@ -50,7 +50,7 @@ protected:
     QJsonObject savedDump(const QString& name)
     {
         harness.dialogs->saveAnswers.push_back(harness.path(name));
-        w().SaveAsItemClick();
+        w().parts().files->SaveAsItemClick();
         return fdutoolDump(harness.path(name));
     }
     // "Freq Polar" of satellite `code`'s transponders in a dump, in file order.
@@ -73,13 +73,13 @@ TEST_F(SatelliteFromList, TheInstalledHotbirdTableFillsInHotBird13EAsOneStep)
         GTEST_SKIP() << path.toStdString() << " is missing: the package dtv-scan-tables is not installed";
     const QStringList satellites = tableOrder(db().SatelliteTable);
     const QStringList transponders = tableOrder(db().TrTable, "Freq");
-    const int steps = w().undoHistory().position();
+    const int steps = w().parts().history->undoHistory().position();
 
     take(read(path));
     EXPECT_EQ(tableOrder(db().SatelliteTable), satellites); // no second Hot Bird
     const qsizetype added = tableOrder(db().TrTable, "Freq").size() - transponders.size();
     EXPECT_GT(added, 80);
-    EXPECT_EQ(w().undoHistory().position(), steps + 1);
+    EXPECT_EQ(w().parts().history->undoHistory().position(), steps + 1);
     EXPECT_TRUE(undoText().startsWith(QStringLiteral("Отменить: добавить %1 транспондер").arg(added)));
     EXPECT_TRUE(undoText().endsWith(QStringLiteral(" Hot Bird 13E"))) << undoText().toStdString();
     EXPECT_TRUE(statusText().startsWith(
@@ -92,7 +92,7 @@ TEST_F(SatelliteFromList, TheInstalledHotbirdTableFillsInHotBird13EAsOneStep)
 
     ui(w()).UndoItem()->trigger();
     EXPECT_EQ(tableOrder(db().TrTable, "Freq"), transponders);
-    EXPECT_EQ(w().undoHistory().position(), steps);
+    EXPECT_EQ(w().parts().history->undoHistory().position(), steps);
 }
 
 TEST_F(SatelliteFromList, ASatelliteTheListLacksIsCreatedWithItsTransponders)
@@ -122,14 +122,14 @@ TEST_F(SatelliteFromList, ASatelliteTheListLacksIsCreatedWithItsTransponders)
 
 TEST_F(SatelliteFromList, NothingNewOrNothingChosenLeavesNoStep)
 {
-    const int steps = w().undoHistory().position();
+    const int steps = w().parts().history->undoHistory().position();
     menus().AddFromListItem->trigger(); // cancelled
     // Only what Hot Bird 13E has already, and a transponder the receiver cannot store.
     scan::ScanSatellite known{QStringLiteral("Hot Bird"), 130, {}};
     known.transponders.push_back({3, QStringLiteral("DVBS"), 11765000, 27500000, scan::Polarisation::Vertical, false});
     known.transponders.push_back({9, QStringLiteral("DVBS"), 12000000, 99000000, scan::Polarisation::Vertical, false});
     take(known);
-    EXPECT_EQ(w().undoHistory().position(), steps);
+    EXPECT_EQ(w().parts().history->undoHistory().position(), steps);
     ASSERT_EQ(harness.dialogs->messages.size(), 1);
     EXPECT_TRUE(harness.dialogs->messages[0].contains(
         QStringLiteral("строка 9: символьная скорость 99000000 символов/с не помещается")))

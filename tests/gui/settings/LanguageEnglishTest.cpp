@@ -3,7 +3,7 @@
 // window is Cyrillic (file data such as channel and group names aside).
 #include "ProblemsFixture.h"
 
-#include "mainwindow/MainToolbar.h"
+#include "mainwindow/frame/MainToolbar.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
 
 #include <QAbstractButton>

@@ -20,7 +20,7 @@ protected:
     }
     void switchTo(Language language)
     {
-        w().LanguageItemClick(language);
+        w().parts().settings->chooseLanguage(language);
         QCoreApplication::processEvents(); // the grids hear of the change
     }
     QString timerModeShown(int row) { return shownTexts(timerGrid(), "alarmModeName").value(row); }
@@ -28,25 +28,25 @@ protected:
 
 TEST_F(OneLanguageTest, QtsOwnButtonsFollowTheLanguage)
 {
-    w().LanguageItemClick(Language::Russian);
+    w().parts().settings->chooseLanguage(Language::Russian);
     EXPECT_EQ(saveButtonText(), QStringLiteral("Сохранить")) << "Qt's Russian translation (qt6-translations-l10n)";
-    w().LanguageItemClick(Language::English);
+    w().parts().settings->chooseLanguage(Language::English);
     EXPECT_EQ(saveButtonText(), QStringLiteral("Save"));
-    w().LanguageItemClick(Language::Russian);
+    w().parts().settings->chooseLanguage(Language::Russian);
     EXPECT_EQ(saveButtonText(), QStringLiteral("Сохранить"));
 }
 
 TEST_F(OneLanguageTest, HistoryStepsMadeBeforeASwitchShowInTheNewLanguage)
 {
-    w().LanguageItemClick(Language::Russian);
-    w().TBXItem16Click(); // "Добавить спутник"
+    w().parts().settings->chooseLanguage(Language::Russian);
+    w().parts().editing->rows().TBXItem16Click(); // "Добавить спутник"
     pick(ui(w()).SatDBGrid(), QStringLiteral("Amos"));
-    w().TBXItem17Click(); // "Удалить спутник"
-    w().UndoItemClick();
+    w().parts().editing->rows().TBXItem17Click(); // "Удалить спутник"
+    w().parts().history->UndoItemClick();
     EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Отменить: добавить спутник"));
     EXPECT_EQ(ui(w()).RedoItem()->text(), QStringLiteral("Повторить: удалить спутник Amos"));
 
-    w().LanguageItemClick(Language::English);
+    w().parts().settings->chooseLanguage(Language::English);
     EXPECT_EQ(ui(w()).UndoItem()->text(), QStringLiteral("Undo: add satellite"));
     EXPECT_EQ(ui(w()).RedoItem()->text(), QStringLiteral("Redo: delete satellite Amos"));
 }
@@ -65,7 +65,7 @@ TEST_F(OneLanguageTest, TimerModesAndGridMessagesSpeakTheWindowsLanguage)
     // A number that does not parse, reported in the language of the moment.
     const QModelIndex freq = ui(w()).TpDBGrid()->model()->index(0, ui(w()).TpDBGrid()->columnOfField("Freq"));
     EXPECT_FALSE(ui(w()).TpDBGrid()->model()->setData(freq, QStringLiteral("12x")));
-    w().LanguageItemClick(Language::English);
+    w().parts().settings->chooseLanguage(Language::English);
     EXPECT_FALSE(ui(w()).TpDBGrid()->model()->setData(freq, QStringLiteral("12x")));
     ASSERT_EQ(errors().size(), 2);
     EXPECT_EQ(errors().at(0), QStringLiteral("«12x» — не целое число."));
@@ -77,10 +77,10 @@ TEST_F(OneLanguageTest, ASaveRefusalSpeaksTheWindowsLanguage)
     const QString folder = harness.path(QStringLiteral("folder.fdu"));
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const Language language : {Language::Russian, Language::English}) {
-        w().LanguageItemClick(language);
+        w().parts().settings->chooseLanguage(language);
         harness.dialogs->messages.clear();
         harness.dialogs->saveAnswers.push_back(folder);
-        w().SaveAsItemClick();
+        w().parts().files->SaveAsItemClick();
         ASSERT_EQ(harness.dialogs->messages.size(), 1);
         EXPECT_TRUE(harness.dialogs->messages.first().startsWith(language == Language::English
                                                                      ? QStringLiteral("Cannot create file")

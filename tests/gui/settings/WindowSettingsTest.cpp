@@ -2,8 +2,8 @@
 #include "MainWindowHarness.h"
 
 #include "gridview/DBGridEh.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/pages/ChannelPage.h"
 #include "mainwindow/platform/FormStorage.h"
 
 #include <QDir>

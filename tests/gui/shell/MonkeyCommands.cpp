@@ -4,7 +4,7 @@
 #include "MonkeyFixture.h"
 
 #include "gridview/DBCheckBoxEh.h"
-#include "mainwindow/FindField.h"
+#include "mainwindow/find/FindField.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
 
 namespace monkey {

@@ -103,7 +103,7 @@ protected:
         while (ui(w()).UndoItem()->isEnabled())
             QTest::keySequence(&w(), QKeySequence::Undo);
         settle();
-        EXPECT_EQ(w().undoHistory().position(), 0);
+        EXPECT_EQ(w().parts().history->undoHistory().position(), 0);
         for (grid::DBGridEh* g : sortableGrids())
             EXPECT_TRUE(g->sortMarkedColumns().isEmpty()) << g->objectName().toStdString();
     }
@@ -134,9 +134,9 @@ TEST_F(WindowMonkey, RandomCommandsKeepTheListWholeAndUndoGivesBackTheOpenedList
         // The history keeps its last hundred steps: the run saves and reopens before
         // the opened list could drop out of it. Deletes wear the list down: a list
         // with few channels left gives way to a fresh copy of the demo list.
-        const Command& command = w().undoHistory().position() >= 90    ? reopenCommand()
-                                 : db().ServiceTable.totalCount() < 20 ? freshDemoCommand()
-                                                                       : pickCommand(commands);
+        const Command& command = w().parts().history->undoHistory().position() >= 90 ? reopenCommand()
+                                 : db().ServiceTable.totalCount() < 20               ? freshDemoCommand()
+                                                                                     : pickCommand(commands);
         done << command.name;
         command.run(*this);
         settle();

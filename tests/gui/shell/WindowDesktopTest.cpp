@@ -4,11 +4,11 @@
 #include "MainWindowHarness.h"
 
 #include "gridview/DBGridEh.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolbar.h"
 #include "mainwindow/files/OpenListLock.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/MainToolbar.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
+#include "mainwindow/pages/ChannelPage.h"
 #include "mainwindow/platform/ScreenFit.h"
 
 #include <QApplication>
@@ -116,9 +116,9 @@ TEST(ExportFeedbackTest, TheDialogOffersTheListsNameAndTheStatusBarSaysWhereItWe
     struct Case {
         const char* name;
         const char* suffix;
-        void (TfrmMain::*command)();
+        void (ListTools::*command)();
     };
-    const Case cases[] = {{"CSV", "csv", &TfrmMain::ExportCsvItemClick}, {"PDF", "pdf", &TfrmMain::PdfItemClick}};
+    const Case cases[] = {{"CSV", "csv", &ListTools::ExportCsvItemClick}, {"PDF", "pdf", &ListTools::PdfItemClick}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MainWindowHarness harness;
@@ -127,7 +127,7 @@ TEST(ExportFeedbackTest, TheDialogOffersTheListsNameAndTheStatusBarSaysWhereItWe
         ASSERT_TRUE(w.isFileOpen());
         const QString target = harness.path(QStringLiteral("elsewhere.") + QLatin1String(c.suffix));
         harness.dialogs->exportAnswers.push_back(target);
-        (w.*c.command)();
+        (w.parts().listTools->*c.command)();
         ASSERT_EQ(harness.dialogs->exportSuggestions.size(), 1);
         EXPECT_EQ(harness.dialogs->exportSuggestions.first(),
                   QFileInfo(list).absolutePath() + QStringLiteral("/Мой список.") + QLatin1String(c.suffix));
@@ -137,7 +137,7 @@ TEST(ExportFeedbackTest, TheDialogOffersTheListsNameAndTheStatusBarSaysWhereItWe
 
         // Cancelled: nothing is said to have been written.
         ui(w).TBXStatusBar1()->clearMessage();
-        (w.*c.command)();
+        (w.parts().listTools->*c.command)();
         EXPECT_EQ(ui(w).TBXStatusBar1()->currentMessage(), QString());
     }
 }
@@ -148,7 +148,7 @@ TEST(ReopenLastListTest, OffByDefaultAndOnlyWithoutAFileNamed)
     const QString older = harness.demoCopy(QStringLiteral("older.fdu"));
     const QString newest = harness.demoCopy(QStringLiteral("newest.fdu"));
     harness.start({older});
-    harness.window().OpenFile(newest);
+    harness.window().parts().files->OpenFile(newest);
     QAction* item = harness.window().findChild<QAction*>(QStringLiteral("ReopenLastListItem"));
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isChecked()) << "off until the user turns it on";
@@ -213,7 +213,7 @@ TEST_F(SameListTwiceTest, TheSecondEditorAsksAndOpensReadOnlyOrNotAtAll)
     EXPECT_FALSE(ui(*second).TBXToolbar3()->SaveItem->isEnabled());
     EXPECT_TRUE(ui(*second).TBXToolbar3()->SaveAsItem->isEnabled());
     const QByteArray before = bytesOf(list);
-    EXPECT_FALSE(second->SaveItemClick()) << "read-only here";
+    EXPECT_FALSE(second->parts().files->SaveItemClick()) << "read-only here";
     EXPECT_EQ(bytesOf(list), before);
     ASSERT_FALSE(harness.dialogs->messages.isEmpty());
     EXPECT_TRUE(harness.dialogs->messages.last().contains(list));
@@ -221,14 +221,14 @@ TEST_F(SameListTwiceTest, TheSecondEditorAsksAndOpensReadOnlyOrNotAtAll)
     // Saved under another name, the list is this editor's own.
     const QString copy = harness.path(QStringLiteral("copy.fdu"));
     harness.dialogs->saveAnswers.push_back(copy);
-    second->SaveAsItemClick();
+    second->parts().files->SaveAsItemClick();
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_TRUE(ui(*second).TBXToolbar3()->SaveItem->isEnabled());
-    EXPECT_TRUE(second->SaveItemClick());
+    EXPECT_TRUE(second->parts().files->SaveItemClick());
 
     // The first editor can still write its list, and opening it again there asks nothing.
-    EXPECT_TRUE(first.SaveItemClick());
-    first.OpenFile(list);
+    EXPECT_TRUE(first.parts().files->SaveItemClick());
+    first.parts().files->OpenFile(list);
     EXPECT_EQ(harness.dialogs->openInUseQuestions.size(), 2);
     second.reset();
     harness.stop();

@@ -2,7 +2,7 @@
 #include "MainWindowHarness.h"
 
 #include "mainwindow/GuardedCall.h"
-#include "mainwindow/MainToolbar.h"
+#include "mainwindow/frame/MainToolbar.h"
 
 #include "tableengine/MemTable.h"
 

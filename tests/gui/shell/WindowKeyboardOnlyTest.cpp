@@ -6,7 +6,7 @@
 
 #include "gridview/DBCheckBoxEh.h"
 #include "gridview/DBLookupComboboxEh.h"
-#include "mainwindow/DockablePanel.h"
+#include "mainwindow/frame/DockablePanel.h"
 #include "mainwindow/listtools/ListToolsMenu.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // highlight colour, and typing or a double click editing a group's name.
 #include "EditingFixture.h"
 
-#include "mainwindow/DockablePanel.h"
+#include "mainwindow/frame/DockablePanel.h"
 
 #include <QHeaderView>
 #include <QImage>

@@ -5,13 +5,13 @@
 #include "gridview/DBCheckBoxEh.h"
 #include "gridview/DBGridEh.h"
 #include "gridview/DBLookupComboboxEh.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolbar.h"
-#include "mainwindow/SpinEditItem.h"
-#include "mainwindow/TimersPage.h"
-#include "mainwindow/WindowTitle.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/frame/MainStatusBar.h"
+#include "mainwindow/frame/MainToolbar.h"
+#include "mainwindow/frame/SpinEditItem.h"
+#include "mainwindow/frame/WindowTitle.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include <QCoreApplication>
 #include <QDockWidget>

@@ -5,10 +5,10 @@
 
 #include "gridview/DBGridEh.h"
 #include "gridview/TableModel.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/DockablePanel.h"
-#include "mainwindow/FavouritesPage.h"
-#include "mainwindow/TimersPage.h"
+#include "mainwindow/frame/DockablePanel.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/FavouritesPage.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

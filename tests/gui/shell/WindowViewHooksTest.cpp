@@ -5,9 +5,9 @@
 
 #include "datamodule/TDM_7xx.h"
 #include "gridview/DBCheckBoxEh.h"
-#include "mainwindow/ChannelPage.h"
-#include "mainwindow/SpinEditItem.h"
-#include "mainwindow/TimersPage.h"
+#include "mainwindow/frame/SpinEditItem.h"
+#include "mainwindow/pages/ChannelPage.h"
+#include "mainwindow/pages/TimersPage.h"
 
 #include <QDockWidget>
 #include <QSignalSpy>

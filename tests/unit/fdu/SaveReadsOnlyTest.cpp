@@ -4,7 +4,7 @@
 // files as they were.
 #include "FduHarness.h"
 #include "fdu/CFdu.h"
-#include "fdu/OpenSave.h"
+#include "fdu/DatabaseFile.h"
 
 #include "datamodule/TDM_7xx.h"
 

@@ -1,7 +1,7 @@
 #include "EditorPassage.h"
 
 #include "datamodule/TDM_7xx.h"
-#include "fdu/OpenSave.h"
+#include "fdu/DatabaseFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 #include "cli/JsonBuild.h"
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
-#include "fdu/OpenSave.h"
+#include "fdu/DatabaseFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

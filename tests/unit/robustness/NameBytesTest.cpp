@@ -8,8 +8,8 @@
 #include "cli/JsonDump.h"
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
+#include "fdu/DatabaseFile.h"
 #include "fdu/FduFormat.h"
-#include "fdu/OpenSave.h"
 #include "tableengine/Cp1251.h"
 
 #include <QJsonArray>
