@@ -148,6 +148,38 @@ void Navigation::showWholeList()
     db_.ClearFilters();
 }
 
+NavigationView Navigation::view() const
+{
+    NavigationView view;
+    view.tab = tab_;
+    view.favouritesTab = favouritesTab_;
+    view.filterChecked = filterChecked_;
+    const auto tables = db_.dataTables();
+    for (size_t i = 0; i < tables.size(); ++i) {
+        view.selections[i] = tables[i]->filter();
+        view.rows[i] = tables[i]->bookmark();
+    }
+    return view;
+}
+
+void Navigation::show(const NavigationView& view, const NavigationView::PerTable& refilter)
+{
+    const auto tables = db_.dataTables();
+    for (size_t i = 0; i < tables.size(); ++i)
+        if (refilter[i] || tables[i]->filter() != view.selections[i])
+            tables[i]->setFilter(view.selections[i]);
+    setTab(view.tab);
+    setFavouritesTab(view.favouritesTab);
+    setFilterChecked(view.filterChecked);
+}
+
+void Navigation::showRows(const NavigationView& view)
+{
+    const auto tables = db_.dataTables();
+    for (size_t i = 0; i < tables.size(); ++i)
+        tables[i]->gotoBookmark(view.rows[i]);
+}
+
 void Navigation::satelliteDeleted(int code)
 {
     if (!filterChecked_) {

@@ -7,13 +7,28 @@
 // navigation filter text.
 
 #include "datamodule/DomainValues.h"
+#include "datamodule/TDM_7xx.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 namespace dm {
 
-class TDM_7xx;
+// What the user looks at, as a plain value: the page tab, the favourites sub-tab,
+// the "Фильтр" toggle, the selection each data table shows (the chosen
+// satellite's transponders, its or a transponder's channels of the tab's kind, a
+// group's favourites, as the filter texts navigation and the commands left) and
+// each table's current row. The undo history keeps one before and after each step.
+struct NavigationView {
+    using PerTable = std::array<bool, TDM_7xx::DataTableCount>; // TDM_7xx::dataTables order
+    int tab = TvTab;
+    int favouritesTab = 0;
+    bool filterChecked = false;
+    std::array<QString, TDM_7xx::DataTableCount> selections; // each table's filter text
+    std::array<Bookmark, TDM_7xx::DataTableCount> rows{};
+};
 
 class Navigation : public QObject {
     Q_OBJECT
@@ -47,6 +62,15 @@ public:
     // Before a file is opened or written: the TV tab, "Фильтр" off, no filter on
     // any table. The caller runs PageControl1Change once the list is in place.
     void showWholeList();
+
+    // What the user looks at now.
+    NavigationView view() const;
+    // Shows `view` again: each table's selection (filtered afresh where `refilter`
+    // marks the table, e.g. its rows were put back, or where it shows another one),
+    // then the tabs and "Фильтр". The current rows follow with showRows, once
+    // whatever narrows the lists on top (the find) is back.
+    void show(const NavigationView& view, const NavigationView::PerTable& refilter = {});
+    void showRows(const NavigationView& view);
 
     // After the rows of a satellite or transponder (`code`) were deleted: the lists
     // the user sees next. Where no navigation step replaces it, the deleted

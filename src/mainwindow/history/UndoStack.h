@@ -8,6 +8,7 @@
 #include "mainwindow/history/StepCaption.h"
 
 #include "datamodule/ListSnapshot.h"
+#include "datamodule/Navigation.h"
 
 #include <QString>
 
@@ -29,15 +30,11 @@ struct UndoDocument {
     bool sameContent(const UndoDocument& other) const;
 };
 
-// How the window showed the list: the tabs, the "Фильтр" toggle, the find text,
-// and the filter text and current row of each data table (TDM_7xx::dataTables order).
+// How the window showed the list: what navigation showed, and the find text
+// that narrows the channel lists on top of it.
 struct UndoView {
-    int tab = 0;
-    int favouritesTab = 0;
-    bool filterChecked = false;
+    dm::NavigationView navigation;
     QString findText;
-    std::array<QString, dm::TDM_7xx::DataTableCount> filters;
-    std::array<dm::Bookmark, dm::TDM_7xx::DataTableCount> rows{};
 };
 
 class UndoStack {

@@ -192,17 +192,7 @@ UndoDocument WindowHistory::captureDocument() const
 
 UndoView WindowHistory::captureView() const
 {
-    UndoView view;
-    view.tab = nav_.tab();
-    view.favouritesTab = nav_.favouritesTab();
-    view.filterChecked = nav_.filterChecked();
-    view.findText = findText();
-    const auto tables = dm_.dataTables();
-    for (size_t i = 0; i < tables.size(); ++i) {
-        view.filters[i] = tables[i]->filter();
-        view.rows[i] = tables[i]->bookmark();
-    }
-    return view;
+    return {nav_.view(), findText()};
 }
 
 // The tables come back with the rows, the sorts and their title markers, the
@@ -227,17 +217,12 @@ void WindowHistory::showState(const UndoDocument& document, const UndoView& view
             const dm::MemTable::SortOrder sort = document.list->sortOf(i);
             if (tables[i]->sortFields() != sort.fields || tables[i]->sortDescending() != sort.descending)
                 tables[i]->sortOn(sort.fields, sort.descending);
-            if (changed[i] || tables[i]->filter() != view.filters[i])
-                tables[i]->setFilter(view.filters[i]);
         }
-        nav_.setTab(view.tab);
-        nav_.setFavouritesTab(view.favouritesTab);
-        nav_.setFilterChecked(view.filterChecked);
+        nav_.show(view.navigation, changed);
         hooks_.showFindText(view.findText);
         if (hooks_.showSortMarks)
             hooks_.showSortMarks(document.sortMarks.get());
-        for (size_t i = 0; i < tables.size(); ++i)
-            tables[i]->gotoBookmark(view.rows[i]);
+        nav_.showRows(view.navigation);
     } catch (...) {
         attach();
         restoring_ = false;

@@ -158,6 +158,37 @@ TEST_F(UndoTest, TheMenuNamesTheStepsAndUndoBringsTheViewBack)
     EXPECT_EQ(ui(w()).PageControl1()->currentIndex(), int(Radio));
 }
 
+// The lists come back narrowed as they were: to the satellite chosen under
+// "Фильтр" and to the find text on top of it.
+TEST_F(UndoTest, UndoShowsTheChannelsOfTheChosenSatelliteTheFindNarrowedTo)
+{
+    QLineEdit* find = ui(w()).findField()->FindEdit;
+    showTab(Tv);
+    setFilterChecked(true);
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Astra"));
+    QTest::keyClicks(find, QStringLiteral("a 1"));
+    settle();
+    const QStringList before = shownTexts(tvGrid());
+    ASSERT_EQ(before, QStringList({"Astra 1"}));
+
+    rename(tvGrid(), QStringLiteral("Astra 1"), QStringLiteral("Astra 11"));
+    settle();
+    ASSERT_EQ(steps(), 1);
+    const QStringList after = shownTexts(tvGrid());
+    QTest::keyClick(find, Qt::Key_Escape);
+    pick(ui(w()).SatDBGrid(), QStringLiteral("Hotbird"));
+    setFilterChecked(false);
+    showTab(Radio);
+
+    ui(w()).UndoItem()->trigger();
+    EXPECT_EQ(ui(w()).PageControl1()->currentIndex(), int(Tv));
+    EXPECT_TRUE(w().filterChecked());
+    EXPECT_EQ(find->text(), QStringLiteral("a 1"));
+    EXPECT_EQ(shownTexts(tvGrid()), before);
+    ui(w()).RedoItem()->trigger();
+    EXPECT_EQ(shownTexts(tvGrid()), after);
+}
+
 TEST_F(UndoTest, TheTitleAndTheQuestionFollowTheSavedState)
 {
     const QString title = w().windowTitle();

@@ -1,5 +1,7 @@
 #include "CommandTest.h"
 
+#include <functional>
+
 namespace {
 
 // Two satellites, the first with two transponders; TV and radio channels on each;
@@ -219,6 +221,64 @@ TEST_F(NavigationTest, WholeListIsTheTvTabWithoutAnyFilter)
     EXPECT_EQ(db.TrTable.filter(), "");
     EXPECT_EQ(db.ServiceTable.filter(), "");
     EXPECT_EQ(db.FavTable.filter(), "");
+}
+
+// A view taken is shown again as it was, whatever the user did in between: the
+// tabs, the toggle, each table's selection (one navigation never composes, a
+// deleted satellite's, included) and the current rows.
+TEST_F(NavigationTest, AViewTakenIsShownAgainAsItWas)
+{
+    const struct {
+        const char* what;
+        std::function<void()> look;
+    } cases[] = {
+        {"a transponder's radio channels",
+         [&] {
+             nav.setTab(dm::RadioTab);
+             nav.setFilterChecked(true);
+             choose(db.SatelliteTable, astra);
+             nav.FilterBySatellite();
+             choose(db.TrTable, astraTp0);
+             nav.FilterByTransponder();
+         }},
+        {"a group's radio favourites",
+         [&] {
+             nav.setTab(dm::FavouritesTab);
+             nav.setFavouritesTab(1);
+             nav.PageControl1Change();
+             choose(db.GroupFavTable, g1);
+             nav.FilterFavourites();
+         }},
+        {"a deleted satellite left shown",
+         [&] {
+             nav.setFilterChecked(true);
+             nav.satelliteChannelsDeleted(99);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nav.showWholeList();
+        nav.PageControl1Change();
+        c.look();
+        const Filters shown = filters();
+        const std::string services = names(db.ServiceTable), favourites = column(db.FavTable, "Service_Code");
+        const dm::NavigationView view = nav.view();
+
+        nav.showWholeList();
+        choose(db.SatelliteTable, hotbird);
+        nav.show(view);
+        nav.showRows(view);
+
+        EXPECT_EQ(nav.tab(), view.tab);
+        EXPECT_EQ(nav.favouritesTab(), view.favouritesTab);
+        EXPECT_EQ(nav.filterChecked(), view.filterChecked);
+        EXPECT_EQ(filters().transponders, shown.transponders);
+        EXPECT_EQ(filters().services, shown.services);
+        EXPECT_EQ(filters().favourites, shown.favourites);
+        EXPECT_EQ(names(db.ServiceTable), services);
+        EXPECT_EQ(column(db.FavTable, "Service_Code"), favourites);
+        EXPECT_EQ(nav.view().rows, view.rows);
+    }
 }
 
 TEST_F(NavigationTest, SettingTheSameStateAgainIsNoChange)
