@@ -182,7 +182,7 @@ TEST_F(UndoTest, UndoShowsTheChannelsOfTheChosenSatelliteTheFindNarrowedTo)
 
     ui(w()).UndoItem()->trigger();
     EXPECT_EQ(ui(w()).PageControl1()->currentIndex(), int(Tv));
-    EXPECT_TRUE(w().filterChecked());
+    EXPECT_TRUE(w().navigation().filterChecked());
     EXPECT_EQ(find->text(), QStringLiteral("a 1"));
     EXPECT_EQ(shownTexts(tvGrid()), before);
     ui(w()).RedoItem()->trigger();
