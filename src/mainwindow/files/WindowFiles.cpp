@@ -14,6 +14,7 @@
 
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"
+#include "datamodule/operations/ControlsDisabled.h"
 #include "fdu/DatabaseFile.h"
 #include "fdu/FileMessage.h"
 #include "tableengine/Cp1251.h"
@@ -131,16 +132,20 @@ bool WindowFiles::SaveItemClick()
     if (!pending_.finishTyping())
         return false;
     hooks_.flushLooseChange();
-    nav_.showWholeList();
     fdu::FileResult result;
-    hooks_.withoutTracking([&] {
-        try {
-            result = fdu::saveFile(fdu_, dm_);
-        } catch (...) {
-            result = failureOf(currentExceptionText());
-        }
-    });
-    nav_.PageControl1Change();
+    {
+        // The lists are shown once, after the save: each grid resets one time.
+        const dm::ops::ControlsDisabled transponders(dm_.TrTable), services(dm_.ServiceTable), favourites(dm_.FavTable);
+        nav_.showWholeList();
+        hooks_.withoutTracking([&] {
+            try {
+                result = fdu::saveFile(fdu_, dm_);
+            } catch (...) {
+                result = failureOf(currentExceptionText());
+            }
+        });
+        nav_.PageControl1Change();
+    }
 
     if (result.ok()) {
         if (savesOverDamagedSource())
