@@ -94,9 +94,8 @@ void BM_ReferenceOrder(benchmark::State& state)
 {
     const int channels = int(state.range(0));
     auto reference = makeList(channels, 7919);
-    perChannel(state, [&](TDM_7xx& db) {
-        benchmark::DoNotOptimize(ops::ReferenceOrder(db, *reference).Apply({true}));
-    });
+    perChannel(state,
+               [&](TDM_7xx& db) { benchmark::DoNotOptimize(ops::ReferenceOrder(db, *reference).Apply({true})); });
 }
 BENCHMARK(BM_ReferenceOrder)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
