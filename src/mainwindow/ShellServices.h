@@ -34,7 +34,7 @@ public:
     // Steps of one typed number in a spin edit become one; empty: no merging.
     virtual void setMergeKey(const QString& key) = 0;
     // A change a control has already posted and `work` become one step; false while undo puts a state back.
-    virtual bool joinLooseChange(const StepName& caption, const Work& work) = 0;
+    virtual bool joinDirectEdit(const StepName& caption, const Work& work) = 0;
 
     // The rows of `onlyOf` (every sortable table: nullptr) were put in a new order: no title marks a sort any more.
     virtual void clearColumnSorts(const dm::MemTable* onlyOf) = 0;

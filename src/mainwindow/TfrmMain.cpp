@@ -96,28 +96,28 @@ void TfrmMain::buildParts()
     p.pending = new PendingEdits(dm_, *this);
 
     // The file commands and the history ask each other: each is given the other through the parts.
-    WindowFiles::Hooks fileHooks;
-    fileHooks.flushLooseChange = [&p] { p.history->flushLooseChange(); };
-    fileHooks.withoutTracking = [&p](const std::function<void()>& work) { p.history->withoutTracking(work); };
-    fileHooks.isModified = [&p] { return p.history->isModified(); };
-    p.files = new WindowFiles(dm_, nav_, env_, *p.pending, *p.settings, {this, ui_.TBXToolbar3}, std::move(fileHooks));
+    WindowFiles::HistoryNeeds filesNeed;
+    filesNeed.flushDirectEdit = [&p] { p.history->flushDirectEdit(); };
+    filesNeed.withoutTracking = [&p](const std::function<void()>& work) { p.history->withoutTracking(work); };
+    filesNeed.isModified = [&p] { return p.history->isModified(); };
+    p.files = new WindowFiles(dm_, nav_, env_, *p.pending, *p.settings, {this, ui_.TBXToolbar3}, std::move(filesNeed));
 
-    WindowHistory::Hooks historyHooks;
-    historyHooks.fileOpen = [&p] { return p.files->isOpen(); };
-    historyHooks.findText = [&p] { return p.editing ? p.editing->find().findText() : QString(); };
-    historyHooks.showFindText = [&p](const QString& text) {
+    WindowHistory::ViewNeeds historyNeeds;
+    historyNeeds.fileOpen = [&p] { return p.files->isOpen(); };
+    historyNeeds.findText = [&p] { return p.editing ? p.editing->find().findText() : QString(); };
+    historyNeeds.showFindText = [&p](const QString& text) {
         p.editing->find().setFindText(text);
         p.editing->find().applyFind();
     };
-    historyHooks.sortMarks = [&p] {
+    historyNeeds.sortMarks = [&p] {
         return p.editing ? p.editing->columnSorts().marks() : std::shared_ptr<const ColumnSortMarks>();
     };
-    historyHooks.showSortMarks = [&p](const ColumnSortMarks* marks) {
+    historyNeeds.showSortMarks = [&p](const ColumnSortMarks* marks) {
         if (p.editing)
             p.editing->columnSorts().showMarks(marks);
     };
     p.history = new WindowHistory(dm_, nav_, *p.pending, *p.settings, *env_.dialogs, {this, ui_.TBXToolbar3},
-                                  std::move(historyHooks));
+                                  std::move(historyNeeds));
 
     NavigationBinding::Controls navigationControls;
     navigationControls.pages = ui_.PageControl1;
@@ -168,7 +168,7 @@ void TfrmMain::wireHandlers()
     connect(p.files, &WindowFiles::skippedSectionsNoted, p.listTools, &ListTools::showSkippedSections);
     connect(p.history, &WindowHistory::controlsUpdated, this, &TfrmMain::refreshCounts);
     connect(p.pending, &PendingEdits::appendSettled, this,
-            [this, &p] { guarded_([&p] { p.history->flushLooseChange(); }); });
+            [this, &p] { guarded_([&p] { p.history->flushDirectEdit(); }); });
     connect(p.listTools, &ListTools::findingActivated, this,
             [this, &p](const QByteArray& table, int code) { guarded_([&] { p.shell->showRecord(table, code); }); });
     p.toolbarKeys = new ToolbarKeys(*ui_.TBXToolbar3, findChild<QMenu*>(QStringLiteral("EditSubmenu")));

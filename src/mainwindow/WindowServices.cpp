@@ -28,9 +28,9 @@ void WindowServices::setMergeKey(const QString& key)
     parts_.history->setMergeKey(key);
 }
 
-bool WindowServices::joinLooseChange(const StepName& caption, const Work& work)
+bool WindowServices::joinDirectEdit(const StepName& caption, const Work& work)
 {
-    return parts_.history->joinLooseChange(caption, work);
+    return parts_.history->joinDirectEdit(caption, work);
 }
 
 void WindowServices::clearColumnSorts(const dm::MemTable* onlyOf)

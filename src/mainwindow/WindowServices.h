@@ -16,7 +16,7 @@ public:
     void undoableStepWhen(const StepName& caption, const Work& change,
                           const std::function<bool()>& worthAStep) override;
     void setMergeKey(const QString& key) override;
-    bool joinLooseChange(const StepName& caption, const Work& work) override;
+    bool joinDirectEdit(const StepName& caption, const Work& work) override;
     void clearColumnSorts(const dm::MemTable* onlyOf) override;
     void showRecord(const QByteArray& table, int code) override;
 

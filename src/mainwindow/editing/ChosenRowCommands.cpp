@@ -116,7 +116,7 @@ void RowCommands::channelFlagClicked(ChannelPage* page, const QByteArray& field,
                                         : StepName::tr(QT_TRANSLATE_NOOP("Caption", ": выключить для ")))
                              + ChosenRows::plural(StepName::tr(QT_TRANSLATE_NOOP("Caption", "выбранных каналов")),
                                                   codes.size());
-    const bool joined = shell_.joinLooseChange(caption, [&] {
+    const bool joined = shell_.joinDirectEdit(caption, [&] {
         const dm::Bookmark current = dm_.ServiceTable.bookmark();
         dm::ops::SelectionEditing(dm_, nav_).SetChannelFlag(codes, field, checked);
         dm_.ServiceTable.gotoBookmark(current);

@@ -30,10 +30,10 @@ fdu::FileResult failureOf(const QString& text)
 }
 
 WindowFiles::WindowFiles(dm::TDM_7xx& dm, dm::Navigation& nav, const MainWindowEnvironment& env, PendingEdits& pending,
-                         const UserSettings& settings, Controls controls, Hooks hooks)
+                         const UserSettings& settings, Controls controls, HistoryNeeds needs)
     : QObject(controls.window), dm_(dm), nav_(nav), env_(env), pending_(pending), settings_(settings),
       window_(controls.window), guarded_{*env.dialogs, controls.window}, TBXToolbar3(controls.toolbar),
-      hooks_(std::move(hooks)), fdu_(dm),
+      history_(std::move(needs)), fdu_(dm),
       openLock_(std::make_unique<OpenListLock>(QFileInfo(settings.path()).absolutePath()))
 {
 }
@@ -64,7 +64,7 @@ void WindowFiles::OpenFile(const QString& path)
     const fdu::FileState previousFile = fdu_.state();
 
     fdu::FileResult result;
-    hooks_.withoutTracking([&] {
+    history_.withoutTracking([&] {
         try {
             result = fdu::openFile(fdu_, dm_, path);
         } catch (...) {
@@ -131,13 +131,13 @@ bool WindowFiles::SaveItemClick()
     // A row still being typed becomes a step of its own before the file is written.
     if (!pending_.finishTyping())
         return false;
-    hooks_.flushLooseChange();
+    history_.flushDirectEdit();
     fdu::FileResult result;
     {
         // The lists are shown once, after the save: each grid resets one time.
         const dm::ops::ControlsDisabled transponders(dm_.TrTable), services(dm_.ServiceTable), favourites(dm_.FavTable);
         nav_.showWholeList();
-        hooks_.withoutTracking([&] {
+        history_.withoutTracking([&] {
             try {
                 result = fdu::saveFile(fdu_, dm_);
             } catch (...) {
@@ -223,8 +223,8 @@ bool WindowFiles::confirmDiscardChanges()
 {
     if (!pending_.finishTyping())
         return false;
-    hooks_.flushLooseChange();
-    if (!hooks_.isModified())
+    history_.flushDirectEdit();
+    if (!history_.isModified())
         return true;
     switch (env_.dialogs->askSaveChanges(window_)) {
     case WindowDialogs::SaveChoice::Save: {

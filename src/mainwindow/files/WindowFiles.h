@@ -33,13 +33,13 @@ public:
         MainToolbar* toolbar = nullptr;
     };
     // What the file commands ask of the undo history, made after them.
-    struct Hooks {
-        std::function<void()> flushLooseChange;
+    struct HistoryNeeds {
+        std::function<void()> flushDirectEdit;
         std::function<void(const std::function<void()>&)> withoutTracking;
         std::function<bool()> isModified;
     };
     WindowFiles(dm::TDM_7xx& dm, dm::Navigation& nav, const MainWindowEnvironment& env, PendingEdits& pending,
-                const UserSettings& settings, Controls controls, Hooks hooks);
+                const UserSettings& settings, Controls controls, HistoryNeeds needs);
     ~WindowFiles() override;
 
     fdu::CFdu& file() { return fdu_; }
@@ -91,7 +91,7 @@ private:
     QWidget* window_;
     const HandlerGuard guarded_;
     MainToolbar* TBXToolbar3;
-    Hooks hooks_;
+    HistoryNeeds history_;
     fdu::CFdu fdu_;
     bool fileOpen_ = false;
     QString damagedSource_; // the file the list came from without some of its sections, until saved over

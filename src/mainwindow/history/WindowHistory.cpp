@@ -16,9 +16,9 @@
 #include <QToolButton>
 
 WindowHistory::WindowHistory(dm::TDM_7xx& dm, dm::Navigation& nav, PendingEdits& pending, const UserSettings& settings,
-                             WindowDialogs& dialogs, Controls controls, Hooks hooks)
+                             WindowDialogs& dialogs, Controls controls, ViewNeeds needs)
     : QObject(controls.window), dm_(dm), nav_(nav), pending_(pending), settings_(settings),
-      c_(controls), guarded_{dialogs, controls.window}, hooks_(std::move(hooks)), tracker_(dm)
+      c_(controls), guarded_{dialogs, controls.window}, view_(std::move(needs)), tracker_(dm)
 {
     buildUndoControls();
 }
@@ -58,13 +58,13 @@ void WindowHistory::buildUndoControls()
 
     connectGuarded(guarded_, UndoItem, &QAction::triggered, this, &WindowHistory::UndoItemClick);
     connectGuarded(guarded_, RedoItem, &QAction::triggered, this, &WindowHistory::RedoItemClick);
-    connect(&tracker_, &ModificationTracker::changing, this, &WindowHistory::noteLooseChange);
+    connect(&tracker_, &ModificationTracker::changing, this, &WindowHistory::noteDirectEdit);
     updateUndoControls();
 }
 
 bool WindowHistory::isModified() const
 {
-    return fileOpen() && (looseChange_ || !undo_.isClean() || tracker_.isModified());
+    return fileOpen() && (directEdit_ || !undo_.isClean() || tracker_.isModified());
 }
 
 void WindowHistory::withoutTracking(const std::function<void()>& work)
@@ -81,7 +81,7 @@ void WindowHistory::undoableStep(const StepName& caption, const std::function<vo
         return;
     }
     pending_.keepAppendedRows();
-    flushLooseChange();
+    flushDirectEdit();
     const UndoView before = captureView();
     ++stepDepth_;
     try {
@@ -108,11 +108,11 @@ void WindowHistory::recordStep(const StepName& caption, const UndoView& before, 
     updateUndoControls();
 }
 
-void WindowHistory::noteLooseChange(dm::MemTable& table, ModificationTracker::Change change)
+void WindowHistory::noteDirectEdit(dm::MemTable& table, ModificationTracker::Change change)
 {
-    if (stepDepth_ > 0 || restoring_ || !fileOpen() || looseChange_)
+    if (stepDepth_ > 0 || restoring_ || !fileOpen() || directEdit_)
         return;
-    looseChange_ = LooseChange{StepCaption::ofTableChange(dm_, table, change), captureView()};
+    directEdit_ = DirectEdit{StepCaption::ofTableChange(dm_, table, change), captureView()};
     // The post is still running; the step is recorded once the event that made it is over,
     // or, for a row appended by Down, once the user leaves the row.
     QMetaObject::invokeMethod(
@@ -120,38 +120,38 @@ void WindowHistory::noteLooseChange(dm::MemTable& table, ModificationTracker::Ch
         [this] {
             guarded_([this] {
                 if (!pending_.appendPending())
-                    flushLooseChange();
+                    flushDirectEdit();
             });
         },
         Qt::QueuedConnection);
 }
 
-void WindowHistory::flushLooseChange()
+void WindowHistory::flushDirectEdit()
 {
-    if (!looseChange_)
+    if (!directEdit_)
         return;
-    const LooseChange change = std::move(*looseChange_);
-    looseChange_.reset();
+    const DirectEdit change = std::move(*directEdit_);
+    directEdit_.reset();
     recordStep(change.caption, change.before, {});
 }
 
-bool WindowHistory::joinLooseChange(const StepName& caption, const std::function<void()>& work)
+bool WindowHistory::joinDirectEdit(const StepName& caption, const std::function<void()>& work)
 {
     if (restoring_)
         return false;
-    if (!looseChange_)
-        looseChange_ = LooseChange{caption, captureView()};
-    looseChange_->caption = caption;
+    if (!directEdit_)
+        directEdit_ = DirectEdit{caption, captureView()};
+    directEdit_->caption = caption;
     ++stepDepth_;
     try {
         work();
     } catch (...) {
         --stepDepth_;
-        flushLooseChange();
+        flushDirectEdit();
         throw;
     }
     --stepDepth_;
-    flushLooseChange();
+    flushDirectEdit();
     return true;
 }
 
@@ -161,7 +161,7 @@ void WindowHistory::finishEditsBeforeUndo()
 {
     pending_.settleAppendedRows();
     pending_.postPendingRows();
-    flushLooseChange();
+    flushDirectEdit();
 }
 
 void WindowHistory::UndoItemClick()
@@ -187,7 +187,7 @@ void WindowHistory::RedoItemClick()
 UndoDocument WindowHistory::captureDocument() const
 {
     const UndoDocument& previous = undo_.current();
-    return {dm::ListSnapshot::capture(dm_, previous.list.get()), hooks_.sortMarks ? hooks_.sortMarks() : nullptr};
+    return {dm::ListSnapshot::capture(dm_, previous.list.get()), view_.sortMarks ? view_.sortMarks() : nullptr};
 }
 
 UndoView WindowHistory::captureView() const
@@ -219,9 +219,9 @@ void WindowHistory::showState(const UndoDocument& document, const UndoView& view
                 tables[i]->sortOn(sort.fields, sort.descending);
         }
         nav_.show(view.navigation, changed);
-        hooks_.showFindText(view.findText);
-        if (hooks_.showSortMarks)
-            hooks_.showSortMarks(document.sortMarks.get());
+        view_.showFindText(view.findText);
+        if (view_.showSortMarks)
+            view_.showSortMarks(document.sortMarks.get());
         nav_.showRows(view.navigation);
     } catch (...) {
         attach();
@@ -238,7 +238,7 @@ void WindowHistory::showState(const UndoDocument& document, const UndoView& view
 
 void WindowHistory::startHistory()
 {
-    looseChange_.reset();
+    directEdit_.reset();
     undo_.reset(captureDocument());
     updateUndoControls();
 }

@@ -36,7 +36,7 @@ public:
         MainToolbar* toolbar = nullptr; // the undo items go before "Фильтр"
     };
     // What the history asks of the rest of the window.
-    struct Hooks {
+    struct ViewNeeds {
         std::function<bool()> fileOpen;
         std::function<QString()> findText;
         std::function<void(const QString&)> showFindText; // sets the find text and narrows the grids
@@ -45,7 +45,7 @@ public:
         std::function<void(const ColumnSortMarks*)> showSortMarks;
     };
     WindowHistory(dm::TDM_7xx& dm, dm::Navigation& nav, PendingEdits& pending, const UserSettings& settings,
-                  WindowDialogs& dialogs, Controls controls, Hooks hooks);
+                  WindowDialogs& dialogs, Controls controls, ViewNeeds needs);
 
     // Runs `change` as one step the user can undo and redo, named `caption` in the
     // "Правка" menu ("удалить спутник Hot Bird 13E"). A step is kept only when the
@@ -65,10 +65,10 @@ public:
     bool isModified() const;
     // Runs `work` (a load, a save) without its posts counting as changes.
     void withoutTracking(const std::function<void()>& work);
-    void flushLooseChange(); // a change posted outside a command becomes its step now
+    void flushDirectEdit(); // a change posted outside a command becomes its step now
     // A change a control has already posted and the `work` that completes it become one
     // step named `caption`; false (and nothing done) while undo or redo puts a state back.
-    bool joinLooseChange(const StepName& caption, const std::function<void()>& work);
+    bool joinDirectEdit(const StepName& caption, const std::function<void()>& work);
     void startHistory();   // a list was opened
     void markSavedState(); // the list was written
     void setTitleBase(const QString& title);
@@ -81,14 +81,14 @@ signals:
 private:
     void buildUndoControls();
     void recordStep(const StepName& caption, const UndoView& before, const std::function<bool()>& worthAStep);
-    void noteLooseChange(dm::MemTable& table, ModificationTracker::Change change);
+    void noteDirectEdit(dm::MemTable& table, ModificationTracker::Change change);
     UndoDocument captureDocument() const;
     UndoView captureView() const;
     void showState(const UndoDocument& document, const UndoView& view);
     void finishEditsBeforeUndo();
     // What the rest of the window answers.
-    QString findText() const { return hooks_.findText(); }
-    bool fileOpen() const { return hooks_.fileOpen(); }
+    QString findText() const { return view_.findText(); }
+    bool fileOpen() const { return view_.fileOpen(); }
 
     dm::TDM_7xx& dm_;
     dm::Navigation& nav_;
@@ -96,7 +96,7 @@ private:
     const UserSettings& settings_;
     Controls c_;
     const HandlerGuard guarded_;
-    Hooks hooks_;
+    ViewNeeds view_;
     ModificationTracker tracker_;
     QAction* UndoItem = nullptr;
     QAction* RedoItem = nullptr;
@@ -105,11 +105,11 @@ private:
     UndoStack undo_;
     int stepDepth_ = 0;
     bool restoring_ = false;
-    struct LooseChange {
+    struct DirectEdit {
         StepName caption;
         UndoView before;
     };
-    std::optional<LooseChange> looseChange_; // posted outside a command, recorded when the event ends
+    std::optional<DirectEdit> directEdit_; // posted outside a command, recorded when the event ends
     QString titleBase_;
     QString mergeKey_; // steps of one typed number in a spin edit become one
 };

@@ -55,7 +55,7 @@ TEST_F(RowCommandsAlone, ATypedMoveThatFailsDropsItsMergeKey)
             undoableStep(caption, change);
         }
         void setMergeKey(const QString& key) override { keys << key; }
-        bool joinLooseChange(const StepName&, const Work&) override { return false; }
+        bool joinDirectEdit(const StepName&, const Work&) override { return false; }
         void clearColumnSorts(const dm::MemTable*) override {}
         void showRecord(const QByteArray&, int) override {}
 

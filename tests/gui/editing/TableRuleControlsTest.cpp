@@ -28,7 +28,7 @@ QList<bool> weekdayStates(TfrmMain& w)
 const QList<bool> MondayAndFriday = {true, false, false, false, true, false, false};
 const QList<bool> NoDay = {false, false, false, false, false, false, false};
 
-class WindowViewHooks : public ::testing::Test {
+class TableRulesReachTheWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -38,7 +38,7 @@ protected:
     MainWindowHarness harness;
 };
 
-TEST_F(WindowViewHooks, WeekdayBoxesFollowTheTimerWhileThePanelIsShownEvenOnAnotherTab)
+TEST_F(TableRulesReachTheWindow, WeekdayBoxesFollowTheTimerWhileThePanelIsShownEvenOnAnotherTab)
 {
     TfrmMain& w = harness.window();
     dm::MemTable& timers = harness.dm().AlarmTable;
@@ -56,7 +56,7 @@ TEST_F(WindowViewHooks, WeekdayBoxesFollowTheTimerWhileThePanelIsShownEvenOnAnot
     EXPECT_EQ(weekdayStates(w), MondayAndFriday) << "left as they were";
 }
 
-TEST_F(WindowViewHooks, ScrollingSetsSpinEditsWithoutRunningTheirHandlers)
+TEST_F(TableRulesReachTheWindow, ScrollingSetsSpinEditsWithoutRunningTheirHandlers)
 {
     TfrmMain& w = harness.window();
     QSignalSpy tv(ui(w).TabSheet3()->spinEdit, &SpinEditItem::userChanged);
