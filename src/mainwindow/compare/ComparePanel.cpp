@@ -135,6 +135,12 @@ void ComparePanel::fillList()
     }
     const CompareKind kind = KindOrder[std::max(kind_->currentIndex(), 0)];
     const int categoryFilter = category_->currentIndex() - 1; // -1: every category
+    // Translated once per fill, not per line: a list of thousands of differences
+    // would otherwise spend most of its time looking up the same captions.
+    const QString onlyHere = Caption::tr("Только в открытом списке");
+    const QString onlyThere = Caption::tr("Только в другом файле");
+    const QString differ = Caption::tr("Отличаются");
+    const DifferenceLabels labels = differenceLabels();
     QList<QTreeWidgetItem*> items;
     for (size_t i = 0; i < comparison_.rows.size(); ++i) {
         const ComparisonRow& row = comparison_.rows[i];
@@ -144,11 +150,9 @@ void ComparePanel::fillList()
         const bool here = row.category == CompareCategory::OnlyOpen;
         const bool there = row.category == CompareCategory::OnlyOther;
         item->setText(MarkColumn, here ? QStringLiteral("<") : there ? QStringLiteral(">") : QStringLiteral("≠"));
-        item->setToolTip(MarkColumn, here    ? Caption::tr("Только в открытом списке")
-                                     : there ? Caption::tr("Только в другом файле")
-                                             : Caption::tr("Отличаются"));
+        item->setToolTip(MarkColumn, here ? onlyHere : there ? onlyThere : differ);
         item->setText(NameColumn, dm::Cp1251::toUnicode(row.name));
-        item->setText(DifferencesColumn, differencesText(row));
+        item->setText(DifferencesColumn, differencesText(row, labels));
         if (row.number)
             item->setText(NumberColumn, QString::number(row.number));
         if (row.otherNumber)
@@ -169,22 +173,28 @@ void ComparePanel::fillList()
     showCounts();
 }
 
-QString ComparePanel::differencesText(const ComparisonRow& row) const
+ComparePanel::DifferenceLabels ComparePanel::differenceLabels()
+{
+    return {Caption::tr("имя: %1"),
+            {{
+                {dm::ops::DiffPids, Caption::tr("PID")},
+                {dm::ops::DiffFlags, Caption::tr("флаги")},
+                {dm::ops::DiffFavourites, Caption::tr("фавориты")},
+                {dm::ops::DiffNumber, Caption::tr("номер")},
+                {dm::ops::DiffTransponder, Caption::tr("транспондер")},
+                {dm::ops::DiffLnb, Caption::tr("LNB")},
+                {dm::ops::DiffTuning, Caption::tr("параметры")},
+            }}};
+}
+
+QString ComparePanel::differencesText(const ComparisonRow& row, const DifferenceLabels& labels)
 {
     if (row.category != CompareCategory::Differs)
         return {};
-    const std::pair<unsigned, QString> names[] = {
-        {dm::ops::DiffName, Caption::tr("имя: %1").arg(dm::Cp1251::toUnicode(row.otherName))},
-        {dm::ops::DiffPids, Caption::tr("PID")},
-        {dm::ops::DiffFlags, Caption::tr("флаги")},
-        {dm::ops::DiffFavourites, Caption::tr("фавориты")},
-        {dm::ops::DiffNumber, Caption::tr("номер")},
-        {dm::ops::DiffTransponder, Caption::tr("транспондер")},
-        {dm::ops::DiffLnb, Caption::tr("LNB")},
-        {dm::ops::DiffTuning, Caption::tr("параметры")},
-    };
     QStringList parts;
-    for (const auto& [bit, text] : names)
+    if (row.differences & dm::ops::DiffName)
+        parts.push_back(labels.name.arg(dm::Cp1251::toUnicode(row.otherName)));
+    for (const auto& [bit, text] : labels.others)
         if (row.differences & bit)
             parts.push_back(text);
     return parts.join(QStringLiteral(", "));

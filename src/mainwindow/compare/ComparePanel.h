@@ -4,6 +4,9 @@
 
 #include <QDockWidget>
 
+#include <array>
+#include <utility>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -46,7 +49,13 @@ private:
     void fillBoxes();
     void fillList();
     void showCounts();
-    QString differencesText(const dm::ops::ComparisonRow& row) const;
+    // What differs, named in the interface language: the name with the other list's, then the rest.
+    struct DifferenceLabels {
+        QString name;
+        std::array<std::pair<unsigned, QString>, 7> others;
+    };
+    static DifferenceLabels differenceLabels();
+    static QString differencesText(const dm::ops::ComparisonRow& row, const DifferenceLabels& labels);
 
     dm::ops::ListComparison comparison_;
     QString otherName_;
