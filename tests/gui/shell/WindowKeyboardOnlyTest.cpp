@@ -78,6 +78,19 @@ protected:
     static QWidget* focus() { return QApplication::focusWidget(); }
 
     // Shift+F10 in the grid, Down to the item, Return; an editor it opens is closed with Return.
+    // The offscreen platform may leave a menu that has closed as the active window,
+    // where a desktop gives activation back to the main window; the window's
+    // shortcuts (Ctrl+S) only answer in the active window.
+    void takeBackActivation()
+    {
+        for (int i = 0; i < 50 && QApplication::activeWindow() != &w(); ++i)
+            QTest::qWait(20);
+        if (QApplication::activeWindow() != &w()) {
+            w().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+        }
+    }
+
     static void chooseFromGridMenu(grid::DBGridEh* g, QAction* item)
     {
         auto chosen = std::make_shared<bool>(false);
@@ -392,6 +405,7 @@ TEST_F(KeyboardOnlyTest, ASessionOnTheDemoListByKeysAlone)
     // Save: Ctrl+S, once the timer's menu has closed (a slow build closes it late).
     for (int i = 0; i < 250 && QApplication::activePopupWidget(); ++i)
         QTest::qWait(20);
+    takeBackActivation();
     // A loaded machine may still be settling the focus the menu gave back: the keys
     // are pressed again until the save has run.
     for (int attempt = 0; attempt < 5 && w().isModified(); ++attempt) {
