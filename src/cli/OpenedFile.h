@@ -8,6 +8,7 @@
 #include "fdu/CFdu.h"
 #include "fdu/DatabaseFile.h"
 #include "fdu/SkippedSections.h"
+#include "fdu/WriteTarget.h"
 
 #include <QFileInfo>
 
@@ -33,11 +34,7 @@ struct OpenedFile {
 // output that must not replace one of the command's inputs.
 inline bool samePath(const QString& a, const QString& b)
 {
-    const QFileInfo fa(a);
-    const QFileInfo fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
+    return fdu::sameFile(a, b) || QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 inline int reportFailure(QTextStream& err, const QString& text)

@@ -11,9 +11,6 @@
 
 namespace fdu {
 
-namespace {
-
-// One file however it is named: through a link, a relative path, a second hard link.
 bool sameFile(const QString& a, const QString& b)
 {
 #ifdef Q_OS_UNIX
@@ -28,8 +25,6 @@ bool sameFile(const QString& a, const QString& b)
     return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
 #endif
 }
-
-} // namespace
 
 QString writeTargetProblem(const QString& target, const QString& input)
 {

@@ -13,4 +13,7 @@ namespace fdu {
 // Empty when `target` may be written; else the message, naming the target.
 QString writeTargetProblem(const QString& target, const QString& input = {});
 
+// One existing file however it is named: through a link, a relative path, a second hard link.
+bool sameFile(const QString& a, const QString& b);
+
 } // namespace fdu

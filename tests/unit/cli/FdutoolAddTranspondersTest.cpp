@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using fdutest::fdutool;
 using fdutest::ToolRun;
 
@@ -121,6 +123,8 @@ TEST_F(FdutoolAddTransponders, RefusalsAndWrongUsage)
     const QString scanCopy = dir.filePath(QStringLiteral("Testsat-13.0E"));
     QFile::copy(fixture("Testsat-13.0E"), scanCopy);
     const QByteArray scanHash = hashOf(scanCopy);
+    const QString secondName = dir.filePath(QStringLiteral("second-name.fdu")); // a hard link: one file, two names
+    ASSERT_EQ(::link(QFile::encodeName(copy).constData(), QFile::encodeName(secondName).constData()), 0);
     const struct {
         QStringList args;
         int exitCode;
@@ -134,6 +138,7 @@ TEST_F(FdutoolAddTransponders, RefusalsAndWrongUsage)
         {{copy, fixture("Testsat-13.0E"), copy}, 2, "OUT must not be IN"},
         {{copy, fixture("Testsat-13.0E"), dir.path() + QStringLiteral("/./copy.fdu")}, 2, "OUT must not be IN"},
         {{copy, scanCopy, scanCopy}, 2, "OUT must not be IN or SOURCE"},
+        {{copy, fixture("Testsat-13.0E"), secondName}, 2, "OUT must not be IN or SOURCE"},
         {{demo, fixture("Testsat-13.0E"), out(), "--satellite", "east"}, 2, "Usage: fdutool add-transponders"},
         {{demo, fixture("Testsat-13.0E"), out(), "--position", "13E"}, 2, "Usage: fdutool add-transponders"},
         {{demo, fixture("Testsat-13.0E")}, 2, "Usage: fdutool add-transponders"},
