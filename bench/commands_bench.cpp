@@ -4,6 +4,7 @@
 // is attached, so the figures are the database work alone.
 #include "LargeList.h"
 #include "RatioSummary.h"
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/Navigation.h"
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/ChannelEditing.h"
@@ -96,11 +97,11 @@ void BM_DeleteSatellite(benchmark::State& state)
     e.showTab(TvTab, true);
     e.db.SatelliteTable.locateCode(0);
     e.nav.FilterBySatellite();
-    const auto before = e.db.snapshot();
+    const auto before = dm::ListSnapshot::capture(e.db);
     for (auto _ : state) {
         e.editing.DeleteSatellite();
         state.PauseTiming();
-        e.db.restore(before);
+        before->restoreInto(e.db);
         e.db.SatelliteTable.locateCode(0);
         e.nav.FilterBySatellite();
         state.ResumeTiming();

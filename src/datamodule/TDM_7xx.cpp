@@ -1,7 +1,6 @@
 #include "datamodule/TDM_7xx.h"
 
 #include "datamodule/ChannelSchema.h"
-#include "datamodule/ListSnapshot.h"
 
 namespace dm {
 
@@ -170,20 +169,6 @@ void TDM_7xx::DeleteServicesWhere(const QString& filterText)
 void TDM_7xx::DeleteTranspondersWhere(const QString& filterText)
 {
     deleteWhere(*this, TrTable, filterText);
-}
-
-// ---------------------------------------------------------------- snapshots
-
-std::shared_ptr<const ListSnapshot> TDM_7xx::snapshot() const
-{
-    return ListSnapshot::capture(*this);
-}
-
-void TDM_7xx::restore(const std::shared_ptr<const ListSnapshot>& s)
-{
-    if (!s)
-        throw TableError("No snapshot to restore");
-    s->restoreInto(*this);
 }
 
 } // namespace dm

@@ -23,8 +23,6 @@ constexpr int TpFreqCacheSize = TransponderKeyCount;
 // Running numbers of the favourites of each group, indexed by GroupFavTable.Code.
 using FavCounters = std::array<uint32_t, FavouriteGroupCount>;
 
-class ListSnapshot;
-
 class TDM_7xx : public QObject {
     Q_OBJECT
 public:
@@ -106,10 +104,6 @@ public:
     std::array<const MemTable*, DataTableCount> dataTables() const;
     // The Code of one of the seven data tables; TableError for any other table.
     Field codeOf(const MemTable& table) const;
-
-    // The whole list at this moment (ListSnapshot), and putting one back.
-    std::shared_ptr<const ListSnapshot> snapshot() const;
-    void restore(const std::shared_ptr<const ListSnapshot>& s);
 
 signals:
     // What the rules write into the window. A spin edit's text is set without

@@ -1,5 +1,6 @@
 // WindowFiles: open, save, save as and writing to a flash drive.
 #include "mainwindow/files/WindowFiles.h"
+#include "datamodule/ListSnapshot.h"
 
 #include "mainwindow/Caption.h"
 #include "mainwindow/MainWindowEnvironment.h"
@@ -60,7 +61,7 @@ void WindowFiles::OpenFile(const QString& path)
     emit aboutToOpen();
     nav_.showWholeList();
     // A file the loader refuses must not cost the user the list already open.
-    const auto previousList = dm_.snapshot();
+    const auto previousList = dm::ListSnapshot::capture(dm_);
     const fdu::FileState previousFile = fdu_.state();
 
     fdu::FileResult result;
@@ -71,7 +72,7 @@ void WindowFiles::OpenFile(const QString& path)
             result = failureOf(currentExceptionText());
         }
         if (!result.ok()) {
-            dm_.restore(previousList);
+            previousList->restoreInto(dm_);
             fdu_.state() = previousFile;
         }
     });

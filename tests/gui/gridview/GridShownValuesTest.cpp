@@ -2,6 +2,7 @@
 // the next read must show what the tables hold now, in the grid of the changed
 // table and in the grids that look values up from it.
 #include "GuiApp.h"
+#include "datamodule/ListSnapshot.h"
 
 #include "FduHarness.h"
 #include "gridview/DBGridEh.h"
@@ -167,11 +168,11 @@ TEST(ShownValuesTest, AfterEveryKindOfChangeTheGridsShowWhatTheTablesHold)
          }},
         {"an undo step back to the loaded list",
          [](ShownGrids& g) {
-             const auto loaded = g.db.snapshot();
+             const auto loaded = dm::ListSnapshot::capture(g.db);
              rename(g.db.SatelliteTable, g.firstServices("SatIdx"), "Before Undo");
              rename(g.db.ServiceTable, g.shownServiceCode(0), "Before Undo");
              g.readEverything();
-             g.db.restore(loaded);
+             loaded->restoreInto(g.db);
          }},
         {"the file opened again",
          [](ShownGrids& g) {

@@ -1,5 +1,6 @@
 #include "RuleRecorders.h"
 #include "TableRecorders.h"
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/TDM_7xx.h"
 
 #include <gtest/gtest.h>
@@ -306,12 +307,12 @@ TEST_F(ChannelRules, SnapshotRestoresTablesAndCaches)
 {
     addSatellite("Astra");
     addTransponder(0, 11000);
-    const auto snap = dm.snapshot();
+    const auto snap = dm::ListSnapshot::capture(dm);
     dm.SatelliteTable.edit();
     dm.SatelliteTable["Name"].setAsString("Other");
     dm.SatelliteTable.post();
     dm.TrTable.deleteRecord();
-    dm.restore(snap);
+    snap->restoreInto(dm);
     EXPECT_EQ(dm.SatelliteTable["Name"].asString(), "Astra");
     EXPECT_EQ(dm.SatNameCache[0], "Astra");
     EXPECT_EQ(dm.TrTable["SatName"].asString(), "Astra");
