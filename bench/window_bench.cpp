@@ -181,8 +181,10 @@ Window& windowFor(benchmark::State& state)
 }
 
 // Times `action` and the idle window after it; `before` and `after` run out of the clock.
+// Kept a function of its own so that a profiler can count one case's loop alone
+// (valgrind --toggle-collect='*timeAction*BM_WindowUndo(*').
 template <class Before, class Action, class After>
-void timeAction(benchmark::State& state, Window& w, Before&& before, Action&& action, After&& after)
+[[gnu::noinline]] void timeAction(benchmark::State& state, Window& w, Before&& before, Action&& action, After&& after)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -199,7 +201,7 @@ void timeAction(benchmark::State& state, Window& w, Before&& before, Action&& ac
 }
 
 template <class Action>
-void timeAction(benchmark::State& state, Window& w, Action&& action)
+[[gnu::noinline]] void timeAction(benchmark::State& state, Window& w, Action&& action)
 {
     for (auto _ : state) {
         action();

@@ -1,6 +1,7 @@
 #pragma once
 #include "gridview/GridColumn.h"
 #include "gridview/IncrementalSearch.h"
+#include "gridview/ShapedTexts.h"
 #include "gridview/SortMarkerList.h"
 
 #include "tableengine/DataSource.h"
@@ -82,6 +83,8 @@ public:
     void setGetCellParams(GetCellParams hook) { getCellParams_ = std::move(hook); }
     // Runs the hook for one cell with the drawn row active in the table.
     CellParams cellParams(int row, int column, const QFont& baseFont);
+    // The texts this grid has drawn or measured, laid out once.
+    ShapedTexts& shapedTexts() const { return texts_; }
 
     // ---- titles and sort markers
     void setTitleButtons(bool on);           // titles clickable (titleClick)
@@ -241,6 +244,7 @@ private:
     std::vector<int> userWidths_;   // per model column, 0 where the user has not sized it
     QMenu* columnChooser_ = nullptr;
     QStringList columnNames_; // fields of the columns the widths were set for
+    mutable ShapedTexts texts_;
 };
 
 } // namespace grid

@@ -93,13 +93,12 @@ int DBGridEh::widestValueOnScreen(int column) const
     // Rows may be drawn bold; a value must fit that way too.
     QFont bold = font();
     bold.setBold(true);
-    const QFontMetrics values(bold);
     const int first = std::max(rowAt(0), 0);
     const int onScreen = viewport()->height() / std::max(verticalHeader()->defaultSectionSize(), 1) + 1;
     const int last = std::min(model_->rowCount() - 1, first + onScreen);
     int widest = 0;
     for (int row = first; row <= last; ++row)
-        widest = std::max(widest, values.horizontalAdvance(model_->textAt(row, column)) + ValuePadding);
+        widest = std::max(widest, qRound(texts_.width(bold, model_->textAt(row, column))) + ValuePadding);
     return widest;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gridview/DBGridEh.h"
 #include "gridview/FieldFormat.h"
+#include "gridview/ShapedTexts.h"
 #include "gridview/TableModel.h"
 
 #include <QApplication>
@@ -68,9 +69,9 @@ QPointF linePosition(const QRect& box, Qt::Alignment alignment, const QFontMetri
 } // namespace
 
 // A cell with nothing but one line of text: the style draws the cell without it, and
-// the text is drawn here, shaped once to measure it and once to draw it. The style's
-// own text drawing lays each text out four times, which was most of the cost of
-// painting a grid.
+// the text is drawn here from the grid's shaped texts, laid out the first time the
+// grid shows it. The style's own text drawing lays each text out four times on
+// every paint, which was most of the cost of painting a grid.
 void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem cell = option;
@@ -96,11 +97,12 @@ void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect box = cell.rect.adjusted(margin, 0, -margin, 0);
     const Qt::Alignment alignment = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
     const QFontMetricsF metrics(cell.font);
+    ShapedTexts& texts = grid_->shapedTexts();
     QString shown = text;
-    qreal width = metrics.horizontalAdvance(text);
+    qreal width = texts.width(cell.font, text);
     if (width > box.width()) {
         shown = metrics.elidedText(text, cell.textElideMode, box.width());
-        width = metrics.horizontalAdvance(shown);
+        width = texts.width(cell.font, shown);
     }
     QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
@@ -110,7 +112,8 @@ void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
     painter->setClipRect(cell.rect);
     painter->setFont(cell.font);
-    painter->drawText(linePosition(box, alignment, metrics, width), shown);
+    const QPointF baseline = linePosition(box, alignment, metrics, width);
+    painter->drawStaticText(QPointF(baseline.x(), baseline.y() - metrics.ascent()), texts.layout(cell.font, shown));
     painter->restore();
 }
 

@@ -10,6 +10,7 @@
 #include "mainwindow/listtools/ListToolsMenu.h"
 #include "mainwindow/listtools/ProblemsPanel.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QStyle>
 #include <QToolButton>
@@ -65,6 +66,10 @@ void ListTools::buildProblems()
     problemCount_->setAutoRaise(true);
     problemCount_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     c_.statusBar->addPermanentWidget(problemCount_);
+    // As tall with its warning sign as without: the status bar keeps its height when
+    // the count reaches zero, so the lists above are not laid out and painted again.
+    problemCount_->setIcon(warningSign());
+    problemCount_->setMinimumHeight(problemCount_->sizeHint().height());
     connect(problems_, &ProblemsPanel::countChanged, this, [this] { showProblemCount(); });
     // Unasked, the panel must not crowd out the lists being edited.
     connect(problems_, &ProblemsPanel::cameUpByItself, this, [this] {
@@ -107,11 +112,16 @@ void ListTools::setLanguage(Language language)
     showProblemCount();
 }
 
+QIcon ListTools::warningSign() const
+{
+    return c_.window->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+}
+
 void ListTools::showProblemCount()
 {
     const int count = int(problems_->findings().size());
     problemCount_->setText(Caption::tr("Проблемы: %1").arg(count));
     // The warning sign only where there is something to warn of.
-    problemCount_->setIcon(count > 0 ? c_.window->style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+    problemCount_->setIcon(count > 0 ? warningSign() : QIcon());
     problemCount_->setToolTip(Caption::tr("Показать проблемы списка"));
 }

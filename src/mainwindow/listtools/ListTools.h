@@ -4,6 +4,7 @@
 #include "mainwindow/history/StepCaption.h"
 #include "mainwindow/settings/LanguageSettings.h"
 
+#include <QIcon>
 #include <QObject>
 
 #include <functional>
@@ -60,6 +61,7 @@ private:
     void checkNow();
     void showProblems();
     void showProblemCount();
+    QIcon warningSign() const;
     QString printTitle() const;
     QString suggestedExportPath(const QString& suffix) const;
     void showWritten(const QString& path); // in the status bar
