@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -43,6 +45,23 @@ QString number(qint64 n)
 struct Label {
     QString en;
     QString ru;
+};
+
+// What the findings of one row call it, put together the first time one needs it:
+// most rows have no finding, and the texts cost more than the checks.
+class RowLabel {
+public:
+    explicit RowLabel(std::function<Label()> make) : make_(std::move(make)) {}
+    const Label& operator()() const
+    {
+        if (!label_)
+            label_ = make_();
+        return *label_;
+    }
+
+private:
+    std::function<Label()> make_;
+    mutable std::optional<Label> label_;
 };
 
 Label satelliteLabel(const QByteArray& name)
@@ -91,12 +110,12 @@ void checkRowCount(std::vector<ListFinding>& out, const Field& code, const std::
 }
 
 // A key the save's renumbering maps have no entry for.
-void checkKey(std::vector<ListFinding>& out, const MemTable& table, int code, const Label& about, int limit)
+void checkKey(std::vector<ListFinding>& out, const MemTable& table, int code, const RowLabel& about, int limit)
 {
     if (limit <= 0 || (code >= 0 && code < limit))
         return;
     out.push_back(finding(
-        FindingKind::KeyBeyondFile, table, code, about,
+        FindingKind::KeyBeyondFile, table, code, about(),
         QStringLiteral("its key %1 is too large: the file renumbers keys below %2 only, so the list cannot be saved")
             .arg(code)
             .arg(limit),
@@ -105,11 +124,11 @@ void checkKey(std::vector<ListFinding>& out, const MemTable& table, int code, co
 
 // A reference to a row that is not there.
 void checkReference(std::vector<ListFinding>& out, FindingKind kind, const MemTable& table, int code,
-                    const Label& about, const Keys& keys, int key, const QString& what, const QString& whatRu)
+                    const RowLabel& about, const Keys& keys, int key, const QString& what, const QString& whatRu)
 {
     if (keys.contains(key))
         return;
-    out.push_back(finding(kind, table, code, about, QStringLiteral("%1 %2 does not exist").arg(what).arg(key),
+    out.push_back(finding(kind, table, code, about(), QStringLiteral("%1 %2 does not exist").arg(what).arg(key),
                           QStringLiteral("нет %1 %2").arg(whatRu).arg(key)));
 }
 
@@ -132,6 +151,14 @@ void checkValues(std::vector<ListFinding>& out, MemTable& table, const Field& co
                               QStringLiteral("%1 = %2, а файл вмещает только от %3 до %4, список не сохранить")
                                   .arg(field, bad.value, low, high)));
     }
+}
+
+// A name with bytes the receiver cannot show (`chars`, from unshowableIn).
+ListFinding nameFinding(const MemTable& table, int code, const Label& about, const QString& chars)
+{
+    return {FindingKind::UnshowableName, table.name(), code,
+            QStringLiteral("%1: the receiver cannot show %2").arg(about.en, chars),
+            QStringLiteral("%1: приёмник не покажет %2").arg(about.ru, chars)};
 }
 
 QString characterList(const QByteArray& bad)
@@ -182,13 +209,14 @@ std::vector<ListFinding> ListChecks::CheckSatellites()
     const std::vector<RowId> rows = t.allRows();
     for (const RowId row : rows) {
         MemTable::RowScope scope(t, row);
-        const Label about = satelliteLabel(name.asString());
+        const RowLabel about([&] { return satelliteLabel(name.asString()); });
         const int c = code.asInteger();
         if (lnb.asInteger() != NoLnb)
             checkReference(out, FindingKind::MissingLnb, t, c, about, lnbs, lnb.asInteger(), QStringLiteral("LNB"),
                            QStringLiteral("LNB"));
         checkKey(out, t, c, about, keyLimit);
-        checkName(out, t.name(), c, about.en, about.ru, name.asString());
+        if (const QString chars = unshowableIn(name.asString()); !chars.isEmpty())
+            out.push_back(nameFinding(t, c, about(), chars));
     }
     if (input_.limits)
         checkRowCount(out, code, rows, input_.limits->satellitesRead, QStringLiteral("satellites"),
@@ -208,17 +236,18 @@ std::vector<ListFinding> ListChecks::CheckTransponders()
     const std::vector<RowId> rows = t.allRows();
     for (const RowId row : rows) {
         MemTable::RowScope scope(t, row);
-        const Label about = transponderLabel(freq.asInteger(), polar.asInteger());
+        const RowLabel about([&] { return transponderLabel(freq.asInteger(), polar.asInteger()); });
         const int c = code.asInteger();
         checkReference(out, FindingKind::MissingSatellite, t, c, about, satellites, sat.asInteger(), SatelliteWord,
                        SatelliteWordRu);
         if (freq.asInteger() == 0)
             out.push_back(
-                finding(FindingKind::NoFrequency, t, c, about,
+                finding(FindingKind::NoFrequency, t, c, about(),
                         QStringLiteral("a transponder without frequency is dropped when the file is read again"),
                         QStringLiteral("без частоты, пропадёт при следующем чтении файла")));
         checkKey(out, t, c, about, keyLimit);
-        checkName(out, t.name(), c, about.en + QStringLiteral(" network name"), about.ru, netName.asString());
+        if (const QString chars = unshowableIn(netName.asString()); !chars.isEmpty())
+            out.push_back(nameFinding(t, c, {about().en + QStringLiteral(" network name"), about().ru}, chars));
     }
     if (input_.limits)
         checkRowCount(out, code, rows, input_.limits->transpondersRead, QStringLiteral("transponders"),
@@ -245,11 +274,11 @@ std::vector<ListFinding> ListChecks::CheckServices()
     for (const RowId row : t.allRows()) {
         MemTable::RowScope scope(t, row);
         const QByteArray n = name.asString();
-        const Label about = channelLabel(n, typCh);
+        const RowLabel about([&] { return channelLabel(n, typCh); });
         const int c = code.asInteger();
         const bool typed = !typCh.isNull() && (typCh.asInteger() == TvChannel || typCh.asInteger() == RadioChannel);
         if (!typed)
-            out.push_back(finding(FindingKind::NoType, t, c, about,
+            out.push_back(finding(FindingKind::NoType, t, c, about(),
                                   QStringLiteral("neither TV nor radio, so it is left out of the file"),
                                   QStringLiteral("не ТВ и не радио, в файл не попадёт")));
         checkReference(out, FindingKind::MissingTransponder, t, c, about, transponders, tp.asInteger(),
@@ -259,25 +288,26 @@ std::vector<ListFinding> ListChecks::CheckServices()
         const quint64 key = (quint64(quint32(tp.asInteger())) << 32) | quint32(svcId.asInteger());
         const auto [first, inserted] = firstOnTransponder.try_emplace(key, n);
         if (!inserted)
-            out.push_back(finding(FindingKind::DuplicateService, t, c, about,
+            out.push_back(finding(FindingKind::DuplicateService, t, c, about(),
                                   QStringLiteral("SvcId %1 is already on this transponder as \"%2\"")
                                       .arg(svcId.asInteger())
                                       .arg(text(first->second)),
                                   QStringLiteral("SvcId %1 уже есть на этом транспондере («%2»)")
                                       .arg(svcId.asInteger())
                                       .arg(text(first->second))));
-        checkName(out, t.name(), c, about.en, about.ru, n);
+        if (const QString chars = unshowableIn(n); !chars.isEmpty())
+            out.push_back(nameFinding(t, c, about(), chars));
         // A code page the file cannot hold refuses the save (a finding of its own below).
         if (input_.channelNameAfterReload && fitsField(codePage.def(), qint64(codePage.asInteger()))) {
             const QByteArray after = input_.channelNameAfterReload(codePage.asInteger(), n, svcId.asInteger());
             if (after != n)
-                out.push_back(finding(FindingKind::NameChanged, t, c, about,
+                out.push_back(finding(FindingKind::NameChanged, t, c, about(),
                                       QStringLiteral("after a save the name reads \"%1\"").arg(text(after)),
                                       QStringLiteral("после сохранения имя станет «%1»").arg(text(after))));
         }
         if (limits && typed && ++perType[typCh.asInteger()] == limits->servicesPerType + 1)
             out.push_back(finding(
-                FindingKind::BeyondReader, t, c, about,
+                FindingKind::BeyondReader, t, c, about(),
                 QStringLiteral("the file holds %1 channels of one kind at most").arg(number(limits->servicesPerType)),
                 QStringLiteral("файл вмещает не больше %1 каналов одного типа").arg(number(limits->servicesPerType))));
     }
@@ -292,16 +322,16 @@ std::vector<ListFinding> ListChecks::CheckGroups()
     std::vector<ListFinding> out;
     MemTable& t = db_.GroupFavTable;
     const Field &code = db_.groupFav.code, &name = db_.groupFav.name;
-    for (const RowId row : t.allRows()) {
-        MemTable::RowScope scope(t, row);
-        const QString n = text(name.asString());
-        checkName(out, t.name(), code.asInteger(), QStringLiteral("Favourite group \"%1\"").arg(n),
-                  QStringLiteral("Группа «%1»").arg(n), name.asString());
-    }
-    checkValues(out, t, code, [&] {
+    const auto label = [&] {
         const QString n = text(name.asString());
         return Label{QStringLiteral("Favourite group \"%1\"").arg(n), QStringLiteral("Группа «%1»").arg(n)};
-    });
+    };
+    for (const RowId row : t.allRows()) {
+        MemTable::RowScope scope(t, row);
+        if (const QString chars = unshowableIn(name.asString()); !chars.isEmpty())
+            out.push_back(nameFinding(t, code.asInteger(), label(), chars));
+    }
+    checkValues(out, t, code, label);
     return out;
 }
 
@@ -347,21 +377,15 @@ void ListChecks::checkTimers(std::vector<ListFinding>& out)
     });
 }
 
-void ListChecks::checkName(std::vector<ListFinding>& out, const QByteArray& table, int code, const QString& label,
-                           const QString& labelRu, const QByteArray& name)
+QString ListChecks::unshowableIn(const QByteArray& name) const
 {
     if (!input_.showableBytes)
-        return;
+        return {};
     QByteArray bad;
     for (const char b : name)
         if (!input_.showableBytes->test(static_cast<unsigned char>(b)) && !bad.contains(b))
             bad.append(b);
-    if (bad.isEmpty())
-        return;
-    const QString chars = characterList(bad);
-    out.push_back({FindingKind::UnshowableName, table, code,
-                   QStringLiteral("%1: the receiver cannot show %2").arg(label, chars),
-                   QStringLiteral("%1: приёмник не покажет %2").arg(labelRu, chars)});
+    return bad.isEmpty() ? QString() : characterList(bad);
 }
 
 } // namespace dm::ops

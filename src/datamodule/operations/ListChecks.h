@@ -59,9 +59,8 @@ public:
 
 private:
     void checkTimers(std::vector<ListFinding>& out);
-    // Adds an UnshowableName finding when `name` holds bytes the receiver cannot show.
-    void checkName(std::vector<ListFinding>& out, const QByteArray& table, int code, const QString& label,
-                   const QString& labelRu, const QByteArray& name);
+    // The bytes of `name` the receiver cannot show, as a list for a finding; empty when it shows them all.
+    QString unshowableIn(const QByteArray& name) const;
 
     TDM_7xx& db_;
     ListCheckInput input_;
