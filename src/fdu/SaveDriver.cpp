@@ -11,6 +11,7 @@
 #include "fdu/OrderedJobs.h"
 #include "fdu/Satellites.h"
 #include "fdu/SaveDriver.h"
+#include "fdu/SectionInflater.h"
 #include "fdu/SectionPacker.h"
 #include "fdu/Services.h"
 #include "fdu/StoredBlocks.h"
@@ -54,6 +55,26 @@ QString byteCount(qint64 n)
     return QLocale(QLocale::English).toString(n);
 }
 
+// Whether `packed` inflates to `plain` and nothing else. A stream the cache kept
+// goes into an image only after this check, so a file written never depends on
+// the cache being right; inflating costs a fraction of packing.
+bool inflatesTo(const QByteArray& packed, const QByteArray& plain)
+{
+    QByteArray out;
+    const uint64_t length = uint64_t(plain.size());
+    const Inflated inflated = inflateSection(ByteView(packed), length, length, out);
+    return inflated.outcome == Inflated::Clean && inflated.produced == length && out == plain;
+}
+
+// The stream stored in `slot` for `plain` when it still inflates to it; otherwise `pack`'s.
+template <typename Pack>
+QByteArray cachedOrPacked(const SectionPackCache& cache, size_t slot, const QByteArray& plain, Pack&& pack)
+{
+    if (std::optional<QByteArray> known = cache.find(slot, plain); known && inflatesTo(*known, plain))
+        return std::move(*known);
+    return pack();
+}
+
 } // namespace
 
 FileResult CFdu::Save(const QString& path)
@@ -79,8 +100,7 @@ FileResult CFdu::save(const QString* path, QByteArray& file)
     SaveContext context(*dm_, state());
     try {
         ByteBuffer image;
-        // Packed afresh: the file written never depends on the cache, which only learns from it.
-        buildImage(context, image, *packCache_, CacheUse::Refill);
+        buildImage(context, image, *packCache_);
         if (uint64_t(image.size()) > FileSize)
             return {
                 ResultCreateFailed,
@@ -165,20 +185,17 @@ uint64_t imageLength(const std::array<QByteArray, SavedSectionCount>& packed)
 // Each section's zlib level-9 stream where it is shorter. Its cache slots lie
 // after those of libdeflate's streams.
 void keepShorterZlib9Streams(const std::array<SectionOut, SavedSectionCount>& sections,
-                             std::array<QByteArray, SavedSectionCount>& packed, SectionPackCache& cache, CacheUse use)
+                             std::array<QByteArray, SavedSectionCount>& packed, SectionPackCache& cache)
 {
     std::array<QByteArray, SavedSectionCount> zlib9;
     {
         OrderedJobs packing;
-        for (size_t k = 0; k < SavedSectionCount; ++k) {
-            const QByteArray& plain = sections[k].data.bytes();
-            std::optional<QByteArray> known = use == CacheUse::Reuse ? cache.find(SavedSectionCount + k, plain)
-                                                                     : std::nullopt;
-            if (known)
-                zlib9[k] = std::move(*known);
-            else
-                packing.add([&, k](int) { zlib9[k] = SectionPacker::packZlib9(sections[k].data.bytes()); });
-        }
+        for (size_t k = 0; k < SavedSectionCount; ++k)
+            packing.add([&, k](int) {
+                const QByteArray& plain = sections[k].data.bytes();
+                zlib9[k] = cachedOrPacked(cache, SavedSectionCount + k, plain,
+                                          [&] { return SectionPacker::packZlib9(plain); });
+            });
         packing.awaitAll();
     }
     for (size_t k = 0; k < SavedSectionCount; ++k) {
@@ -190,7 +207,7 @@ void keepShorterZlib9Streams(const std::array<SectionOut, SavedSectionCount>& se
 
 } // namespace
 
-uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cache, CacheUse use)
+uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cache)
 {
     const qsizetype dir = FirstSectionOffset + SectionHeaderSize; // directory data
     image.ensure(dir + DirSections);
@@ -215,24 +232,22 @@ uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cach
         OrderedJobs packing; // after what its jobs use: on the way out it stops before they go
         for (size_t k = 0; k < SavedSectionCount; ++k) {
             sections[k] = writers[k]();
-            const QByteArray& plain = sections[k].data.bytes();
-            std::optional<QByteArray> known = use == CacheUse::Reuse ? cache.find(k, plain) : std::nullopt;
-            if (known)
-                packed[k] = std::move(*known);
-            else
-                packing.add([&, k](int lane) {
+            packing.add([&, k](int lane) {
+                const QByteArray& plain = sections[k].data.bytes();
+                packed[k] = cachedOrPacked(cache, k, plain, [&] {
                     std::optional<SectionPacker>& packer = packers[size_t(lane)];
                     if (!packer)
                         packer.emplace();
-                    packed[k] = packer->pack(sections[k].data.bytes());
+                    return packer->pack(plain);
                 });
+            });
         }
         packing.awaitAll();
     }
     for (size_t k = 0; k < SavedSectionCount; ++k)
         cache.store(k, sections[k].data.bytes(), packed[k]); // a section found in the cache stores the same bytes again
     if (imageLength(packed) > save.file.FileSize)
-        keepShorterZlib9Streams(sections, packed, cache, use);
+        keepShorterZlib9Streams(sections, packed, cache);
 
     uint32_t running = DirSections;
     for (size_t k = 0; k < SavedSectionCount; ++k) {

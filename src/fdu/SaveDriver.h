@@ -14,13 +14,10 @@ class TDM_7xx;
 
 namespace fdu {
 
-enum class CacheUse {
-    Refill, // every section packed afresh, then stored in the cache
-    Reuse,  // a section whose data is as stored in the cache takes its packed bytes
-};
-
 // Lays out the directory and the twelve sections; returns the directory data length.
-uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cache, CacheUse use);
+// A section whose data is as stored in `cache` takes the packed bytes stored with it
+// once they inflate back to that data; every other section is packed and stored.
+uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cache);
 // Empty when the tables can be saved; otherwise what stands in the way.
 QString checkSaveLimits(dm::TDM_7xx& db);
 

@@ -16,7 +16,7 @@ dm::ops::SaveFit estimateSaveFit(const FileState& file, SectionPackCache& cache,
 {
     SaveContext trial(db, file);
     ByteBuffer image;
-    buildImage(trial, image, cache, CacheUse::Reuse);
+    buildImage(trial, image, cache);
     return {qint64(image.size()), qint64(file.FileSize)};
 }
 

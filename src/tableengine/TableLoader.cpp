@@ -16,6 +16,15 @@ TableLoader::TableLoader(MemTable& table) : table_(table), d_(*table.d), cells_(
             booleanSlot_[size_t(s)] = d_.defs[f].kind == FieldKind::Boolean;
     codeSlot_ = d_.codeField >= 0 ? d_.slotOfField[size_t(d_.codeField)] : -1;
     autoIncSlot_ = d_.autoIncField >= 0 ? d_.slotOfField[size_t(d_.autoIncField)] : -1;
+}
+
+// The views hear of the loader only once it changes something: a renumbering that
+// finds every number already right leaves them, and what they show, alone.
+void TableLoader::changing()
+{
+    if (changing_)
+        return;
+    changing_ = true;
     // Values are written in place: the indexes built for filters are rebuilt on next use.
     d_.equalityIndexes.clear();
     d_.beginReset();
@@ -55,6 +64,7 @@ TableRow* TableLoader::newRow()
 
 void TableLoader::begin()
 {
+    changing();
     building_ = RowPtr(newRow());
     building_->id = d_.d.nextRowId++;
     if (autoIncSlot_ >= 0)
@@ -136,11 +146,16 @@ RowId TableLoader::rowOfCode(int code) const
 
 void TableLoader::updateInt(RowId row, int slot, int value)
 {
+    const TableRow& stored = *d_.d.rows[row];
+    if (stored.isSet(slot) && stored.cells[slot] == storedForm(slot, value))
+        return;
+    changing();
     store(writable(row), slot, value);
 }
 
 void TableLoader::updateText(RowId row, int slot, const QByteArray& bytes)
 {
+    changing();
     writable(row).setText(slot, bytes, d_.shape);
 }
 
@@ -157,6 +172,8 @@ void TableLoader::finish()
     if (finished_)
         return;
     finished_ = true;
+    if (!changing_)
+        return;
     TableData& t = d_.d;
     d_.equalityIndexes.clear(); // in case a filter was set while the rows came in
     const bool everyRowPasses = !d_.filtered || (t.filter.isEmpty() && !t.textTest);

@@ -3,7 +3,7 @@
 // every row is built straight into storage, with no cursor walk, no events and
 // no view notices per row. Rows get the Codes append() would give them; the
 // defaults of an interactive append do not apply (the file gives every value).
-// Views hear one reset when the loader finishes.
+// Views hear one reset when the loader finishes, and none when it changed nothing.
 
 #include "tableengine/MemTable.h"
 #include "tableengine/StoredCells.h"
@@ -60,9 +60,11 @@ public:
 private:
     TableRow* newRow();
     TableRow& writable(RowId row);
+    void changing();
+    qint64 storedForm(int slot, int value) const { return booleanSlot_[size_t(slot)] ? (value != 0) : qint64(value); }
     void store(TableRow& row, int slot, int value) const
     {
-        row.cells[slot] = booleanSlot_[size_t(slot)] ? (value != 0) : qint64(value);
+        row.cells[slot] = storedForm(slot, value);
         row.markSet(slot);
     }
 
@@ -77,6 +79,7 @@ private:
     RowId last_ = NoRow;
     int committed_ = 0;
     bool finished_ = false;
+    bool changing_ = false; // the views have been told a reset is under way
 };
 
 } // namespace dm

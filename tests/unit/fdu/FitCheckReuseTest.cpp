@@ -1,12 +1,14 @@
-// The fit check reuses the packed bytes of sections unchanged since the last
-// check or save: never stale bytes after an edit, and safe on a worker thread
+// The fit check and the save reuse the packed bytes of sections unchanged since
+// the last check or save: never stale or wrong bytes, and safe on a worker thread
 // while the window's thread saves through the same file object.
 #include "FduHarness.h"
+#include "PackedSections.h"
 #include "fdu/CFdu.h"
 #include "fdu/SaveContext.h"
 #include "fdu/SaveDriver.h"
 #include "fdu/SaveSizeEstimate.h"
 #include "fdu/SectionPackCache.h"
+#include "fdu/SectionPacker.h"
 
 #include "datamodule/TDM_7xx.h"
 
@@ -19,11 +21,11 @@ using fdutest::FduHarness;
 
 namespace {
 
-QByteArray imageOf(FduHarness& h, fdu::SectionPackCache& cache, fdu::CacheUse use)
+QByteArray imageOf(FduHarness& h, fdu::SectionPackCache& cache)
 {
     fdu::SaveContext context(h.db, h.file.state());
     fdu::ByteBuffer image;
-    fdu::buildImage(context, image, cache, use);
+    fdu::buildImage(context, image, cache);
     return image.bytes();
 }
 
@@ -61,9 +63,43 @@ TEST(FitCheckReuse, ReusedSectionsGiveTheImageAFreshPackingGives)
     for (const auto& e : edits) {
         e.edit(h);
         fdu::SectionPackCache empty;
-        const QByteArray fresh = imageOf(h, empty, fdu::CacheUse::Refill);
-        EXPECT_EQ(imageOf(h, h.file.packCache(), fdu::CacheUse::Reuse), fresh) << e.what;
+        const QByteArray fresh = imageOf(h, empty);
+        EXPECT_EQ(imageOf(h, h.file.packCache()), fresh) << e.what;
         EXPECT_EQ(fdu::estimateSaveFitOf(h.file, h.db).imageBytes, fresh.size()) << e.what;
+    }
+}
+
+// A stream the cache holds for a section's data goes into an image only when it
+// inflates back to that data: a wrong stream in the cache costs time, never the file.
+TEST(FitCheckReuse, AStreamFromTheCacheThatDoesNotGiveItsDataBackIsPackedAgain)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.openPath(QStringLiteral(CE_DEMO_FDU)).ok());
+    fdu::SectionPackCache empty;
+    const QByteArray fresh = imageOf(h, empty);
+    const std::vector<bench::PackedSection> sections = bench::packedSections(fresh);
+    ASSERT_EQ(sections.size(), 12u) << "the cache's slots are the saved sections in their order";
+    using Stream = std::function<QByteArray(const bench::PackedSection&)>;
+    const struct {
+        const char* what;
+        Stream stream;
+    } wrongStreams[] = {
+        {"the stream of other data",
+         [](const bench::PackedSection& s) { return fdu::SectionPacker::packZlib9(s.plain + "x"); }},
+        {"the stream cut short", [](const bench::PackedSection& s) { return s.packed.left(s.packed.size() / 2); }},
+        {"a byte of the stream changed",
+         [](const bench::PackedSection& s) {
+             QByteArray changed = s.packed;
+             changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 0x10);
+             return changed;
+         }},
+        {"no stream at all", [](const bench::PackedSection&) { return QByteArray("not a zlib stream"); }},
+    };
+    for (const auto& wrong : wrongStreams) {
+        fdu::SectionPackCache cache;
+        for (size_t k = 0; k < sections.size(); ++k)
+            cache.store(k, sections[k].plain, wrong.stream(sections[k]));
+        EXPECT_EQ(imageOf(h, cache), fresh) << wrong.what;
     }
 }
 
@@ -94,7 +130,7 @@ TEST(FitCheckReuse, CheckOnAWorkerThreadWhileTheFileSaves)
     renameFirstChannel(snapshot, "Only in the copy of the tables");
     const fdu::FileState state = window.file.state();
     fdu::SectionPackCache empty;
-    const qsizetype expected = imageOf(snapshot, empty, fdu::CacheUse::Refill).size();
+    const qsizetype expected = imageOf(snapshot, empty).size();
     const QByteArray saved = window.save(QStringLiteral("first.fdu"));
     ASSERT_FALSE(saved.isEmpty());
 

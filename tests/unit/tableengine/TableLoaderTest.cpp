@@ -101,6 +101,40 @@ TEST(TableLoader, ViewsHearOneResetAndTheCursorEndsOnTheLastRow)
     views.detach(t);
 }
 
+// The save renumbers every row through a loader; where every number is already
+// right, the views must not reset (and lose nothing, repaint nothing).
+TEST(TableLoader, UpdatesThatChangeNothingTellTheViewsNothing)
+{
+    const struct {
+        const char* what;
+        const char* field;
+        int value;
+        bool changes;
+    } updates[] = {
+        {"the number it has", "TypCh", 1, false},
+        {"a boolean stored as true given another true", "Flag", 5, false},
+        {"another number", "TypCh", 0, true},
+        {"a boolean made false", "Flag", 0, true},
+        {"0 to a field that holds nothing", "N", 0, true},
+    };
+    for (const auto& u : updates) {
+        MemTable t("T", sampleFields(), false);
+        t.open();
+        loadRows(t);
+        RecordingObserver views;
+        views.attach(t);
+        {
+            TableLoader rows(t);
+            rows.updateInt(rows.rowOfCode(10), rows.slot(u.field), u.value);
+        }
+        EXPECT_EQ(!views.log.empty(), u.changes) << u.what;
+        t.locateCode(10);
+        EXPECT_FALSE(t[u.field].isNull()) << u.what;
+        EXPECT_EQ(t[u.field].asInteger(), u.value == 5 ? 1 : u.value) << u.what;
+        views.detach(t);
+    }
+}
+
 TEST(TableLoader, AfterLoadRunsOnceWithTheLastRowCurrentAndNotForUpdatesAlone)
 {
     MemTable t("T", sampleFields(), false);
