@@ -86,7 +86,7 @@ void untilIdle(QWidget& window)
         QCoreApplication::sendPostedEvents();
     while (dispatcher->processEvents(QEventLoop::AllEvents));
     QEvent paintNow(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(window.windowHandle(), &paintNow);
+    QCoreApplication::sendEvent(&window, &paintNow);
 }
 
 template <class T>
