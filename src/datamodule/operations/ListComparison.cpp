@@ -210,21 +210,25 @@ public:
     {
         std::vector<char> paired(other.size(), 0);
         for (size_t i = 0; i < open.size(); ++i) {
+            const int j = counterpart[i];
+            unsigned differences = 0;
+            if (j >= 0) {
+                paired[size_t(j)] = 1;
+                pairs.emplace_back(open[i].code, other[size_t(j)].code);
+                differences = differ(open[i], other[size_t(j)]);
+                if (!differences)
+                    continue; // a pair with nothing to show is described by nobody
+            }
             ComparisonRow row = describe(open[i], true);
             row.openRow = open[i].row;
             row.openCode = open[i].code;
-            const int j = counterpart[i];
             if (j < 0) {
                 row.category = CompareCategory::OnlyOpen;
                 add(std::move(row));
                 continue;
             }
-            paired[size_t(j)] = 1;
             const Item& there = other[size_t(j)];
-            pairs.emplace_back(open[i].code, there.code);
-            row.differences = differ(open[i], there);
-            if (!row.differences)
-                continue;
+            row.differences = differences;
             const ComparisonRow theirs = describe(there, false);
             row.category = CompareCategory::Differs;
             row.otherRow = there.row;
@@ -259,6 +263,23 @@ struct IndexedChannel {
 
 } // namespace
 
+struct ComparedList::Rows {
+    std::vector<Satellite> satellites;
+    std::vector<Transponder> transponders;
+    std::vector<ChannelKey> channelKeys; // in table order, as channels
+    std::vector<Channel> channels;
+};
+
+ComparedList::ComparedList(TDM_7xx& db) : rows_(std::make_unique<Rows>())
+{
+    rows_->satellites = satellitesOf(db);
+    rows_->transponders = transpondersOf(db, rows_->satellites);
+    rows_->channelKeys = ChannelMatcher::Channels(db);
+    rows_->channels = channelsOf(db, rows_->transponders);
+}
+
+ComparedList::~ComparedList() = default;
+
 int ListComparer::PositionKey(double usals)
 {
     return int(std::lround(usals * 10));
@@ -266,10 +287,16 @@ int ListComparer::PositionKey(double usals)
 
 ListComparison ListComparer::Compare(TDM_7xx& open, TDM_7xx& other)
 {
+    return Compare(ComparedList(open), ComparedList(other));
+}
+
+ListComparison ListComparer::Compare(const ComparedList& openList, const ComparedList& otherList)
+{
     ListComparison out;
     RowsBuilder rows(out);
+    const ComparedList::Rows &open = openList.rows(), &other = otherList.rows();
 
-    const auto satsHere = satellitesOf(open), satsThere = satellitesOf(other);
+    const auto &satsHere = open.satellites, &satsThere = other.satellites;
     {
         rows.addKind(
             satsHere, satsThere, pairByKey(satsHere, satsThere, [](const Satellite& s) { return s.position; }),
@@ -285,7 +312,7 @@ ListComparison ListComparer::Compare(TDM_7xx& open, TDM_7xx& other)
             });
     }
 
-    const auto tpsHere = transpondersOf(open, satsHere), tpsThere = transpondersOf(other, satsThere);
+    const auto &tpsHere = open.transponders, &tpsThere = other.transponders;
     {
         rows.addKind(
             tpsHere, tpsThere, pairByKey(tpsHere, tpsThere, [](const Transponder& t) { return t.key; }),
@@ -304,10 +331,9 @@ ListComparison ListComparer::Compare(TDM_7xx& open, TDM_7xx& other)
             });
     }
 
-    const std::vector<ChannelKey> keysHere = ChannelMatcher::Channels(open);
-    const std::vector<ChannelKey> keysThere = ChannelMatcher::Channels(other);
+    const std::vector<ChannelKey>&keysHere = open.channelKeys, &keysThere = other.channelKeys;
     const ChannelMatch match = ChannelMatcher::Match(keysHere, keysThere);
-    const auto chHere = channelsOf(open, tpsHere), chThere = channelsOf(other, tpsThere);
+    const auto &chHere = open.channels, &chThere = other.channels;
     for (const CompareKind kind : {CompareKind::Tv, CompareKind::Radio}) {
         // One kind at a time, so each kind's rows stay together.
         std::vector<IndexedChannel> here, there;

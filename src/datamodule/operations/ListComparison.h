@@ -2,6 +2,7 @@
 #include "datamodule/TDM_7xx.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace dm::ops {
@@ -69,9 +70,28 @@ struct ListComparison {
 // of their satellite. Among equal keys the first free row pairs, in list order.
 // Reads the stored rows: a row being edited counts as it was last posted.
 // Linear in the rows of both lists.
+// One list as a comparison reads it: what it compares of each row. Reading costs
+// about as much as comparing, so a list that does not change (the other list of
+// the window's comparison) is read once. Reads the stored rows: a row being edited
+// counts as it was last posted.
+class ComparedList {
+public:
+    explicit ComparedList(TDM_7xx& db);
+    ~ComparedList();
+    ComparedList(const ComparedList&) = delete;
+    ComparedList& operator=(const ComparedList&) = delete;
+
+    struct Rows;
+    const Rows& rows() const { return *rows_; }
+
+private:
+    std::unique_ptr<Rows> rows_;
+};
+
 class ListComparer {
 public:
     static ListComparison Compare(TDM_7xx& open, TDM_7xx& other);
+    static ListComparison Compare(const ComparedList& open, const ComparedList& other);
     // The channel kind a TypCh falls under: TV for 1, radio otherwise.
     static CompareKind ChannelKind(int typCh) { return typCh == TvChannel ? CompareKind::Tv : CompareKind::Radio; }
     // A satellite's position key (USALS in tenths of a degree).

@@ -77,6 +77,8 @@ ComparePanel::ComparePanel(QWidget* parent) : QDockWidget(Caption::tr("Срав�
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setColumnCount(ColumnCount);
     list_->header()->setStretchLastSection(false);
+    // Columns fit the rows in view and a hundred more, not every row of a long comparison.
+    list_->header()->setResizeContentsPrecision(100);
     list_->header()->setSectionResizeMode(DifferencesColumn, QHeaderView::Stretch);
     layout->addWidget(list_);
     status_ = new QLabel(body);

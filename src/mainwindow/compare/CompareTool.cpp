@@ -20,6 +20,8 @@ struct CompareTool::OtherList {
     dm::TDM_7xx db;
     fdu::CFdu file{db};
     QString name;
+    // Read once when loaded: nothing edits the other list, only the open one.
+    std::unique_ptr<dm::ops::ComparedList> compared;
 };
 
 CompareTool::CompareTool(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending,
@@ -84,6 +86,7 @@ bool CompareTool::compareWith(const QString& path)
         return false;
     }
     other->name = QFileInfo(path).fileName();
+    other->compared = std::make_unique<dm::ops::ComparedList>(other->db);
     other_ = std::move(other);
     const bool cameUp = !panel_->isVisible();
     panel_->show();
@@ -99,7 +102,7 @@ void CompareTool::refresh()
     follow_.stop();
     if (!other_ || !shell_.fileOpen() || !panel_->isVisible())
         return;
-    panel_->setComparison(dm::ops::ListComparer::Compare(db_, other_->db), other_->name);
+    panel_->setComparison(dm::ops::ListComparer::Compare(dm::ops::ComparedList(db_), *other_->compared), other_->name);
 }
 
 void CompareTool::showRow(const dm::ops::ComparisonRow& row)
