@@ -39,8 +39,10 @@
 namespace {
 
 constexpr int N = 4000;
-constexpr double FrameSeconds = 0.016;
-constexpr double LagSeconds = 0.100;
+// On the larger list: a step through the list well within a frame, and an edit, a
+// save or an open of the list under the time a user notices as a wait.
+constexpr double NavigationSeconds = 0.010;
+constexpr double EditSeconds = 0.050;
 
 // Answers every question without showing anything: no, cancel, keep.
 class SilentDialogs : public WindowDialogs {
@@ -495,9 +497,9 @@ std::vector<bench::Budget> budgets()
     // Appended, not "/" + number: GCC 12 at -O3 reports a false -Wrestrict there.
     const std::string large = std::string("/").append(std::to_string(2 * N));
     for (const std::string& name : Navigation)
-        out.push_back({name + large, FrameSeconds});
+        out.push_back({name + large, NavigationSeconds});
     for (const std::string& name : Edits)
-        out.push_back({name + large, LagSeconds});
+        out.push_back({name + large, EditSeconds});
     return out;
 }
 
