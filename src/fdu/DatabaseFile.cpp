@@ -1,7 +1,10 @@
 #include "fdu/DatabaseFile.h"
 
+#include "datamodule/ListSnapshot.h"
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/ControlsDetached.h"
+
+#include <memory>
 
 namespace fdu {
 
@@ -23,14 +26,46 @@ void postPendingEdits(dm::TDM_7xx& db)
         postIfEditing(*table, false);
 }
 
+// The open list and what the file object knows of its file, taken before a load.
+class OpenList {
+public:
+    OpenList(CFdu& file, dm::TDM_7xx& db)
+        : file_(file), db_(db), list_(dm::ListSnapshot::capture(db)), state_(file.state())
+    {
+    }
+    void putBack() const
+    {
+        list_->restoreInto(db_);
+        file_.state() = state_;
+    }
+
+private:
+    CFdu& file_;
+    dm::TDM_7xx& db_;
+    std::shared_ptr<const dm::ListSnapshot> list_;
+    FileState state_;
+};
+
+// All or nothing: a file the loader refuses, or a load that throws, leaves the
+// list open before and its file object as they were.
 template <class Load>
 FileResult opened(CFdu& file, dm::TDM_7xx& db, Load load)
 {
     db.ClearFilters();
     dm::ops::ControlsDetached detached(db);
+    const OpenList before(file, db);
     db.EmptyTables();
     file.Reset();
-    return load();
+    FileResult result;
+    try {
+        result = load();
+    } catch (...) {
+        before.putBack();
+        throw;
+    }
+    if (!result.ok())
+        before.putBack();
+    return result;
 }
 
 template <class Save>

@@ -10,7 +10,9 @@ class TDM_7xx;
 
 namespace fdu {
 
-// Clear filters, detach the views, empty the tables, reset, load, attach again.
+// Clear filters, detach the views, empty the tables, reset, load, attach again. A
+// file the loader refuses (or a load that throws) puts back the list open before
+// and the file object's state, with the filters cleared.
 FileResult openFile(CFdu& file, dm::TDM_7xx& db, const QString& path);
 // Post pending edits, detach, reset, save to file.FilePath, attach. The filters stay:
 // the writers walk every row.

@@ -1,6 +1,5 @@
 // WindowFiles: open, save, save as and writing to a flash drive.
 #include "mainwindow/files/WindowFiles.h"
-#include "datamodule/ListSnapshot.h"
 
 #include "mainwindow/Caption.h"
 #include "mainwindow/MainWindowEnvironment.h"
@@ -60,20 +59,13 @@ void WindowFiles::OpenFile(const QString& path)
     }
     emit aboutToOpen();
     nav_.showWholeList();
-    // A file the loader refuses must not cost the user the list already open.
-    const auto previousList = dm::ListSnapshot::capture(dm_);
-    const fdu::FileState previousFile = fdu_.state();
-
     fdu::FileResult result;
     history_.withoutTracking([&] {
         try {
+            // A file the loader refuses leaves the list already open as it was.
             result = fdu::openFile(fdu_, dm_, path);
         } catch (...) {
             result = failureOf(currentExceptionText());
-        }
-        if (!result.ok()) {
-            previousList->restoreInto(dm_);
-            fdu_.state() = previousFile;
         }
     });
 

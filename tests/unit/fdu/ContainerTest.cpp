@@ -171,15 +171,20 @@ TEST(Load, ContainerFaultsRefuseTheFile)
     };
     for (const auto& [what, image] : cases) {
         FduHarness h;
-        ASSERT_TRUE(h.open(FduBuilder().plain(id::Version, QByteArray("OLD", 4)).build(), "old.fdu").ok());
+        ASSERT_TRUE(
+            h.open(FduBuilder().plain(id::Version, QByteArray("OLD", 4)).plain(id::Satellites, twoSatellites()).build(),
+                   "old.fdu")
+                .ok());
         const QString oldPath = h.file.FilePath;
+        const uint32_t oldSize = h.file.FileSize;
         const fdu::FileResult r = h.open(image);
         EXPECT_EQ(r.code, fdu::ResultInvalidFormat) << what;
         EXPECT_EQ(r.text, QStringLiteral("Invalid FDU format")) << what;
-        EXPECT_EQ(h.rows(h.db.SatelliteTable), 0) << what;
+        EXPECT_EQ(h.rows(h.db.SatelliteTable), 2) << what << ": the list open before is kept";
         EXPECT_EQ(h.file.FilePath, oldPath) << what;
         EXPECT_EQ(h.file.Version, QByteArray("OLD")) << what;
-        EXPECT_EQ(h.file.FileSize, uint32_t(image.size())) << what;
+        // The file object still describes the list left open: its next save keeps that file's length.
+        EXPECT_EQ(h.file.FileSize, oldSize) << what;
     }
 }
 
