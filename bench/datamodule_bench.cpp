@@ -1,5 +1,7 @@
 // Table facility and channel database at N and 2N rows: the time per row must
 // stay flat (linear overall), and a full database must stay small.
+#include "LargeList.h"
+
 #include "datamodule/TDM_7xx.h"
 
 #include <benchmark/benchmark.h>
@@ -10,22 +12,6 @@
 using namespace dm;
 
 namespace {
-
-void fillServices(TDM_7xx& dm, int count, int tvEvery)
-{
-    MemTable& t = dm.ServiceTable;
-    dm.DetachControls();
-    for (int i = 0; i < count; ++i) {
-        t.append();
-        t["Name"].setAsString("Channel " + QByteArray::number(i));
-        t["CaSystem"].setAsString("Irdeto");
-        t["TypCh"].setAsInteger(i % tvEvery == 0 ? 1 : 0);
-        t["SvcId"].setAsInteger(1000 + i);
-        t["TpIdx"].setAsInteger(i % 8000);
-        t.post();
-    }
-    dm.AttachControls();
-}
 
 // Times `work` on a database that `setup` fills afresh for each iteration.
 template <class Setup, class Work>
@@ -49,34 +35,25 @@ void reportPerRow(benchmark::State& state, int rows)
                                                                         | benchmark::Counter::kInvert);
 }
 
-// Deletes every fourth of the rows one by one, under the filter that shows them.
+// Deletes the TV channels (two thirds of the rows) one by one, under the filter that shows them.
 void BM_DeleteUnderFilter(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     timeOnFreshDatabase(
-        state, [rows](TDM_7xx& dm) { fillServices(dm, rows, 4); },
+        state, [rows](TDM_7xx& dm) { bench::fillLargeList(dm, rows); },
         [](TDM_7xx& dm) { dm.DeleteServicesWhere("TypCh=1"); });
     reportPerRow(state, rows);
 }
 BENCHMARK(BM_DeleteUnderFilter)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
-// Deleting services whose favourites go with them: one re-filter of the
-// favourites per deleted service.
+// Deleting services whose favourites go with them (half the channels are
+// favourites): one re-filter of the favourites per deleted service.
 void BM_DeleteServicesWithFavourites(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    const auto setup = [rows](TDM_7xx& dm) {
-        fillServices(dm, rows, 2);
-        dm.GroupFavTable.append();
-        dm.GroupFavTable.post();
-        dm.DetachControls();
-        for (dm.ServiceTable.first(); !dm.ServiceTable.eof(); dm.ServiceTable.next()) {
-            dm.FavTable.append();
-            dm.FavTable.post();
-        }
-        dm.AttachControls();
-    };
-    timeOnFreshDatabase(state, setup, [](TDM_7xx& dm) { dm.DeleteServicesWhere("TypCh=1"); });
+    timeOnFreshDatabase(
+        state, [rows](TDM_7xx& dm) { bench::fillLargeList(dm, rows); },
+        [](TDM_7xx& dm) { dm.DeleteServicesWhere("TypCh=1"); });
     reportPerRow(state, rows);
 }
 BENCHMARK(BM_DeleteServicesWithFavourites)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
@@ -86,7 +63,7 @@ void BM_WalkAndPost(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     TDM_7xx dm;
-    fillServices(dm, rows, 2);
+    bench::fillLargeList(dm, rows);
     MemTable& t = dm.ServiceTable;
     for (auto _ : state) {
         for (t.first(); !t.eof(); t.next()) {
@@ -104,7 +81,7 @@ void BM_LocateEveryCode(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     TDM_7xx dm;
-    fillServices(dm, rows, 2);
+    bench::fillLargeList(dm, rows);
     dm.ServiceTable.sortOn("Name", false);
     for (auto _ : state)
         for (int code = 0; code < rows; ++code)
@@ -112,20 +89,14 @@ void BM_LocateEveryCode(benchmark::State& state)
 }
 BENCHMARK(BM_LocateEveryCode)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
-// Heap taken by a full database: 8,000 services and 8,000 transponders.
+// Heap taken by a full database: the largest list, 8,000 services and 8,000 transponders.
 void BM_DatabaseMemory(benchmark::State& state)
 {
     double bytes = 0;
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
         auto dm = std::make_unique<TDM_7xx>();
-        fillServices(*dm, 8000, 2);
-        for (int i = 0; i < 8000; ++i) {
-            dm->TrTable.append();
-            dm->TrTable["NetName"].setAsString("Network");
-            dm->TrTable["Freq"].setAsInteger(10700 + i);
-            dm->TrTable.post();
-        }
+        bench::fillLargeList(*dm, 8000);
         bytes = double(mallinfo2().uordblks - before);
         state.PauseTiming();
         dm.reset();
