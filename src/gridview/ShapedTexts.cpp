@@ -6,17 +6,20 @@ namespace grid {
 
 ShapedTexts::Shaped& ShapedTexts::entry(const QFont& font, const QString& text)
 {
-    QHash<QString, Shaped>& texts = byFont_[font];
-    auto found = texts.find(text);
-    if (found != texts.end())
-        return *found;
-    if (count_ >= MaxTexts) {
-        byFont_.clear();
-        count_ = 0;
-        return byFont_[font][text];
+    if (auto texts = young_.find(font); texts != young_.end())
+        if (auto found = texts->find(text); found != texts->end())
+            return *found;
+    Shaped kept;
+    if (auto texts = old_.find(font); texts != old_.end())
+        if (auto found = texts->find(text); found != texts->end())
+            kept = std::move(*found);
+    if (youngCount_ >= MaxTexts) {
+        old_ = std::move(young_);
+        young_.clear();
+        youngCount_ = 0;
     }
-    ++count_;
-    return texts[text];
+    ++youngCount_;
+    return young_[font][text] = std::move(kept);
 }
 
 qreal ShapedTexts::width(const QFont& font, const QString& text)

@@ -27,11 +27,15 @@ private:
     };
     Shaped& entry(const QFont& font, const QString& text);
 
-    // Dropped whole when it grows past this: a list scrolled from end to end must
-    // not keep every value it ever showed.
-    static constexpr int MaxTexts = 4096;
-    QHash<QFont, QHash<QString, Shaped>> byFont_;
-    int count_ = 0;
+    // Two generations: texts go into the young one; when it is full it becomes the
+    // old one and the one before is dropped, and a text found in the old one moves
+    // back to the young. The texts on screen stay; a list scrolled from end to end
+    // does not keep every value it ever showed.
+    static constexpr int MaxTexts = 4096; // per generation
+    using Generation = QHash<QFont, QHash<QString, Shaped>>;
+    Generation young_;
+    Generation old_;
+    int youngCount_ = 0;
 };
 
 } // namespace grid

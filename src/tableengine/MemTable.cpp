@@ -531,6 +531,11 @@ bool MemTable::sameStoredRows(const Snapshot& a, const Snapshot& b)
     return sameStoredOrder(a.data, b.data, [](const RowPtr& x, const RowPtr& y) { return x == y; });
 }
 
+bool MemTable::holdsStoredRowsOf(const Snapshot& s) const
+{
+    return sameStoredOrder(s.data, d->d, [](const RowPtr& x, const RowPtr& y) { return x == y; });
+}
+
 bool MemTable::sameStoredValues(const Snapshot& a, const Snapshot& b)
 {
     return sameStoredOrder(a.data, b.data, [](const RowPtr& x, const RowPtr& y) { return x->sameAs(*y); });

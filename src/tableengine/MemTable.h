@@ -105,6 +105,10 @@ public:
     // The very same rows (by identity, so cheap) in the same stored order; equal
     // values in rows stored apart count as different.
     static bool sameStoredRows(const Snapshot& a, const Snapshot& b);
+    // Whether the table still keeps the rows of `s`: the same row objects in the same
+    // stored order. Copies nothing, for a watcher that meets many resets that only
+    // changed what is shown (a filter, a sort).
+    bool holdsStoredRowsOf(const Snapshot& s) const;
     // Rows of equal values in the same stored order.
     static bool sameStoredValues(const Snapshot& a, const Snapshot& b);
     // Whether a save of either writes the rows in the same order, a sort in force included.

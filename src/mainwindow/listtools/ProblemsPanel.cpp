@@ -51,11 +51,11 @@ public:
         connect(&n, &dm::TableNotifier::rowRemoved, this, all);
         connect(&n, &dm::TableNotifier::rowPosted, this, all);
         connect(&n, &dm::TableNotifier::reset, this, [this] {
-            auto now = table_.snapshot();
-            const bool same = seen_ && dm::MemTable::sameStoredRows(*seen_, *now);
-            seen_ = std::move(now);
-            if (!same)
-                panel_.markDirty(checks_);
+            // Most resets only show other rows (a filter); the rows held are compared in place.
+            if (seen_ && table_.holdsStoredRowsOf(*seen_))
+                return;
+            seen_ = table_.snapshot();
+            panel_.markDirty(checks_);
         });
     }
 

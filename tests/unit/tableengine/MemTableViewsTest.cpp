@@ -1,4 +1,7 @@
 #include "TableRecorders.h"
+#include "tableengine/TableLoader.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,53 @@ TEST_F(ViewsTest, SnapshotRestoresRowsOrderFilterCounterAndCurrentRow)
     table.restore(snap);
     table.setFilter("");
     EXPECT_EQ(table.totalCount(), 3);
+}
+
+// The problems panel asks after each reset whether the table still holds the rows
+// it last checked; what only changes the view must say yes, any stored change no.
+TEST_F(ViewsTest, HoldsTheStoredRowsOfASnapshotUntilARowOrTheOrderChanges)
+{
+    const struct {
+        const char* what;
+        std::function<void(MemTable&)> change;
+        bool holds;
+    } changes[] = {
+        {"a filter", [](MemTable& t) { t.setFilter("N > 1"); }, true},
+        {"a sort", [](MemTable& t) { t.sortOn("Name", true); }, true},
+        {"another current row", [](MemTable& t) { t.last(); }, true},
+        {"an edit cancelled",
+         [](MemTable& t) {
+             t.edit();
+             t["N"].setAsInteger(7);
+             t.cancel();
+         },
+         true},
+        {"a value posted",
+         [](MemTable& t) {
+             t.edit();
+             t["N"].setAsInteger(7);
+             t.post();
+         },
+         false},
+        {"a row added", [](MemTable& t) { addRow(t, 4, "y", 0); }, false},
+        {"a row deleted", [](MemTable& t) { t.deleteRecord(); }, false},
+        {"a row moved", [](MemTable& t) { ASSERT_TRUE(t.moveRecord(1, 3)); }, false},
+        {"a value loaded in place",
+         [](MemTable& t) {
+             TableLoader rows(t);
+             rows.updateInt(rows.rowOfCode(0), rows.slot("N"), 9);
+         },
+         false},
+    };
+    for (const auto& c : changes) {
+        MemTable t("T", sampleFields(), true);
+        for (int n = 1; n <= 3; ++n)
+            addRow(t, n, "x", 1);
+        t.first();
+        const auto seen = t.snapshot();
+        c.change(t);
+        EXPECT_EQ(t.holdsStoredRowsOf(*seen), c.holds) << c.what;
+    }
 }
 
 TEST_F(ViewsTest, SnapshotOfAnotherTableIsRefused)
