@@ -18,7 +18,7 @@ public:
     void AddTransponder();
     // The new channel takes the kind of the channel tab it is added on (TV on any
     // tab but radio); a channel without a kind would show in neither channel grid
-    // and would be left out of the file.
+    // and would stop the list from being saved.
     void AddChannel();
 
     // Throws TableError when no channel is shown (nothing to delete).

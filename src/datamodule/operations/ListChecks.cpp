@@ -279,8 +279,8 @@ std::vector<ListFinding> ListChecks::CheckServices()
         const bool typed = !typCh.isNull() && (typCh.asInteger() == TvChannel || typCh.asInteger() == RadioChannel);
         if (!typed)
             out.push_back(finding(FindingKind::NoType, t, c, about(),
-                                  QStringLiteral("neither TV nor radio, so it is left out of the file"),
-                                  QStringLiteral("не ТВ и не радио, в файл не попадёт")));
+                                  QStringLiteral("neither TV nor radio, so the list cannot be saved"),
+                                  QStringLiteral("не ТВ и не радио, список не сохранить")));
         checkReference(out, FindingKind::MissingTransponder, t, c, about, transponders, tp.asInteger(),
                        QStringLiteral("transponder"), QStringLiteral("транспондера"));
         checkReference(out, FindingKind::MissingSatellite, t, c, about, satellites, sat.asInteger(), SatelliteWord,

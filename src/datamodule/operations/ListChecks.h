@@ -37,7 +37,7 @@ struct ListCheckInput {
 };
 
 // Looks for what would break or be lost on the receiver: references to rows that
-// are gone, channels left out of the file, duplicates, keys and row counts the
+// are gone, timers left out of the file, channels of no kind, duplicates, keys and row counts the
 // file cannot carry, names the receiver cannot show. Every row is looked at, the
 // filters ignored; nothing is changed and the cursors stay where they are.
 //

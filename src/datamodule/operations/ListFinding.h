@@ -9,7 +9,7 @@ enum class FindingKind {
     MissingTransponder,  // a channel's transponder is gone
     MissingSatellite,    // a channel's or transponder's satellite is gone
     MissingLnb,          // a satellite's LNB index names no LNB (255 = none is fine)
-    NoType,              // a channel neither TV nor radio: it is left out of the file
+    NoType,              // a channel neither TV nor radio: the save refuses the list
     DuplicateService,    // the same SvcId twice on one transponder
     NoFrequency,         // a transponder with frequency 0 is dropped when the file is read
     KeyBeyondFile,       // a key the save cannot renumber

@@ -147,7 +147,7 @@ TEST_F(ProblemsWhileEditing, ABurstOfEditsCostsOneCheckAndTheLineLeadsToTheChann
     QSignalSpy checks(&panel(), &ProblemsPanel::countChanged);
     setServiceType(QStringLiteral("Astra 1"), 7);
     setServiceType(QStringLiteral("Astra 1"), 1);
-    setServiceType(QStringLiteral("Amos 2"), 7); // neither TV nor radio: left out of the file
+    setServiceType(QStringLiteral("Amos 2"), 7); // neither TV nor radio: the list cannot be saved
     EXPECT_EQ(checks.count(), 0);                // nothing checked while the user is still at it
     ASSERT_TRUE(QTest::qWaitFor([&] { return checks.count() > 0; }));
     QCoreApplication::processEvents();

@@ -112,7 +112,7 @@ TEST(ListChecks, EachPlantedProblemIsFoundOnceAtItsRow)
              l.b.set(l.db.ServiceTable, l.radio, "TypCh", 2);
              return l.radio;
          },
-         FindingKind::NoType, "ServiceTable", "left out of the file"},
+         FindingKind::NoType, "ServiceTable", "the list cannot be saved"},
         {"second channel with a SvcId on the same transponder",
          [](CleanList& l) { return l.b.channel("Copy", ListBuilder::Tv, l.tp, 101); }, FindingKind::DuplicateService,
          "ServiceTable", "SvcId 101 is already on this transponder as \"Das Erste\""},
