@@ -217,7 +217,7 @@ public:
                 pairs.emplace_back(open[i].code, other[size_t(j)].code);
                 differences = differ(open[i], other[size_t(j)]);
                 if (!differences)
-                    continue; // a pair with nothing to show is described by nobody
+                    continue; // a pair with no difference makes no row
             }
             ComparisonRow row = describe(open[i], true);
             row.openRow = open[i].row;
