@@ -54,14 +54,45 @@ void BM_BareInflate(benchmark::State& state)
         bench::inflateAll(sections, scratch);
 }
 
-// All writers, renumbering, compression, the whole image.
+// All writers, renumbering, compression, the whole image: a file object that has
+// packed nothing yet, so every section is packed.
 void BM_Save(benchmark::State& state)
+{
+    const QByteArray& loaded = imageOf(int(state.range(0)));
+    QByteArray image;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = std::make_unique<dm::TDM_7xx>();
+        auto file = std::make_unique<fdu::CFdu>(*db);
+        file->LoadImage(loaded);
+        state.ResumeTiming();
+        const fdu::FileResult saved = file->SaveImage(image);
+        if (!saved.ok())
+            state.SkipWithError(saved.text.toUtf8().constData());
+        state.PauseTiming();
+        file.reset();
+        db.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The save a user makes: one channel renamed since the last save (out of the
+// clock), so the channel and name sections are packed again and the others
+// take the streams packed before, once they inflate back to their bytes.
+void BM_SaveAfterRename(benchmark::State& state)
 {
     dm::TDM_7xx db;
     fdu::CFdu file(db);
     file.LoadImage(imageOf(int(state.range(0))));
     QByteArray image;
+    int renames = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        db.ServiceTable.first();
+        db.ServiceTable.edit();
+        db.service.name.setAsString("Renamed " + QByteArray::number(++renames));
+        db.ServiceTable.post();
+        state.ResumeTiming();
         const fdu::FileResult saved = file.SaveImage(image);
         if (!saved.ok())
             state.SkipWithError(saved.text.toUtf8().constData());
@@ -134,6 +165,12 @@ void BM_FitCheck(benchmark::State& state)
 BENCHMARK(BM_Load)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_BareInflate)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_Save)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_SaveAfterRename)
+    ->Arg(4000)
+    ->Arg(Large)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(BM_BareDeflate)->Arg(4000)->Arg(Large)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_DeflaterChoice)->Arg(0)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FitCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
