@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <unordered_map>
 
 namespace dm::ops {
@@ -29,6 +30,12 @@ QVariantList storedValues(MemTable& table, RowId row, std::initializer_list<cons
         values.push_back(table.field(i).value());
     }
     return values;
+}
+
+// A stored number, or a value no number has for a field that holds none.
+qint64 numberOf(const Field& field)
+{
+    return field.isNull() ? std::numeric_limits<qint64>::min() : qint64(field.asInteger());
 }
 
 // Pairs items of two lists with equal keys, the first free one in list order.
@@ -91,7 +98,7 @@ struct Transponder {
     int code = 0;
     quint64 key = 0; // frequency, polarisation, satellite position
     QByteArray netName;
-    QVariantList tuning;
+    std::array<qint64, 3> tuning{}; // symbol rate, OrgNetId, TsId
 };
 
 std::vector<Transponder> transpondersOf(TDM_7xx& db, const std::vector<Satellite>& satellites)
@@ -108,8 +115,11 @@ std::vector<Transponder> transpondersOf(TDM_7xx& db, const std::vector<Satellite
         const int position = it != positionByCode.end() ? it->second : NoPosition;
         const quint64 key = quint64(quint32(f.freq.asInteger())) << 33 | quint64(f.polar.asInteger() & 1) << 32
                             | quint32(position);
-        out.push_back(
-            {row, f.code.asInteger(), key, f.netName.asString(), {f.sr.value(), f.orgNetId.value(), f.tsId.value()}});
+        out.push_back({row,
+                       f.code.asInteger(),
+                       key,
+                       f.netName.asString(),
+                       {numberOf(f.sr), numberOf(f.orgNetId), numberOf(f.tsId)}});
     }
     return out;
 }
