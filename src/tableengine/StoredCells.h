@@ -26,6 +26,11 @@ public:
         const TableRow* r = rowOf(row);
         return r && r->isSet(slot) ? int(r->cells[slot]) : 0;
     }
+    QByteArray textAt(RowId row, int slot) const // unset, or a row that is gone, reads empty
+    {
+        const TableRow* r = rowOf(row);
+        return r ? r->textAt(slot) : QByteArray();
+    }
     bool isSetAt(RowId row, int slot) const // false for a row that is gone
     {
         const TableRow* r = rowOf(row);

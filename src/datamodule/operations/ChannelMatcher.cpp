@@ -1,6 +1,7 @@
 #include "datamodule/operations/ChannelMatcher.h"
 
 #include "tableengine/Cp1251.h"
+#include "tableengine/StoredCells.h"
 
 #include <unordered_map>
 
@@ -18,13 +19,12 @@ struct Stream {
 std::unordered_map<int, Stream> streamsByCode(const TransponderFields& f)
 {
     MemTable& table = *f.code.table();
+    const StoredCells cells(table);
+    const int code = cells.slot(f.code), onid = cells.slot(f.orgNetId), tsid = cells.slot(f.tsId);
     std::unordered_map<int, Stream> streams;
-    const Field &code = f.code, &onid = f.orgNetId, &tsid = f.tsId;
-    for (const RowId row : table.allRows()) {
-        MemTable::RowScope scope(table, row);
-        streams.try_emplace(code.asInteger(),
-                            Stream{quint64(onid.asInteger()) & FileWord, quint64(tsid.asInteger()) & FileWord});
-    }
+    for (const RowId row : table.allRows())
+        streams.try_emplace(cells.intAt(row, code), Stream{quint64(cells.intAt(row, onid)) & FileWord,
+                                                           quint64(cells.intAt(row, tsid)) & FileWord});
     return streams;
 }
 
@@ -69,19 +69,21 @@ std::vector<ChannelKey> ChannelMatcher::Channels(TDM_7xx& db)
     const auto streams = streamsByCode(db.transponder);
     MemTable& t = db.ServiceTable;
     const ServiceFields& f = db.service;
-    const Field &code = f.code, &name = f.name, &typCh = f.typCh, &tp = f.tpIdx, &svcId = f.svcId, &favIdx = f.favIdx;
+    // Read in place: the stored rows, with no cursor moved and no value made for each field.
+    const StoredCells cells(t);
+    const int code = cells.slot(f.code), name = cells.slot(f.name), typCh = cells.slot(f.typCh),
+              tp = cells.slot(f.tpIdx), svcId = cells.slot(f.svcId), favIdx = cells.slot(f.favIdx);
     std::vector<ChannelKey> channels;
     channels.reserve(size_t(t.totalCount()));
     for (const RowId row : t.allRows()) {
-        MemTable::RowScope scope(t, row);
         ChannelKey c;
         c.row = row;
-        c.code = code.asInteger();
-        if (const auto it = streams.find(tp.asInteger()); it != streams.end())
-            c.id = (quint64(svcId.asInteger()) & FileWord) << 32 | it->second.onid << 16 | it->second.tsid;
-        c.name = (typCh.isNull() ? QStringLiteral("-") : QString::number(typCh.asInteger())) + QLatin1Char('|')
-                 + NameKey(name.asString());
-        c.favMask = quint32(favIdx.asInteger());
+        c.code = cells.intAt(row, code);
+        if (const auto it = streams.find(cells.intAt(row, tp)); it != streams.end())
+            c.id = (quint64(cells.intAt(row, svcId)) & FileWord) << 32 | it->second.onid << 16 | it->second.tsid;
+        c.name = (cells.isSetAt(row, typCh) ? QString::number(cells.intAt(row, typCh)) : QStringLiteral("-"))
+                 + QLatin1Char('|') + NameKey(cells.textAt(row, name));
+        c.favMask = quint32(cells.intAt(row, favIdx));
         channels.push_back(std::move(c));
     }
     return channels;

@@ -1,6 +1,7 @@
 #include "datamodule/operations/ListComparison.h"
 
 #include "datamodule/operations/ChannelMatcher.h"
+#include "tableengine/StoredCells.h"
 
 #include <QStringList>
 
@@ -163,22 +164,29 @@ std::vector<Channel> channelsOf(TDM_7xx& db, const std::vector<Transponder>& tra
     std::vector<Channel> out;
     MemTable& t = db.ServiceTable;
     const ServiceFields& f = db.service;
+    // Read in place: the stored rows, with no cursor moved and no value made for each field.
+    const StoredCells cells(t);
+    const int typCh = cells.slot(f.typCh), name = cells.slot(f.name), tpIdx = cells.slot(f.tpIdx),
+              favIdx = cells.slot(f.favIdx), isSkip = cells.slot(f.isSkip), isLock = cells.slot(f.isLock),
+              isCas = cells.slot(f.isCas);
+    const std::array<int, 5> pids = {cells.slot(f.svcId), cells.slot(f.pmtPid), cells.slot(f.pcrPid),
+                                     cells.slot(f.videoPid), cells.slot(f.audioPid)};
     out.reserve(size_t(t.totalCount()));
     for (const RowId row : t.allRows()) {
-        MemTable::RowScope scope(t, row);
         Channel c;
-        c.kind = ListComparer::ChannelKind(f.typCh.asInteger());
+        c.kind = ListComparer::ChannelKind(cells.intAt(row, typCh));
         c.number = ++numbers[c.kind == CompareKind::Tv ? 0 : 1];
-        c.name = f.name.asString();
-        c.pids = {f.svcId.asInteger(), f.pmtPid.asInteger(), f.pcrPid.asInteger(), f.videoPid.asInteger(),
-                  f.audioPid.asInteger()};
-        c.flags = int(f.isSkip.asBoolean()) | int(f.isLock.asBoolean()) << 1 | int(f.isCas.asBoolean()) << 2;
-        const quint32 mask = quint32(f.favIdx.asInteger()) & GroupBits;
+        c.name = cells.textAt(row, name);
+        for (size_t p = 0; p < pids.size(); ++p)
+            c.pids[p] = cells.intAt(row, pids[p]);
+        c.flags = int(cells.intAt(row, isSkip) != 0) | int(cells.intAt(row, isLock) != 0) << 1
+                  | int(cells.intAt(row, isCas) != 0) << 2;
+        const quint32 mask = quint32(cells.intAt(row, favIdx)) & GroupBits;
         for (int bit = 0; bit < FavouriteGroupCount; ++bit)
             if (mask >> bit & 1u)
                 c.groups.push_back(names[size_t(bit)]);
         c.groups.sort();
-        const auto it = tpKeyByCode.find(f.tpIdx.asInteger());
+        const auto it = tpKeyByCode.find(cells.intAt(row, tpIdx));
         c.transponder = it != tpKeyByCode.end() ? it->second : ~quint64(0);
         out.push_back(std::move(c));
     }
