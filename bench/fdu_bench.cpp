@@ -54,25 +54,21 @@ void BM_BareInflate(benchmark::State& state)
         bench::inflateAll(sections, scratch);
 }
 
-// All writers, renumbering, compression, the whole image: a file object that has
-// packed nothing yet, so every section is packed.
+// All writers, renumbering, compression, the whole image: each time through a new
+// file object for the loaded list, which has packed nothing yet, so every section
+// is packed.
 void BM_Save(benchmark::State& state)
 {
-    const QByteArray& loaded = imageOf(int(state.range(0)));
+    dm::TDM_7xx db;
+    fdu::CFdu file(db);
+    file.LoadImage(imageOf(int(state.range(0))));
     QByteArray image;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto db = std::make_unique<dm::TDM_7xx>();
-        auto file = std::make_unique<fdu::CFdu>(*db);
-        file->LoadImage(loaded);
-        state.ResumeTiming();
-        const fdu::FileResult saved = file->SaveImage(image);
+        fdu::CFdu fresh(db);
+        fresh.state() = file.state();
+        const fdu::FileResult saved = fresh.SaveImage(image);
         if (!saved.ok())
             state.SkipWithError(saved.text.toUtf8().constData());
-        state.PauseTiming();
-        file.reset();
-        db.reset();
-        state.ResumeTiming();
     }
 }
 
@@ -88,10 +84,7 @@ void BM_SaveAfterRename(benchmark::State& state)
     int renames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        db.ServiceTable.first();
-        db.ServiceTable.edit();
-        db.service.name.setAsString("Renamed " + QByteArray::number(++renames));
-        db.ServiceTable.post();
+        bench::renameFirstChannel(db, "Renamed " + QByteArray::number(++renames));
         state.ResumeTiming();
         const fdu::FileResult saved = file.SaveImage(image);
         if (!saved.ok())
@@ -146,10 +139,7 @@ void BM_FitCheck(benchmark::State& state)
     for (auto _ : state) {
         if (afterRename) {
             state.PauseTiming();
-            db.ServiceTable.first();
-            db.ServiceTable.edit();
-            db.service.name.setAsString("Renamed " + QByteArray::number(++renames));
-            db.ServiceTable.post();
+            bench::renameFirstChannel(db, "Renamed " + QByteArray::number(++renames));
             state.ResumeTiming();
             benchmark::DoNotOptimize(fdu::estimateSaveFitOf(file, db));
         } else {

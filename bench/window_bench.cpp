@@ -394,14 +394,8 @@ void BM_WindowFitCheck(benchmark::State& state)
     dm::TDM_7xx& db = w.window->dataModule();
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     int renames = 0;
-    const auto renameFirstChannel = [&] {
-        db.ServiceTable.first();
-        db.ServiceTable.edit();
-        db.service.name.setAsString("Renamed " + QByteArray::number(++renames));
-        db.ServiceTable.post();
-    };
     timeAction(
-        state, w, renameFirstChannel,
+        state, w, [&] { bench::renameFirstChannel(db, "Renamed " + QByteArray::number(++renames)); },
         [&] {
             panel.checkFit();
             while (panel.isCheckingFit())
@@ -449,10 +443,7 @@ void BM_WindowCompareAfterEdit(benchmark::State& state)
     dm::TDM_7xx& db = w.window->dataModule();
     int renames = 0;
     timeAction(state, w, [&] {
-        db.ServiceTable.first();
-        db.ServiceTable.edit();
-        db.service.name.setAsString("Compared " + QByteArray::number(++renames));
-        db.ServiceTable.post();
+        bench::renameFirstChannel(db, "Compared " + QByteArray::number(++renames));
         tool.refresh();
     });
 }

@@ -127,4 +127,12 @@ QByteArray largeListImage(int services)
     throw std::runtime_error("the large list cannot be saved: " + saved.text.toStdString());
 }
 
+void renameFirstChannel(dm::TDM_7xx& db, const QByteArray& name)
+{
+    db.ServiceTable.first();
+    db.ServiceTable.edit();
+    db.service.name.setAsString(name);
+    db.ServiceTable.post();
+}
+
 } // namespace bench

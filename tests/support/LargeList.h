@@ -21,4 +21,8 @@ void fillLargeList(dm::TDM_7xx& db, int services);
 // The list saved into a file image (large enough for it).
 QByteArray largeListImage(int services);
 
+// The edit the benchmarks time a save, a check or a comparison after: the first
+// channel in stored order takes `name` and is posted, as a typed name is.
+void renameFirstChannel(dm::TDM_7xx& db, const QByteArray& name);
+
 } // namespace bench

@@ -34,9 +34,9 @@ QVariantList storedValues(MemTable& table, RowId row, std::initializer_list<cons
 }
 
 // A stored number, or a value no number has for a field that holds none.
-qint64 numberOf(const Field& field)
+qint64 numberAt(const StoredCells& cells, RowId row, int slot)
 {
-    return field.isNull() ? std::numeric_limits<qint64>::min() : qint64(field.asInteger());
+    return cells.isSetAt(row, slot) ? qint64(cells.intAt(row, slot)) : std::numeric_limits<qint64>::min();
 }
 
 // Pairs items of two lists with equal keys, the first free one in list order.
@@ -110,17 +110,22 @@ std::vector<Transponder> transpondersOf(TDM_7xx& db, const std::vector<Satellite
     std::vector<Transponder> out;
     MemTable& t = db.TrTable;
     const TransponderFields& f = db.transponder;
+    // Read in place: the stored rows, with no cursor moved and no value made for each field.
+    const StoredCells cells(t);
+    const int code = cells.slot(f.code), satIdx = cells.slot(f.satIdx), freq = cells.slot(f.freq),
+              polar = cells.slot(f.polar), netName = cells.slot(f.netName), sr = cells.slot(f.sr),
+              orgNetId = cells.slot(f.orgNetId), tsId = cells.slot(f.tsId);
+    out.reserve(size_t(t.totalCount()));
     for (const RowId row : t.allRows()) {
-        MemTable::RowScope scope(t, row);
-        const auto it = positionByCode.find(f.satIdx.asInteger());
+        const auto it = positionByCode.find(cells.intAt(row, satIdx));
         const int position = it != positionByCode.end() ? it->second : NoPosition;
-        const quint64 key = quint64(quint32(f.freq.asInteger())) << 33 | quint64(f.polar.asInteger() & 1) << 32
+        const quint64 key = quint64(quint32(cells.intAt(row, freq))) << 33 | quint64(cells.intAt(row, polar) & 1) << 32
                             | quint32(position);
         out.push_back({row,
-                       f.code.asInteger(),
+                       cells.intAt(row, code),
                        key,
-                       f.netName.asString(),
-                       {numberOf(f.sr), numberOf(f.orgNetId), numberOf(f.tsId)}});
+                       cells.textAt(row, netName),
+                       {numberAt(cells, row, sr), numberAt(cells, row, orgNetId), numberAt(cells, row, tsId)}});
     }
     return out;
 }

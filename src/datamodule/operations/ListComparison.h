@@ -64,12 +64,6 @@ struct ListComparison {
     bool same() const { return rows.empty(); }
 };
 
-// Compares two channel lists without changing either. Channels pair as the
-// reference order pairs them (ChannelMatcher); satellites by their USALS position
-// in tenths of a degree; transponders by frequency, polarisation and the position
-// of their satellite. Among equal keys the first free row pairs, in list order.
-// Reads the stored rows: a row being edited counts as it was last posted.
-// Linear in the rows of both lists.
 // One list as a comparison reads it: what it compares of each row. Reading costs
 // about as much as comparing, so a list that does not change (the other list of
 // the window's comparison) is read once. Reads the stored rows: a row being edited
@@ -88,6 +82,11 @@ private:
     std::unique_ptr<Rows> rows_;
 };
 
+// Compares two channel lists without changing either. Channels pair as the
+// reference order pairs them (ChannelMatcher); satellites by their USALS position
+// in tenths of a degree; transponders by frequency, polarisation and the position
+// of their satellite. Among equal keys the first free row pairs, in list order.
+// Linear in the rows of both lists.
 class ListComparer {
 public:
     static ListComparison Compare(TDM_7xx& open, TDM_7xx& other);

@@ -1,5 +1,5 @@
 // The grids keep each text's layout per font: a text met again in another font,
-// or after the store was dropped for its size, must measure and draw as new.
+// or after the store has turned over for its size, must measure and draw as new.
 #include "GuiApp.h"
 
 #include "gridview/ShapedTexts.h"
@@ -32,7 +32,7 @@ QImage drawnDirectly(const QFont& font, const QString& text)
     return image;
 }
 
-TEST(GridShapedTexts, EachFontMeasuresAndDrawsItsOwnAndTheStoreStaysBounded)
+TEST(GridShapedTexts, EachFontMeasuresAndDrawsItsOwnAlsoAfterTheStoreTurnsOver)
 {
     ensureApp();
     QFont plain;
@@ -52,10 +52,22 @@ TEST(GridShapedTexts, EachFontMeasuresAndDrawsItsOwnAndTheStoreStaysBounded)
                 EXPECT_EQ(drawn(font, shaped.layout(font, text)), drawnDirectly(font, text))
                     << text.toStdString() << " round " << round;
             }
-    // Far more texts than the store keeps: it starts again and still answers rightly.
-    for (int i = 0; i < 10000; ++i)
-        ASSERT_EQ(shaped.width(plain, QString::number(i)), QFontMetricsF(plain).horizontalAdvance(QString::number(i)));
-    EXPECT_EQ(shaped.width(bold, texts[0]), QFontMetricsF(bold).horizontalAdvance(texts[0]));
+    // More texts than one generation holds: a text met before the store turned over
+    // comes back from the older generation, one from two turns ago is shaped anew,
+    // and both still measure and draw as they should.
+    const auto numbers = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            ASSERT_EQ(shaped.width(plain, QString::number(i)),
+                      QFontMetricsF(plain).horizontalAdvance(QString::number(i)));
+    };
+    numbers(0, 5000);
+    for (const QString& text : {QStringLiteral("4999"), QStringLiteral("10"), texts[0]}) {
+        EXPECT_EQ(shaped.width(bold, text), QFontMetricsF(bold).horizontalAdvance(text)) << text.toStdString();
+        EXPECT_EQ(drawn(bold, shaped.layout(bold, text)), drawnDirectly(bold, text)) << text.toStdString();
+        EXPECT_EQ(drawn(plain, shaped.layout(plain, text)), drawnDirectly(plain, text)) << text.toStdString();
+    }
+    numbers(5000, 15000);
+    EXPECT_EQ(drawn(plain, shaped.layout(plain, QStringLiteral("10"))), drawnDirectly(plain, QStringLiteral("10")));
 }
 
 } // namespace
