@@ -101,6 +101,7 @@ protected:
     virtual QByteArray ReadBack(const QString& path) const;
 
 private:
+    void clearLoadFindings();
     FileResult parseImage(const QByteArray& image, const FileState& before);
     using FavCounts = std::array<uint32_t, format::GroupCount>; // as TDM_7xx::FavCount
     FileResult refuseLoad(const FileState& before, const FavCounts& countsBefore, int code);

@@ -46,6 +46,9 @@ struct FileState {
     // Favourite groups (1 to 16) whose name slot the last load found without its
     // end: each was loaded without a name, the other groups as they were.
     QList<int> GroupNamesWithoutEnd;
+    // Timer records (1-based, in the file's order) the last load left out: their
+    // start or end has no time of day (an hour above 23 or a minute above 59).
+    QList<int> TimersWithoutTime;
 
     bool operator==(const FileState&) const = default;
 };

@@ -28,6 +28,7 @@ struct LoadContext {
     dm::TDM_7xx& db;
     FileState& file; // what the sections carry for the file object
 
+    ByteView image; // the file's bytes; the directory's data lies inside them unless it was packed
     uint64_t currentOffset = 0;
     int depth = 0;
     QString refusal;

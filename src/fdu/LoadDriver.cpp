@@ -34,8 +34,7 @@ using namespace format;
 
 FileResult CFdu::Load(const QString& path)
 {
-    LoadReport.clear();
-    GroupNamesWithoutEnd.clear();
+    clearLoadFindings();
     const FileState before = state();
     QByteArray image;
     FileResult read = ReadImage(path, image);
@@ -46,8 +45,7 @@ FileResult CFdu::Load(const QString& path)
 
 FileResult CFdu::LoadImage(const QByteArray& image)
 {
-    LoadReport.clear();
-    GroupNamesWithoutEnd.clear();
+    clearLoadFindings();
     const FileState before = state();
     FileSize = uint32_t(qMin<qsizetype>(image.size(), UINT32_MAX));
     const int code = CheckImage(ByteView(image));
@@ -56,13 +54,26 @@ FileResult CFdu::LoadImage(const QByteArray& image)
     return parseImage(image, before);
 }
 
+void CFdu::clearLoadFindings()
+{
+    LoadReport.clear();
+    GroupNamesWithoutEnd.clear();
+    TimersWithoutTime.clear();
+}
+
 FileResult CFdu::parseImage(const QByteArray& image, const FileState& before)
 {
     const FavCounts countsBefore = dm_->FavCount;
+    // The blocks carried through start afresh with each file: a file without
+    // them is never saved with those of the list opened before it.
+    StoredBlock.fill(0);
+    BlockRecords = {};
+    BlockCount = 0;
     bool taken = false;
     LoadFault fault = LoadFault::None;
     try {
         LoadContext load(*dm_, state());
+        load.image = ByteView(image);
         SectionView first;
         if (!SectionView::at(ByteView(image), FirstSectionOffset, first)) {
             load.fault = LoadFault::Container;
@@ -74,10 +85,10 @@ FileResult CFdu::parseImage(const QByteArray& image, const FileState& before)
     } catch (const std::bad_alloc&) {
         return refuseLoad(before, countsBefore, ResultNoMemory);
     }
-    if (fault == LoadFault::Container)
+    // A file whose first section (its directory) is not taken is damaged as a
+    // whole: it never loads as an empty list.
+    if (fault == LoadFault::Container || !taken)
         return refuseLoad(before, countsBefore, ResultInvalidFormat);
-    if (!taken)
-        dm_->EmptyTables();
     backups_.startAfresh();
     return {ResultOk, ResultText(ResultOk)};
 }
@@ -252,21 +263,45 @@ UnpackedCopy takeCopy(LoadContext& load, const SectionView& section, std::option
     return copy;
 }
 
-// Entry i of a directory: where its section starts in the directory's data, and
-// that section when it lies wholly inside (never for an unused entry).
+// Entry i of a directory: the section it names, where that section starts in
+// the directory's data, and the section when it lies wholly inside and carries
+// the entry's Id (never for an unused entry).
 struct DirectoryEntry {
+    uint32_t id = 0;
     uint32_t offset = EntryUnused;
+    uint32_t size = 0; // 16 + the stored Length of its section
     std::optional<SectionView> section;
     bool unused() const { return offset == EntryUnused; }
 };
 
+uint64_t entryAt(uint32_t i)
+{
+    return DirEntries + uint64_t(DirEntrySize) * i;
+}
+
 DirectoryEntry directoryEntry(ByteView directory, uint32_t i)
 {
-    DirectoryEntry entry{directory.u32(DirEntries + DirEntrySize * i + EntryOffset), std::nullopt};
+    const uint64_t at = entryAt(i);
+    DirectoryEntry entry{directory.u32(at + EntryId), directory.u32(at + EntryOffset), directory.u32(at + EntrySize),
+                         std::nullopt};
     SectionView child;
-    if (!entry.unused() && SectionView::at(directory, entry.offset, child))
+    if (!entry.unused() && SectionView::at(directory, entry.offset, child) && child.Id == entry.id)
         entry.section = child;
     return entry;
+}
+
+// Why a used entry has no section: its section's header is damaged (its Length
+// reaches past the directory data, or its Id is not the entry's), or the
+// entry's Offset is.
+QString entryWithoutSection(ByteView directory, const DirectoryEntry& entry)
+{
+    SectionView child;
+    if (!directory.contains(entry.offset, SectionHeaderSize))
+        return QStringLiteral("skipped: its directory entry points past the directory data");
+    if (!SectionView::at(directory, entry.offset, child))
+        return QStringLiteral("skipped: its length reaches past the directory data");
+    const QString there = QStringLiteral("%1").arg(child.Id, 8, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("skipped: its directory entry names it, but the section there is %1").arg(there);
 }
 
 // Bytes the copies inflated before the walk may hold together: a few times a
@@ -377,6 +412,73 @@ QByteArray unpackSection(LoadContext& load, const SectionView& section, std::opt
     return copy;
 }
 
+namespace {
+
+// The bytes from the directory's data to the end of the file; only the data
+// itself for a directory that was packed.
+ByteView dataToFileEnd(const LoadContext& load, ByteView data)
+{
+    const auto at = reinterpret_cast<uintptr_t>(data.data());
+    const auto begin = reinterpret_cast<uintptr_t>(load.image.data());
+    const uintptr_t end = begin + load.image.size();
+    if (data.empty() || at < begin || at >= end)
+        return data;
+    return ByteView(data.data(), size_t(end - at));
+}
+
+bool unusedPattern(ByteView entry)
+{
+    for (size_t k = 0; k < entry.size(); ++k)
+        if (entry.u8(k) != EntryFill)
+            return false;
+    return true;
+}
+
+// Damage of the directory itself, found before any section is read: a Count
+// that lists nothing, entries past Count that are in use (a lowered Count would
+// pass the rest of the list for the whole), or a Length that ends inside a
+// section on which its entry and its header agree. Empty when there is none.
+QString directoryDamage(const LoadContext& load, ByteView data, uint32_t count)
+{
+    if (count == 0)
+        return QStringLiteral("directory lists 0 entries");
+    // The entry table ends where the first section begins.
+    uint64_t tableEnd = entryAt(DirMaxEntries);
+    for (uint32_t i = 0; i < count; ++i)
+        if (const DirectoryEntry entry = directoryEntry(data, i); !entry.unused())
+            tableEnd = qMin<uint64_t>(tableEnd, entry.offset);
+    for (uint32_t i = count; i < DirMaxEntries && entryAt(i) + DirEntrySize <= tableEnd; ++i) {
+        if (!data.contains(entryAt(i), DirEntrySize))
+            break;
+        if (!unusedPattern(data.sub(entryAt(i), DirEntrySize)))
+            return QStringLiteral("directory damaged: entry %1, past its count of %2, is in use").arg(i).arg(count);
+    }
+    const ByteView toFileEnd = dataToFileEnd(load, data);
+    for (uint32_t i = 0; i < count; ++i) {
+        const DirectoryEntry entry = directoryEntry(data, i);
+        SectionView child;
+        if (!entry.unused() && !entry.section && SectionView::at(toFileEnd, entry.offset, child) && child.Id == entry.id
+            && uint64_t(child.Length) + SectionHeaderSize == entry.size && !SectionView::at(data, entry.offset, child))
+            return QStringLiteral("directory damaged: its length ends inside the section of entry %1").arg(i);
+    }
+    return {};
+}
+
+// A used entry whose section the walk cannot read: named by the entry's Id.
+void noteEntryLeftOut(LoadContext& load, const DirectoryEntry& entry, uint64_t offset, const QString& why)
+{
+    SectionReport r;
+    r.Id = entry.id;
+    r.FileOffset = offset;
+    r.StoredLength = entry.size >= SectionHeaderSize ? entry.size - SectionHeaderSize : 0;
+    r.UnpackedLength = r.StoredLength;
+    r.Depth = load.depth;
+    r.Status = why;
+    load.file.LoadReport.append(r);
+}
+
+} // namespace
+
 bool parseDirectory(LoadContext& load, const SectionView& section)
 {
     const ByteView data = section.data;
@@ -384,6 +486,10 @@ bool parseDirectory(LoadContext& load, const SectionView& section)
     if (count > DirMaxEntries || !data.contains(DirEntries, uint64_t(DirEntrySize) * count)) {
         load.fault = LoadFault::Container;
         return load.refuse(QStringLiteral("directory lists %1 entries").arg(count));
+    }
+    if (const QString damage = directoryDamage(load, data, count); !damage.isEmpty()) {
+        load.fault = LoadFault::Container;
+        return load.refuse(damage);
     }
     const uint64_t base = load.currentOffset + SectionHeaderSize;
     ++load.depth;
@@ -393,12 +499,12 @@ bool parseDirectory(LoadContext& load, const SectionView& section)
         const DirectoryEntry entry = directoryEntry(data, i);
         if (entry.unused())
             continue;
-        if (!entry.section) {
-            load.fault = LoadFault::Container;
-            --load.depth;
-            return load.refuse(QStringLiteral("entry %1 reaches past the directory data").arg(i));
-        }
         load.currentOffset = base + entry.offset;
+        // A damaged entry or section header costs that section only.
+        if (!entry.section) {
+            noteEntryLeftOut(load, entry, load.currentOffset, entryWithoutSection(data, entry));
+            continue;
+        }
         const SectionView& child = *entry.section;
         std::optional<UnpackedCopy> copy;
         if (child.Packed == PackedZlib)

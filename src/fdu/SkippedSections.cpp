@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace fdu {
 
 using namespace format;
@@ -65,37 +67,79 @@ SectionName sectionName(uint32_t id)
     }
 }
 
+namespace {
+
+// The skipped sections with the same id and status, in the order of the first.
+struct SkippedKind {
+    SectionReport section;
+    int times = 0;
+};
+
+QList<SkippedKind> byKind(const SkippedSections& sections, bool byStatus)
+{
+    QList<SkippedKind> kinds;
+    for (const SectionReport& s : sections.skipped) {
+        auto same = std::find_if(kinds.begin(), kinds.end(), [&](const SkippedKind& k) {
+            return k.section.Id == s.Id && (!byStatus || k.section.Status == s.Status);
+        });
+        if (same == kinds.end())
+            kinds.append({s, 1});
+        else
+            ++same->times;
+    }
+    return kinds;
+}
+
+// " ×64" after a section that several directory entries name.
+QString times(int n)
+{
+    return n > 1 ? QStringLiteral(" ×%1").arg(n) : QString();
+}
+
+} // namespace
+
+QString skippedSectionNames(const SkippedSections& sections, bool english)
+{
+    QStringList names;
+    for (const SkippedKind& kind : byKind(sections, false)) {
+        const SectionName name = sectionName(kind.section.Id);
+        names << (english ? name.en : name.ru) + times(kind.times);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 QString skippedSectionsWarning(const SkippedSections& sections)
 {
     if (!sections.any())
         return {};
-    QStringList names;
-    for (const SectionReport& s : sections.skipped)
-        names << sectionName(s.Id).en;
     const bool one = sections.skipped.size() == 1;
     return QStringLiteral("%1 of %2 %3: %4. A save writes the list without %5.")
         .arg(sections.skipped.size())
         .arg(sections.total)
         .arg(one ? QStringLiteral("sections is damaged and was not loaded")
                  : QStringLiteral("sections are damaged and were not loaded"),
-             names.join(QStringLiteral(", ")), one ? QStringLiteral("it") : QStringLiteral("them"));
+             skippedSectionNames(sections, true), one ? QStringLiteral("it") : QStringLiteral("them"));
 }
 
 std::vector<dm::ops::ListFinding> skippedSectionFindings(const CFdu& file)
 {
     std::vector<dm::ops::ListFinding> out;
-    for (const SectionReport& s : skippedSections(file).skipped) {
+    for (const SkippedKind& kind : byKind(skippedSections(file), true)) {
+        const SectionReport& s = kind.section;
         const SectionName name = sectionName(s.Id);
         // A section without a name of its own is named by its identifier once.
         const QString en = name.known ? QStringLiteral("Section \"%1\" (%2)").arg(name.en, hexId(s.Id))
                                       : QStringLiteral("Section %1").arg(hexId(s.Id));
         const QString ru = name.known ? QStringLiteral("Секция «%1» (%2)").arg(name.ru, hexId(s.Id))
                                       : QStringLiteral("Секция %1").arg(hexId(s.Id));
-        out.push_back({dm::ops::FindingKind::SectionNotLoaded,
-                       {},
-                       -1,
-                       en + QStringLiteral(" was not loaded (%1); a save writes the list without it").arg(s.Status),
-                       ru + QStringLiteral(" повреждена и не загружена; при сохранении список будет записан без неё")});
+        out.push_back(
+            {dm::ops::FindingKind::SectionNotLoaded,
+             {},
+             -1,
+             en + times(kind.times)
+                 + QStringLiteral(" was not loaded (%1); a save writes the list without it").arg(s.Status),
+             ru + times(kind.times)
+                 + QStringLiteral(" повреждена и не загружена; при сохранении список будет записан без неё")});
     }
     for (const int group : file.GroupNamesWithoutEnd)
         out.push_back(
@@ -106,6 +150,18 @@ std::vector<dm::ops::ListFinding> skippedSectionFindings(const CFdu& file)
                             "without a name")
                  .arg(group),
              QStringLiteral("Группа фаворитов %1: имя в файле не имеет конца; группа загружена без имени").arg(group)});
+    for (const int timer : file.TimersWithoutTime)
+        out.push_back({dm::ops::FindingKind::SectionNotLoaded,
+                       {},
+                       -1,
+                       QStringLiteral("Timer %1 of the file starts or ends at a time no clock shows (an hour above "
+                                      "23 or a minute above 59); it was not loaded, and a save writes the list "
+                                      "without it")
+                           .arg(timer),
+                       QStringLiteral("Таймер %1 в файле начинается или заканчивается в несуществующее время (час "
+                                      "больше 23 или минута больше 59); он не загружен, и при сохранении список "
+                                      "будет записан без него")
+                           .arg(timer)});
     return out;
 }
 

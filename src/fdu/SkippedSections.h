@@ -30,11 +30,15 @@ struct SectionName {
 };
 SectionName sectionName(uint32_t id);
 
+// The skipped sections by name, each once with how many entries named it:
+// "TV channels ×64, radio channels".
+QString skippedSectionNames(const SkippedSections& sections, bool english);
 // "2 of 12 sections are damaged and were not loaded: transponders, channel names.
 // A save writes the list without them." Empty when nothing was skipped.
 QString skippedSectionsWarning(const SkippedSections& sections);
-// One finding per skipped section and per group name the load left empty, for
-// the problems panel and `fdutool check`.
+// One finding per kind of skipped section (its id and why), per group name the
+// load left empty and per timer it left out, for the problems panel and
+// `fdutool check`.
 std::vector<dm::ops::ListFinding> skippedSectionFindings(const CFdu& file);
 
 } // namespace fdu

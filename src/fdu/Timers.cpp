@@ -12,6 +12,7 @@
 #include "datamodule/TDM_7xx.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QTime>
 
 #include <unordered_map>
@@ -74,6 +75,7 @@ bool readTimers(LoadContext& load, const SectionView& section)
     };
 
     bool any = false;
+    int withoutTime = 0;
     {
         dm::TableLoader timers(load.db.AlarmTable);
         const dm::AlarmFields& a = load.db.alarm;
@@ -88,8 +90,12 @@ bool readTimers(LoadContext& load, const SectionView& section)
                 continue; // unused record
             const int startHour = r.u8(StartHourAt), startMinute = r.u8(StartMinuteAt);
             const int endHour = r.u8(EndHourAt), endMinute = r.u8(EndMinuteAt);
-            if (!validClock(startHour, startMinute) || !validClock(endHour, endMinute))
-                continue; // no time of day can hold it; the other timers still load
+            if (!validClock(startHour, startMinute) || !validClock(endHour, endMinute)) {
+                // No time of day can hold it: left out and named; the other timers still load.
+                load.file.TimersWithoutTime.append(int(i + 1));
+                ++withoutTime;
+                continue;
+            }
 
             const int start = startHour * 3600 + startMinute * 60;
             const int end = endHour * 3600 + endMinute * 60;
@@ -115,9 +121,14 @@ bool readTimers(LoadContext& load, const SectionView& section)
     }
     if (any)
         services.setFilter(QString());
+    QStringList remarks;
     if (count > TimerCountLimit)
-        return load.refuse(QStringLiteral("loaded, but %1 timers are more than %2").arg(count).arg(TimerCountLimit));
-    return true;
+        remarks << QStringLiteral("%1 timers are more than %2").arg(count).arg(TimerCountLimit);
+    if (withoutTime > 0)
+        remarks << QStringLiteral("%1 left out for a time no clock shows").arg(withoutTime);
+    if (!remarks.isEmpty())
+        load.refusal = QStringLiteral("loaded, but ") + remarks.join(QStringLiteral("; "));
+    return count <= TimerCountLimit;
 }
 
 namespace {

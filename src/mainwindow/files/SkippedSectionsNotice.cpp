@@ -11,18 +11,12 @@
 #include "fdu/SkippedSections.h"
 
 #include <QFileInfo>
-#include <QStringList>
 
 namespace {
 
 QString sectionNames(const fdu::SkippedSections& sections, Language language)
 {
-    QStringList names;
-    for (const fdu::SectionReport& s : sections.skipped) {
-        const fdu::SectionName name = fdu::sectionName(s.Id);
-        names << (language == Language::English ? name.en : name.ru);
-    }
-    return names.join(QStringLiteral(", "));
+    return fdu::skippedSectionNames(sections, language == Language::English);
 }
 
 } // namespace

@@ -70,28 +70,22 @@ TEST(Load, ChecksumZeroIsNotCheckedAndAWrongOneSkipsOnlyThatSection)
     EXPECT_EQ(right.rows(right.db.SatelliteTable), 2);
 }
 
-TEST(Load, FirstSectionWithWrongChecksumLeavesTablesEmptyWithoutMessage)
+// Entries past Count are either the unused pattern or a sign of a lowered
+// Count: the shorter list never passes for the whole one.
+TEST(Load, UnusedEntriesAreSkippedAndEntriesPastCountInUseRefuseTheFile)
 {
     FduHarness h;
-    const fdu::FileResult r = h.open(
-        FduBuilder().plain(id::Satellites, twoSatellites()).directoryCrc(0xDEADBEEF).build());
-    EXPECT_TRUE(r.ok());
-    EXPECT_FALSE(r.shouldShow());
-    EXPECT_EQ(h.rows(h.db.SatelliteTable), 0);
-}
-
-TEST(Load, UnusedEntriesAreSkippedAndEntriesPastCountAreNeverRead)
-{
-    FduHarness h;
-    ASSERT_TRUE(h.open(FduBuilder()
-                           .unusedEntry()
-                           .plain(id::Lnbs, oneLnb())
-                           .plain(id::Satellites, twoSatellites())
-                           .directoryCount(2)
-                           .build())
-                    .ok());
+    ASSERT_TRUE(
+        h.open(FduBuilder().unusedEntry().plain(id::Lnbs, oneLnb()).unusedEntry().directoryCount(2).build()).ok());
     EXPECT_EQ(h.rows(h.db.LnbTable), 1);
-    EXPECT_EQ(h.rows(h.db.SatelliteTable), 0);
+
+    FduHarness lowered;
+    const fdu::FileResult r = lowered.open(
+        FduBuilder().plain(id::Lnbs, oneLnb()).plain(id::Satellites, twoSatellites()).directoryCount(1).build());
+    EXPECT_EQ(r.code, fdu::ResultInvalidFormat);
+    EXPECT_EQ(lowered.rows(lowered.db.LnbTable), 0);
+    EXPECT_EQ(lowered.file.LoadReport.first().Status,
+              QStringLiteral("directory damaged: entry 1, past its count of 1, is in use"));
 }
 
 TEST(Load, FirstSectionNeedNotBeADirectory)
@@ -153,21 +147,29 @@ TEST(Load, ContainerFaultsRefuseTheFile)
     badWord[1027] = char(0xFC);
     QByteArray countTooLarge = good;
     countTooLarge[1040] = char(65);
-    QByteArray offsetPastData = good;
-    offsetPastData[1040 + 8 + 4 + 1] = char(0x70); // entry 0 offset += 0x7000
+    QByteArray countZero = good;
+    countZero[1040] = char(0);
     QByteArray lengthPastFile = good;
     lengthPastFile[1024 + 4 + 2] = char(0x20); // directory Length += 2 MiB
-    FixtureSection longSection{id::Lnbs, oneLnb()};
-    longSection.length = 100000;
+    QByteArray lengthShort = good;             // the directory ends inside its own section
+    lengthShort[1024 + 4] = char(lengthShort[1024 + 4] - 8);
+    QByteArray packedTwo = good;
+    packedTwo[1024 + 12] = char(2);
+    QByteArray unknownId = good;
+    unknownId[1024 + 1] = char(0x07); // FD010000 becomes FD010700
 
     const std::pair<const char*, QByteArray> cases[] = {
         {"short file", good.left(1039)},
         {"no 0xFD at 1024", badWord},
         {"directory count above 64", countTooLarge},
-        {"entry offset past the directory data", offsetPastData},
+        {"directory count 0", countZero},
         {"directory length past the file", lengthPastFile},
-        {"section length past the directory data",
-         FduBuilder().plain(id::Satellites, twoSatellites()).section(longSection).fileSize(200000).build()},
+        {"directory length ending inside a section", lengthShort},
+        {"directory Crc that does not match",
+         FduBuilder().plain(id::Satellites, twoSatellites()).directoryCrc(1).build()},
+        {"directory Packed 2", packedTwo},
+        {"directory id of no section", unknownId},
+        {"a first section that is refused", FduBuilder::single({id::Satellites, QByteArray(20, '\1')}, 4096)},
     };
     for (const auto& [what, image] : cases) {
         FduHarness h;
@@ -185,6 +187,47 @@ TEST(Load, ContainerFaultsRefuseTheFile)
         EXPECT_EQ(h.file.Version, QByteArray("OLD")) << what;
         // The file object still describes the list left open: its next save keeps that file's length.
         EXPECT_EQ(h.file.FileSize, oldSize) << what;
+    }
+}
+
+// A damaged entry or section header costs that section only: it is left out,
+// named by its entry, and never read as another section.
+TEST(Load, ADamagedEntryOrSectionHeaderCostsItsSectionOnly)
+{
+    const auto build = [](const FixtureSection& lnbs) {
+        return FduBuilder().section(lnbs).plain(id::Satellites, twoSatellites()).fileSize(200000).build();
+    };
+    FixtureSection longLnbs{id::Lnbs, oneLnb()};
+    longLnbs.length = 100000;
+    QByteArray offsetPastData = build({id::Lnbs, oneLnb()});
+    offsetPastData[1040 + 8 + 4 + 1] = char(0x70);  // entry 0 offset += 0x7000
+    QByteArray offsetOnSatellites = offsetPastData; // entry 0 names the LNBs but points at the satellites
+    fdu::ByteBuffer patch;
+    patch.put32(0, fdu::ByteView(offsetOnSatellites).u32(1040 + 8 + 92 + 4));
+    offsetOnSatellites.replace(1040 + 8 + 4, 4, patch.bytes());
+
+    const struct {
+        const char* what;
+        QByteArray image;
+        QString status;
+    } cases[] = {
+        {"its Length reaches past the directory data", build(longLnbs),
+         QStringLiteral("skipped: its length reaches past the directory data")},
+        {"its entry's Offset points past the directory data", offsetPastData,
+         QStringLiteral("skipped: its directory entry points past the directory data")},
+        {"its entry's Offset points at another section", offsetOnSatellites,
+         QStringLiteral("skipped: its directory entry names it, but the section there is FD030200")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FduHarness h;
+        const fdu::FileResult r = h.open(c.image);
+        ASSERT_TRUE(r.ok()) << r.text.toStdString();
+        EXPECT_EQ(h.rows(h.db.LnbTable), 0);
+        EXPECT_EQ(h.rows(h.db.SatelliteTable), 2) << "the satellites load once";
+        ASSERT_EQ(h.file.LoadReport.size(), 3);
+        EXPECT_EQ(h.file.LoadReport[1].Id, id::Lnbs) << "named by its entry";
+        EXPECT_EQ(h.file.LoadReport[1].Status, c.status);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "FduRecords.h"
 #include "fdu/CFdu.h"
 #include "fdu/FduFormat.h"
+#include "fdu/FileListChecks.h"
 
 #include <QDate>
 #include <QTime>
@@ -63,6 +64,7 @@ TEST(Timers, RecordsBecomeTimers)
             .ok());
     dm::MemTable& t = h.db.AlarmTable;
     ASSERT_EQ(h.rows(t), 2) << "an unused record and two impossible clocks are skipped";
+    EXPECT_EQ(h.file.TimersWithoutTime, (QList<int>{4, 5})) << "the impossible clocks are named";
     t.first();
     EXPECT_EQ(t["STime"].asTime(), QTime(22, 30));
     EXPECT_EQ(t["ETime"].asTime(), QTime(1, 15));
@@ -146,6 +148,40 @@ TEST(Timers, DatesTheDayNumberCannotHoldRefuseTheSave)
     EXPECT_TRUE(h.saveAs(QStringLiteral("timer.fdu")).ok());
 }
 
+// A timer no clock can show is left out and named: in the load report and by
+// the list check (the problems panel and `fdutool check`).
+TEST(Timers, ATimerWithAnImpossibleTimeIsLeftOutAndNamed)
+{
+    const struct {
+        const char* what;
+        TimerFields timer;
+    } cases[] = {
+        {"start hour 24", {.startHour = 24}},
+        {"start minute 60", {.startMinute = 60}},
+        {"end hour 24", {.endHour = 24}},
+        {"end minute 60", {.endMinute = 60}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FduHarness h;
+        ASSERT_TRUE(h.open(withServices({{.startHour = 8}, c.timer, {.startHour = 9}}).build()).ok());
+        EXPECT_EQ(h.rows(h.db.AlarmTable), 2);
+        EXPECT_EQ(h.file.TimersWithoutTime, QList<int>{2});
+        EXPECT_EQ(h.file.LoadReport.last().Status, QStringLiteral("loaded, but 1 left out for a time no clock shows"));
+        const std::vector<dm::ops::ListFinding> found = fdu::checkList(h.file, h.db);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front().message,
+                  QStringLiteral("Timer 2 of the file starts or ends at a time no clock shows (an hour above 23 or "
+                                 "a minute above 59); it was not loaded, and a save writes the list without it"));
+    }
+
+    // The next file starts its own list of them.
+    FduHarness h;
+    ASSERT_TRUE(h.open(withServices({{.startHour = 24}}).build()).ok());
+    ASSERT_TRUE(h.open(withServices({{.startHour = 8}}).build()).ok());
+    EXPECT_TRUE(h.file.TimersWithoutTime.isEmpty());
+}
+
 TEST(Timers, MoreThan64TimersAllLoad)
 {
     QList<TimerFields> many(70, TimerFields{});
@@ -175,16 +211,48 @@ TEST(StoredBlocks, ComeBackByteForByte)
     EXPECT_EQ(savedSection(saved, id::BlockRecords), recordData(20, records.mid(0, 20)));
 }
 
-TEST(StoredBlocks, AWrongLengthOrShortSectionKeepsTheBlockOfBefore)
+// A list never takes blocks from the list opened before it: each open starts
+// them afresh, and a section refused leaves them empty rather than stale.
+TEST(StoredBlocks, EachOpenStartsThemAfresh)
 {
     fdu::ByteBuffer wrong(16 + 100);
     wrong.put16(0, 100);
     fdu::ByteBuffer truncated(16 + 1000);
     truncated.put16(0, 1836);
-    for (const QByteArray& section : {wrong.bytes(), truncated.bytes()}) {
+    const QByteArray version("V2", 3);
+    const struct {
+        const char* what;
+        QByteArray image;
+    } cases[] = {
+        {"a file without either section", FduBuilder().plain(id::Version, version).build()},
+        {"a block of the wrong length", FduBuilder().plain(id::StoredBlock, wrong.bytes()).build()},
+        {"a block cut short", FduBuilder().plain(id::StoredBlock, truncated.bytes()).build()},
+    };
+    fdu::ByteBuffer zeroBlock(16 + 1836 + 3);
+    zeroBlock.put16(0, 1836);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         FduHarness h;
-        h.file.StoredBlock.fill(0x55);
-        ASSERT_TRUE(h.open(FduBuilder().plain(id::StoredBlock, section).build()).ok());
-        EXPECT_EQ(h.file.StoredBlock[1835], 0x55);
+        ASSERT_TRUE(h.openPath(QStringLiteral(CE_DEMO_FDU)).ok());
+        ASSERT_GT(h.file.BlockCount, 0u) << "the demo carries block records";
+        ASSERT_NE(savedSection(h.save(QStringLiteral("demo.fdu")), id::StoredBlock), zeroBlock.bytes());
+
+        ASSERT_TRUE(h.open(c.image).ok());
+        EXPECT_EQ(h.file.BlockCount, 0u);
+        const QByteArray saved = h.save();
+        EXPECT_EQ(savedSection(saved, id::StoredBlock), zeroBlock.bytes());
+        EXPECT_EQ(savedSection(saved, id::BlockRecords), recordData(0, {}));
     }
+}
+
+// A refused file leaves the blocks of the list that stays open.
+TEST(StoredBlocks, ARefusedFileKeepsTheBlocksOfTheListThatStaysOpen)
+{
+    FduHarness h;
+    ASSERT_TRUE(h.openPath(QStringLiteral(CE_DEMO_FDU)).ok());
+    const fdu::FileState before = h.file.state();
+    EXPECT_FALSE(h.open(FduBuilder().plain(id::Version, QByteArray("V2", 3)).directoryCount(0).build()).ok());
+    EXPECT_EQ(h.file.StoredBlock, before.StoredBlock);
+    EXPECT_EQ(h.file.BlockCount, before.BlockCount);
+    EXPECT_EQ(h.file.BlockRecords, before.BlockRecords);
 }

@@ -78,10 +78,17 @@ TEST(SkippedSections, WhatCountsAsLeftOut)
          FduBuilder().plain(id::Version, version).section(unknown).section(badCrc).build(), 3,
          QStringLiteral("2 of 3 sections are damaged and were not loaded: section FD060000, satellites. A save writes "
                         "the list without them.")},
-        {"the directory itself fails its CRC",
-         FduBuilder().plain(id::Version, version).directoryCrc(0xDEADBEEF).build(), 1,
-         QStringLiteral(
-             "1 of 1 sections is damaged and was not loaded: directory. A save writes the list without it.")},
+        {"a kind of section several entries name",
+         FduBuilder()
+             .section(badCrc)
+             .plain(id::Version, version)
+             .section(badCrc)
+             .section(unknown)
+             .section(badCrc)
+             .build(),
+         5,
+         QStringLiteral("4 of 5 sections are damaged and were not loaded: satellites ×3, section FD060000. A save "
+                        "writes the list without them.")},
     };
     for (const auto& c : cases) {
         FduHarness h;
@@ -90,6 +97,30 @@ TEST(SkippedSections, WhatCountsAsLeftOut)
         EXPECT_EQ(skipped.total, c.total) << c.what;
         EXPECT_EQ(fdu::skippedSectionsWarning(skipped), c.warning) << c.what;
     }
+}
+
+// A section that 64 entries name is named once, with its count, in the
+// warning, the window's list of names and the findings.
+TEST(SkippedSections, ASectionNamedByManyEntriesIsNamedOnceWithItsCount)
+{
+    FixtureSection tv{id::TvServices, recordData(0, {})};
+    tv.crc = 0x12345678;
+    FduBuilder builder;
+    for (int k = 0; k < 64; ++k)
+        builder.section(tv);
+    FduHarness h;
+    ASSERT_TRUE(h.open(builder.build()).ok());
+    const fdu::SkippedSections skipped = fdu::skippedSections(h.file);
+    EXPECT_EQ(fdu::skippedSectionsWarning(skipped),
+              QStringLiteral("64 of 64 sections are damaged and were not loaded: TV channels ×64. A save writes the "
+                             "list without them."));
+    EXPECT_EQ(fdu::skippedSectionNames(skipped, false), QStringLiteral("ТВ каналы ×64"));
+    const std::vector<dm::ops::ListFinding> found = fdu::skippedSectionFindings(h.file);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].message, QStringLiteral("Section \"TV channels\" (FD030100) ×64 was not loaded (CRC mismatch); "
+                                               "a save writes the list without it"));
+    EXPECT_EQ(found[0].messageRu, QStringLiteral("Секция «ТВ каналы» (FD030100) ×64 повреждена и не загружена; при "
+                                                 "сохранении список будет записан без неё"));
 }
 
 // A section the editor has no name for is named by its identifier, once.
