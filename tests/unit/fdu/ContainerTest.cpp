@@ -79,11 +79,13 @@ TEST(Load, UnusedEntriesAreSkippedAndEntriesPastCountInUseRefuseTheFile)
         h.open(FduBuilder().unusedEntry().plain(id::Lnbs, oneLnb()).unusedEntry().directoryCount(2).build()).ok());
     EXPECT_EQ(h.rows(h.db.LnbTable), 1);
 
+    // Loaded straight into the file object, which keeps the report of a refused load.
     FduHarness lowered;
-    const fdu::FileResult r = lowered.open(
+    const fdu::FileResult r = lowered.file.LoadImage(
         FduBuilder().plain(id::Lnbs, oneLnb()).plain(id::Satellites, twoSatellites()).directoryCount(1).build());
     EXPECT_EQ(r.code, fdu::ResultInvalidFormat);
     EXPECT_EQ(lowered.rows(lowered.db.LnbTable), 0);
+    ASSERT_EQ(lowered.file.LoadReport.size(), 1);
     EXPECT_EQ(lowered.file.LoadReport.first().Status,
               QStringLiteral("directory damaged: entry 1, past its count of 1, is in use"));
 }

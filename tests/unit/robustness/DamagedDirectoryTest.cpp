@@ -71,11 +71,12 @@ struct Opened {
     QByteArray saved;
 };
 
-// Opens the image as the editor does and, when it loads, saves it again.
+// Opens the image as the editor does and, when it loads, saves it again. One
+// database for a whole sweep, as the window keeps one for all its files.
 Opened openAndSave(const QByteArray& image)
 {
-    dm::TDM_7xx db;
-    fdu::CFdu file(db);
+    static dm::TDM_7xx db;
+    static fdu::CFdu file(db);
     Opened o;
     o.result = fdu::openFileImage(file, db, image);
     if (!o.result.ok())
@@ -194,7 +195,7 @@ TEST(DamagedDirectory, FdutoolRefusesTheFileOrNamesTheSection)
 }
 
 // Every byte of the directory's header, its Count and entries, and of each
-// section header of the demo list, changed three ways: the file is refused
+// section header of the demo list, changed three ways (once in the unused entries): the file is refused
 // whole, or the damaged sections are left out and named and everything else
 // saves exactly as the list without them.
 TEST(DamagedDirectory, EveryDamagedHeaderByteRefusesTheFileOrCostsOnlyItsSection)
@@ -209,8 +210,14 @@ TEST(DamagedDirectory, EveryDamagedHeaderByteRefusesTheFileOrCostsOnlyItsSection
 
     std::map<QList<int>, QByteArray> savedWithout;
     int refused = 0, costSections = 0;
+    const qsizetype pastCount = entryAt(SavedEntries);
+    const qsizetype tableEnd = DirectoryData + DirSections;
     for (const qsizetype at : places) {
-        for (const uint8_t mask : {uint8_t(0x01), uint8_t(0x04), uint8_t(0xFF)}) {
+        // Any change makes an entry past Count other than unused: one will do there.
+        const bool unusedEntry = at >= pastCount && at < tableEnd;
+        for (const uint8_t mask : {uint8_t(0xFF), uint8_t(0x01), uint8_t(0x04)}) {
+            if (unusedEntry && mask != 0xFF)
+                continue;
             QByteArray image = clean;
             flip(image, at, mask);
             const Opened o = openAndSave(image);
