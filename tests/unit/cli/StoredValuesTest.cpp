@@ -174,7 +174,7 @@ TEST(StoredValues, BuildRefusesANumberItsFieldCannotHold)
         {"services", "CaSystemId", -905969664, "services[0].CaSystemId: -905969664 is not within 0 to 4294967295"},
         {"services", "CodePage", 10, "services[0].CodePage: 10 is not within 0 to 9"},
         {"services", "TypCh", 2, "services[0].TypCh: 2 is not within 0 to 1"},
-        {"services", "LogicalChNum", 1e17, "services[0].LogicalChNum: 1e+17 is not within 0 to 65535"},
+        {"services", "LogicalChNum", 1e17, "services[0].LogicalChNum: 100000000000000000 is not within 0 to 65535"},
         {"timers", "alarmMode", 16, "timers[0].alarmMode: 16 is not within 0 to 15"},
         {"timers", "alarmDays", 256, "timers[0].alarmDays: 256 is not within 0 to 255"},
         {"satellites", "USALS", 3276.8, "satellites[0].USALS: 3276.8 is not within -3276.8 to 3276.7"},

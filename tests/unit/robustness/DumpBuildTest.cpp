@@ -141,14 +141,14 @@ TEST(DumpBuild, GivesTheBytesSaveAsGivesForDamagedCopies)
         QByteArray damaged = files[i % files.size()];
         std::uniform_int_distribution<qsizetype> anywhere(0, damaged.size() - 1);
         const int count = i < SingleFlips ? 1 : changes(random);
-        std::string what = "copy of file " + std::to_string(i % files.size()) + ", xor";
+        QString what = QStringLiteral("copy of file %1, xor").arg(i % files.size());
         for (int k = 0; k < count; ++k) {
             const qsizetype at = anywhere(random);
             const int x = value(random);
             damaged[at] = char(damaged[at] ^ x);
-            what += " " + std::to_string(at) + ":" + std::to_string(x);
+            what += QStringLiteral(" %1:%2").arg(at).arg(x);
         }
-        expectAgreement(damaged, what, &loaded);
+        expectAgreement(damaged, what.toStdString(), &loaded);
     }
     EXPECT_GT(loaded, SingleFlips / 2) << "too few damaged copies load to show anything";
 }
