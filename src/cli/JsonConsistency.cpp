@@ -13,6 +13,9 @@ namespace cli {
 
 namespace {
 
+// A timer's SvcIdx when its channel was not in the file it was read from.
+constexpr int NoChannel = -1;
+
 constexpr quint32 GroupBits = (quint32(1) << dm::FavouriteGroupCount) - 1;
 
 QString groupList(quint32 mask)
@@ -132,7 +135,7 @@ QString timerProblem(dm::TDM_7xx& db)
     const int svcIdxSlot = timers.slot(db.alarm.svcIdx);
     int place = 0;
     for (const dm::RowId row : db.AlarmTable.allRows()) {
-        if (const int service = timers.intAt(row, svcIdxSlot); service != dm::NoChannel && !codes.count(service))
+        if (const int service = timers.intAt(row, svcIdxSlot); service != NoChannel && !codes.count(service))
             return QStringLiteral("timers[%1].SvcIdx: no service has Code %2").arg(place).arg(service);
         ++place;
     }

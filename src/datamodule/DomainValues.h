@@ -14,9 +14,6 @@ constexpr int MaxCodePageSelector = 9;
 enum TimerType : int { PlayTimer = 0, RecordingTimer = 1 };
 enum TimerMode : int { TimerOff = 0, TimerOnce = 1, TimerDaily = 2, TimerWeekly = 3 };
 
-// A timer's SvcIdx when its channel was not in the file it was read from.
-constexpr int NoChannel = -1;
-
 // A satellite's Lnb_Index when it has no LNB.
 constexpr int NoLnb = 255;
 

@@ -38,9 +38,8 @@ public:
     // An error that ended a command.
     virtual void showError(QWidget* parent, const QString& text);
     virtual SaveChoice askSaveChanges(QWidget* parent);
-    // Before a save that loses part of the list (writing over the file a list was
-    // loaded from without some of its sections, or leaving timers out); true: write
-    // all the same.
+    // Before writing over the file a list was loaded from without some of its
+    // sections; true: write all the same.
     virtual bool askSaveOverDamaged(QWidget* parent, const QString& text);
     // The list is open in another editor: true opens it here read-only, false
     // leaves it closed.
