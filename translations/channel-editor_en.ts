@@ -524,6 +524,10 @@ It has been removed from the recent files.</translation>
         <translation>&apos;%1&apos; is not a valid time.</translation>
     </message>
     <message>
+        <source>«%1»: время хранится с точностью до минуты, укажите его без секунд.</source>
+        <translation>&apos;%1&apos;: times are kept to the minute; give the time without seconds.</translation>
+    </message>
+    <message>
         <source>«%1» — не дата.</source>
         <translation>&apos;%1&apos; is not a valid date.</translation>
     </message>
@@ -547,6 +551,13 @@ It has been removed from the recent files.</translation>
         <translation>
             <numerusform>This file was not loaded whole: %n of %1 sections is damaged (%2). Writing the list over the file loses it. Write it?</numerusform>
             <numerusform>This file was not loaded whole: %n of %1 sections are damaged (%2). Writing the list over the file loses them. Write it?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n таймеров без канала из списка не попадут в файл (№ %1). Записать?</source>
+        <translation>
+            <numerusform>%n timer without a channel of the list is left out of the file (no. %1). Write it?</numerusform>
+            <numerusform>%n timers without a channel of the list are left out of the file (nos. %1). Write it?</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -84,6 +84,18 @@
         <translation>Таймер</translation>
     </message>
     <message>
+        <source>Satellites %1 and %2 have one key %3: the file would give the transponders of one to the other</source>
+        <translation>У спутников %1 и %2 один ключ %3: файл отдал бы транспондеры одного другому</translation>
+    </message>
+    <message>
+        <source>Transponders %1 and %2 have one key %3: the file would give the channels of one to the other</source>
+        <translation>У транспондеров %1 и %2 один ключ %3: файл отдал бы каналы одного другому</translation>
+    </message>
+    <message>
+        <source>Transponder %1 has no frequency: the file keeps a transponder with frequency 0 as an empty slot, and its channels would lose it</source>
+        <translation>У транспондера %1 нет частоты: транспондер с частотой 0 файл хранит как пустое место, и его каналы потеряют его</translation>
+    </message>
+    <message>
         <source>Timer %1 has no start date</source>
         <translation>У таймера %1 нет даты начала</translation>
     </message>
@@ -292,6 +304,14 @@
             <numerusform>Этот файл загружен не полностью: %n из %1 секций повреждена (%2). Если записать список поверх файла, она будет потеряна. Записать?</numerusform>
             <numerusform>Этот файл загружен не полностью: %n из %1 секций повреждены (%2). Если записать список поверх файла, они будут потеряны. Записать?</numerusform>
             <numerusform>Этот файл загружен не полностью: %n из %1 секций повреждены (%2). Если записать список поверх файла, они будут потеряны. Записать?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n таймеров без канала из списка не попадут в файл (№ %1). Записать?</source>
+        <translation>
+            <numerusform>%n таймер без канала из списка не попадёт в файл (№ %1). Записать?</numerusform>
+            <numerusform>%n таймера без канала из списка не попадут в файл (№ %1). Записать?</numerusform>
+            <numerusform>%n таймеров без канала из списка не попадут в файл (№ %1). Записать?</numerusform>
         </translation>
     </message>
     <message numerus="yes">

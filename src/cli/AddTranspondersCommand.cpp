@@ -132,7 +132,7 @@ int AddTranspondersCommand::run(const QStringList& args, QTextStream& out, QText
             return ExitFailed;
         scan::applyImport(f.db, plan);
     }
-    const fdu::FileResult saved = fdu::saveFileAs(f.file, f.db, outPath);
+    const fdu::FileResult saved = saveListAs(f.file, f.db, outPath, err);
     return saved.ok() ? int(ExitOk) : reportFailure(err, saved);
 }
 

@@ -39,7 +39,7 @@ int BuildCommand::run(const QStringList& args, QTextStream&, QTextStream& err)
         err << args[0] << ": " << error << '\n';
         return ExitFailed;
     }
-    const fdu::FileResult result = fdu::saveFileAs(f.file, f.db, args[1]);
+    const fdu::FileResult result = saveListAs(f.file, f.db, args[1], err);
     return result.ok() ? int(ExitOk) : reportFailure(err, result);
 }
 

@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QVariant>
 
 #include <cmath>
 #include <cstring>
@@ -37,21 +39,41 @@ struct BuildError {
     throw BuildError{place + QStringLiteral(": ") + what};
 }
 
-// Integers are read exactly: every integer a field can hold is exact in a double.
-qint64 toInteger(const QJsonValue& v, const QString& place)
+// A number as the document gives it: an integer digit for digit (the parser keeps
+// every integer that fits 64 bits exactly), any other number in the shortest form
+// that reads back to it, so 1e300 is echoed as 1e+300, not as 301 digits.
+QString numberText(const QJsonValue& v)
 {
-    constexpr double Exact = 9007199254740992.0; // 2^53
-    const double d = v.toDouble();
-    if (!v.isDouble() || !std::isfinite(d) || std::floor(d) != d)
+    const QVariant exact = v.toVariant();
+    if (exact.typeId() == QMetaType::LongLong)
+        return QString::number(exact.toLongLong());
+    return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+}
+
+// A whole number within [min, max]; `range` says that range as the user writes it.
+// Every refused number names the range and echoes the value.
+qint64 toInteger(const QJsonValue& v, const QString& place, qint64 min, qint64 max, const QString& range)
+{
+    if (!v.isDouble())
         fail(place, QStringLiteral("expected an integer"));
-    if (d < -Exact || d > Exact)
-        fail(place, QStringLiteral("%1 is too large a number").arg(QString::number(d, 'f', 0)));
+    if (const QVariant exact = v.toVariant(); exact.typeId() == QMetaType::LongLong) {
+        const qint64 n = exact.toLongLong();
+        if (n < min || n > max)
+            fail(place, QStringLiteral("%1 is not within %2").arg(numberText(v), range));
+        return n;
+    }
+    // A number written with a fraction or an exponent: whole ones are taken (2.0).
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || std::floor(d) != d)
+        fail(place, QStringLiteral("%1 is not a whole number within %2").arg(numberText(v), range));
+    if (d < double(min) || d > double(max))
+        fail(place, QStringLiteral("%1 is not within %2").arg(numberText(v), range));
     return qint64(d);
 }
 
-[[noreturn]] void failRange(const dm::FieldDef& def, const QString& number, const QString& place)
+qint64 toInteger(const QJsonValue& v, const QString& place, const dm::FieldDef& def)
 {
-    fail(place, QStringLiteral("%1 is not within %2").arg(number, dm::rangeText(def)));
+    return toInteger(v, place, def.minValue, def.maxValue, dm::rangeText(def));
 }
 
 QByteArray toCp1251(const QJsonValue& v, const QString& place, int maxChars)
@@ -94,7 +116,7 @@ void setField(dm::Field field, const QJsonValue& v, const QString& place)
         if (!v.isDouble())
             fail(place, QStringLiteral("expected a number"));
         if (!dm::fitsField(field.def(), v.toDouble()))
-            failRange(field.def(), QString::number(v.toDouble(), 'g', 15), place);
+            fail(place, QStringLiteral("%1 is not within %2").arg(numberText(v), dm::rangeText(field.def())));
         field.setAsFloat(v.toDouble());
         break;
     case dm::FieldKind::Text: field.setAsString(toCp1251(v, place, field.def().size)); break;
@@ -105,6 +127,9 @@ void setField(dm::Field field, const QJsonValue& v, const QString& place)
             t = QTime::fromString(s, QStringLiteral("HH:mm"));
         if (!v.isString() || !t.isValid())
             fail(place, QStringLiteral("expected a time HH:MM:SS"));
+        // The file keeps hours and minutes only; seconds would be lost without a word.
+        if (t.second() != 0 || t.msec() != 0)
+            fail(place, QStringLiteral("%1 has seconds; the file keeps whole minutes, HH:MM:00").arg(s));
         field.setAsTime(t);
         break;
     }
@@ -116,9 +141,7 @@ void setField(dm::Field field, const QJsonValue& v, const QString& place)
         break;
     }
     default: {
-        const qint64 number = toInteger(v, place);
-        if (!dm::fitsField(field.def(), number))
-            failRange(field.def(), QString::number(number), place);
+        const qint64 number = toInteger(v, place, field.def());
         field.setAsInteger(dm::cellOf(field.def(), number));
         break;
     }
@@ -191,10 +214,9 @@ void fillFileState(const QJsonObject& doc, fdu::CFdu& file)
                                 fdu::format::VersionMaxChars);
     file.FileSize = DefaultFileSize;
     if (doc.contains(QLatin1String("fileSize"))) {
-        const qint64 size = toInteger(doc.value(QLatin1String("fileSize")), QStringLiteral("fileSize"));
-        if (size < 0 || size > qint64(fdu::format::MaxFileSize))
-            fail(QStringLiteral("fileSize"),
-                 QStringLiteral("expected a length up to %1 bytes").arg(fdu::format::MaxFileSize));
+        const qint64 size = toInteger(doc.value(QLatin1String("fileSize")), QStringLiteral("fileSize"), 0,
+                                      fdu::format::MaxFileSize,
+                                      QStringLiteral("0 to %1 bytes").arg(fdu::format::MaxFileSize));
         file.FileSize = uint32_t(size);
     }
     if (doc.contains(QLatin1String("storedBlock"))) {

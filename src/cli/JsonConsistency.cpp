@@ -13,6 +13,9 @@ namespace cli {
 
 namespace {
 
+// A timer's SvcIdx when its channel was not in the file it was read from.
+constexpr int NoChannel = -1;
+
 constexpr quint32 GroupBits = (quint32(1) << dm::FavouriteGroupCount) - 1;
 
 QString groupList(quint32 mask)
@@ -80,7 +83,47 @@ QString favouriteProblem(dm::TDM_7xx& db, const std::unordered_map<int, int>& bi
     return {};
 }
 
-// A timer is written for the service it names; one naming none would be dropped.
+// Rows refer to each other by Code: two rows with one Code would take each other's
+// references (the transponders of one satellite would move to the other).
+QString sharedCodeProblem(const char* key, const dm::Field& code)
+{
+    dm::MemTable& table = *code.table();
+    const dm::StoredCells cells(table);
+    const int codeSlot = cells.slot(code);
+    std::unordered_map<int, int> placeOfCode;
+    int place = 0;
+    for (const dm::RowId row : table.allRows()) {
+        const int c = cells.intAt(row, codeSlot);
+        if (const auto [first, added] = placeOfCode.try_emplace(c, place); !added)
+            return QStringLiteral("%1[%2].Code: %3 is also the Code of %1[%4]")
+                .arg(QLatin1String(key))
+                .arg(place)
+                .arg(c)
+                .arg(first->second);
+        ++place;
+    }
+    return {};
+}
+
+// The receiver reads a transponder with frequency 0 as an empty slot.
+QString frequencyProblem(dm::TDM_7xx& db)
+{
+    const dm::StoredCells cells(db.TrTable);
+    const int freqSlot = cells.slot(db.transponder.freq);
+    int place = 0;
+    for (const dm::RowId row : db.TrTable.allRows()) {
+        if (cells.intAt(row, freqSlot) == 0)
+            return QStringLiteral("transponders[%1].Freq: 0 marks an empty slot in the file; the transponder and "
+                                  "its channels' link to it would be lost")
+                .arg(place);
+        ++place;
+    }
+    return {};
+}
+
+// A timer is written for the service it names. One whose channel was not in the
+// file (SvcIdx -1, as a dump writes it) is taken and left out by the save, which
+// says so; any other Code that names no service is a mistake in the document.
 QString timerProblem(dm::TDM_7xx& db)
 {
     const dm::StoredCells services(db.ServiceTable);
@@ -92,7 +135,7 @@ QString timerProblem(dm::TDM_7xx& db)
     const int svcIdxSlot = timers.slot(db.alarm.svcIdx);
     int place = 0;
     for (const dm::RowId row : db.AlarmTable.allRows()) {
-        if (const int service = timers.intAt(row, svcIdxSlot); !codes.count(service))
+        if (const int service = timers.intAt(row, svcIdxSlot); service != NoChannel && !codes.count(service))
             return QStringLiteral("timers[%1].SvcIdx: no service has Code %2").arg(place).arg(service);
         ++place;
     }
@@ -103,6 +146,12 @@ QString timerProblem(dm::TDM_7xx& db)
 
 QString jsonContradiction(dm::TDM_7xx& db, bool favouritesGiven)
 {
+    for (const QString& problem :
+         {sharedCodeProblem("satellites", db.satellite.code), sharedCodeProblem("transponders", db.transponder.code),
+          sharedCodeProblem("services", db.service.code), sharedCodeProblem("groups", db.groupFav.code),
+          frequencyProblem(db)})
+        if (!problem.isEmpty())
+            return problem;
     std::unordered_map<int, int> bitOfGroupCode;
     QString problem = groupProblem(db, bitOfGroupCode);
     if (problem.isEmpty() && favouritesGiven)

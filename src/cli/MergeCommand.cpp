@@ -129,7 +129,7 @@ int MergeCommand::run(const QStringList& args, QTextStream&, QTextStream& err)
     err << summaryText(summary);
     if (summary.refused != dm::ops::Refusal::None)
         return ExitFailed;
-    const fdu::FileResult saved = fdu::saveFileAs(a.file, a.db, args[2]);
+    const fdu::FileResult saved = saveListAs(a.file, a.db, args[2], err);
     return saved.ok() ? int(ExitOk) : reportFailure(err, saved);
 }
 

@@ -7,6 +7,7 @@
 #include "datamodule/TDM_7xx.h"
 #include "fdu/CFdu.h"
 #include "fdu/DatabaseFile.h"
+#include "fdu/SaveOmissions.h"
 #include "fdu/SkippedSections.h"
 #include "fdu/WriteTarget.h"
 
@@ -29,6 +30,17 @@ struct OpenedFile {
         return result;
     }
 };
+
+// Saves as the editor's Save As does and says on `err` what the file leaves out
+// of the list, the one way every command that writes a list saves it.
+inline fdu::FileResult saveListAs(fdu::CFdu& file, dm::TDM_7xx& db, const QString& path, QTextStream& err)
+{
+    const QString leftOut = fdu::saveOmissionsWarning(db);
+    const fdu::FileResult result = fdu::saveFileAs(file, db, path);
+    if (result.ok() && !leftOut.isEmpty())
+        err << "warning: " << leftOut << '\n';
+    return result;
+}
 
 // One file however it is named, or the same path for a file not written yet: an
 // output that must not replace one of the command's inputs.

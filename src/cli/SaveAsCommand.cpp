@@ -18,7 +18,7 @@ int SaveAsCommand::run(const QStringList& args, QTextStream&, QTextStream& err)
     OpenedFile f;
     fdu::FileResult result = f.openWarning(args[0], err);
     if (result.ok())
-        result = fdu::saveFileAs(f.file, f.db, args[1]);
+        result = saveListAs(f.file, f.db, args[1], err);
     return result.ok() ? int(ExitOk) : reportFailure(err, result);
 }
 

@@ -21,7 +21,7 @@ void TDM_7xx::installTimerRules()
     AlarmTable.afterInsert = [this](MemTable&) {
         const QDateTime clock = now();
         const QTime time = clock.time();
-        alarm.sTime.setAsTime(QTime(time.hour(), time.minute(), time.second()));
+        alarm.sTime.setAsTime(QTime(time.hour(), time.minute())); // the file keeps whole minutes
         alarm.longTime.setAsTime(QTime::fromString(QStringLiteral("1:00"), QStringLiteral("H:mm")));
         alarm.sDate.setAsDate(clock.date());
         alarm.alarmDays.setAsInteger(0);

@@ -9,8 +9,11 @@
 #include "datamodule/DomainValues.h"
 #include "datamodule/TDM_7xx.h"
 #include "tableengine/Cp1251.h"
+#include "tableengine/StoredCells.h"
 
 #include <QTime>
+
+#include <unordered_map>
 
 namespace fdu {
 
@@ -88,6 +91,44 @@ QString timerDateProblem(const dm::AlarmFields& a)
     return {};
 }
 
+// Rows refer to satellites and transponders by their key: two rows with one key
+// would give the references of one to the other. `message`: "%1", "%2" the two
+// rows' places, "%3" the key.
+QString sharedKeyProblem(const dm::Field& key, const char* message)
+{
+    dm::MemTable& table = *key.table();
+    const dm::StoredCells cells(table);
+    const int slot = cells.slot(key);
+    std::unordered_map<int, int> placeOfKey;
+    int place = 0;
+    for (const dm::RowId row : table.allRows()) {
+        ++place;
+        const int code = cells.intAt(row, slot);
+        if (const auto [first, added] = placeOfKey.try_emplace(code, place); !added)
+            return fileMessage(message).arg(first->second).arg(place).arg(code);
+    }
+    return {};
+}
+
+// The receiver reads a transponder record with frequency 0 as an empty slot: the
+// transponder and the references of its channels would be gone at the next load.
+QString noFrequencyProblem(const dm::TransponderFields& f)
+{
+    dm::MemTable& table = *f.code.table();
+    const dm::StoredCells cells(table);
+    const int freqSlot = cells.slot(f.freq);
+    int place = 0;
+    for (const dm::RowId row : table.allRows()) {
+        ++place;
+        if (cells.intAt(row, freqSlot) == 0)
+            return fileMessage(QT_TRANSLATE_NOOP("FileMessage",
+                                                 "Transponder %1 has no frequency: the file keeps a transponder with "
+                                                 "frequency 0 as an empty slot, and its channels would lose it"))
+                .arg(place);
+    }
+    return {};
+}
+
 } // namespace
 
 QString checkSaveLimits(dm::TDM_7xx& db)
@@ -101,7 +142,13 @@ QString checkSaveLimits(dm::TDM_7xx& db)
     for (const QString& problem :
          {keyProblem(db.satellite.code, db.satellite.name, SatIndexMapSize, tooManySatellites),
           keyProblem(db.transponder.code, db.transponder.netName, TpIndexMapSize, tooManyTransponders),
-          serviceCountProblem(db.service), timerDateProblem(db.alarm)})
+          sharedKeyProblem(db.satellite.code,
+                           QT_TRANSLATE_NOOP("FileMessage", "Satellites %1 and %2 have one key %3: the file would give "
+                                                            "the transponders of one to the other")),
+          sharedKeyProblem(db.transponder.code,
+                           QT_TRANSLATE_NOOP("FileMessage", "Transponders %1 and %2 have one key %3: the file would "
+                                                            "give the channels of one to the other")),
+          noFrequencyProblem(db.transponder), serviceCountProblem(db.service), timerDateProblem(db.alarm)})
         if (!problem.isEmpty())
             return problem;
     return {};

@@ -180,7 +180,17 @@ QVariant FieldFormat::fromText(const dm::FieldDef& def, const QString& text, QSt
     }
     case dm::FieldKind::Text: return parseText(def, text, error);
     case dm::FieldKind::Boolean: return parseBoolean(text, error);
-    case dm::FieldKind::Time: return parseTime(text, error);
+    case dm::FieldKind::Time: {
+        const QVariant time = parseTime(text, error);
+        // A time kept to the minute would lose the seconds without a word.
+        if (time.isValid() && !timeShowsSeconds(def) && time.toTime().second() != 0) {
+            *error = message(QT_TRANSLATE_NOOP("Caption", "«%1»: время хранится с точностью до минуты, укажите "
+                                                          "его без секунд."))
+                         .arg(text);
+            return {};
+        }
+        return time;
+    }
     case dm::FieldKind::Date: return parseDate(text, error);
     case dm::FieldKind::Lookup:
     case dm::FieldKind::Calculated: break;

@@ -72,6 +72,7 @@ void WindowFiles::OpenFile(const QString& path)
     if (result.ok()) {
         openLock_->keep();
         readOnlyPath_ = inUseElsewhere ? fdu_.FilePath : QString();
+        leftOutConfirmed_.clear();
         fileOpen_ = true;
         rememberRecentFile(fdu_.FilePath);
         emit listOpened();
@@ -119,7 +120,7 @@ bool WindowFiles::SaveItemClick()
 {
     if (refuseSaveOverReadOnly())
         return false;
-    if (!confirmSaveOverDamaged())
+    if (!confirmSaveOverDamaged() || !confirmSaveLeavingOut())
         return false;
     // A row still being typed becomes a step of its own before the file is written.
     if (!pending_.finishTyping())

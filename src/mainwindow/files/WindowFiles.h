@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class MainToolbar;
 class OpenListLock;
@@ -82,6 +83,8 @@ private:
     bool savesOverDamagedSource() const;
     bool confirmSaveOverDamaged(); // false: the user keeps the file as it is
     bool refuseSaveOverReadOnly(); // true: the list is read-only here, nothing is written
+    // SaveOmissionsNotice.cpp
+    bool confirmSaveLeavingOut(); // false: the user keeps the file as it is
 
     dm::TDM_7xx& dm_;
     dm::Navigation& nav_;
@@ -96,5 +99,6 @@ private:
     bool fileOpen_ = false;
     QString damagedSource_; // the file the list came from without some of its sections, until saved over
     std::unique_ptr<OpenListLock> openLock_;
-    QString readOnlyPath_; // the list open in another editor as well, opened here read-only
+    QString readOnlyPath_;              // the list open in another editor as well, opened here read-only
+    std::vector<int> leftOutConfirmed_; // the timers the user agreed a save leaves out, by place
 };

@@ -86,8 +86,8 @@ TEST_F(TimersTest, AddTimerGivesTheDefaultsAndMakesItCurrent)
 {
     menus().TBXItem20->trigger();
     ASSERT_EQ(db().AlarmTable.totalCount(), 3);
-    EXPECT_EQ(db().AlarmTable["STime"].asTime(), QTime(14, 5, 30));
-    EXPECT_EQ(db().AlarmTable["ETime"].asTime(), QTime(15, 5, 30));
+    EXPECT_EQ(db().AlarmTable["STime"].asTime(), QTime(14, 5)); // the clock reads 14:05:30
+    EXPECT_EQ(db().AlarmTable["ETime"].asTime(), QTime(15, 5));
     EXPECT_EQ(db().AlarmTable["SDate"].asDate(), QDate(2025, 3, 1));
     EXPECT_EQ(shownTexts(timerGrid(), "alarmModeName").last(), QStringLiteral("Один раз"));
     EXPECT_EQ(boxStates(), NoDays);

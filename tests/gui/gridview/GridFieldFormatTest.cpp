@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTime>
+
 #include <limits>
 
 namespace {
@@ -35,6 +37,33 @@ TEST(FieldFormatTest, TextCellsGiveBackEveryByteTheyShow)
 
     EXPECT_FALSE(grid::FieldFormat::fromText(def, QStringLiteral("a\uFFFDb"), &error).isValid());
     EXPECT_TRUE(error.contains(QChar(0xFFFD))) << error.toStdString();
+}
+
+// A timer's times are kept to the minute: typed seconds other than 0 are refused,
+// never dropped; a field that shows seconds keeps them.
+TEST(FieldFormatTest, TimesKeptToTheMinuteRefuseSeconds)
+{
+    dm::FieldDef minutes;
+    minutes.kind = dm::FieldKind::Time;
+    minutes.editMask = QStringLiteral("!90:00;1;_");
+    dm::FieldDef seconds;
+    seconds.kind = dm::FieldKind::Time;
+    const struct {
+        const dm::FieldDef* def;
+        const char* text;
+        QTime taken; // invalid: refused
+    } cases[] = {
+        {&minutes, "12:30", QTime(12, 30)},
+        {&minutes, "12:30:00", QTime(12, 30)},
+        {&minutes, "12:30:45", QTime()},
+        {&seconds, "12:30:45", QTime(12, 30, 45)},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const QVariant v = grid::FieldFormat::fromText(*c.def, QString::fromLatin1(c.text), &error);
+        EXPECT_EQ(v.toTime(), c.taken) << c.text;
+        EXPECT_EQ(error.isEmpty(), c.taken.isValid()) << c.text << ": " << error.toStdString();
+    }
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // fdutool: its commands run in the test program (exit code, what they write,
 // the demo list), and the program itself for usage, help, version and exit status.
 #include "FduBuilder.h"
+#include "FduRecords.h"
 #include "FdutoolRun.h"
+#include "fdu/ByteView.h"
 #include "fdu/FduFormat.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace fdutest;
+namespace id = fdu::format::Id;
 
 namespace {
 
@@ -161,8 +165,21 @@ TEST(Fdutool, BuildRefusesAMalformedDocumentNamingThePlace)
         {R"({"satellites":[{"Name":"0123456789012345678901234567890123"}]})",
          "satellites[0].Name: longer than 32 characters"},
         {R"({"timers":[{"STime":"25:00"}]})", "timers[0].STime: expected a time HH:MM:SS"},
+        // The file keeps whole minutes: seconds would be lost without a word.
+        {R"({"timers":[{"STime":"12:30:45"}]})", "timers[0].STime: 12:30:45 has seconds; the file keeps whole minutes"},
+        {R"({"timers":[{"ETime":"13:30:01"}]})", "timers[0].ETime: 13:30:01 has seconds"},
+        {R"({"timers":[{"LongTime":"01:00:30"}]})", "timers[0].LongTime: 01:00:30 has seconds"},
         {R"({"lnbs":[{"LnbPower":1}]})", "lnbs[0].LnbPower: expected true or false"},
-        {R"({"lnbs":[{"Freq":1.5}]})", "lnbs[0].Freq: expected an integer"},
+        {R"({"lnbs":[{"Freq":"1"}]})", "lnbs[0].Freq: expected an integer"},
+        // A refused number is echoed as written (never as hundreds of digits) with the range.
+        {R"({"lnbs":[{"Freq":1.5}]})", "lnbs[0].Freq: 1.5 is not a whole number within 0 to 65535"},
+        {R"({"lnbs":[{"Freq":1e300}]})", "lnbs[0].Freq: 1e+300 is not within 0 to 65535"},
+        {R"({"lnbs":[{"Freq":-9223372036854775808}]})", "lnbs[0].Freq: -9223372036854775808 is not within 0 to 65535"},
+        {R"({"lnbs":[{"Freq":9007199254740993}]})", "lnbs[0].Freq: 9007199254740993 is not within 0 to 65535"},
+        {R"({"lnbs":[{"Freq":-1e300}]})", "lnbs[0].Freq: -1e+300 is not within 0 to 65535"},
+        {R"({"satellites":[{"USALS":1e300}]})", "satellites[0].USALS: 1e+300 is not within -3276.8 to 3276.7"},
+        {R"({"fileSize":1e300,"lnbs":[]})", "fileSize: 1e+300 is not within 0 to 16777216 bytes"},
+        {R"({"fileSize":-1,"lnbs":[]})", "fileSize: -1 is not within 0 to 16777216 bytes"},
         {R"({"groups":[{"Colour":"red"}]})", "groups[0].Colour: unknown field"},
         {R"({"storedBlock":"AAAA"})", "storedBlock: expected 1836 bytes in base64"},
         {R"({"services":{}})", "services: expected an array"},
@@ -195,4 +212,57 @@ TEST(Fdutool, BuildFillsMissingFieldsWithTheDefaultsOfANewRow)
     EXPECT_EQ(svc.value(QStringLiteral("Name")).toString(), QStringLiteral("New Channel"));
     EXPECT_EQ(svc.value(QStringLiteral("SvcId")).toInt(), 77);
     EXPECT_EQ(doc.value(QStringLiteral("version")).toString(), QStringLiteral("min"));
+}
+
+// A timer whose channel was not in the file is dumped with SvcIdx -1: build takes
+// it, and both ways to a file leave it out and say so, writing the same bytes.
+TEST(Fdutool, ATimerWithoutItsChannelIsLeftOutAlikeBySaveAsAndByDumpThenBuild)
+{
+    QTemporaryDir dir;
+    const QByteArray image =
+        FduBuilder()
+            .plain(id::TvServices, recordData(2, {serviceRecord({.svcId = 1}), serviceRecord({.svcId = 2})}))
+            .plain(id::Timers, recordData(3, {timerRecord({.serviceNumber = 1}), timerRecord({.serviceNumber = 9}),
+                                              timerRecord({.startHour = 7, .endHour = 8})}))
+            .fileSize(65536)
+            .build();
+    const QString in = writeFile(dir.path(), QStringLiteral("in.fdu"), image);
+    const QString copy = dir.filePath(QStringLiteral("copy.fdu")), built = dir.filePath(QStringLiteral("built.fdu"));
+    const QString warning = QStringLiteral(
+        "warning: timer 2 names no channel in the list and is left out of the file\n");
+
+    const ToolRun saved = fdutool({QStringLiteral("save-as"), in, copy});
+    ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+    EXPECT_EQ(saved.err, warning);
+    const ToolRun dump = fdutool({QStringLiteral("dump"), in});
+    ASSERT_EQ(dump.exitCode, 0);
+    EXPECT_TRUE(dump.out.contains(QStringLiteral("\"SvcIdx\": -1"))) << dump.out.toStdString();
+    const QString json = writeFile(dir.path(), QStringLiteral("dump.json"), dump.out.toUtf8());
+    const ToolRun rebuilt = fdutool({QStringLiteral("build"), json, built});
+    ASSERT_EQ(rebuilt.exitCode, 0) << rebuilt.err.toStdString();
+    EXPECT_EQ(rebuilt.err, warning);
+    EXPECT_EQ(readFile(built), readFile(copy));
+    EXPECT_EQ(fdu::ByteView(savedSection(readFile(copy), id::Timers)).u16(0), 2) << "the other two timers are kept";
+}
+
+// Two timers left out are both named; a list that leaves nothing out says nothing.
+TEST(Fdutool, BuildNamesEveryTimerTheFileLeavesOutAndNothingElse)
+{
+    QTemporaryDir dir;
+    const struct {
+        QByteArray json;
+        QString err;
+    } cases[] = {
+        {R"({"services":[{"Code":0,"TypCh":1}],"timers":[{"SvcIdx":-1},{"SvcIdx":0},{"SvcIdx":-1}]})",
+         "warning: 2 timers (1, 3) name no channel in the list and are left out of the file\n"},
+        {R"({"services":[{"Code":0,"TypCh":1}],"timers":[{"SvcIdx":0}]})", ""},
+    };
+    for (const auto& c : cases) {
+        const QString json = writeFile(dir.path(), QStringLiteral("list.json"), c.json);
+        const QString out = dir.filePath(QStringLiteral("out.fdu"));
+        QFile::remove(out); // no backup of the case before
+        const ToolRun built = fdutool({QStringLiteral("build"), json, out});
+        EXPECT_EQ(built.exitCode, 0) << c.json.constData();
+        EXPECT_EQ(built.err, c.err);
+    }
 }

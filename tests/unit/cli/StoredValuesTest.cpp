@@ -174,7 +174,7 @@ TEST(StoredValues, BuildRefusesANumberItsFieldCannotHold)
         {"services", "CaSystemId", -905969664, "services[0].CaSystemId: -905969664 is not within 0 to 4294967295"},
         {"services", "CodePage", 10, "services[0].CodePage: 10 is not within 0 to 9"},
         {"services", "TypCh", 2, "services[0].TypCh: 2 is not within 0 to 1"},
-        {"services", "LogicalChNum", 1e17, "services[0].LogicalChNum: 100000000000000000 is too large a number"},
+        {"services", "LogicalChNum", 1e17, "services[0].LogicalChNum: 100000000000000000 is not within 0 to 65535"},
         {"timers", "alarmMode", 16, "timers[0].alarmMode: 16 is not within 0 to 15"},
         {"timers", "alarmDays", 256, "timers[0].alarmDays: 256 is not within 0 to 255"},
         {"satellites", "USALS", 3276.8, "satellites[0].USALS: 3276.8 is not within -3276.8 to 3276.7"},
@@ -223,6 +223,17 @@ TEST(StoredValues, BuildRefusesADocumentThatContradictsItself)
     } cases[] = {
         {R"({"services":[{"TypCh":1}],"timers":[{"SvcIdx":0},{"SvcIdx":55}]})",
          "timers[1].SvcIdx: no service has Code 55"},
+        // One Code for two rows: the references of one would go to the other.
+        {R"({"satellites":[{"Code":1,"Name":"Astra"},{"Code":5,"Name":"Hot Bird"},{"Code":2},{"Code":5}]})",
+         "satellites[3].Code: 5 is also the Code of satellites[1]"},
+        {R"({"transponders":[{"Code":3,"Freq":11494},{"Code":4,"Freq":11538},{"Code":3,"Freq":12000}]})",
+         "transponders[2].Code: 3 is also the Code of transponders[0]"},
+        {R"({"services":[{"Code":7,"TypCh":1},{"Code":7,"TypCh":0}]})",
+         "services[1].Code: 7 is also the Code of services[0]"},
+        {R"({"groups":[{"Code":2,"N":1},{"Code":2,"N":2}]})", "groups[1].Code: 2 is also the Code of groups[0]"},
+        // Frequency 0 marks an empty slot: the transponder would be gone at the next load.
+        {R"({"transponders":[{"Freq":11494},{"Freq":0}]})", "transponders[1].Freq: 0 marks an empty slot"},
+        {R"({"transponders":[{"Freq":11494},{"Sr":27500}]})", "transponders[1].Freq: 0 marks an empty slot"},
         {R"({"groups":[{"N":1,"Name":"A"},{"N":2,"Name":"B"},{"N":1,"Name":"C"}]})",
          "groups[2].N: group 1 is already groups[0]"},
         {R"({"groups":[{"Code":0,"N":1},{"Code":1,"N":2}],

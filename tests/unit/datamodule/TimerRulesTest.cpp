@@ -22,13 +22,14 @@ protected:
     }
 };
 
-TEST_F(TimerRules, NewTimerStartsNowForOneHourOnce)
+// The file keeps whole minutes: a timer added at 14:05:30 starts at 14:05.
+TEST_F(TimerRules, NewTimerStartsAtTheCurrentWholeMinuteForOneHourOnce)
 {
     timers.append();
     timers.post();
-    EXPECT_EQ(timers["STime"].asTime(), QTime(14, 5, 30));
+    EXPECT_EQ(timers["STime"].asTime(), QTime(14, 5));
     EXPECT_EQ(timers["LongTime"].asTime(), QTime(1, 0));
-    EXPECT_EQ(timers["ETime"].asTime(), QTime(15, 5, 30));
+    EXPECT_EQ(timers["ETime"].asTime(), QTime(15, 5));
     EXPECT_EQ(timers["SDate"].asDate(), QDate(2024, 3, 15));
     EXPECT_EQ(Cp1251::toUnicode(timers["alarmModeName"].asString()), QString::fromUtf8("Один раз"));
     EXPECT_EQ(timers["alarmTypeName"].asString(), "Recording");
@@ -88,12 +89,12 @@ TEST_F(TimerRules, EditingTheEndChangesNeitherStartNorDuration)
     timers.edit();
     timers["ETime"].setAsTime(QTime(20, 0));
     timers.post();
-    EXPECT_EQ(timers["STime"].asTime(), QTime(14, 5, 30));
+    EXPECT_EQ(timers["STime"].asTime(), QTime(14, 5));
     EXPECT_EQ(timers["LongTime"].asTime(), QTime(1, 0));
     timers.edit();
     timers["LongTime"].setAsTime(QTime(2, 30));
     timers.post();
-    EXPECT_EQ(timers["ETime"].asTime(), QTime(16, 35, 30));
+    EXPECT_EQ(timers["ETime"].asTime(), QTime(16, 35));
 }
 
 TEST_F(TimerRules, ScrollingSetsTheWeekdayBoxesOnlyWhileThePanelIsShown)

@@ -5,6 +5,8 @@
 #include "fdu/CFdu.h"
 #include "fdu/FduFormat.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace fdutest;
@@ -207,7 +209,9 @@ TEST(AntennaSections, DeletingASatelliteRenumbersTheTransponderReferences)
     EXPECT_EQ(n, (QList<int>{1, 2}));
 }
 
-TEST(AntennaSections, ATransponderSavedWithFrequencyZeroIsGoneAfterTheNextLoad)
+// The reader takes frequency 0 for an empty slot: such a transponder would be
+// written and gone at the next load, its channels pointing at nothing.
+TEST(AntennaSections, ATransponderWithFrequencyZeroRefusesTheSaveNamingItsRow)
 {
     FduHarness h;
     ASSERT_TRUE(h.open(FduBuilder()
@@ -217,8 +221,10 @@ TEST(AntennaSections, ATransponderSavedWithFrequencyZeroIsGoneAfterTheNextLoad)
                     .ok());
     h.db.TrTable.append();
     h.db.TrTable.post();
-    EXPECT_EQ(fdu::ByteView(savedSection(h.reopen(), id::Transponders)).u16(0), 2);
-    EXPECT_EQ(h.rows(h.db.TrTable), 1);
+    const fdu::FileResult r = h.saveAs(QStringLiteral("zero.fdu"));
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.text.startsWith(QStringLiteral("Transponder 2 has no frequency"))) << r.text.toStdString();
+    EXPECT_FALSE(QFile::exists(h.path(QStringLiteral("zero.fdu"))));
 }
 
 // One round trip per section kind: load, save, load again, compare the tables.

@@ -133,6 +133,38 @@ TEST(Save, AChannelOfNeitherTypeIsRefusedRatherThanDropped)
     EXPECT_EQ(r.text, QStringLiteral("Channel \"New Channel\" is neither TV nor radio (type 2)"));
 }
 
+// Rows refer to satellites and transponders by key: a list in which two share one
+// would give the references of one to the other, so the save refuses it and names both.
+TEST(Save, TwoRowsWithOneKeyAreRefused)
+{
+    const struct {
+        const char* table;
+        int key;
+        const char* message;
+    } cases[] = {
+        {"SatelliteTable", 0,
+         "Satellites 1 and 2 have one key 0: the file would give the transponders of one to the "
+         "other"},
+        {"TrTable", 0, "Transponders 1 and 2 have one key 0: the file would give the channels of one to the other"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        FduHarness h;
+        ASSERT_TRUE(h.open(smallFile()).ok());
+        const bool transponder = QByteArray(c.table) == "TrTable";
+        dm::MemTable& t = transponder ? h.db.TrTable : h.db.SatelliteTable;
+        t.append();
+        t["Code"].setAsInteger(c.key);
+        if (transponder)
+            t["Freq"].setAsInteger(12000);
+        t.post();
+        const fdu::FileResult r = h.saveAs(QStringLiteral("keys.fdu"));
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.text, QString::fromUtf8(c.message));
+        EXPECT_FALSE(QFile::exists(h.path(QStringLiteral("keys.fdu"))));
+    }
+}
+
 TEST(Save, ATargetThatCannotBeCreatedIsReported)
 {
     FduHarness h;

@@ -152,15 +152,21 @@ TEST(SkippedSections, FdutoolSaysSoOnEveryCommandThatReadsTheList)
                                             "Section \"radio channels\" (FD030101) was not loaded")))
         << check.out.toStdString();
 
-    const QStringList commands[] = {
-        {QStringLiteral("dump"), file},
-        {QStringLiteral("save-as"), file, dir.filePath(QStringLiteral("copy.fdu"))},
-        {QStringLiteral("export"), file, QStringLiteral("--csv"), QStringLiteral("-")},
+    // The timers of the radio channels lose their channel with the section: the save says so too.
+    const QString timersLeftOut = QStringLiteral(
+        "warning: 3 timers (2, 4, 6) name no channel in the list and are left out of the file\n");
+    const struct {
+        QStringList args;
+        QString err;
+    } commands[] = {
+        {{QStringLiteral("dump"), file}, warning},
+        {{QStringLiteral("save-as"), file, dir.filePath(QStringLiteral("copy.fdu"))}, warning + timersLeftOut},
+        {{QStringLiteral("export"), file, QStringLiteral("--csv"), QStringLiteral("-")}, warning},
     };
-    for (const QStringList& args : commands) {
-        const ToolRun r = fdutool(args);
-        EXPECT_EQ(r.exitCode, 0) << args.first().toStdString();
-        EXPECT_EQ(r.err, warning) << args.first().toStdString();
+    for (const auto& c : commands) {
+        const ToolRun r = fdutool(c.args);
+        EXPECT_EQ(r.exitCode, 0) << c.args.first().toStdString();
+        EXPECT_EQ(r.err.toStdString(), c.err.toStdString()) << c.args.first().toStdString();
     }
 
     const QString whole = writeFile(dir.path(), QStringLiteral("whole.fdu"), midSizeFile());
