@@ -78,7 +78,7 @@ FileResult CFdu::parseImage(const QByteArray& image, const FileState& before)
         return refuseLoad(before, countsBefore, ResultInvalidFormat);
     if (!taken)
         dm_->EmptyTables();
-    backups_.startAfresh();
+    backups_.startAfresh(FilePath);
     return {ResultOk, ResultText(ResultOk)};
 }
 
