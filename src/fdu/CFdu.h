@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace dm {
 class TDM_7xx;
@@ -36,6 +37,11 @@ enum ResultCode : int {
 };
 
 struct FileResult {
+    FileResult() = default;
+    FileResult(int resultCode, QString resultText, QString saveNotice = {})
+        : code(resultCode), text(std::move(resultText)), notice(std::move(saveNotice))
+    {
+    }
     int code = ResultOk;
     QString text;   // ResultText(code), or a more precise message (e.g. what does not fit)
     QString notice; // a save that went ahead without something the user expects (a backup)

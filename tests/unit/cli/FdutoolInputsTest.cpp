@@ -7,6 +7,7 @@
 #include "WaitingFifo.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,7 +57,9 @@ TEST_F(FdutoolInputs, TheBackupOfOutNeverReplacesAnInput)
         {"merge, first list", demoAsBak, {"merge", "BAK", demo, "OUT"}},
         {"merge, second list", demoAsBak, {"merge", demo, "BAK", "OUT"}},
         {"add-transponders, list", demoAsBak, {"add-transponders", "BAK", scanTable, "OUT"}},
-        {"add-transponders, scan table", scanTableAsBak, {"add-transponders", demo, "BAK", "OUT"}},
+        {"add-transponders, scan table",
+         scanTableAsBak,
+         {"add-transponders", demo, "BAK", "OUT", "--satellite", "13.0E"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
