@@ -63,7 +63,7 @@ OriginalBackup::Outcome OriginalBackup::keep(const QString& path)
     if (original.error() != QFileDevice::NoError)
         return failed(original.errorString());
     QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || !writeWhole(copy, bytes) || !copy.commit())
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(copy, bytes) || !copy.commit())
         return failed(copy.errorString());
     kept_.insert(key(path));
     return {};

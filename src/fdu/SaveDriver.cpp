@@ -131,7 +131,7 @@ FileResult CFdu::writeFile(const QString& path, const QByteArray& image)
     if (const QString problem = writeTargetProblem(path); !problem.isEmpty())
         return {ResultCreateFailed, problem};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {
             ResultCreateFailed,
             fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot create file %1: %2")).arg(path, file.errorString())};

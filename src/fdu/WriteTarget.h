@@ -18,7 +18,8 @@ QString writeTargetProblem(const QString& target, const QString& input = {});
 
 // Writes all of `bytes`, or false with the system's reason in file.errorString():
 // a full disk first takes part of a write without a word, and only the next
-// write tells why ("No space left on device").
+// write tells why ("No space left on device"). Open `file` Unbuffered: a
+// buffered write is cut short at the flush, where the reason is lost.
 bool writeWhole(QFileDevice& file, const QByteArray& bytes);
 
 // One existing file however it is named: through a link, a relative path, a second hard link.

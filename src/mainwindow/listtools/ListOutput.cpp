@@ -82,7 +82,7 @@ void ListTools::ExportCsvItemClick()
     showWritten(saveListAs(c_.window, dialogs_, file_.FilePath, QStringLiteral("*.csv (*.csv)"), csvSuffix,
                            suggestedExportPath(csvSuffix), [this](QSaveFile& f) {
                                const QByteArray csv = dm::ops::CsvExport::Export(db_);
-                               return fdu::writeWhole(f, csv);
+                               return f.write(csv) == csv.size();
                            }));
 }
 

@@ -364,7 +364,8 @@ TEST_F(SaveSafety, AFullDiskIsReportedInTheSystemsWords)
         const auto filesBefore = contents(dir.path());
         const fdu::FileResult result = withFileSizeLimit(1024, [&] { return fdu::saveFileAs(file, db, target); });
         EXPECT_FALSE(result.ok());
-        EXPECT_EQ(result.text, QStringLiteral("Cannot write file %1: %2").arg(target, reason));
+        EXPECT_EQ(result.text.toStdString(),
+                  QStringLiteral("Cannot write file %1: %2").arg(target, reason).toStdString());
         EXPECT_EQ(contents(dir.path()), filesBefore);
     }
 }
