@@ -24,12 +24,16 @@
         <translation>Не удалось записать файл %1: он читается не таким, каким был записан; возможно, носитель неисправен или был извлечён</translation>
     </message>
     <message>
-        <source>Cannot open file %1</source>
-        <translation>Не удалось открыть файл %1</translation>
-    </message>
-    <message>
         <source>Cannot keep a copy of %1 as %2: %3</source>
         <translation>Не удалось сохранить копию %1 как %2: %3</translation>
+    </message>
+    <message>
+        <source>No backup of %1 was made: %2 is a file the list was made from, and it is left as it is</source>
+        <translation>Резервная копия %1 не сделана: %2 — файл, из которого составлен список, он оставлен как есть</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>Too many satellites have been added: &quot;%1&quot; has the key %2, the file can renumber keys below %3 only</source>

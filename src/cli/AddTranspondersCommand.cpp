@@ -67,6 +67,9 @@ bool chooseSatellites(std::vector<scan::ScanSatellite>& satellites, bool isScanT
     std::erase_if(satellites, [&](const scan::ScanSatellite& s) { return s.positionTenths != position; });
     if (satellites.empty())
         err << "No <sat> at " << scan::positionText(*position) << " in the source\n";
+    for (size_t i = 1; i < satellites.size(); ++i)
+        err << "warning: <sat> \"" << satellites[i].name << "\" is also at " << scan::positionText(*position)
+            << "; only the first there, \"" << satellites.front().name << "\", is taken\n";
     satellites.resize(std::min<size_t>(satellites.size(), 1));
     return !satellites.empty();
 }
@@ -78,7 +81,7 @@ void printPlan(const scan::ImportPlan& plan, QTextStream& err)
         return;
     }
     err << scan::summaryText(plan) << '\n';
-    if (plan.addsSatellite())
+    if (plan.addsSatellite() && plan.canTake())
         err << "  satellite added: " << plan.satelliteName << '\n';
     if (plan.circular > 0)
         err << "  " << plan.circular << " of circular polarisation, stored as H (left) and V (right)\n";
@@ -125,15 +128,24 @@ int AddTranspondersCommand::run(const QStringList& args, QTextStream& out, QText
     OpenedFile f;
     if (const fdu::FileResult opened = f.openWarning(in, err); !opened.ok())
         return reportFailure(err, opened);
+    bool taken = false;
     for (const scan::ScanSatellite& satellite : list.satellites) {
         const scan::ImportPlan plan = scan::planImport(f.db, satellite);
         printPlan(plan, err);
         if (!plan.refusal.isEmpty())
             return ExitFailed;
+        if (!plan.canTake())
+            continue; // a satellite without a transponder to add is not added either
         scan::applyImport(f.db, plan);
+        taken = true;
     }
-    const fdu::FileResult saved = saveListAs(f.file, f.db, outPath, err);
-    return saved.ok() ? int(ExitOk) : reportFailure(err, saved);
+    if (!taken) {
+        err << source << ": nothing to add: no transponder the list lacks; nothing written
+";
+        return ExitFailed;
+    }
+    f.file.AddInputFile(source);
+    return reportSave(err, saveListAs(f.file, f.db, outPath, err));
 }
 
 } // namespace cli

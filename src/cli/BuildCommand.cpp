@@ -39,8 +39,8 @@ int BuildCommand::run(const QStringList& args, QTextStream&, QTextStream& err)
         err << args[0] << ": " << error << '\n';
         return ExitFailed;
     }
-    const fdu::FileResult result = saveListAs(f.file, f.db, args[1], err);
-    return result.ok() ? int(ExitOk) : reportFailure(err, result);
+    f.file.AddInputFile(args[0]);
+    return reportSave(err, saveListAs(f.file, f.db, args[1], err));
 }
 
 } // namespace cli

@@ -39,7 +39,7 @@ int DiffCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     OpenedFile a, b;
     for (auto [file, path] : {std::pair{&a, args[0]}, {&b, args[1]}}) {
         if (const fdu::FileResult result = file->openWarning(path, err); !result.ok()) {
-            err << path << ": " << result.text << '\n';
+            err << result.text << '\n';
             return DiffTrouble;
         }
     }

@@ -44,7 +44,7 @@ int ExportCommand::run(const QStringList& args, QTextStream& out, QTextStream& e
     }
     // Through a temporary file and a rename: a failed write leaves OUT as it was.
     QSaveFile file(args[2]);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !fdu::writeWhole(file, csv) || !file.commit()) {
         err << QStringLiteral("Cannot write file %1: %2").arg(args[2], file.errorString()) << '\n';
         return ExitFailed;
     }

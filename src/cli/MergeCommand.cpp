@@ -118,10 +118,8 @@ int MergeCommand::run(const QStringList& args, QTextStream&, QTextStream& err)
     }
     OpenedFile a, b;
     for (auto [file, path] : {std::pair{&a, args[0]}, {&b, args[1]}}) {
-        if (const fdu::FileResult result = file->openWarning(path, err); !result.ok()) {
-            err << path << ": ";
+        if (const fdu::FileResult result = file->openWarning(path, err); !result.ok())
             return reportFailure(err, result);
-        }
     }
     const dm::ops::ListComparison comparison = dm::ops::ListComparer::Compare(a.db, b.db);
     const dm::ops::BringOverSummary summary = dm::ops::BringOver(a.db, b.db, fdu::bringOverInput(a.file))
@@ -129,8 +127,8 @@ int MergeCommand::run(const QStringList& args, QTextStream&, QTextStream& err)
     err << summaryText(summary);
     if (summary.refused != dm::ops::Refusal::None)
         return ExitFailed;
-    const fdu::FileResult saved = saveListAs(a.file, a.db, args[2], err);
-    return saved.ok() ? int(ExitOk) : reportFailure(err, saved);
+    a.file.AddInputFile(args[1]);
+    return reportSave(err, saveListAs(a.file, a.db, args[2], err));
 }
 
 } // namespace cli

@@ -18,7 +18,14 @@ namespace cli {
 struct OpenedFile {
     dm::TDM_7xx db;
     fdu::CFdu file{db};
-    fdu::FileResult open(const QString& path) { return fdu::openFile(file, db, path); }
+    // A refusal names the file, in the window's words: "Cannot open file demo.fdu: Invalid FDU format".
+    fdu::FileResult open(const QString& path)
+    {
+        fdu::FileResult result = fdu::openFile(file, db, path);
+        if (!result.ok() && !result.text.contains(path))
+            result.text = QStringLiteral("Cannot open file %1: %2").arg(path, result.text);
+        return result;
+    }
     // Opens and, when sections were left out, says so on `err`: the list goes
     // on without them, and whatever is written from it lacks them.
     fdu::FileResult openWarning(const QString& path, QTextStream& err)
@@ -58,6 +65,17 @@ inline int reportFailure(QTextStream& err, const QString& text)
 inline int reportFailure(QTextStream& err, const fdu::FileResult& result)
 {
     return reportFailure(err, result.text);
+}
+
+// The end of a command that saves: a failure, or success with what the save
+// went without (a backup whose place is one of the command's inputs).
+inline int reportSave(QTextStream& err, const fdu::FileResult& result)
+{
+    if (!result.ok())
+        return reportFailure(err, result);
+    if (!result.notice.isEmpty())
+        err << "warning: " << result.notice << '\n';
+    return ExitOk;
 }
 
 } // namespace cli

@@ -19,7 +19,7 @@ int SaveAsCommand::run(const QStringList& args, QTextStream&, QTextStream& err)
     fdu::FileResult result = f.openWarning(args[0], err);
     if (result.ok())
         result = saveListAs(f.file, f.db, args[1], err);
-    return result.ok() ? int(ExitOk) : reportFailure(err, result);
+    return reportSave(err, result);
 }
 
 } // namespace cli

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace dm {
 class TDM_7xx;
@@ -36,8 +37,14 @@ enum ResultCode : int {
 };
 
 struct FileResult {
+    FileResult() = default;
+    FileResult(int resultCode, QString resultText, QString saveNotice = {})
+        : code(resultCode), text(std::move(resultText)), notice(std::move(saveNotice))
+    {
+    }
     int code = ResultOk;
-    QString text; // ResultText(code), or a more precise message (e.g. what does not fit)
+    QString text;   // ResultText(code), or a more precise message (e.g. what does not fit)
+    QString notice; // a save that went ahead without something the user expects (a backup)
     bool ok() const { return code == ResultOk; }
     bool shouldShow() const { return code > 4; } // codes 1..4 are quiet
 };
@@ -61,9 +68,14 @@ public:
     FileResult Load(const QString& path);
     // Load from an image already in memory: FileSize follows the image, FilePath is kept.
     FileResult LoadImage(const QByteArray& image);
+    // A file the list was made from besides the one opened (a scan table, the
+    // other list of a merge, a JSON document): no save puts a backup over it.
+    // The next open forgets it.
+    void AddInputFile(const QString& path) { backups_.addInput(path); }
     // Builds the image from the tables and writes it to `path` (FileSize bytes),
     // through a temporary file and a rename; the first save over an existing file
-    // since the list was opened keeps that file as PATH.bak. Refuses, with a message saying what
+    // since the list was opened keeps that file as PATH.bak, unless PATH.bak is a
+    // file the list was made from (then `notice` says no backup was made). Refuses, with a message saying what
     // does not fit or cannot be written, instead of writing a truncated or corrupt
     // file; a refused save changes nothing on disk, in the tables or in this object.
     // Once the file is written the rows get their new numbers (N, NameIndex).

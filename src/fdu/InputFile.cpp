@@ -5,11 +5,55 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace fdu {
 
-namespace {
+bool openRegularFile(QFile& file, const QString& path, QString& why)
+{
+    const QString notRegular = fileMessage(QT_TRANSLATE_NOOP("FileMessage", "not a regular file"));
+#ifdef Q_OS_UNIX
+    // Opened without waiting, then looked at: a FIFO would otherwise block the
+    // open until someone writes to it, and a file swapped in between a look and
+    // an open would go unseen.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = qt_error_string(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = notRegular;
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        why = file.errorString();
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        why = notRegular;
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return false;
+    }
+    return true;
+#endif
+}
 
-constexpr qint64 ChunkSize = 1 << 20;
+namespace {
 
 QString tooLarge(const QString& path, qint64 ceiling)
 {
@@ -24,42 +68,20 @@ QString tooLarge(const QString& path, qint64 ceiling)
 InputFile readInputFile(const QString& path, qint64 ceiling, QByteArray& bytes)
 {
     bytes.clear();
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (QString why; !openRegularFile(file, path, why))
         return {InputFile::CannotOpen, 0,
-                fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot open file %1")).arg(path)};
-    const bool sequential = file.isSequential() || !QFileInfo(path).isFile();
-    const qint64 declared = sequential ? 0 : file.size();
+                fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot open file %1: %2")).arg(path, why)};
+    const qint64 declared = file.size();
     if (declared > ceiling)
         return {InputFile::TooLarge, declared, tooLarge(path, ceiling)};
-    const auto failed = [&](qint64 size) {
+    bytes.resize(declared);
+    if (file.read(bytes.data(), declared) != declared) {
         bytes.clear();
-        return InputFile{
-            InputFile::Failed, size,
-            fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot read file %1: %2")).arg(path, file.errorString())};
-    };
-    if (!sequential) {
-        bytes.resize(declared);
-        if (file.read(bytes.data(), declared) != declared)
-            return failed(declared);
-        return {InputFile::Read, declared, {}};
+        return {InputFile::Failed, declared,
+                fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot read file %1: %2")).arg(path, file.errorString())};
     }
-    // No length to go by: read until the stream ends or passes the ceiling.
-    for (;;) {
-        const qint64 at = bytes.size();
-        const qint64 room = qMin(ChunkSize, ceiling + 1 - at);
-        bytes.resize(at + room);
-        const qint64 got = file.read(bytes.data() + at, room);
-        if (got < 0)
-            return failed(at);
-        bytes.resize(at + got);
-        if (bytes.size() > ceiling) {
-            bytes.clear();
-            return {InputFile::TooLarge, ceiling + 1, tooLarge(path, ceiling)};
-        }
-        if (got == 0)
-            return {InputFile::Read, bytes.size(), {}};
-    }
+    return {InputFile::Read, declared, {}};
 }
 
 } // namespace fdu

@@ -1,9 +1,10 @@
 #pragma once
-// Reading a whole input file (a channel file, a JSON list) with a ceiling: a file
-// longer than any channel list is refused before it is read, and a stream with no
-// length (a pipe, a device such as /dev/zero) is read only up to the ceiling.
+// Reading a whole input file (a channel file, a JSON list) with a ceiling: only a
+// regular file is read (a FIFO would keep the command waiting for a writer), and
+// a file longer than any channel list is refused before it is read.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace fdu {
@@ -11,8 +12,8 @@ namespace fdu {
 struct InputFile {
     enum Outcome {
         Read,
-        CannotOpen, // missing, a folder, or not readable
-        TooLarge,   // longer than the ceiling; nothing (or only the ceiling) was read
+        CannotOpen, // missing, not a regular file, or not readable
+        TooLarge,   // longer than the ceiling; nothing was read
         Failed,     // the read itself failed
     };
     Outcome outcome = CannotOpen;
@@ -20,6 +21,10 @@ struct InputFile {
     QString message; // empty when read
     bool ok() const { return outcome == Read; }
 };
+
+// Opens `path` for reading only when it is a regular file, without ever waiting
+// (a FIFO, a device or a folder is refused). Else false, with `why` the reason.
+bool openRegularFile(QFile& file, const QString& path, QString& why);
 
 InputFile readInputFile(const QString& path, qint64 ceiling, QByteArray& bytes);
 

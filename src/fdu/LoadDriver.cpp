@@ -89,7 +89,7 @@ FileResult CFdu::parseImage(const QByteArray& image, const FileState& before)
     // whole: it never loads as an empty list.
     if (fault == LoadFault::Container || !taken)
         return refuseLoad(before, countsBefore, ResultInvalidFormat);
-    backups_.startAfresh();
+    backups_.startAfresh(FilePath);
     return {ResultOk, ResultText(ResultOk)};
 }
 

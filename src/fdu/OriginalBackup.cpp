@@ -1,6 +1,7 @@
 #include "fdu/OriginalBackup.h"
 
 #include "fdu/FileMessage.h"
+#include "fdu/WriteTarget.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,14 +27,34 @@ bool OriginalBackup::kept(const QString& path) const
     return kept_.contains(key(path));
 }
 
-QString OriginalBackup::keep(const QString& path)
+void OriginalBackup::startAfresh(const QString& openedFrom)
+{
+    kept_.clear();
+    inputs_.clear();
+    if (!openedFrom.isEmpty())
+        addInput(openedFrom);
+}
+
+void OriginalBackup::addInput(const QString& path)
+{
+    inputs_.append(QFileInfo(path).absoluteFilePath());
+}
+
+OriginalBackup::Outcome OriginalBackup::keep(const QString& path)
 {
     if (!QFileInfo::exists(path) || kept(path))
         return {};
     const QString target = backupPath(path);
+    for (const QString& input : inputs_)
+        if (sameFile(target, input))
+            return {{},
+                    fileMessage(QT_TRANSLATE_NOOP("FileMessage", "No backup of %1 was made: %2 is a file the list was "
+                                                                 "made from, and it is left as it is"))
+                        .arg(path, target)};
     const auto failed = [&](const QString& why) {
-        return fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot keep a copy of %1 as %2: %3"))
-            .arg(path, target, why);
+        return Outcome{
+            fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot keep a copy of %1 as %2: %3")).arg(path, target, why),
+            {}};
     };
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly))
@@ -42,7 +63,7 @@ QString OriginalBackup::keep(const QString& path)
     if (original.error() != QFileDevice::NoError)
         return failed(original.errorString());
     QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(copy, bytes) || !copy.commit())
         return failed(copy.errorString());
     kept_.insert(key(path));
     return {};

@@ -112,14 +112,15 @@ FileResult CFdu::save(const QString* path, QByteArray& file)
     } catch (const std::bad_alloc&) {
         return {ResultNoMemory, ResultText(ResultNoMemory)};
     }
+    FileResult written{ResultOk, ResultText(ResultOk)};
     if (path) {
-        const FileResult written = writeFile(*path, file);
+        written = writeFile(*path, file);
         if (!written.ok())
             return written;
     }
     GroupNames = context.GroupNames;
     applyRenumbering(*dm_, context.renumbering);
-    return {ResultOk, ResultText(ResultOk)};
+    return written;
 }
 
 // Through a temporary file beside the target and a rename: a failure on the
@@ -130,20 +131,20 @@ FileResult CFdu::writeFile(const QString& path, const QByteArray& image)
     if (const QString problem = writeTargetProblem(path); !problem.isEmpty())
         return {ResultCreateFailed, problem};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {
             ResultCreateFailed,
             fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot create file %1: %2")).arg(path, file.errorString())};
-    if (file.write(image) != image.size() || !file.flush()) {
+    if (!writeWhole(file, image) || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return {ResultCreateFailed,
                 fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot write file %1: %2")).arg(path, why)};
     }
-    const QString backupProblem = backups_.keep(path);
-    if (!backupProblem.isEmpty()) {
+    const OriginalBackup::Outcome backup = backups_.keep(path);
+    if (!backup.error.isEmpty()) {
         file.cancelWriting();
-        return {ResultCreateFailed, backupProblem};
+        return {ResultCreateFailed, backup.error};
     }
     if (!file.commit())
         return {
@@ -154,7 +155,7 @@ FileResult CFdu::writeFile(const QString& path, const QByteArray& image)
                 fileMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot write file %1: it does not read back as it "
                                                              "was written; the drive may be faulty or was removed"))
                     .arg(path)};
-    return {ResultOk, ResultText(ResultOk)};
+    return {ResultOk, ResultText(ResultOk), backup.notice};
 }
 
 QByteArray CFdu::ReadBack(const QString& path) const

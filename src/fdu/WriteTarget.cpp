@@ -26,6 +26,18 @@ bool sameFile(const QString& a, const QString& b)
 #endif
 }
 
+bool writeWhole(QFileDevice& file, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
 QString writeTargetProblem(const QString& target, const QString& input)
 {
     const QFileInfo info(target);

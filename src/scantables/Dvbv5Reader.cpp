@@ -91,8 +91,11 @@ QString finishBlock(const Block& block, std::vector<ScanTransponder>& out)
         if (!read)
             return lineError(block.lines.value(key), r.malformed);
     }
+    // Stream 0 with the default scrambling is what a carrier of one stream sends:
+    // the receiver tunes it without a stream id.
     const QString pls = block.values.value(QStringLiteral("PLS_CODE"));
-    tp.needsStreamSelection = block.values.contains(QStringLiteral("STREAM_ID"))
+    const QString stream = block.values.value(QStringLiteral("STREAM_ID"), QStringLiteral("0"));
+    tp.needsStreamSelection = stream != QLatin1String("0")
                               || (!pls.isEmpty() && pls != QLatin1String("0") && pls != QLatin1String("1"));
     out.push_back(tp);
     return {};

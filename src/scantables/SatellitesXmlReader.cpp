@@ -80,7 +80,8 @@ private:
         qint64 plsCode = 0;
         if (!optionalNumber("is_id", streamId) || !optionalNumber("pls_code", plsCode))
             return;
-        tp.needsStreamSelection = (streamId >= 0 && streamId != 255) || plsCode > 1;
+        // -1 and 255 name no stream; stream 0 is the one a single-stream carrier sends.
+        tp.needsStreamSelection = (streamId > 0 && streamId != 255) || plsCode > 1;
         sat.transponders.push_back(tp);
         xml_.skipCurrentElement();
     }

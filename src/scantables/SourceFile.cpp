@@ -4,6 +4,8 @@
 #include "scantables/SatellitesXmlReader.h"
 #include "scantables/ScanMessage.h"
 
+#include "fdu/InputFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -54,22 +56,24 @@ QString positionText(int tenths)
 
 ScanFile readSourceFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(
-            scanMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot open file %1: %2")).arg(path, file.errorString()));
+    QFile file;
+    if (QString why; !fdu::openRegularFile(file, path, why))
+        return refused(scanMessage(QT_TRANSLATE_NOOP("FileMessage", "Cannot open file %1: %2")).arg(path, why));
     // Bounded before reading: a list of transponders is never this long.
     if (file.size() > MaxSourceBytes)
         return refused(
             scanMessage(QT_TRANSLATE_NOOP("FileMessage", "File %1 is larger than %2 MB: not a list of transponders"))
                 .arg(path)
                 .arg(MaxSourceBytes / (1024 * 1024)));
-    const QByteArray text = file.read(MaxSourceBytes + 1);
+    QByteArray text = file.read(MaxSourceBytes + 1);
     if (text.size() > MaxSourceBytes)
         return refused(
             scanMessage(QT_TRANSLATE_NOOP("FileMessage", "File %1 is larger than %2 MB: not a list of transponders"))
                 .arg(path)
                 .arg(MaxSourceBytes / (1024 * 1024)));
+    // Editors on Windows start a UTF-8 file with a byte order mark.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
     if (text.trimmed().startsWith('<'))
         return readSatellitesXml(text);
     const QString fileName = QFileInfo(path).fileName();

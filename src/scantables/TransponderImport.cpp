@@ -23,8 +23,7 @@ namespace {
 constexpr int PolarV = 0;
 constexpr int PolarH = 1;
 
-// The satellite's transponders by polarisation, frequencies sorted, plus what
-// the plan has taken so far, so a list naming one transponder twice adds it once.
+// The satellite's transponders in the list by polarisation, frequencies sorted.
 class KnownFrequencies {
 public:
     void add(int polar, int mhz) { known_[polar].insert(mhz); }
@@ -36,6 +35,19 @@ public:
 
 private:
     std::array<std::multiset<int>, 2> known_;
+};
+
+// What the plan has taken from the source so far. Within one source the carriers
+// are as the table lists them: narrow carriers 2 MHz apart are two transponders,
+// and only one that the record stores as the same frequency and polarisation is
+// the same one named twice.
+class TakenFrequencies {
+public:
+    // False when the record already holds this one.
+    bool take(int polar, int mhz) { return taken_.insert({polar, mhz}).second; }
+
+private:
+    std::set<std::pair<int, int>> taken_;
 };
 
 int polarCode(Polarisation p)
@@ -75,8 +87,9 @@ KnownFrequencies frequenciesOf(dm::TDM_7xx& db, int satelliteCode)
     return known;
 }
 
-void planTransponders(const ScanSatellite& source, KnownFrequencies& known, ImportPlan& plan)
+void planTransponders(const ScanSatellite& source, const KnownFrequencies& known, ImportPlan& plan)
 {
+    TakenFrequencies taken;
     for (const ScanTransponder& tp : source.transponders) {
         auto notTaken = [&](const QString& why) { plan.notTaken.push_back({tp.line, why}); };
         if (tp.deliverySystem != QLatin1String("DVBS") && tp.deliverySystem != QLatin1String("DVBS2")) {
@@ -96,11 +109,10 @@ void planTransponders(const ScanSatellite& source, KnownFrequencies& known, Impo
             continue;
         }
         const int polar = polarCode(tp.polarisation);
-        if (known.has(polar, *freq.value)) {
+        if (known.has(polar, *freq.value) || !taken.take(polar, *freq.value)) {
             ++plan.alreadyThere;
             continue;
         }
-        known.add(polar, *freq.value);
         plan.added.push_back({*freq.value, *sr.value, polar, tp.line});
         if (tp.polarisation == Polarisation::Left || tp.polarisation == Polarisation::Right)
             ++plan.circular;
@@ -170,7 +182,7 @@ ImportPlan planImport(dm::TDM_7xx& db, const ScanSatellite& source)
     }
     plan.positionTenths = *source.positionTenths;
     findSatellite(db, plan);
-    KnownFrequencies known = frequenciesOf(db, plan.existingCode);
+    const KnownFrequencies known = frequenciesOf(db, plan.existingCode);
     planTransponders(source, known, plan);
     if (plan.addsSatellite())
         plan.refusal = nameRefusal(source.name);

@@ -2,8 +2,9 @@
 // Bringing a satellite of a scan table or satellites.xml into the open list: what
 // would happen (the plan, for a preview), then doing it. The satellite is found
 // by its USALS position to 0.1°; a transponder is already there when the
-// satellite has one of the same polarisation within 2 MHz. Rows already in the
-// list are never changed.
+// satellite has one of the same polarisation within 2 MHz, or when the source
+// named it before (the same frequency in MHz and polarisation). Rows already in
+// the list are never changed.
 
 #include "scantables/ScanList.h"
 
@@ -45,8 +46,8 @@ struct ImportPlan {
     QString refusal;
 
     bool addsSatellite() const { return existingCode < 0; }
-    // Something to add and nothing refusing it.
-    bool canTake() const { return refusal.isEmpty() && (addsSatellite() || !added.empty()); }
+    // A transponder to add and nothing refusing it: a satellite is never added empty.
+    bool canTake() const { return refusal.isEmpty() && !added.empty(); }
 };
 
 // Looks at every satellite and transponder once; changes nothing.

@@ -147,6 +147,8 @@ bool WindowFiles::SaveItemClick()
         emit listSaved();
         if (!fdu_.VerifyWrites) // a copy written to a flash drive is not a list the user edits
             rememberRecentFile(fdu_.FilePath);
+        if (!result.notice.isEmpty()) // saved without a backup, to keep the file the list came from
+            env_.dialogs->showMessage(window_, result.notice);
     } else {
         env_.dialogs->showMessage(window_, result.text);
     }

@@ -1,7 +1,9 @@
 // The window's side of a file that is damaged or a target that must not be
 // written: a broken packed stream costs its section and is named in the
 // window's language, a file refused as a whole is named in the message, and
-// CSV and PDF never go over the open list or over what is not a regular file.
+// CSV and PDF never go over the open list or over what is not a regular file;
+// an open never waits on a FIFO, and "Сохранить как..." never puts a backup
+// over the file the list was opened from.
 #include "MainWindowHarness.h"
 
 #include "mainwindow/frame/MainToolbar.h"
@@ -9,6 +11,7 @@
 
 #include "FduBuilder.h"
 #include "FduRecords.h"
+#include "WaitingFifo.h"
 #include "fdu/FduFormat.h"
 
 #include <QFile>
@@ -126,4 +129,35 @@ TEST(WindowFileSafety, CsvAndPdfNeverGoOverTheOpenListOrWhatIsNotAFile)
         struct stat st {};
         EXPECT_TRUE(::stat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     }
+}
+
+TEST(WindowFileSafety, OpeningWhatIsNotARegularFileIsRefusedWithoutWaiting)
+{
+    MainWindowHarness harness;
+    const fdutest::WaitingFifo fifo(harness.path(QStringLiteral("pipe.fdu")));
+    ASSERT_TRUE(fifo.made());
+    harness.dialogs->openAnswers.push_back(fifo.path());
+    TfrmMain& w = harness.start();
+    ui(w).TBXToolbar3()->TBXItem1->trigger();
+    EXPECT_FALSE(w.isFileOpen());
+    EXPECT_EQ(harness.dialogs->messages,
+              QStringList{QStringLiteral("Не удалось открыть файл %1: это не обычный файл").arg(fifo.path())});
+}
+
+TEST(WindowFileSafety, SaveAsNeverPutsTheBackupOverTheOpenList)
+{
+    MainWindowHarness harness;
+    const QString opened = harness.demoCopy(QStringLiteral("list.fdu.bak"));
+    const QString target = harness.path(QStringLiteral("list.fdu"));
+    QFile::copy(opened, target);
+    const QByteArray original = fdutest::readFile(opened);
+    harness.start({opened});
+    harness.dialogs->saveAnswers.push_back(target);
+    ui(harness.window()).TBXToolbar3()->SaveAsItem->trigger();
+    EXPECT_EQ(fdutest::readFile(opened), original);
+    EXPECT_EQ(harness.dialogs->messages,
+              QStringList{QStringLiteral("Резервная копия %1 не сделана: %2 — файл, из которого составлен список, он "
+                                         "оставлен как есть")
+                              .arg(target, opened)});
+    EXPECT_TRUE(harness.window().windowTitle().contains(target)) << "the list was saved there";
 }

@@ -166,3 +166,64 @@ TEST_F(FdutoolAddTransponders, ListNamesTheInstalledScanTables)
     EXPECT_TRUE(lines.contains(QStringLiteral("Hotbird 13.0E").leftJustified(32) + QStringLiteral(" 13.0E")))
         << r.out.toStdString();
 }
+
+TEST_F(FdutoolAddTransponders, NothingToTakeWritesNothing)
+{
+    const auto file = [&](const char* name, const QByteArray& text) {
+        return fdutest::writeFile(dir.path(), QLatin1String(name), text);
+    };
+    const QByteArray hotBirdAgain = "<satellites><sat name=\"Hot Bird\" position=\"130\">"
+                                    "<transponder frequency=\"11766000\" symbol_rate=\"29900000\" polarization=\"1\"/>"
+                                    "</sat></satellites>";
+    const struct {
+        const char* what;
+        QString source;
+        const char* satellite;
+    } cases[] = {
+        {"an empty scan table", file("Empty-1.0E", ""), nullptr},
+        {"only comments", file("Comments-1.0E", "# no transponders yet\n\n# none\n"), nullptr},
+        {"only a stream the receiver cannot pick",
+         file("Multi-1.0E", "[CHANNEL]\n DELIVERY_SYSTEM = DVBS2\n FREQUENCY = 11890000\n POLARIZATION = HORIZONTAL\n"
+                            " SYMBOL_RATE = 30000000\n STREAM_ID = 3\n"),
+         nullptr},
+        {"a <sat> without transponders", file("one.xml", "<satellites><sat name=\"A\" position=\"10\"/></satellites>"),
+         nullptr},
+        {"the same, chosen", file("one.xml", "<satellites><sat name=\"A\" position=\"10\"/></satellites>"), "1.0E"},
+        {"no <sat> at all", file("none.xml", "<satellites/>"), nullptr},
+        {"everything already in the list", file("again.xml", hotBirdAgain), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList args{QStringLiteral("add-transponders"), demo, c.source, out()};
+        if (c.satellite)
+            args << QStringLiteral("--satellite") << QLatin1String(c.satellite);
+        const ToolRun r = fdutool(args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.endsWith(c.source
+                                   + QStringLiteral(": nothing to add: no transponder the list lacks; "
+                                                    "nothing written\n")))
+            << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("satellite added"))) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out()));
+    }
+}
+
+TEST_F(FdutoolAddTransponders, ASecondSatAtTheChosenPositionIsNamed)
+{
+    const QString source = fdutest::writeFile(
+        dir.path(), QStringLiteral("two.xml"),
+        "<satellites>\n"
+        "<sat name=\"First 7.0E\" position=\"70\"><transponder frequency=\"10721000\" symbol_rate=\"22000000\" "
+        "polarization=\"0\"/></sat>\n"
+        "<sat name=\"Second 7.0E\" position=\"70\"><transponder frequency=\"11000000\" symbol_rate=\"22000000\" "
+        "polarization=\"0\"/></sat>\n"
+        "</satellites>\n");
+    const ToolRun r = fdutool(
+        {QStringLiteral("add-transponders"), demo, source, out(), QStringLiteral("--satellite"), QStringLiteral("7E")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("warning: <sat> \"Second 7.0E\" is also at 7.0E; only the first "
+                                                "there, \"First 7.0E\", is taken\n")))
+        << r.err.toStdString();
+    const std::vector<std::string> after = satellitesOf(dumpOf(out()));
+    EXPECT_NE(std::find(after.begin(), after.end(), "First 7.0E 7: 10721H"), after.end());
+}

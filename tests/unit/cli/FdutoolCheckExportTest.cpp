@@ -62,10 +62,12 @@ TEST_F(FdutoolCheckExport, RefusedFilesAndWrongUsage)
     const struct {
         QStringList args;
         int exitCode;
-        const char* err;
+        QString err;
     } cases[] = {
-        {{"check", refused}, 1, "Invalid FDU format\n"},
-        {{"export", refused, "--csv", out}, 1, "Invalid FDU format\n"},
+        {{"check", refused}, 1, QStringLiteral("Cannot open file %1: Invalid FDU format\n").arg(refused)},
+        {{"export", refused, "--csv", out},
+         1,
+         QStringLiteral("Cannot open file %1: Invalid FDU format\n").arg(refused)},
         {{"export", demo, "--tsv", out}, 2, "Usage: fdutool export FILE --csv OUT"},
         {{"export", demo, "--csv", dir.filePath(QStringLiteral("no/such/dir/x.csv"))}, 1, "Cannot write file"},
     };
@@ -73,7 +75,7 @@ TEST_F(FdutoolCheckExport, RefusedFilesAndWrongUsage)
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const ToolRun r = fdutool(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.err))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith(c.err)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(out));

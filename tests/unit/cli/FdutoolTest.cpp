@@ -82,11 +82,11 @@ TEST(Fdutool, RefusedAndUnreadableFilesExitWithTheResultText)
     for (const char* command : {"info", "dump"}) {
         const ToolRun r = fdutool({QLatin1String(command), bad});
         EXPECT_EQ(r.exitCode, 1) << command;
-        EXPECT_EQ(r.err, QStringLiteral("Invalid FDU format\n")) << command;
+        EXPECT_EQ(r.err, QStringLiteral("Cannot open file %1: Invalid FDU format\n").arg(bad)) << command;
     }
     const ToolRun saveAs = fdutool({QStringLiteral("save-as"), bad, dir.filePath(QStringLiteral("out.fdu"))});
     EXPECT_EQ(saveAs.exitCode, 1);
-    EXPECT_EQ(saveAs.err, QStringLiteral("Invalid FDU format\n"));
+    EXPECT_EQ(saveAs.err, QStringLiteral("Cannot open file %1: Invalid FDU format\n").arg(bad));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.fdu"))));
 
     const ToolRun missing = fdutool({QStringLiteral("dump"), dir.filePath(QStringLiteral("missing.fdu"))});

@@ -94,7 +94,7 @@ TEST(DamageCostsOnlyItsItem, FdutoolLoadsTheRestAndNamesTheSection)
 }
 
 // Inputs longer than any channel list: refused with a message before they are
-// read whole, whether they have a length (a sparse file) or not (a device).
+// read (a sparse file). A device is no regular file and is not read at all.
 TEST(DamageCostsOnlyItsItem, AnInputLongerThanAnyListIsRefusedBeforeItIsRead)
 {
     QTemporaryDir dir;
@@ -113,7 +113,6 @@ TEST(DamageCostsOnlyItsItem, AnInputLongerThanAnyListIsRefusedBeforeItIsRead)
         {{QStringLiteral("dump"), bigFdu}, bigFdu},
         {{QStringLiteral("info"), bigFdu}, bigFdu},
         {{QStringLiteral("build"), bigJson, out}, bigJson},
-        {{QStringLiteral("build"), QStringLiteral("/dev/zero"), out}, QStringLiteral("/dev/zero")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -321,4 +322,50 @@ TEST_F(SaveSafety, AVerifiedWriteReadsTheFileBackAndAMismatchIsAFailedWrite)
     EXPECT_FALSE(faulty.ok());
     EXPECT_TRUE(faulty.text.contains("does not read back")) << faulty.text.toStdString();
     EXPECT_TRUE(faulty.text.contains(target));
+}
+
+// The window's "Сохранить как..." onto X.fdu of a list opened from X.fdu.bak:
+// the backup of X.fdu would replace the very file the list was opened from.
+TEST_F(SaveSafety, TheBackupNeverReplacesTheFileTheListWasOpenedFrom)
+{
+    ASSERT_TRUE(writeAll(path("list.fdu.bak"), original));
+    ASSERT_TRUE(fdu::openFile(file, db, path("list.fdu.bak")).ok());
+    ASSERT_TRUE(writeAll(path("list.fdu"), "the file to be replaced"));
+    renameFirstSatellite("Changed");
+
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        const fdu::FileResult result = fdu::saveFileAs(file, db, path("list.fdu"));
+        ASSERT_TRUE(result.ok()) << result.text.toStdString();
+        EXPECT_EQ(result.notice, QStringLiteral("No backup of %1 was made: %2 is a file the list was made from, and "
+                                                "it is left as it is")
+                                     .arg(path("list.fdu"), path("list.fdu.bak")));
+        EXPECT_EQ(readAll(path("list.fdu.bak")), original);
+        EXPECT_EQ(firstSatelliteIn(path("list.fdu")), QByteArray("Changed"));
+    }
+
+    // Another list opened: list.fdu.bak is no longer an input and takes the backup again.
+    ASSERT_TRUE(fdu::openFile(file, db, path("list.fdu")).ok());
+    const QByteArray saved = readAll(path("list.fdu"));
+    const fdu::FileResult result = fdu::saveFile(file, db);
+    ASSERT_TRUE(result.ok());
+    EXPECT_TRUE(result.notice.isEmpty()) << result.notice.toStdString();
+    EXPECT_EQ(readAll(path("list.fdu.bak")), saved);
+}
+
+// A disk that fills up takes part of a write without a word; the message gives
+// the system's reason for the rest.
+TEST_F(SaveSafety, AFullDiskIsReportedInTheSystemsWords)
+{
+    renameFirstSatellite("Changed");
+    const QString reason = QString::fromLocal8Bit(strerror(EFBIG)); // the limit below stands for the full disk
+    for (const QString& target : {path("new.fdu"), path("list.fdu")}) {
+        SCOPED_TRACE(target.toStdString());
+        const auto filesBefore = contents(dir.path());
+        const fdu::FileResult result = withFileSizeLimit(1024, [&] { return fdu::saveFileAs(file, db, target); });
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.text.toStdString(),
+                  QStringLiteral("Cannot write file %1: %2").arg(target, reason).toStdString());
+        EXPECT_EQ(contents(dir.path()), filesBefore);
+    }
 }

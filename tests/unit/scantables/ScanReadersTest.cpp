@@ -1,6 +1,7 @@
 // The two readers of transponder lists on files written for the tests, on
 // malformed input, on a file far too large, and on every installed scan table.
 #include "TestData.h"
+#include "WaitingFifo.h"
 
 #include "scantables/Dvbv5Reader.h"
 #include "scantables/InstalledTables.h"
@@ -69,7 +70,7 @@ TEST(ScanReaders, ScanTableKeepsEveryBlockWithItsLineAndValues)
                                              {42, "DVBT", 0, 0, Polarisation::Vertical, false},
                                              {48, "DVBS", 12207, 27500000, Polarisation::Vertical, false},
                                              {55, "DVBS", 12303000, 70000000, Polarisation::Horizontal, false},
-                                             {62, "DVBS", 10720000, 27500000, Polarisation::Vertical, false},
+                                             {62, "DVBS", 10719400, 27500000, Polarisation::Vertical, false},
                                          });
 }
 
@@ -228,5 +229,83 @@ TEST(ScanReaders, EveryInstalledScanTableReads)
         const scan::ScanFile file = scan::readSourceFile(table.path);
         ASSERT_TRUE(file.ok()) << file.error.toStdString();
         EXPECT_FALSE(file.satellites.front().transponders.empty());
+    }
+}
+
+// Stream 0 with the default scrambling is an ordinary carrier, as the Linux DVB
+// library reads it; another stream or scrambling sequence needs a selection the
+// transponder record cannot hold.
+TEST(ScanReaders, OnlyAnotherStreamOrScramblingNeedsAStreamSelection)
+{
+    const struct {
+        const char* keys;
+        const char* xmlAttributes;
+        bool needsSelection;
+    } cases[] = {
+        {"", "", false},
+        {" STREAM_ID = 0\n", " is_id=\"0\"", false},
+        {" STREAM_ID = 0\n PLS_CODE = 1\n", " is_id=\"0\" pls_code=\"1\"", false},
+        {"", " is_id=\"-1\"", false},
+        {" STREAM_ID = 1\n", " is_id=\"1\"", true},
+        {" STREAM_ID = 0\n PLS_CODE = 8\n", " is_id=\"0\" pls_code=\"8\"", true},
+        {" PLS_CODE = 16416\n", " pls_code=\"16416\"", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const QByteArray table = QByteArray("[CHANNEL]\n DELIVERY_SYSTEM = DVBS2\n FREQUENCY = 11515000\n"
+                                            " POLARIZATION = VERTICAL\n SYMBOL_RATE = 28500000\n")
+                                 + c.keys;
+        const scan::ScanFile dvbv5 = scan::readDvbv5(table, QStringLiteral("Astra 23.5E"));
+        ASSERT_TRUE(dvbv5.ok()) << dvbv5.error.toStdString();
+        EXPECT_EQ(dvbv5.satellites.front().transponders.at(0).needsStreamSelection, c.needsSelection);
+
+        const QByteArray xml = QByteArray("<satellites><sat name=\"A\" position=\"235\"><transponder "
+                                          "frequency=\"11515000\" symbol_rate=\"28500000\" polarization=\"1\"")
+                               + c.xmlAttributes + "/></sat></satellites>";
+        const scan::ScanFile satellites = scan::readSatellitesXml(xml);
+        ASSERT_TRUE(satellites.ok()) << satellites.error.toStdString();
+        EXPECT_EQ(satellites.satellites.front().transponders.at(0).needsStreamSelection, c.needsSelection);
+    }
+}
+
+// Files saved by editors on Windows often start with a UTF-8 byte order mark.
+TEST(ScanReaders, AByteOrderMarkIsNotPartOfTheText)
+{
+    QTemporaryDir dir;
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool isScanTable;
+    } cases[] = {
+        {"satellites.xml", bom + fdutest::testData(QStringLiteral("scantables/satellites.xml")), false},
+        {"Testsat-13.0E", bom + fdutest::testData(QStringLiteral("scantables/Testsat-13.0E")), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(dir.filePath(QLatin1String(c.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.text) == c.text.size());
+        file.close();
+        const scan::ScanFile read = scan::readSourceFile(file.fileName());
+        ASSERT_TRUE(read.ok()) << read.error.toStdString();
+        EXPECT_EQ(read.isScanTable, c.isScanTable);
+        const scan::ScanFile withoutMark = scan::readSourceFile(fixture(c.name));
+        ASSERT_EQ(read.satellites.size(), withoutMark.satellites.size());
+        for (size_t i = 0; i < read.satellites.size(); ++i)
+            EXPECT_EQ(read.satellites[i].transponders.size(), withoutMark.satellites[i].transponders.size());
+    }
+}
+
+TEST(ScanReaders, AnInputThatIsNotARegularFileIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const fdutest::WaitingFifo fifo(dir.filePath(QStringLiteral("Pipe-13.0E")));
+    ASSERT_TRUE(fifo.made());
+    for (const QString& path : {fifo.path(), dir.path(), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        const scan::ScanFile read = scan::readSourceFile(path);
+        EXPECT_EQ(read.error.toStdString(),
+                  QStringLiteral("Cannot open file %1: not a regular file").arg(path).toStdString());
+        EXPECT_TRUE(read.satellites.empty());
     }
 }

@@ -87,7 +87,7 @@ TEST_F(TransponderImport, AScanTableAtAKnownPositionAddsOnlyWhatItsSatelliteLack
     EXPECT_EQ(added, (std::vector<std::tuple<int, int, int, int>>{
                          {10719, 27500, V, 4}, {11720, 29900, H, 13}, {12015, 27500, H, 23}, {12034, 27500, V, 28}}));
     EXPECT_EQ(plan.circular, 2);
-    EXPECT_EQ(plan.alreadyThere, 1); // 10720 V: the same as 10719 V
+    EXPECT_EQ(plan.alreadyThere, 1); // 10719.4 MHz V: stored as 10719 V, taken at line 4
     std::vector<std::pair<int, std::string>> notTaken;
     for (const scan::ImportPlan::NotTaken& n : plan.notTaken)
         notTaken.emplace_back(n.line, n.why.toStdString());
@@ -212,6 +212,85 @@ TEST_F(TransponderImport, WhatTheFileCannotHoldRefusesTheWholeSatellite)
             c.setUp();
         const scan::ImportPlan plan = scan::planImport(h.db, c.source);
         EXPECT_TRUE(plan.refusal.startsWith(QString::fromUtf8(c.refusal))) << plan.refusal.toStdString();
+        EXPECT_FALSE(plan.canTake());
+    }
+}
+
+// Within one source the carriers are as listed: only two that the record would
+// store as the same frequency and polarisation are one transponder. The
+// satellite at 7.0E is not in the demo list, so nothing can be "already there".
+TEST_F(TransponderImport, DistinctCarriersOfOneSourceAreDistinctTransponders)
+{
+    using scan::Polarisation;
+    struct Carrier {
+        qint64 kHz;
+        qint64 symbolRate;
+        Polarisation polarisation;
+    };
+    const struct {
+        const char* what;
+        std::vector<Carrier> carriers;
+        std::vector<int> addedMhz;
+        int alreadyThere;
+    } cases[] = {
+        {"narrow carriers 2 MHz apart",
+         {{21565000, 1100000, Polarisation::Horizontal}, {21567000, 1100000, Polarisation::Horizontal}},
+         {21565, 21567},
+         0},
+        {"narrow carriers each side of a wide one",
+         {{11169000, 1200000, Polarisation::Horizontal},
+          {11170000, 30000000, Polarisation::Horizontal},
+          {11171000, 1200000, Polarisation::Horizontal}},
+         {11169, 11170, 11171},
+         0},
+        {"one carrier named twice, stored as the same MHz",
+         {{10719000, 27500000, Polarisation::Vertical}, {10719400, 27500000, Polarisation::Vertical}},
+         {10719},
+         1},
+        {"left is stored as H",
+         {{12015000, 27500000, Polarisation::Left}, {12015000, 27500000, Polarisation::Horizontal}},
+         {12015},
+         1},
+        {"the same MHz in the other polarisation",
+         {{12015000, 27500000, Polarisation::Vertical}, {12015000, 27500000, Polarisation::Horizontal}},
+         {12015, 12015},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scan::ScanSatellite source{QStringLiteral("Eutelsat 7A"), 70, {}};
+        int line = 0;
+        for (const Carrier& carrier : c.carriers)
+            source.transponders.push_back(
+                {++line, QStringLiteral("DVBS2"), carrier.kHz, carrier.symbolRate, carrier.polarisation, false});
+        const scan::ImportPlan plan = scan::planImport(h.db, source);
+        ASSERT_TRUE(plan.addsSatellite());
+        std::vector<int> added;
+        for (const scan::ImportPlan::Transponder& t : plan.added)
+            added.push_back(t.freqMhz);
+        EXPECT_EQ(added, c.addedMhz);
+        EXPECT_EQ(plan.alreadyThere, c.alreadyThere);
+    }
+}
+
+// A satellite the list lacks is added only with a transponder: a source with
+// none to take (empty, or every one refused) adds nothing, in the window too.
+TEST_F(TransponderImport, ASatelliteWithNothingToTakeIsNotAdded)
+{
+    const struct {
+        const char* what;
+        scan::ScanSatellite source;
+    } cases[] = {
+        {"no transponders", {QStringLiteral("Empty 1.0E"), 10, {}}},
+        {"only a transponder it cannot store",
+         {QStringLiteral("Multistream 1.0E"),
+          10,
+          {{5, QStringLiteral("DVBS2"), 11890000, 30000000, scan::Polarisation::Horizontal, true}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const scan::ImportPlan plan = scan::planImport(h.db, c.source);
+        EXPECT_TRUE(plan.refusal.isEmpty()) << plan.refusal.toStdString();
         EXPECT_FALSE(plan.canTake());
     }
 }
