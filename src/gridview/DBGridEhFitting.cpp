@@ -6,6 +6,7 @@
 #include "gridview/SortHeaderView.h"
 #include "gridview/TableModel.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
 
@@ -84,7 +85,10 @@ ColumnNeed DBGridEh::needOf(int column) const
     const dm::FieldKind kind = shownKind(*def);
     if (kind == dm::FieldKind::Boolean)
         return need(std::max(titleWidth, CheckBoxRoom), 0);
-    const int chars = fontMetrics().averageCharWidth();
+    // Counted in the bold characters a row may be drawn in.
+    QFont bold = font();
+    bold.setBold(true);
+    const int chars = QFontMetrics(bold).averageCharWidth();
     const int shortName = NameChars * chars + ValuePadding;
     const int longName = LongNameChars * chars + ValuePadding;
     const int widest = widestValueOnScreen(column);
