@@ -27,6 +27,7 @@ namespace grid {
 
 class TableModel;
 class SortHeaderView;
+struct ColumnNeed;
 
 // The data-aware grid: a view of a data source's table that keeps the table's
 // current row and its own in step, makes the pressed row current before
@@ -67,8 +68,12 @@ public:
     bool fitColumnsToWidth() const { return fitColumns_; }
     // The column of the rows' names; fitting never makes it narrower than about
     // 16 characters (more for longer names on screen, up to 24). Other columns keep their title, numbers and short
-    // codes also the widest value on screen.
+    // codes also the widest value on screen, other names that value up to about 16 characters. Before any
+    // column is squeezed, each gets the width of its widest value on screen (up to about 24 characters).
     void setNameColumn(const QByteArray& fieldName) { nameField_ = fieldName; }
+    // The column numbering the rows ("N" unless set): it is sized for the row count,
+    // so numbers off screen are not cut when the count gains a digit.
+    void setRowNumberColumn(const QByteArray& fieldName) { rowNumberField_ = fieldName; }
     void setHighlightCurrentRow(bool on);
     // While a button is held over another row, a line shows where the pressed row
     // would land: above the row under the mouse when dragged up, below it when down.
@@ -198,7 +203,7 @@ private:
     void applyInitialWidths();
     void showColumnChooser(const QPoint& pos);
     void fitColumns();
-    int minimumWidthOf(int column) const;
+    ColumnNeed needOf(int column) const;
     int widestValueOnScreen(int column) const;
     bool stepWithinRow(bool next);
     int editableColumnFrom(int column) const;
@@ -234,6 +239,7 @@ private:
     bool dropIndicator_ = false;
     int pressedRow_ = -1; // visible position pressed, while the button is held
     QByteArray nameField_;
+    QByteArray rowNumberField_ = "N";
     QPointer<QWidget> committingEditor_;
     QPointer<QWidget> refusedEditor_; // kept open with a value the table refused
     QVariant refusedValue_;

@@ -6,6 +6,7 @@
 #include "gridview/SortHeaderView.h"
 #include "gridview/TableModel.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
 
@@ -62,30 +63,42 @@ void DBGridEh::showEvent(QShowEvent* event)
             Qt::QueuedConnection);
 }
 
-// The narrowest a column may get: its title, and for numbers, short codes and lookup
-// values the widest value of the rows on screen, for the name column 16 to 24 characters.
-int DBGridEh::minimumWidthOf(int column) const
+// What a column asks of the fit: the narrowest it may get (its title; for numbers,
+// short codes and lookup values the widest value of the rows on screen; for the name
+// column 16 to 24 characters; for other names their widest value up to 16 characters)
+// and the width that shows its widest value on screen uncut, up to 24 characters.
+ColumnNeed DBGridEh::needOf(int column) const
 {
+    const int design = designWidths_[size_t(column)];
+    const bool fixed = isFixedWidth(column);
     const QString title = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     const int headerMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header_);
-    int width = header_->fontMetrics().horizontalAdvance(title) + headerMargins
-                + (titleButtons_ || autoMarking_ ? SortMarkerRoom : 0);
+    const int titleWidth = header_->fontMetrics().horizontalAdvance(title) + headerMargins
+                           + (titleButtons_ || autoMarking_ ? SortMarkerRoom : 0);
+    // A column of fixed width still shows its title.
+    const auto need = [&](int minimum, int wanted) {
+        return ColumnNeed{fixed ? std::max(design, minimum) : design, minimum, fixed, std::max(wanted, minimum)};
+    };
     const dm::FieldDef* def = model_->fieldDefOf(column);
     if (!def)
-        return width;
+        return need(titleWidth, titleWidth);
     const dm::FieldKind kind = shownKind(*def);
     if (kind == dm::FieldKind::Boolean)
-        return std::max(width, CheckBoxRoom);
-    if (!nameField_.isEmpty() && model_->fieldNameOf(column) == nameField_) {
-        // Names get room for their widest on screen, between a short and a long name.
-        const int chars = fontMetrics().averageCharWidth();
-        return std::max(width, std::clamp(widestValueOnScreen(column), NameChars * chars + ValuePadding,
-                                          LongNameChars * chars + ValuePadding));
-    }
-    // Lookup values come from a short list; a longer text is cut, its tooltip shows the rest.
-    if (kind == dm::FieldKind::Text && def->size > ShortCodeChars)
-        return width;
-    return std::max(width, widestValueOnScreen(column));
+        return need(std::max(titleWidth, CheckBoxRoom), 0);
+    // Counted in the bold characters a row may be drawn in.
+    QFont bold = font();
+    bold.setBold(true);
+    const int chars = QFontMetrics(bold).averageCharWidth();
+    const int shortName = NameChars * chars + ValuePadding;
+    const int longName = LongNameChars * chars + ValuePadding;
+    const int widest = widestValueOnScreen(column);
+    const int wanted = std::min(widest, longName);
+    if (!nameField_.isEmpty() && model_->fieldNameOf(column) == nameField_)
+        return need(std::max(titleWidth, std::clamp(widest, shortName, longName)), wanted);
+    const bool isName = (kind == dm::FieldKind::Text || kind == dm::FieldKind::Lookup) && def->size > ShortCodeChars;
+    if (isName)
+        return need(std::max(titleWidth, std::min(widest, shortName)), wanted);
+    return need(std::max(titleWidth, widest), wanted);
 }
 
 int DBGridEh::widestValueOnScreen(int column) const
@@ -99,6 +112,11 @@ int DBGridEh::widestValueOnScreen(int column) const
     int widest = 0;
     for (int row = first; row <= last; ++row)
         widest = std::max(widest, qRound(texts_.width(bold, model_->textAt(row, column))) + ValuePadding);
+    // The row numbers below the screen are as long as the row count.
+    if (!rowNumberField_.isEmpty() && model_->fieldNameOf(column) == rowNumberField_) {
+        const QString longest(QString::number(model_->rowCount()).size(), QLatin1Char('0'));
+        widest = std::max(widest, qRound(texts_.width(bold, longest)) + ValuePadding);
+    }
     return widest;
 }
 
@@ -121,10 +139,7 @@ void DBGridEh::fitColumns()
             needs.push_back({userWidths_[size_t(c)], 0, true});
             continue;
         }
-        const int minimum = minimumWidthOf(c);
-        // A column of fixed width still shows its title.
-        needs.push_back(
-            {isFixedWidth(c) ? std::max(designWidths_[c], minimum) : designWidths_[c], minimum, isFixedWidth(c)});
+        needs.push_back(needOf(c));
     }
     const std::vector<int> widths = fitColumnWidths(needs, viewport()->width());
     fitting_ = true;

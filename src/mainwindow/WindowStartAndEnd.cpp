@@ -10,6 +10,7 @@
 #include "mainwindow/frame/ProgramIcon.h"
 #include "mainwindow/frame/WindowTitle.h"
 #include "mainwindow/listtools/ListTools.h"
+#include "mainwindow/platform/DialogScreenFit.h"
 #include "mainwindow/platform/FileAssociation.h"
 #include "mainwindow/platform/ScreenFit.h"
 #include "mainwindow/platform/TrayIcon.h"
@@ -19,12 +20,20 @@
 #include <QFileInfo>
 #include <QTimer>
 
+namespace {
+// The smallest the window stays usable at: the panels beside a channel grid that
+// shows its first columns. A screen with less room gets all it has.
+constexpr QSize MinimumWindowSize(800, 480);
+} // namespace
+
 void TfrmMain::FormCreate()
 {
     parts_->settings->restorePlacement();
     // Fresh or restored, the window fits the screen it opens on (a larger scale or a
-    // smaller screen than last time).
-    platform::ScreenFit::fitWindow(*this, env_.screenArea(*this));
+    // smaller screen than last time), and is not left as small as a run at a larger
+    // scale had to make it.
+    platform::ScreenFit::fitWindow(*this, env_.screenArea(*this), MinimumWindowSize);
+    new platform::DialogScreenFit(env_.screenArea, this);
     // Nothing is checked before a file is open: the problems panel waits for a finding.
     parts_->listTools->hideProblems();
 

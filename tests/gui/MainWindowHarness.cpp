@@ -70,7 +70,9 @@ void ensureGuiApplication()
     Q_UNUSED(homeSet);
     if (QApplication::instance())
         return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A run may give the offscreen platform a screen of its own ("offscreen:configfile=...").
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};

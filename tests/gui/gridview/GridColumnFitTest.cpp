@@ -31,6 +31,18 @@ TEST(ColumnFitTest, SharesTheWidthButNeverGoesBelowAColumnsMinimum)
          {80, 90}},
         {"a fixed column keeps its width whatever the room", {{40, 0, true}, {100, 30}}, 100, {40, 60}},
         {"rounding goes to the last column", {{1, 0}, {1, 0}, {1, 0}}, 100, {33, 33, 34}},
+        {"room for every value: a column whose share is short of its widest value gets it first",
+         {{100, 10, false, 150}, {300, 10}},
+         400,
+         {150, 250}},
+        {"less room than the values want: each gives up in proportion to what it can give",
+         {{100, 50, false, 150}, {100, 20, false, 60}},
+         150,
+         {107, 43}},
+        {"a column at its widest value already gives nothing",
+         {{100, 40, false, 40}, {100, 20, false, 120}},
+         100,
+         {40, 60}},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -45,7 +57,8 @@ TEST(ColumnFitTest, SharesTheWidthButNeverGoesBelowAColumnsMinimum)
 
 TEST(ColumnFitTest, FillsTheWidthExactlyWhenTheMinimumsFit)
 {
-    const std::vector<ColumnNeed> columns = {{37, 20}, {91, 45}, {13, 30}, {58, 12}, {20, 0, true}};
+    const std::vector<ColumnNeed> columns = {
+        {37, 20, false, 70}, {91, 45}, {13, 30, false, 95}, {58, 12, false, 40}, {20, 0, true}};
     for (int available = 130; available <= 700; available += 17) {
         const std::vector<int> widths = fitColumnWidths(columns, available);
         EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0), available) << available;
