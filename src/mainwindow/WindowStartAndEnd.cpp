@@ -4,6 +4,7 @@
 #include "gridview/DBGridEh.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/WindowParts.h"
+#include "mainwindow/compare/CompareTool.h"
 #include "mainwindow/files/WindowFiles.h"
 #include "mainwindow/frame/AboutText.h"
 #include "mainwindow/frame/DockablePanel.h"
@@ -22,6 +23,7 @@
 void TfrmMain::FormCreate()
 {
     parts_->settings->restorePlacement();
+    parts_->compare->restoreComparison(parts_->settings->comparedFile());
     // Fresh or restored, the window fits the screen it opens on (a larger scale or a
     // smaller screen than last time).
     platform::ScreenFit::fitWindow(*this, env_.screenArea(*this));
@@ -78,6 +80,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 void TfrmMain::FormClose()
 {
+    parts_->settings->setComparedFile(parts_->compare->comparedPath());
     parts_->settings->store();
 }
 
