@@ -1012,5 +1012,13 @@ It has been removed from the recent files.</translation>
         <source>фавориты: %1 → %2</source>
         <translation>favourites: %1 → %2</translation>
     </message>
+    <message>
+        <source> — только для чтения</source>
+        <translation> — read-only</translation>
+    </message>
+    <message>
+        <source>Повторяются в файле списка: %1</source>
+        <translation>Repeated in the list file: %1</translation>
+    </message>
 </context>
 </TS>

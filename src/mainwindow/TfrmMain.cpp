@@ -240,6 +240,7 @@ void TfrmMain::showLanguage(Language language)
     parts_->compare->setLanguage();
     parts_->history->updateUndoControls(); // the find count comes with it (controlsUpdated)
     parts_->files->fillRecentFilesMenu();
+    parts_->files->showTitle();
     parts_->toolbarKeys->applyMnemonics();
     AccessibleNames::apply(*this);
 }

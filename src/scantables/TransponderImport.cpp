@@ -23,8 +23,9 @@ namespace {
 constexpr int PolarV = 0;
 constexpr int PolarH = 1;
 
-// The satellite's transponders by polarisation, frequencies sorted, plus what
-// the plan has taken so far, so a list naming one transponder twice adds it once.
+// Transponders by polarisation, frequencies sorted: the satellite's in the list,
+// and apart from them what the plan has taken so far, so a list file naming one
+// transponder twice adds it once.
 class KnownFrequencies {
 public:
     void add(int polar, int mhz) { known_[polar].insert(mhz); }
@@ -75,8 +76,9 @@ KnownFrequencies frequenciesOf(dm::TDM_7xx& db, int satelliteCode)
     return known;
 }
 
-void planTransponders(const ScanSatellite& source, KnownFrequencies& known, ImportPlan& plan)
+void planTransponders(const ScanSatellite& source, const KnownFrequencies& inList, ImportPlan& plan)
 {
+    KnownFrequencies taken;
     for (const ScanTransponder& tp : source.transponders) {
         auto notTaken = [&](const QString& why) { plan.notTaken.push_back({tp.line, why}); };
         if (tp.deliverySystem != QLatin1String("DVBS") && tp.deliverySystem != QLatin1String("DVBS2")) {
@@ -96,11 +98,15 @@ void planTransponders(const ScanSatellite& source, KnownFrequencies& known, Impo
             continue;
         }
         const int polar = polarCode(tp.polarisation);
-        if (known.has(polar, *freq.value)) {
+        if (inList.has(polar, *freq.value)) {
             ++plan.alreadyThere;
             continue;
         }
-        known.add(polar, *freq.value);
+        if (taken.has(polar, *freq.value)) {
+            ++plan.repeatedInSource;
+            continue;
+        }
+        taken.add(polar, *freq.value);
         plan.added.push_back({*freq.value, *sr.value, polar, tp.line});
         if (tp.polarisation == Polarisation::Left || tp.polarisation == Polarisation::Right)
             ++plan.circular;
@@ -170,8 +176,7 @@ ImportPlan planImport(dm::TDM_7xx& db, const ScanSatellite& source)
     }
     plan.positionTenths = *source.positionTenths;
     findSatellite(db, plan);
-    KnownFrequencies known = frequenciesOf(db, plan.existingCode);
-    planTransponders(source, known, plan);
+    planTransponders(source, frequenciesOf(db, plan.existingCode), plan);
     if (plan.addsSatellite())
         plan.refusal = nameRefusal(source.name);
     if (plan.refusal.isEmpty())
@@ -216,12 +221,16 @@ QString saveFitRefusal(const fdu::CFdu& file, dm::TDM_7xx& db)
 
 QString summaryText(const ImportPlan& plan)
 {
-    return scanMessage(
-               QT_TRANSLATE_NOOP("FileMessage", "%1 (%2): %3 transponders added, %4 already in the list, %5 not taken"))
-        .arg(plan.addsSatellite() ? plan.satelliteName : plan.existingName, positionText(plan.positionTenths))
-        .arg(plan.added.size())
-        .arg(plan.alreadyThere)
-        .arg(plan.notTaken.size());
+    QStringList counts{countMessage(int(plan.added.size()), "%n transponder added",
+                                    QT_TRANSLATE_N_NOOP("FileMessage", "%n transponders added")),
+                       scanMessage(QT_TRANSLATE_NOOP("FileMessage", "%1 already in the list")).arg(plan.alreadyThere)};
+    if (plan.repeatedInSource > 0)
+        counts
+            << scanMessage(QT_TRANSLATE_NOOP("FileMessage", "%1 repeated in the list file")).arg(plan.repeatedInSource);
+    counts << scanMessage(QT_TRANSLATE_NOOP("FileMessage", "%1 not taken")).arg(plan.notTaken.size());
+    return QStringLiteral("%1 (%2): %3")
+        .arg(plan.addsSatellite() ? plan.satelliteName : plan.existingName, positionText(plan.positionTenths),
+             counts.join(QStringLiteral(", ")));
 }
 
 } // namespace scan

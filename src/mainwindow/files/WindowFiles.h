@@ -46,6 +46,8 @@ public:
     bool isOpen() const { return fileOpen_; }
     // Open in another editor too: "Сохранить" does not write over it here.
     bool isReadOnly() const { return !readOnlyPath_.isEmpty(); }
+    // The title names the open list, marked when this editor cannot write it (after a language change too).
+    void showTitle();
 
     void TBXItem1Click(); // "Открыть"
     void OpenFile(const QString& path);
@@ -82,6 +84,7 @@ private:
     bool savesOverDamagedSource() const;
     bool confirmSaveOverDamaged(); // false: the user keeps the file as it is
     bool refuseSaveOverReadOnly(); // true: the list is read-only here, nothing is written
+    bool readOnlyHere() const;     // the open list is the one another editor has open
 
     dm::TDM_7xx& dm_;
     dm::Navigation& nav_;
