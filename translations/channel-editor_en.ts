@@ -764,10 +764,6 @@ It has been removed from the recent files.</translation>
         <translation>flags</translation>
     </message>
     <message>
-        <source>фавориты</source>
-        <translation>favourites</translation>
-    </message>
-    <message>
         <source>номер</source>
         <translation>number</translation>
     </message>
@@ -1018,6 +1014,22 @@ It has been removed from the recent files.</translation>
     <message>
         <source>добавить %1 транспондеров %2</source>
         <translation>add %1 transponders %2</translation>
+    </message>
+    <message>
+        <source>ТВ и радио</source>
+        <translation>TV and radio</translation>
+    </message>
+    <message>
+        <source>фавориты: %1 → %2</source>
+        <translation>favourites: %1 → %2</translation>
+    </message>
+    <message>
+        <source> — только для чтения</source>
+        <translation> — read-only</translation>
+    </message>
+    <message>
+        <source>Повторяются в файле списка: %1</source>
+        <translation>Repeated in the list file: %1</translation>
     </message>
 </context>
 </TS>

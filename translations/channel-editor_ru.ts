@@ -287,9 +287,25 @@
         <source>The list gives no position for %1</source>
         <translation>Список не указывает позицию для %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transponders added</source>
+        <translation>
+            <numerusform>добавлен %n транспондер</numerusform>
+            <numerusform>добавлено %n транспондера</numerusform>
+            <numerusform>добавлено %n транспондеров</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 (%2): %3 transponders added, %4 already in the list, %5 not taken</source>
-        <translation>%1 (%2): добавлено транспондеров: %3, уже в списке: %4, не взято: %5</translation>
+        <source>%1 already in the list</source>
+        <translation>уже в списке: %1</translation>
+    </message>
+    <message>
+        <source>%1 repeated in the list file</source>
+        <translation>повторяются в файле списка: %1</translation>
+    </message>
+    <message>
+        <source>%1 not taken</source>
+        <translation>не взято: %1</translation>
     </message>
 </context>
 <context>

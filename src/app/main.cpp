@@ -71,7 +71,7 @@ int main(int argc, char** argv)
         qInstallMessageHandler(defaultHandler);
         return app.exec();
     } catch (...) {
-        QMessageBox::critical(nullptr, QStringLiteral("Channel Editor for Zelbrin 7X0"), currentExceptionText());
+        QMessageBox::critical(nullptr, QStringLiteral("Channel Editor"), currentExceptionText());
         return 1;
     }
 }

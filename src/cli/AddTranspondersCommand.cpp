@@ -6,6 +6,7 @@
 #include "scantables/SourceFile.h"
 #include "scantables/TransponderImport.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace cli {
@@ -24,7 +25,8 @@ QString usage()
                           "and frequency (within 2 MHz); a missing satellite is added without an LNB.\n"
                           "Circular polarisation is stored as H (left) and V (right). POSITION: 13.0E,\n"
                           "4W or degrees east (-4.0). What was added and what was not taken goes to\n"
-                          "standard error. --list prints the satellites of the installed scan tables.\n");
+                          "standard error. --list prints the satellites of the installed scan tables;\n"
+                          "SOURCE may be one of the names it prints or a file name of that folder.\n");
 }
 
 // "13.0E", "4W", "-4.0", "19.2" in tenths of a degree, east positive.
@@ -37,6 +39,19 @@ std::optional<int> parsePosition(const QString& text)
     const int tenths = m.captured(2).toInt() * 10 + m.captured(3).toInt();
     const bool west = !m.captured(1).isEmpty() || m.captured(4).compare(QLatin1String("W"), Qt::CaseInsensitive) == 0;
     return west ? -tenths : tenths;
+}
+
+// SOURCE as given when it names a file (or a path); else the installed scan table
+// that --list prints under that name, or whose file is named so.
+QString sourcePath(const QString& source)
+{
+    if (QFileInfo::exists(source) || source.contains(QLatin1Char('/')))
+        return source;
+    for (const scan::InstalledTable& t : scan::installedTables())
+        if (t.name.compare(source, Qt::CaseInsensitive) == 0
+            || QFileInfo(t.path).fileName().compare(source, Qt::CaseInsensitive) == 0)
+            return t.path;
+    return source;
 }
 
 int listInstalled(QTextStream& out, QTextStream& err)
@@ -110,7 +125,7 @@ int AddTranspondersCommand::run(const QStringList& args, QTextStream& out, QText
         return ExitUsage;
     }
     const QString in = args[0];
-    const QString source = args[1];
+    const QString source = sourcePath(args[1]);
     const QString outPath = args[2];
     if (samePath(in, outPath) || samePath(source, outPath)) {
         err << "OUT must not be IN or SOURCE: add-transponders never writes over the files it reads\n";

@@ -79,22 +79,27 @@ QString MergeCommand::summaryText(const dm::ops::BringOverSummary& s)
 {
     if (s.refused != dm::ops::Refusal::None)
         return QStringLiteral("refused: %1; nothing was changed\n").arg(dm::ops::BringOver::RefusalText(s.refused));
-    const std::pair<int, const char*> done[] = {
-        {s.channelsAdded, "channels added"},
-        {s.satellitesAdded, "satellites added"},
-        {s.transpondersAdded, "transponders added"},
-        {s.lnbsSet, "LNB records set"},
-        {s.groupsAdded, "favourite groups named"},
-        {s.namesTaken, "names taken"},
-        {s.favouritesTaken, "favourite groups taken"},
-        {s.flagsTaken, "flags taken"},
-        {s.numbersTaken, "numbers taken"},
-        {s.timersAdded, "timers added"},
+    // Each count with its words for one and for more; %1 is the count.
+    const struct {
+        int count;
+        const char* one;
+        const char* many;
+    } done[] = {
+        {s.channelsAdded, "%1 channel added", "%1 channels added"},
+        {s.satellitesAdded, "%1 satellite added", "%1 satellites added"},
+        {s.transpondersAdded, "%1 transponder added", "%1 transponders added"},
+        {s.lnbsSet, "%1 LNB record set", "%1 LNB records set"},
+        {s.groupsAdded, "%1 favourite group named", "%1 favourite groups named"},
+        {s.namesTaken, "%1 name taken", "%1 names taken"},
+        {s.favouritesTaken, "favourite groups of %1 channel taken", "favourite groups of %1 channels taken"},
+        {s.flagsTaken, "flags of %1 channel taken", "flags of %1 channels taken"},
+        {s.numbersTaken, "number of %1 channel taken", "numbers of %1 channels taken"},
+        {s.timersAdded, "%1 timer added", "%1 timers added"},
     };
     QStringList parts;
-    for (const auto& [count, what] : done)
-        if (count)
-            parts.push_back(QStringLiteral("%1 %2").arg(count).arg(QLatin1String(what)));
+    for (const auto& d : done)
+        if (d.count)
+            parts.push_back(QString::fromLatin1(d.count == 1 ? d.one : d.many).arg(d.count));
     QString text = QStringLiteral("done: %1\n").arg(parts.isEmpty() ? QStringLiteral("nothing") : parts.join(", "));
     for (const dm::ops::LeftBehind& left : s.left)
         text += QStringLiteral("left: %1 \"%2\": %3\n")

@@ -7,7 +7,7 @@
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
-      reportError_([](const QString& text) { QMessageBox::critical(nullptr, WindowTitle::applicationName(), text); })
+      reportError_([](const QString& text) { QMessageBox::critical(nullptr, WindowTitle::boxTitle(), text); })
 {
 }
 

@@ -2,6 +2,8 @@
 // grids behave.
 #include "mainwindow/Caption.h"
 #include "mainwindow/TfrmMain.h"
+#include "mainwindow/WindowParts.h"
+#include "mainwindow/compare/CompareTool.h"
 
 #include "gridview/DBCheckBoxEh.h"
 #include "gridview/DBGridEh.h"
@@ -301,4 +303,6 @@ void TfrmMain::TBXItem3Click()
     // The grids' columns too: all shown, none at a width of the user's.
     for (grid::DBGridEh* g : findChildren<grid::DBGridEh*>())
         g->resetColumnsLayout();
+    if (parts_->compare) // not yet made when the window is first laid out
+        parts_->compare->resetPlace();
 }

@@ -129,7 +129,8 @@ void TfrmMain::buildParts()
 
     p.listTools = new ListTools(dm_, p.files->file(), *env_.dialogs, *p.pending,
                                 {this, ui_.TBXToolbar3, ui_.TBXStatusBar1}, shell);
-    p.compare = new CompareTool(dm_, p.files->file(), *env_.dialogs, *p.pending, *this, *p.listTools->menu(), shell);
+    p.compare = new CompareTool(dm_, p.files->file(), *env_.dialogs, *p.pending, *this, *p.listTools->menu(),
+                                *ui_.TBXToolbar3, shell);
 
     WindowEditing::Controls editingControls;
     editingControls.SatDBGrid = ui_.SatDBGrid;
@@ -161,6 +162,7 @@ void TfrmMain::wireHandlers()
             p.counts = new StatusCounts(dm_, *ui_.TBXStatusBar1);
         p.editing->columnSorts().clearColumnSorts();
         p.history->startHistory();
+        p.compare->listOpened();
     });
     connect(p.files, &WindowFiles::titleChanged, p.history, &WindowHistory::setTitleBase);
     connect(p.files, &WindowFiles::openStateChanged, this, &TfrmMain::showOpenState);
@@ -238,6 +240,7 @@ void TfrmMain::showLanguage(Language language)
     parts_->compare->setLanguage();
     parts_->history->updateUndoControls(); // the find count comes with it (controlsUpdated)
     parts_->files->fillRecentFilesMenu();
+    parts_->files->showTitle();
     parts_->toolbarKeys->applyMnemonics();
     AccessibleNames::apply(*this);
 }

@@ -66,20 +66,23 @@ std::optional<scan::ScanSatellite> WindowDialogs::askListSatellite(QWidget* pare
 
 void WindowDialogs::showMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, WindowTitle::applicationName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, WindowTitle::boxTitle(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 void WindowDialogs::showError(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, WindowTitle::applicationName(), text);
+    QMessageBox::critical(parent, WindowTitle::boxTitle(), text);
 }
 
-WindowDialogs::SaveChoice WindowDialogs::askSaveChanges(QWidget* parent)
+WindowDialogs::SaveChoice WindowDialogs::askSaveChanges(QWidget* parent, bool saveAs)
 {
-    const auto answer = QMessageBox::question(
-        parent, WindowTitle::applicationName(), Caption::tr("Сохранить изменения списка каналов?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    QMessageBox box(QMessageBox::Question, WindowTitle::boxTitle(), Caption::tr("Сохранить изменения списка каналов?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    if (saveAs)
+        box.button(QMessageBox::Save)->setText(Caption::tr("Сохранить как..."));
+    const auto answer = box.exec();
     if (answer == QMessageBox::Save)
         return SaveChoice::Save;
     if (answer == QMessageBox::Discard)
@@ -89,14 +92,14 @@ WindowDialogs::SaveChoice WindowDialogs::askSaveChanges(QWidget* parent)
 
 bool WindowDialogs::askSaveOverDamaged(QWidget* parent, const QString& text)
 {
-    return QMessageBox::warning(parent, WindowTitle::applicationName(), text, QMessageBox::Save | QMessageBox::Cancel,
+    return QMessageBox::warning(parent, WindowTitle::boxTitle(), text, QMessageBox::Save | QMessageBox::Cancel,
                                 QMessageBox::Cancel)
            == QMessageBox::Save;
 }
 
 bool WindowDialogs::askOpenInUse(QWidget* parent, const QString& path)
 {
-    QMessageBox box(QMessageBox::Warning, WindowTitle::applicationName(),
+    QMessageBox box(QMessageBox::Warning, WindowTitle::boxTitle(),
                     Caption::tr("Список «%1» уже открыт в другом окне редактора.").arg(QDir::toNativeSeparators(path)),
                     QMessageBox::NoButton, parent);
     box.setInformativeText(Caption::tr("Открыть его здесь только для чтения?"));

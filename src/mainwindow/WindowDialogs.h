@@ -37,7 +37,8 @@ public:
     virtual void showMessage(QWidget* parent, const QString& text);
     // An error that ended a command.
     virtual void showError(QWidget* parent, const QString& text);
-    virtual SaveChoice askSaveChanges(QWidget* parent);
+    // `saveAs`: the list cannot be written where it is (open read-only), so Save asks for another name.
+    virtual SaveChoice askSaveChanges(QWidget* parent, bool saveAs);
     // Before writing over the file a list was loaded from without some of its
     // sections; true: write all the same.
     virtual bool askSaveOverDamaged(QWidget* parent, const QString& text);

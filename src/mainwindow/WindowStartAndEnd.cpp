@@ -4,6 +4,7 @@
 #include "gridview/DBGridEh.h"
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/WindowParts.h"
+#include "mainwindow/compare/CompareTool.h"
 #include "mainwindow/files/WindowFiles.h"
 #include "mainwindow/frame/AboutText.h"
 #include "mainwindow/frame/DockablePanel.h"
@@ -29,6 +30,7 @@ constexpr QSize MinimumWindowSize(800, 480);
 void TfrmMain::FormCreate()
 {
     parts_->settings->restorePlacement();
+    parts_->compare->restoreComparison(parts_->settings->comparedFile());
     // Fresh or restored, the window fits the screen it opens on (a larger scale or a
     // smaller screen than last time), and is not left as small as a run at a larger
     // scale had to make it.
@@ -87,6 +89,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 void TfrmMain::FormClose()
 {
+    parts_->settings->setComparedFile(parts_->compare->comparedPath());
     parts_->settings->store();
 }
 

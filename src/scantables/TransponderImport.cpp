@@ -87,7 +87,7 @@ KnownFrequencies frequenciesOf(dm::TDM_7xx& db, int satelliteCode)
     return known;
 }
 
-void planTransponders(const ScanSatellite& source, const KnownFrequencies& known, ImportPlan& plan)
+void planTransponders(const ScanSatellite& source, const KnownFrequencies& inList, ImportPlan& plan)
 {
     TakenFrequencies taken;
     for (const ScanTransponder& tp : source.transponders) {
@@ -109,7 +109,11 @@ void planTransponders(const ScanSatellite& source, const KnownFrequencies& known
             continue;
         }
         const int polar = polarCode(tp.polarisation);
-        if (known.has(polar, *freq.value) || !taken.take(polar, *freq.value)) {
+        if (!taken.take(polar, *freq.value)) {
+            ++plan.repeatedInSource;
+            continue;
+        }
+        if (inList.has(polar, *freq.value)) {
             ++plan.alreadyThere;
             continue;
         }
@@ -182,8 +186,7 @@ ImportPlan planImport(dm::TDM_7xx& db, const ScanSatellite& source)
     }
     plan.positionTenths = *source.positionTenths;
     findSatellite(db, plan);
-    const KnownFrequencies known = frequenciesOf(db, plan.existingCode);
-    planTransponders(source, known, plan);
+    planTransponders(source, frequenciesOf(db, plan.existingCode), plan);
     if (plan.addsSatellite())
         plan.refusal = nameRefusal(source.name);
     if (plan.refusal.isEmpty())
@@ -228,12 +231,16 @@ QString saveFitRefusal(const fdu::CFdu& file, dm::TDM_7xx& db)
 
 QString summaryText(const ImportPlan& plan)
 {
-    return scanMessage(
-               QT_TRANSLATE_NOOP("FileMessage", "%1 (%2): %3 transponders added, %4 already in the list, %5 not taken"))
-        .arg(plan.addsSatellite() ? plan.satelliteName : plan.existingName, positionText(plan.positionTenths))
-        .arg(plan.added.size())
-        .arg(plan.alreadyThere)
-        .arg(plan.notTaken.size());
+    QStringList counts{countMessage(int(plan.added.size()), "%n transponder added",
+                                    QT_TRANSLATE_N_NOOP("FileMessage", "%n transponders added")),
+                       scanMessage(QT_TRANSLATE_NOOP("FileMessage", "%1 already in the list")).arg(plan.alreadyThere)};
+    if (plan.repeatedInSource > 0)
+        counts
+            << scanMessage(QT_TRANSLATE_NOOP("FileMessage", "%1 repeated in the list file")).arg(plan.repeatedInSource);
+    counts << scanMessage(QT_TRANSLATE_NOOP("FileMessage", "%1 not taken")).arg(plan.notTaken.size());
+    return QStringLiteral("%1 (%2): %3")
+        .arg(plan.addsSatellite() ? plan.satelliteName : plan.existingName, positionText(plan.positionTenths),
+             counts.join(QStringLiteral(", ")));
 }
 
 } // namespace scan

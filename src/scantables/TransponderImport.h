@@ -39,8 +39,9 @@ struct ImportPlan {
     int existingCode = -1; // the satellite of the list at that position; -1: added
     QString existingName;  // its name there
     std::vector<Transponder> added;
-    int alreadyThere = 0;
-    int circular = 0; // of `added`: circular polarisation taken as H (left) or V (right)
+    int alreadyThere = 0;     // the list has it already
+    int repeatedInSource = 0; // the list file names it again (after one taken or already there)
+    int circular = 0;         // of `added`: circular polarisation taken as H (left) or V (right)
     std::vector<NotTaken> notTaken;
     // Why nothing can be taken (no position, a name or key the file cannot hold, too many rows).
     QString refusal;
@@ -62,7 +63,8 @@ void applyImport(dm::TDM_7xx& db, const ImportPlan& plan);
 // when it fits, else the message a save would give.
 QString saveFitRefusal(const fdu::CFdu& file, dm::TDM_7xx& db);
 
-// "Hot Bird 13.0E: 93 transponders added, 2 already in the list, 1 not taken".
+// "Hot Bird 13E (13.0E): 93 transponders added, 2 already in the list, 1 not taken"
+// (and "…, 3 repeated in the list file" when the file names one twice).
 QString summaryText(const ImportPlan& plan);
 
 } // namespace scan

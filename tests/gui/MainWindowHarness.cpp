@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
-WindowDialogs::SaveChoice RecordingDialogs::askSaveChanges(QWidget*)
+WindowDialogs::SaveChoice RecordingDialogs::askSaveChanges(QWidget*, bool saveAs)
 {
     ++saveChangesQuestions;
+    saveChangesOfferedSaveAs.push_back(saveAs);
     if (saveChangesAnswers.empty())
         return SaveChoice::Cancel;
     const SaveChoice answer = saveChangesAnswers.front();

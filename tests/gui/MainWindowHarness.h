@@ -66,7 +66,8 @@ public:
     bool askPrinter(QWidget*, QPrinter& printer) override;
     void showMessage(QWidget*, const QString& text) override { messages << text; }
     void showError(QWidget*, const QString& text) override { errors << text; }
-    SaveChoice askSaveChanges(QWidget*) override;
+    SaveChoice askSaveChanges(QWidget*, bool saveAs) override;
+    std::vector<bool> saveChangesOfferedSaveAs; // per question: whether Save was "Save As"
     void showAbout(QWidget*, const QString&, const QString& text) override
     {
         ++aboutBoxes;

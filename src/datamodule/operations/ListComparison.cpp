@@ -1,6 +1,7 @@
 #include "datamodule/operations/ListComparison.h"
 
 #include "datamodule/operations/ChannelMatcher.h"
+#include "tableengine/Cp1251.h"
 #include "tableengine/StoredCells.h"
 
 #include <QStringList>
@@ -137,13 +138,16 @@ struct Channel {
     std::array<int, 5> pids{}; // SvcId, PMT, PCR, video, audio
     int flags = 0;             // Skip, Lock, Cas
     QStringList groups;        // names of its favourite groups, sorted
+    quint32 groupMask = 0;     // the groups' bits, for naming them as the list spells them
     quint64 transponder = 0;
 };
 
-// Each group's name by the mask bit it owns; the first row with an N wins.
-std::array<QString, FavouriteGroupCount> groupNames(TDM_7xx& db)
+using GroupTitles = std::array<QString, FavouriteGroupCount>;
+
+// Each group's name by the mask bit it owns, as the list spells it; the first row with an N wins.
+GroupTitles groupTitles(TDM_7xx& db)
 {
-    std::array<QString, FavouriteGroupCount> names;
+    GroupTitles names;
     std::array<bool, FavouriteGroupCount> seen{};
     for (const RowId row : db.GroupFavTable.allRows()) {
         MemTable::RowScope scope(db.GroupFavTable, row);
@@ -151,7 +155,7 @@ std::array<QString, FavouriteGroupCount> groupNames(TDM_7xx& db)
         if (n < 1 || n > FavouriteGroupCount || seen[size_t(n - 1)])
             continue;
         seen[size_t(n - 1)] = true;
-        names[size_t(n - 1)] = ChannelMatcher::NameKey(db.groupFav.name.asString());
+        names[size_t(n - 1)] = Cp1251::toUnicode(db.groupFav.name.asString()).trimmed();
     }
     for (int bit = 0; bit < FavouriteGroupCount; ++bit)
         if (!seen[size_t(bit)])
@@ -159,12 +163,14 @@ std::array<QString, FavouriteGroupCount> groupNames(TDM_7xx& db)
     return names;
 }
 
-std::vector<Channel> channelsOf(TDM_7xx& db, const std::vector<Transponder>& transponders)
+std::vector<Channel> channelsOf(TDM_7xx& db, const std::vector<Transponder>& transponders, const GroupTitles& titles)
 {
     std::unordered_map<int, quint64> tpKeyByCode;
     for (const Transponder& t : transponders)
         tpKeyByCode.try_emplace(t.code, t.key);
-    const auto names = groupNames(db);
+    GroupTitles names;
+    for (size_t bit = 0; bit < names.size(); ++bit)
+        names[bit] = titles[bit].toCaseFolded();
     std::array<int, 2> numbers{};
     std::vector<Channel> out;
     MemTable& t = db.ServiceTable;
@@ -187,6 +193,7 @@ std::vector<Channel> channelsOf(TDM_7xx& db, const std::vector<Transponder>& tra
         c.flags = int(cells.intAt(row, isSkip) != 0) | int(cells.intAt(row, isLock) != 0) << 1
                   | int(cells.intAt(row, isCas) != 0) << 2;
         const quint32 mask = quint32(cells.intAt(row, favIdx)) & GroupBits;
+        c.groupMask = mask;
         for (int bit = 0; bit < FavouriteGroupCount; ++bit)
             if (mask >> bit & 1u)
                 c.groups.push_back(names[size_t(bit)]);
@@ -259,6 +266,7 @@ public:
             row.otherNumber = theirs.number;
             if (row.differences & DiffName)
                 row.otherName = theirs.name;
+            row.otherGroups = theirs.groups;
             add(std::move(row));
         }
         for (size_t j = 0; j < other.size(); ++j) {
@@ -282,7 +290,19 @@ struct IndexedChannel {
     RowId row;
     int code;
     const Channel* channel;
+    const GroupTitles* titles;
 };
+
+QStringList groupsOf(const IndexedChannel& c)
+{
+    QStringList out;
+    for (int bit = 0; bit < FavouriteGroupCount; ++bit)
+        if (c.channel->groupMask >> bit & 1u) {
+            const QString& title = (*c.titles)[size_t(bit)];
+            out.push_back(title.isEmpty() ? QStringLiteral("#%1").arg(bit + 1) : title);
+        }
+    return out;
+}
 
 } // namespace
 
@@ -291,6 +311,7 @@ struct ComparedList::Rows {
     std::vector<Transponder> transponders;
     std::vector<ChannelKey> channelKeys; // in table order, as channels
     std::vector<Channel> channels;
+    GroupTitles groupTitles;
 };
 
 ComparedList::ComparedList(TDM_7xx& db) : rows_(std::make_unique<Rows>())
@@ -298,7 +319,8 @@ ComparedList::ComparedList(TDM_7xx& db) : rows_(std::make_unique<Rows>())
     rows_->satellites = satellitesOf(db);
     rows_->transponders = transpondersOf(db, rows_->satellites);
     rows_->channelKeys = ChannelMatcher::Channels(db);
-    rows_->channels = channelsOf(db, rows_->transponders);
+    rows_->groupTitles = groupTitles(db);
+    rows_->channels = channelsOf(db, rows_->transponders, rows_->groupTitles);
 }
 
 ComparedList::~ComparedList() = default;
@@ -364,12 +386,12 @@ ListComparison ListComparer::Compare(const ComparedList& openList, const Compare
         for (size_t j = 0; j < keysThere.size(); ++j)
             if (chThere[j].kind == kind) {
                 indexThere[j] = int(there.size());
-                there.push_back({keysThere[j].row, keysThere[j].code, &chThere[j]});
+                there.push_back({keysThere[j].row, keysThere[j].code, &chThere[j], &other.groupTitles});
             }
         std::vector<int> counterpart;
         for (size_t i = 0; i < keysHere.size(); ++i)
             if (chHere[i].kind == kind) {
-                here.push_back({keysHere[i].row, keysHere[i].code, &chHere[i]});
+                here.push_back({keysHere[i].row, keysHere[i].code, &chHere[i], &open.groupTitles});
                 const int j = match.referenceOf[i];
                 counterpart.push_back(j >= 0 ? indexThere[size_t(j)] : -1);
             }
@@ -380,6 +402,7 @@ ListComparison ListComparer::Compare(const ComparedList& openList, const Compare
                 r.kind = c.channel->kind;
                 r.name = c.channel->name;
                 r.number = c.channel->number;
+                r.groups = groupsOf(c);
                 return r;
             },
             [](const IndexedChannel& a, const IndexedChannel& b) {

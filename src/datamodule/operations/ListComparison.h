@@ -1,6 +1,8 @@
 #pragma once
 #include "datamodule/TDM_7xx.h"
 
+#include <QStringList>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -44,6 +46,10 @@ struct ComparisonRow {
     QByteArray otherName; // the other row's name when paired and renamed
     int number = 0;       // channels: place among the channels of the kind (open side first)
     int otherNumber = 0;
+    // Channels: the names of their favourite groups, as each list spells them (the
+    // other side's for a pair only); a group without a name is "#" and its number.
+    QStringList groups;
+    QStringList otherGroups;
 };
 
 // The pairs behind the rows, for the bring-over: Code here -> Code there and back.

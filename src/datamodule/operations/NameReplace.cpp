@@ -19,7 +19,7 @@ std::vector<RenamedRow> NamesWithReplaced(MemTable& table, const std::vector<Row
         QString changed = old;
         changed.replace(find, replacement, Qt::CaseSensitive);
         if (changed != old)
-            renamed.push_back({row, changed});
+            renamed.push_back({row, changed, old});
     }
     return renamed;
 }

@@ -11,7 +11,8 @@ namespace dm::ops {
 
 struct RenamedRow {
     RowId row = NoRow;
-    QString name; // the name with every `find` replaced
+    QString name;    // the name with every `find` replaced
+    QString oldName; // the name as it is
 };
 
 // The rows among `rows` whose Name holds `find` (letters matched as typed), with

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -24,6 +25,15 @@ using dm::ops::ComparisonRow;
 constexpr int RowIndexRole = Qt::UserRole;
 constexpr CompareKind KindOrder[] = {CompareKind::Tv, CompareKind::Radio, CompareKind::Satellite,
                                      CompareKind::Transponder};
+// The last choice of the kind box: TV and radio channels together, as `fdutool merge` takes them.
+constexpr int ChannelsChoice = int(std::size(KindOrder));
+
+bool choiceShows(int choice, CompareKind kind)
+{
+    if (choice == ChannelsChoice)
+        return kind == CompareKind::Tv || kind == CompareKind::Radio;
+    return KindOrder[std::clamp(choice, 0, ChannelsChoice - 1)] == kind;
+}
 enum Column { MarkColumn, NameColumn, DifferencesColumn, NumberColumn, OtherNumberColumn, ColumnCount };
 
 QAction* checkable(QMenu* menu, const char* objectName, const QString& text, bool checked)
@@ -102,7 +112,8 @@ void ComparePanel::fillBoxes()
     const QSignalBlocker kindBlocked(kind_), categoryBlocked(category_);
     const int kind = std::max(kind_->currentIndex(), 0), category = std::max(category_->currentIndex(), 0);
     kind_->clear();
-    kind_->addItems({Caption::tr("ТВ"), Caption::tr("Радио"), Caption::tr("Спутники"), Caption::tr("Транспондеры")});
+    kind_->addItems({Caption::tr("ТВ"), Caption::tr("Радио"), Caption::tr("Спутники"), Caption::tr("Транспондеры"),
+                     Caption::tr("ТВ и радио")});
     category_->clear();
     category_->addItems({Caption::tr("Все отличия"), Caption::tr("Только в открытом списке"),
                          Caption::tr("Только в другом файле"), Caption::tr("Отличаются")});
@@ -125,6 +136,11 @@ void ComparePanel::setComparison(const dm::ops::ListComparison& comparison, cons
     fillList();
 }
 
+void ComparePanel::forgetChosenLines()
+{
+    list_->clearSelection();
+}
+
 void ComparePanel::fillList()
 {
     // The chosen lines stay chosen when the comparison is made again after an edit.
@@ -135,7 +151,7 @@ void ComparePanel::fillList()
             chosen.emplace(item->data(NameColumn, RowIndexRole).toInt(),
                            item->data(DifferencesColumn, RowIndexRole).toInt());
     }
-    const CompareKind kind = KindOrder[std::max(kind_->currentIndex(), 0)];
+    const int kindChoice = kind_->currentIndex();
     const int categoryFilter = category_->currentIndex() - 1; // -1: every category
     // Translated once per fill, not per line: a list of thousands of differences
     // would otherwise spend most of its time looking up the same captions.
@@ -146,7 +162,7 @@ void ComparePanel::fillList()
     QList<QTreeWidgetItem*> items;
     for (size_t i = 0; i < comparison_.rows.size(); ++i) {
         const ComparisonRow& row = comparison_.rows[i];
-        if (row.kind != kind || (categoryFilter >= 0 && int(row.category) != categoryFilter))
+        if (!choiceShows(kindChoice, row.kind) || (categoryFilter >= 0 && int(row.category) != categoryFilter))
             continue;
         auto* item = new QTreeWidgetItem;
         const bool here = row.category == CompareCategory::OnlyOpen;
@@ -181,7 +197,7 @@ ComparePanel::DifferenceLabels ComparePanel::differenceLabels()
             {{
                 {dm::ops::DiffPids, Caption::tr("PID")},
                 {dm::ops::DiffFlags, Caption::tr("флаги")},
-                {dm::ops::DiffFavourites, Caption::tr("фавориты")},
+                {dm::ops::DiffFavourites, Caption::tr("фавориты: %1 → %2")},
                 {dm::ops::DiffNumber, Caption::tr("номер")},
                 {dm::ops::DiffTransponder, Caption::tr("транспондер")},
                 {dm::ops::DiffLnb, Caption::tr("LNB")},
@@ -196,19 +212,31 @@ QString ComparePanel::differencesText(const ComparisonRow& row, const Difference
     QStringList parts;
     if (row.differences & dm::ops::DiffName)
         parts.push_back(labels.name.arg(dm::Cp1251::toUnicode(row.otherName)));
+    // The groups here, then there.
+    const auto named = [](const QStringList& groups) {
+        return groups.isEmpty() ? QStringLiteral("—") : groups.join(QStringLiteral(", "));
+    };
     for (const auto& [bit, text] : labels.others)
         if (row.differences & bit)
-            parts.push_back(text);
+            parts.push_back(bit == dm::ops::DiffFavourites ? text.arg(named(row.groups), named(row.otherGroups))
+                                                           : text);
     return parts.join(QStringLiteral(", "));
 }
 
 void ComparePanel::showCounts()
 {
-    const CompareKind kind = KindOrder[std::max(kind_->currentIndex(), 0)];
+    const int kindChoice = kind_->currentIndex();
+    const auto shownCount = [&](CompareCategory category) {
+        int n = 0;
+        for (const CompareKind kind : KindOrder)
+            if (choiceShows(kindChoice, kind))
+                n += comparison_.count(kind, category);
+        return n;
+    };
     const QString counts = Caption::tr("только здесь: %1, только там: %2, отличаются: %3")
-                               .arg(comparison_.count(kind, CompareCategory::OnlyOpen))
-                               .arg(comparison_.count(kind, CompareCategory::OnlyOther))
-                               .arg(comparison_.count(kind, CompareCategory::Differs));
+                               .arg(shownCount(CompareCategory::OnlyOpen))
+                               .arg(shownCount(CompareCategory::OnlyOther))
+                               .arg(shownCount(CompareCategory::Differs));
     setWindowTitle(Caption::tr("Сравнение с %1").arg(otherName_) + QStringLiteral(" — ") + counts);
     QStringList perKind;
     const QString kindNames[] = {Caption::tr("ТВ"), Caption::tr("Радио"), Caption::tr("Спутники"),

@@ -15,7 +15,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // The dockable panel "ComparePanel": how the open list differs from another file,
-// one kind at a time ("CompareKindBox": TV, radio, satellites, transponders) and
+// one kind at a time ("CompareKindBox": TV, radio, satellites, transponders, or
+// TV and radio together) and
 // filtered by category ("CompareCategoryBox"), one line per row ("CompareList");
 // the counts per category in its title and its status line ("CompareStatus").
 // "BringOverItem" takes the chosen lines (all shown ones when none is chosen)
@@ -28,6 +29,8 @@ public:
     // Shows a new comparison; the kind, the filter and the chosen rows stay where they can.
     void setComparison(const dm::ops::ListComparison& comparison, const QString& otherName);
     const dm::ops::ListComparison& comparison() const { return comparison_; }
+    // Opening another list: the chosen lines named that list's rows.
+    void forgetChosenLines();
     // The rows of the comparison the user chose, or all shown when none is.
     std::vector<int> chosenRows() const;
     dm::ops::BringOverOptions options() const;

@@ -4,6 +4,7 @@
 #include "mainwindow/WindowDialogs.h"
 #include "mainwindow/compare/ComparePanel.h"
 #include "mainwindow/editing/PendingEdits.h"
+#include "mainwindow/frame/MainToolbar.h"
 
 #include "datamodule/TDM_7xx.h"
 #include "datamodule/operations/BringOver.h"
@@ -19,13 +20,14 @@
 struct CompareTool::OtherList {
     dm::TDM_7xx db;
     fdu::CFdu file{db};
+    QString path;
     QString name;
     // Read once when loaded: nothing edits the other list, only the open one.
     std::unique_ptr<dm::ops::ComparedList> compared;
 };
 
 CompareTool::CompareTool(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending,
-                         QMainWindow& window, QMenu& menu, ShellServices& shell)
+                         QMainWindow& window, QMenu& menu, MainToolbar& toolbar, ShellServices& shell)
     : QObject(&window), db_(db), file_(file), dialogs_(dialogs), pending_(pending),
       window_(window), guarded_{dialogs, &window}, shell_(shell)
 {
@@ -38,10 +40,27 @@ CompareTool::CompareTool(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialog
     // Below the lists, where its columns have the window's width.
     window.addDockWidget(Qt::BottomDockWidgetArea, panel_);
     panel_->hide();
+    // "Вид" names the panel in a word and offers it only with a comparison to show; the
+    // dock's own toggle would carry the counts of its title and show an empty panel.
+    panel_->toggleViewAction()->setVisible(false);
+    panelToggle_ = new QAction(Caption::tr("Сравнение"), this);
+    panelToggle_->setObjectName(QStringLiteral("ComparePanelToggle"));
+    panelToggle_->setCheckable(true);
+    panelToggle_->setEnabled(false);
+    toolbar.addViewToggle(panelToggle_, Caption::tr("Сравнение"));
+    connect(panelToggle_, &QAction::toggled, this, [this](bool on) {
+        if (on == !panel_->isHidden())
+            return;
+        panel_->setVisible(on && other_);
+        if (on)
+            panel_->raise();
+    });
     connect(panel_, &ComparePanel::rowActivated, this,
             [this](const dm::ops::ComparisonRow& row) { guarded_([&] { showRow(row); }); });
     connectGuarded(guarded_, panel_, &ComparePanel::bringOverRequested, this, &CompareTool::BringOverItemClick);
     connect(panel_, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        const QSignalBlocker quiet(panelToggle_);
+        panelToggle_->setChecked(!panel_->isHidden());
         if (shown)
             follow_.start();
     });
@@ -78,16 +97,11 @@ void CompareTool::CompareItemClick()
 
 bool CompareTool::compareWith(const QString& path)
 {
-    // The open list's comparison stays as it was until the other file has loaded.
-    auto other = std::make_unique<OtherList>();
-    const fdu::FileResult loaded = fdu::openFile(other->file, other->db, path);
+    const fdu::FileResult loaded = loadOther(path);
     if (!loaded.ok()) {
         dialogs_.showMessage(&window_, loaded.text);
         return false;
     }
-    other->name = QFileInfo(path).fileName();
-    other->compared = std::make_unique<dm::ops::ComparedList>(other->db);
-    other_ = std::move(other);
     const bool cameUp = !panel_->isVisible();
     panel_->show();
     panel_->raise();
@@ -95,6 +109,56 @@ bool CompareTool::compareWith(const QString& path)
         window_.resizeDocks({panel_}, {window_.height() * 2 / 5}, Qt::Vertical);
     refresh();
     return true;
+}
+
+fdu::FileResult CompareTool::loadOther(const QString& path)
+{
+    // The open list's comparison stays as it was until the other file has loaded.
+    auto other = std::make_unique<OtherList>();
+    const fdu::FileResult loaded = fdu::openFile(other->file, other->db, path);
+    if (!loaded.ok())
+        return loaded;
+    other->path = QFileInfo(path).absoluteFilePath();
+    other->name = QFileInfo(path).fileName();
+    other->compared = std::make_unique<dm::ops::ComparedList>(other->db);
+    other_ = std::move(other);
+    panelToggle_->setEnabled(true);
+    return loaded;
+}
+
+QString CompareTool::comparedPath() const
+{
+    return other_ && !panel_->isHidden() ? other_->path : QString();
+}
+
+void CompareTool::restoreComparison(const QString& path)
+{
+    // The dock state brings the panel back as it was left, but not what it showed.
+    panel_->hide();
+    restorePath_ = path;
+}
+
+void CompareTool::listOpened()
+{
+    panel_->forgetChosenLines();
+    const QString path = std::exchange(restorePath_, QString());
+    // Comes back where the dock state put it; a file that is gone or refused leaves it closed.
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !loadOther(path).ok())
+        return;
+    panel_->show();
+    refresh();
+}
+
+void CompareTool::resetPlace()
+{
+    panel_->setFloating(false);
+    window_.addDockWidget(Qt::BottomDockWidgetArea, panel_);
+    if (!other_) {
+        panel_->hide();
+        return;
+    }
+    panel_->show();
+    window_.resizeDocks({panel_}, {window_.height() * 2 / 5}, Qt::Vertical);
 }
 
 void CompareTool::refresh()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ComparePanel;
+class MainToolbar;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -25,6 +26,7 @@ struct ComparisonRow;
 }
 namespace fdu {
 class CFdu;
+struct FileResult;
 }
 
 // "Сравнить с файлом…": another .fdu, loaded read-only into a database of its
@@ -37,9 +39,9 @@ class CompareTool : public QObject {
 public:
     static constexpr int FollowDelayMs = 100;
 
-    // The command joins `menu`; the panel docks in `window`.
+    // The command joins `menu`; the panel docks in `window`, its toggle ("ComparePanelToggle") joins "Вид".
     CompareTool(dm::TDM_7xx& db, fdu::CFdu& file, WindowDialogs& dialogs, PendingEdits& pending, QMainWindow& window,
-                QMenu& menu, ShellServices& shell);
+                QMenu& menu, MainToolbar& toolbar, ShellServices& shell);
     ~CompareTool() override;
 
     void CompareItemClick();
@@ -50,12 +52,24 @@ public:
     // Compares again now, as the panel does after an edit.
     void refresh();
 
+    // The other file of the comparison the panel shows, for the next start; empty when none is shown.
+    QString comparedPath() const;
+    // At start: the panel stays closed until the first list opens, then comes back
+    // with the comparison with `path` if that file can still be read.
+    void restoreComparison(const QString& path);
+    // A list was opened: the chosen lines named the previous list's rows.
+    void listOpened();
+    // "По умолчанию": docked below the lists, shown only with a comparison.
+    void resetPlace();
+
     ComparePanel* panel() const { return panel_; }
     QAction* compareItem() const { return compareItem_; }
 
 private:
     struct OtherList;
     void showRow(const dm::ops::ComparisonRow& row);
+    // Reads `path` as the other list; the previous one stays when it cannot be read.
+    fdu::FileResult loadOther(const QString& path);
     QString summaryText(const dm::ops::BringOverSummary& summary) const;
 
     dm::TDM_7xx& db_;
@@ -67,6 +81,8 @@ private:
     ShellServices& shell_;
     QAction* compareItem_;
     ComparePanel* panel_;
+    QAction* panelToggle_;
+    QString restorePath_;
     std::unique_ptr<OtherList> other_;
     QTimer follow_;
 };

@@ -76,7 +76,7 @@ void WindowFiles::OpenFile(const QString& path)
         fileOpen_ = true;
         rememberRecentFile(fdu_.FilePath);
         emit listOpened();
-        emit titleChanged(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version)));
+        showTitle();
     }
     openLock_->drop(); // a list refused leaves the one open as it was
     enableFileCommands();
@@ -105,9 +105,20 @@ void WindowFiles::showOpenResult(const QString& path, const fdu::FileResult& res
                               why.contains(path) ? why : Caption::tr("Не удалось открыть файл %1: %2").arg(path, why));
 }
 
+bool WindowFiles::readOnlyHere() const
+{
+    return isReadOnly() && fdu_.FilePath == readOnlyPath_;
+}
+
+void WindowFiles::showTitle()
+{
+    if (fileOpen_)
+        emit titleChanged(WindowTitle::forOpenFile(fdu_.FilePath, dm::Cp1251::toUnicode(fdu_.Version), readOnlyHere()));
+}
+
 bool WindowFiles::refuseSaveOverReadOnly()
 {
-    if (!isReadOnly() || fdu_.FilePath != readOnlyPath_)
+    if (!readOnlyHere())
         return false;
     env_.dialogs->showMessage(window_,
                               Caption::tr("Список «%1» открыт и в другом окне редактора; здесь он открыт только "
@@ -170,7 +181,7 @@ void WindowFiles::SaveAsItemClick()
         openLock_->keep();
         readOnlyPath_ = ours ? QString() : path;
         enableFileCommands();
-        emit titleChanged(WindowTitle::forOpenFile(path, dm::Cp1251::toUnicode(fdu_.Version)));
+        showTitle();
     } else
         fdu_.FilePath = previousPath; // the title and later saves keep naming a file that exists
 }
@@ -222,10 +233,19 @@ bool WindowFiles::confirmDiscardChanges()
     history_.flushDirectEdit();
     if (!history_.isModified())
         return true;
-    switch (env_.dialogs->askSaveChanges(window_)) {
+    // A list open read-only here can only be saved under another name.
+    const bool saveAs = readOnlyHere();
+    switch (env_.dialogs->askSaveChanges(window_, saveAs)) {
     case WindowDialogs::SaveChoice::Save: {
         bool saved = false;
-        guarded_([&] { saved = SaveItemClick(); });
+        guarded_([&] {
+            if (!saveAs) {
+                saved = SaveItemClick();
+                return;
+            }
+            SaveAsItemClick();
+            saved = !history_.isModified();
+        });
         return saved;
     }
     case WindowDialogs::SaveChoice::Discard: return true;

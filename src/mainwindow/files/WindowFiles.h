@@ -47,6 +47,8 @@ public:
     bool isOpen() const { return fileOpen_; }
     // Open in another editor too: "Сохранить" does not write over it here.
     bool isReadOnly() const { return !readOnlyPath_.isEmpty(); }
+    // The title names the open list, marked when this editor cannot write it (after a language change too).
+    void showTitle();
 
     void TBXItem1Click(); // "Открыть"
     void OpenFile(const QString& path);
@@ -83,6 +85,7 @@ private:
     bool savesOverDamagedSource() const;
     bool confirmSaveOverDamaged(); // false: the user keeps the file as it is
     bool refuseSaveOverReadOnly(); // true: the list is read-only here, nothing is written
+    bool readOnlyHere() const;     // the open list is the one another editor has open
     // SaveOmissionsNotice.cpp
     bool confirmSaveLeavingOut(); // false: the user keeps the file as it is
 

@@ -53,14 +53,17 @@ FindReplaceQuestion::Preview FindReplaceCommand::preview(const FindReplaceReques
 {
     const QString unshowable = ReceiverTextRule::unshowableQuoted(request.replacement);
     if (!unshowable.isEmpty())
-        return {0, Caption::tr("Приёмник не покажет %1.").arg(unshowable)};
+        return {0, Caption::tr("Приёмник не покажет %1.").arg(unshowable), {}};
     const std::vector<dm::ops::RenamedRow> renamed = dm::ops::NamesWithReplaced(db_.ServiceTable, rowsFor(request),
                                                                                 request.find, request.replacement);
     const int nameSize = db_.ServiceTable.fieldDefs()[size_t(db_.ServiceTable.fieldIndex("Name"))].size;
     for (const dm::ops::RenamedRow& r : renamed)
         if (nameSize > 0 && r.name.size() > nameSize)
-            return {0, Caption::tr("Название «%1» длиннее %2 знаков.").arg(r.name).arg(nameSize)};
-    return {int(renamed.size()), {}};
+            return {0, Caption::tr("Название «%1» длиннее %2 знаков.").arg(r.name).arg(nameSize), {}};
+    FindReplaceQuestion::Preview shown{int(renamed.size()), {}, {}};
+    for (size_t i = 0; i < renamed.size() && i < size_t(FindReplaceQuestion::Preview::NamesShown); ++i)
+        shown.firstChanges << renamed[i].oldName + QStringLiteral(" → ") + renamed[i].name;
+    return shown;
 }
 
 void FindReplaceCommand::FindReplaceItemClick()

@@ -14,7 +14,11 @@ QString FindReplaceQuestion::Preview::text() const
 {
     if (!refusal.isEmpty())
         return refusal;
-    return Caption::tr("Будет переименовано каналов: %1").arg(count);
+    QStringList lines{Caption::tr("Будет переименовано каналов: %1").arg(count)};
+    lines += firstChanges;
+    if (!firstChanges.isEmpty() && count > firstChanges.size())
+        lines << QStringLiteral("…");
+    return lines.join(QLatin1Char('\n'));
 }
 
 FindReplaceDialog::FindReplaceDialog(const FindReplaceQuestion& question, QWidget* parent)

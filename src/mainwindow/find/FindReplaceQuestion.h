@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,11 +14,14 @@ struct FindReplaceRequest {
 struct FindReplaceQuestion {
     bool rowsChosen = false; // several rows are chosen, so "chosenOnly" can be offered
     // What the request would do, for the dialog to show as it is typed: how many
-    // names change, or why it cannot be done (`refusal` non-empty).
+    // names change and the first of them ("old → new"), or why it cannot be done
+    // (`refusal` non-empty).
     struct Preview {
+        static constexpr int NamesShown = 5;
         int count = 0;
         QString refusal;
-        QString text() const; // the line the dialog shows
+        QStringList firstChanges;
+        QString text() const; // what the dialog shows
     };
     std::function<Preview(const FindReplaceRequest&)> preview;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/frame/WindowTitle.h"
 
 #include "ProgramInfo.h"
+#include "mainwindow/Caption.h"
 
 namespace WindowTitle {
 
@@ -14,9 +15,16 @@ QString atStart()
     return applicationName() + QStringLiteral(" v") + QLatin1String(ProgramInfo::Version);
 }
 
-QString forOpenFile(const QString& path, const QString& version)
+QString forOpenFile(const QString& path, const QString& version, bool readOnly)
 {
-    return applicationName() + QStringLiteral(" [") + path + QStringLiteral("][") + version + QStringLiteral("]");
+    const QString title = applicationName() + QStringLiteral(" [") + path + QStringLiteral("][") + version
+                          + QStringLiteral("]");
+    return readOnly ? title + Caption::tr(" — только для чтения") : title;
+}
+
+QString boxTitle()
+{
+    return QStringLiteral("Channel Editor");
 }
 
 } // namespace WindowTitle

@@ -6,5 +6,8 @@
 namespace WindowTitle {
 QString applicationName(); // "Channel Editor for Zelbrin 7X0"
 QString atStart();         // with the program version
-QString forOpenFile(const QString& path, const QString& version);
+// `readOnly`: the list is open in another editor too and this one cannot write it.
+QString forOpenFile(const QString& path, const QString& version, bool readOnly = false);
+// Message boxes: short enough that a window manager never cuts it.
+QString boxTitle(); // "Channel Editor"
 } // namespace WindowTitle

@@ -50,6 +50,10 @@ void WindowHistory::buildUndoControls()
     TBXToolbar3->insertAction(before, RedoItem);
     TBXToolbar3->insertAction(before, editItem);
     TBXToolbar3->insertSeparator(before);
+    // A click on the caption (and Alt with its letter, which clicks it) opens the menu,
+    // as on "Список" and "Вид"; the toolbar's own button would only run the menu's empty action.
+    if (auto* button = qobject_cast<QToolButton*>(TBXToolbar3->widgetForAction(editItem)))
+        button->setPopupMode(QToolButton::InstantPopup);
     // Icons only, so the toolbar's last items ("Вид", "?") fit at the designed width;
     // the tooltips still name the step.
     for (QAction* step : {UndoItem, RedoItem})

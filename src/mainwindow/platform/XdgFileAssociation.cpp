@@ -272,11 +272,14 @@ bool XdgFileAssociation::registerFileType(const QString& executablePath)
     if (!lock.tryLock(LockWaitMs))
         return false; // registered again at the next start
     bool changed = false;
-    bool ok = systemEntryStarts(executablePath) ? removeUserEntry(changed) : writeUserEntry(executablePath, changed);
+    // The installed entry starts this program and names its type: the desktop opens
+    // ".fdu" with it as it is, and the user's files stay as they are.
+    const bool installed = systemEntryStarts(executablePath);
+    bool ok = installed ? removeUserEntry(changed) : writeUserEntry(executablePath, changed);
     // The user's own choice of another application stays.
-    const QByteArray current = currentDefault();
+    const QByteArray current = installed ? QByteArray() : currentDefault();
     bool listChanged = false;
-    if (current.isEmpty() || current == desktopId().toUtf8())
+    if (!installed && (current.isEmpty() || current == desktopId().toUtf8()))
         ok = writeIfChanged(mimeAppsPath(),
                             MimeAppsList::withDefault(readAll(mimeAppsPath()), MimeType, desktopId().toUtf8()),
                             listChanged)

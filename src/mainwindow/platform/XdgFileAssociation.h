@@ -16,7 +16,8 @@ namespace platform {
 // with its icon, and the default in mimeapps.list. When an installed desktop
 // entry of the same id already starts this executable, the per-user entry, MIME
 // package and icon are not written (and earlier ones are removed), so they never
-// hide the system's. The per-user entry stays out of the menus unless it stands
+// hide the system's, and mimeapps.list is left as it is: the installed entry
+// already gives the desktop the program for the type. The per-user entry stays out of the menus unless it stands
 // in for an installed entry that starts another copy of the program. Files are rewritten only when their contents
 // change.
 class XdgFileAssociation : public FileAssociation {

@@ -17,6 +17,8 @@ QString importPreviewText(const scan::ImportPlan& plan)
         lines << Caption::tr("Спутник уже в списке: «%1», позиция %2").arg(plan.existingName, position);
     lines << Caption::tr("Новых транспондеров: %1").arg(plan.added.size());
     lines << Caption::tr("Уже в списке (та же поляризация, частота ±2 МГц): %1").arg(plan.alreadyThere);
+    if (plan.repeatedInSource > 0)
+        lines << Caption::tr("Повторяются в файле списка: %1").arg(plan.repeatedInSource);
     if (plan.circular > 0)
         lines << Caption::tr("С круговой поляризацией: %1 (L записывается как H, R как V)").arg(plan.circular);
     if (!plan.notTaken.empty()) {

@@ -57,6 +57,16 @@ void UserSettings::setReopensLastList(bool on)
         reopenItem_->setChecked(on);
 }
 
+QString UserSettings::comparedFile() const
+{
+    return storage_->property(QLatin1String(ComparedFileKey), QString()).toString();
+}
+
+void UserSettings::setComparedFile(const QString& path)
+{
+    storage_->setProperty(QLatin1String(ComparedFileKey), path);
+}
+
 UserSettings::~UserSettings() = default;
 
 QString UserSettings::path() const

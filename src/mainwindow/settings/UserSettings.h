@@ -61,6 +61,11 @@ public:
     bool reopensLastList() const;
     void setReopensLastList(bool on);
 
+    // The other file of the comparison left shown at the last close; empty when none.
+    static constexpr const char* ComparedFileKey = "ComparedFile";
+    QString comparedFile() const;
+    void setComparedFile(const QString& path);
+
 signals:
     void languageChanged(Language language);
 

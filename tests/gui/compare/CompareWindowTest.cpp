@@ -7,6 +7,7 @@
 #include "mainwindow/compare/CompareTool.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -23,6 +24,7 @@ protected:
     }
 
     ComparePanel* panel() { return w().findChild<ComparePanel*>(QStringLiteral("ComparePanel")); }
+    QAction* panelToggle() { return w().findChild<QAction*>(QStringLiteral("ComparePanelToggle")); }
     QAction* compareItem() { return w().findChild<QAction*>(QStringLiteral("CompareItem")); }
 
     void compare()
@@ -53,7 +55,7 @@ protected:
     QString lastMessage() const { return harness.dialogs->messages.value(harness.dialogs->messages.size() - 1); }
 
     QString kept;
-    enum Kind { TvKind, RadioKind, SatelliteKind, TransponderKind };
+    enum Kind { TvKind, RadioKind, SatelliteKind, TransponderKind, ChannelsKind };
     enum Category { Every, OnlyHere, OnlyThere, Differ };
 };
 
@@ -77,9 +79,15 @@ TEST_F(CompareWindow, ThePanelShowsEachKindAndCategoryWithItsCounts)
         {TvKind, OnlyHere, {"< Euronews", "< ProSieben"}},
         {TvKind,
          Differ,
-         {"≠ Rai 1: номер", "≠ arte HD: имя: Arte, номер", "≠ Das Erste HD: флаги, фавориты, номер",
-          "≠ ZDF HD: фавориты, номер", "≠ Sport1: транспондер"}},
-        {RadioKind, Every, {"≠ Bayern 3: флаги, фавориты"}},
+         {"≠ Rai 1: номер", "≠ arte HD: имя: Arte, номер", "≠ Das Erste HD: флаги, фавориты: — → Nachrichten, номер",
+          "≠ ZDF HD: фавориты: — → Nachrichten, номер", "≠ Sport1: транспондер"}},
+        {RadioKind, Every, {"≠ Bayern 3: флаги, фавориты: — → Musik"}},
+        {ChannelsKind, OnlyThere, {"> NRK1", "> Rai 5"}},
+        {ChannelsKind,
+         Differ,
+         {"≠ Rai 1: номер", "≠ arte HD: имя: Arte, номер", "≠ Das Erste HD: флаги, фавориты: — → Nachrichten, номер",
+          "≠ ZDF HD: фавориты: — → Nachrichten, номер", "≠ Sport1: транспондер",
+          "≠ Bayern 3: флаги, фавориты: — → Musik"}},
         {SatelliteKind, Every, {"< Eutelsat 9B", "> Thor"}},
         {TransponderKind, OnlyThere, {"> 10700 H -0.8", "> 12500 V 13.0"}},
     };
@@ -181,4 +189,103 @@ TEST_F(CompareWindow, PropertiesOfChosenPairsComeOverAndAnUnreadableFileChangesN
     compareItem()->trigger();
     EXPECT_EQ(harness.dialogs->messages.size(), messages + 1);
     EXPECT_TRUE(panel()->windowTitle().contains(QStringLiteral("kept.fdu"))); // still the list it was
+}
+
+TEST_F(CompareWindow, TheNextStartBringsThePanelBackOnlyWithItsComparison)
+{
+    const struct {
+        const char* what;
+        bool closePanel;
+        bool removeOther;
+        bool shownAgain;
+    } cases[] = {
+        {"left shown, the other file still there", false, false, true},
+        {"left shown, the other file gone since", false, true, false},
+        {"closed before quitting", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kept = harness.buildFdu(QStringLiteral("kept.fdu"), fdutest::testData(QStringLiteral("rescan_kept.json")));
+        compare();
+        if (c.closePanel)
+            panelToggle()->trigger();
+        harness.stop();
+        if (c.removeOther) {
+            ASSERT_TRUE(QFile::remove(kept));
+        }
+
+        open(filePath);
+        settle();
+        EXPECT_EQ(panel()->isVisible(), c.shownAgain);
+        EXPECT_EQ(panelToggle()->isChecked(), c.shownAgain);
+        if (c.shownAgain) {
+            EXPECT_TRUE(panel()->windowTitle().contains(QStringLiteral("kept.fdu — только здесь: 2")))
+                << panel()->windowTitle().toStdString();
+            show(TvKind, OnlyThere);
+            EXPECT_EQ(lines(), QStringList({"> NRK1", "> Rai 5"}));
+        } else {
+            // Without a comparison there is nothing to show: "Вид" does not bring up an empty panel.
+            EXPECT_FALSE(panelToggle()->isEnabled());
+            panelToggle()->trigger();
+            EXPECT_FALSE(panel()->isVisible());
+        }
+        EXPECT_TRUE(harness.dialogs->messages.isEmpty()) << harness.dialogs->messages.join('\n').toStdString();
+    }
+}
+
+TEST_F(CompareWindow, ViewShowsAndHidesThePanelAndTheDefaultLayoutDocksItBelow)
+{
+    ASSERT_NE(panelToggle(), nullptr);
+    EXPECT_FALSE(panelToggle()->isEnabled()) << "nothing compared yet";
+    EXPECT_TRUE(ui(w()).TBXToolbar3()->ViewSubmenu->actions().contains(panelToggle()));
+    EXPECT_EQ(panelToggle()->text(), QStringLiteral("Сравнение"));
+    compare();
+    EXPECT_TRUE(panelToggle()->isEnabled());
+    EXPECT_TRUE(panelToggle()->isChecked());
+    EXPECT_EQ(panelToggle()->text(), QStringLiteral("Сравнение")) << "a word, not the counts of the title";
+
+    panelToggle()->trigger();
+    EXPECT_FALSE(panel()->isVisible());
+    panelToggle()->trigger();
+    EXPECT_TRUE(panel()->isVisible());
+
+    panel()->setFloating(true);
+    ui(w()).TBXToolbar3()->TBXItem3->trigger(); // "По умолчанию"
+    EXPECT_FALSE(panel()->isFloating());
+    EXPECT_EQ(w().dockWidgetArea(panel()), Qt::BottomDockWidgetArea);
+    EXPECT_TRUE(panel()->isVisible());
+}
+
+TEST_F(CompareWindow, ChosenLinesDoNotOutliveTheListTheyNamed)
+{
+    compare();
+    show(TvKind, OnlyHere);
+    QTreeWidget* list = panel()->list();
+    list->findItems(QStringLiteral("Euronews"), Qt::MatchExactly, 1).value(0)->setSelected(true);
+    list->scrollToBottom();
+
+    // The same rows under the same numbers, but another list.
+    const QString again = harness.buildFdu(QStringLiteral("fresh again.fdu"),
+                                           fdutest::testData(QStringLiteral("rescan_fresh.json")));
+    w().parts().files->OpenFile(again);
+    ASSERT_EQ(w().fdu().FilePath, again);
+    settle();
+
+    EXPECT_EQ(lines(), QStringList({"< Euronews", "< ProSieben"}));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+}
+
+TEST_F(CompareWindow, TakingAllShownTakesTvAndRadioTogether)
+{
+    compare();
+    show(ChannelsKind, Every);
+
+    panel()->bringOverItem()->trigger();
+
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("Добавлено каналов: 2."))) << lastMessage().toStdString();
+    EXPECT_NE(serviceValue(QStringLiteral("Bayern 3"), "FavIdx"), 0) << "the radio channel's favourites came too";
+    EXPECT_NE(serviceValue(QStringLiteral("ZDF HD"), "FavIdx"), 0);
+    for (const QString& line : lines())
+        EXPECT_FALSE(line.contains(QStringLiteral("фавориты")) || line.startsWith(QLatin1Char('>')))
+            << line.toStdString();
 }

@@ -40,24 +40,33 @@ TEST_F(FindReplace, ReplacesInTheNamesOfTheTabOrOfTheChosenRowsAsOneStep)
          Tv,
          {},
          {"Astra", "Astro", false},
-         "Будет переименовано каналов: 3",
+         "Будет переименовано каналов: 3\nAstra 1 → Astro 1\nAstra 2 → Astro 2\nAstra 3 → Astro 3",
          {"Astra 1", "Astra 2", "Astra 3"},
          {"Astro 1", "Astro 2", "Astro 3"}},
         {"every radio channel",
          Radio,
          {},
          {" Radio", " FM", false},
-         "Будет переименовано каналов: 3",
+         "Будет переименовано каналов: 3\nAmos Radio → Amos FM\nHotbird Radio → Hotbird FM\nAstra Radio → Astra FM",
          RadioInFileOrder,
          {"Amos FM", "Hotbird FM", "Astra FM"}},
         {"the chosen rows",
          Tv,
          {"Amos 1", "Hotbird 2"},
          {" ", "-", true},
-         "Будет переименовано каналов: 2",
+         "Будет переименовано каналов: 2\nAmos 1 → Amos-1\nHotbird 2 → Hotbird-2",
          {"Amos 1", "Hotbird 2"},
          {"Amos-1", "Hotbird-2"}},
         {"letters as typed", Tv, {}, {"astra", "x", false}, "Будет переименовано каналов: 0", {}, {}},
+        {"more than the preview names",
+         Tv,
+         {},
+         {" ", "_", false},
+         "Будет переименовано каналов: 10\nAmos 1 → Amos_1\nAmos 2 → Amos_2\nHotbird 1 → Hotbird_1\n"
+         "Hotbird 2 → Hotbird_2\nAstra 1 → Astra_1\n…",
+         TvInFileOrder,
+         {"Amos_1", "Amos_2", "Hotbird_1", "Hotbird_2", "Astra_1", "Astra_2", "Thor_1", "Amos_3", "Astra_3",
+          "Hotbird_3"}},
     };
     const QStringList opened = allNames();
     for (const Case& c : cases) {
@@ -134,7 +143,8 @@ TEST(FindReplaceDialogTest, ThePreviewFollowsTheTypingAndOnlyAChangeCanBeAccepte
     FindReplaceQuestion question;
     question.preview = [](const FindReplaceRequest& r) {
         return FindReplaceQuestion::Preview{r.find == QStringLiteral("a") ? 4 : 0,
-                                            r.replacement == QStringLiteral("☺") ? QStringLiteral("no") : QString()};
+                                            r.replacement == QStringLiteral("☺") ? QStringLiteral("no") : QString(),
+                                            {}};
     };
     FindReplaceDialog dialog(question, nullptr);
     auto* find = dialog.findChild<QLineEdit*>(QStringLiteral("FindReplaceFind"));

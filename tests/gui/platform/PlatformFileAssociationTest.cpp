@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -185,6 +186,38 @@ TEST_F(FileAssociationTest, InstalledEntryOfThisProgramIsNotDuplicated)
         EXPECT_EQ(readAll(association.globsPath()).contains("application/x-zelbrin-fdu"), c.userEntry);
         EXPECT_TRUE(readAll(association.mimeAppsPath())
                         .contains("application/x-zelbrin-fdu=org.quorvan.ChannelEditor.desktop\n"));
+    }
+}
+
+// The package installed: a fresh home gets nothing of the editor's at its first
+// start, whether or not the system's mimeapps.list names the editor too.
+TEST(InstalledFileAssociationTest, AFreshHomeGetsNothingPerUser)
+{
+    for (const bool systemDefault : {false, true}) {
+        SCOPED_TRACE(systemDefault ? "with the system's default" : "with the entry alone");
+        QTemporaryDir home;
+        const QString program = home.filePath("usr/bin/channel-editor");
+        writeFile(program, "#!/bin/sh\n");
+        writeFile(home.filePath("system/applications/org.quorvan.ChannelEditor.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=Channel Editor for Zelbrin 7X0\nExec=" + program.toUtf8()
+                      + " %f\nMimeType=application/x-zelbrin-fdu;\n");
+        if (systemDefault)
+            writeFile(home.filePath("system/applications/mimeapps.list"),
+                      "[Default Applications]\napplication/x-zelbrin-fdu=org.quorvan.ChannelEditor.desktop;\n");
+        int refreshes = 0;
+        XdgFileAssociation installed(freshDirs(home), [&](const QString&) { ++refreshes; });
+
+        ASSERT_TRUE(installed.registerFileType(program));
+
+        QStringList written;
+        for (const char* folder : {"data", "config"}) {
+            QDirIterator it(home.filePath(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                written << it.next();
+        }
+        EXPECT_TRUE(written.isEmpty()) << written.join(u' ').toStdString();
+        EXPECT_FALSE(QFile::exists(installed.mimeAppsPath()));
+        EXPECT_EQ(refreshes, 0);
     }
 }
 

@@ -82,9 +82,10 @@ TEST_F(SatelliteFromList, TheInstalledHotbirdTableFillsInHotBird13EAsOneStep)
     EXPECT_EQ(w().parts().history->undoHistory().position(), steps + 1);
     EXPECT_TRUE(undoText().startsWith(QStringLiteral("Отменить: добавить %1 транспондер").arg(added)));
     EXPECT_TRUE(undoText().endsWith(QStringLiteral(" Hot Bird 13E"))) << undoText().toStdString();
-    EXPECT_TRUE(statusText().startsWith(
-        QStringLiteral("Hot Bird 13E (13.0E): добавлено транспондеров: %1, уже в списке: 3").arg(added)))
+    EXPECT_TRUE(statusText().startsWith(QStringLiteral("Hot Bird 13E (13.0E): добавлен")))
         << statusText().toStdString();
+    EXPECT_TRUE(statusText().contains(QStringLiteral(" %1 транспондер").arg(added))) << statusText().toStdString();
+    EXPECT_TRUE(statusText().contains(QStringLiteral(", уже в списке: 3"))) << statusText().toStdString();
 
     const QJsonObject dump = savedDump(QStringLiteral("hotbird.fdu"));
     EXPECT_EQ(dump.value(QLatin1String("satellites")).toArray().size(), satellites.size());
@@ -104,7 +105,7 @@ TEST_F(SatelliteFromList, ASatelliteTheListLacksIsCreatedWithItsTransponders)
     EXPECT_EQ(db().TrTable.totalCount(), transponders + 2);
     EXPECT_EQ(undoText(), QStringLiteral("Отменить: добавить 2 транспондера Westsat 30.0W"));
     EXPECT_EQ(statusText(),
-              QStringLiteral("Westsat 30.0W (30.0W): добавлено транспондеров: 2, уже в списке: 0, не взято: 1"));
+              QStringLiteral("Westsat 30.0W (30.0W): добавлено 2 транспондера, уже в списке: 0, не взято: 1"));
 
     const QJsonObject dump = savedDump(QStringLiteral("westsat.fdu"));
     const QJsonArray saved = dump.value(QLatin1String("satellites")).toArray();
@@ -136,6 +137,29 @@ TEST_F(SatelliteFromList, NothingNewOrNothingChosenLeavesNoStep)
         << harness.dialogs->messages[0].toStdString();
 }
 
+TEST_F(SatelliteFromList, TheSummaryCountsInTheFormOfItsNumber)
+{
+    const struct {
+        int added;
+        const char* russian;
+    } cases[] = {
+        {1, "добавлен 1 транспондер"},        {2, "добавлено 2 транспондера"}, {5, "добавлено 5 транспондеров"},
+        {11, "добавлено 11 транспондеров"},   {21, "добавлен 21 транспондер"}, {22, "добавлено 22 транспондера"},
+        {112, "добавлено 112 транспондеров"},
+    };
+    scan::ImportPlan plan;
+    plan.existingCode = 1;
+    plan.existingName = QStringLiteral("Hot Bird 13E");
+    plan.positionTenths = 130;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.added);
+        plan.added.resize(size_t(c.added));
+        EXPECT_EQ(
+            scan::summaryText(plan),
+            QStringLiteral("Hot Bird 13E (13.0E): %1, уже в списке: 0, не взято: 0").arg(QString::fromUtf8(c.russian)));
+    }
+}
+
 TEST_F(SatelliteFromList, TheDialogListsFiltersAndPreviews)
 {
     QTemporaryDir tables;
@@ -151,7 +175,8 @@ TEST_F(SatelliteFromList, TheDialogListsFiltersAndPreviews)
     const QString preview = dialog.preview->toPlainText();
     EXPECT_TRUE(preview.startsWith(QStringLiteral("Спутник уже в списке: «Hot Bird 13E», позиция 13.0E\n"
                                                   "Новых транспондеров: 4\n"
-                                                  "Уже в списке (та же поляризация, частота ±2 МГц): 1\n")))
+                                                  "Уже в списке (та же поляризация, частота ±2 МГц): 0\n"
+                                                  "Повторяются в файле списка: 1\n")))
         << preview.toStdString();
     EXPECT_TRUE(preview.contains(QStringLiteral("  строка 42: система передачи DVBT — не DVB-S и не DVB-S2")));
     EXPECT_TRUE(dialog.takeButton->isEnabled());

@@ -239,6 +239,50 @@ TEST_F(SameListTwiceTest, TheSecondEditorAsksAndOpensReadOnlyOrNotAtAll)
     EXPECT_EQ(harness.dialogs->openInUseQuestions.size(), 2);
 }
 
+TEST_F(SameListTwiceTest, AReadOnlyListSaysSoInTheTitleAndItsCloseQuestionSavesUnderAnotherName)
+{
+    const struct {
+        QLocale system;
+        QString mark;
+    } cases[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral(" — только для чтения")},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral(" — read-only")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark.toStdString());
+        harness.systemLocale = c.system;
+        TfrmMain& first = harness.start({list});
+        EXPECT_FALSE(first.windowTitle().contains(c.mark)) << first.windowTitle().toStdString();
+        dm::TDM_7xx data;
+        harness.dialogs->openInUseAnswers.push_back(true);
+        auto second = secondEditor(data, {list});
+        ASSERT_TRUE(second->isFileOpen());
+        EXPECT_TRUE(second->windowTitle().endsWith(c.mark)) << second->windowTitle().toStdString();
+
+        data.ServiceTable.first();
+        data.ServiceTable.edit();
+        data.service.name.setAsString("Renamed");
+        data.ServiceTable.post();
+        QTest::qWait(0);
+        ASSERT_TRUE(second->isModified());
+        EXPECT_TRUE(second->windowTitle().endsWith(c.mark + QStringLiteral(" *")))
+            << second->windowTitle().toStdString();
+
+        // Closing asks; its Save is a Save As, and the list the first editor has stays as it was.
+        const QByteArray before = bytesOf(list);
+        const QString copy = harness.path(QStringLiteral("copy %1.fdu").arg(c.system.name()));
+        harness.dialogs->saveChangesAnswers.push_back(WindowDialogs::SaveChoice::Save);
+        harness.dialogs->saveAnswers.push_back(copy);
+        EXPECT_TRUE(second->close());
+        EXPECT_EQ(harness.dialogs->saveChangesOfferedSaveAs, std::vector<bool>{true});
+        EXPECT_TRUE(QFile::exists(copy));
+        EXPECT_EQ(bytesOf(list), before);
+        second.reset();
+        harness.dialogs->saveChangesOfferedSaveAs.clear();
+        harness.stop();
+    }
+}
+
 TEST_F(SameListTwiceTest, OtherListsAndTheMarksOfEndedEditorsAskNothing)
 {
     harness.start({list});

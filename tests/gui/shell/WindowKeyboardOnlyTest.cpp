@@ -140,6 +140,40 @@ TEST_F(KeyboardOnlyTest, TheToolbarsMenusOpenWithAltAndTheirLetterInBothLanguage
     }
 }
 
+TEST_F(KeyboardOnlyTest, EachToolbarMenuOpensWithItsLetterAndWithAClickOnItsCaption)
+{
+    const char* menus[] = {"TBXSubmenuItem3_Menu", "EditSubmenu", "ListToolsSubmenu_Menu", "ViewSubmenu_Menu"};
+    for (const Language language : {Language::Russian, Language::English})
+        for (const bool byLetter : {true, false}) {
+            speak(language);
+            for (const char* name : menus) {
+                SCOPED_TRACE(std::string(name) + (language == Language::English ? " en" : " ru")
+                             + (byLetter ? " Alt and its letter" : " a click on its caption"));
+                auto* menu = w().findChild<QMenu*>(QLatin1String(name));
+                ASSERT_NE(menu, nullptr);
+                auto* button = qobject_cast<QToolButton*>(ui(w()).TBXToolbar3()->widgetForAction(menu->menuAction()));
+                ASSERT_NE(button, nullptr);
+                QMenu* opened = nullptr;
+                whenMenuOpens([&opened](QMenu* shown) {
+                    opened = shown;
+                    shown->close();
+                });
+                if (byLetter) {
+                    const QKeySequence keys = QKeySequence::mnemonic(menu->menuAction()->iconText());
+                    ASSERT_EQ(keys.count(), 1);
+                    QTest::keyClick(&w(), keys[0].key(), Qt::AltModifier);
+                } else {
+                    // On the caption, left of where a split button keeps its arrow.
+                    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 4, button->height() / 2));
+                }
+                for (int i = 0; i < 200 && !opened; ++i)
+                    QTest::qWait(20);
+                EXPECT_EQ(opened, menu);
+                takeBackActivation();
+            }
+        }
+}
+
 TEST_F(KeyboardOnlyTest, F10OpensTheEditMenuAndLeftAndRightWalkTheMenus)
 {
     QList<QMenu*> seen;

@@ -75,7 +75,8 @@ TEST_F(FdutoolAddTransponders, AddsWhatTheListLacksAndSaysSo)
         std::vector<std::string> changedSatellites; // after the demo's six, or replacing Hot Bird's line
     } cases[] = {
         {{fixture("Testsat-13.0E")},
-         "Hot Bird 13E (13.0E): 4 transponders added, 1 already in the list, 4 not taken\n"
+         "Hot Bird 13E (13.0E): 4 transponders added, 0 already in the list, 1 repeated in the list file, 4 not "
+         "taken\n"
          "  2 of circular polarisation, stored as H (left) and V (right)\n"
          "  not taken, line 35: a stream id or scrambling sequence the receiver cannot store\n"
          "  not taken, line 42: delivery system DVBT is not DVB-S or DVB-S2\n"
@@ -83,7 +84,8 @@ TEST_F(FdutoolAddTransponders, AddsWhatTheListLacksAndSaysSo)
          "  not taken, line 55: symbol rate 70000000 symbols/s does not fit the receiver's field (up to 65535 kS/s)\n",
          {"Hot Bird 13E 13: 11766V 11034V 12597V 10719V 11720H 12015H 12034V"}},
         {{fixture("Testsat-13.0E"), "--satellite", "45.0W"},
-         "Testsat 13.0E (45.0W): 4 transponders added, 1 already in the list, 4 not taken\n"
+         "Testsat 13.0E (45.0W): 4 transponders added, 0 already in the list, 1 repeated in the list file, 4 not "
+         "taken\n"
          "  satellite added: Testsat 13.0E\n",
          {"Testsat 13.0E -45: 10719V 11720H 12015H 12034V"}},
         {{fixture("satellites.xml"), "--satellite", "-30"},
@@ -165,6 +167,26 @@ TEST_F(FdutoolAddTransponders, ListNamesTheInstalledScanTables)
     EXPECT_EQ(lines.size(), QDir(folder).entryList(QDir::Files).size());
     EXPECT_TRUE(lines.contains(QStringLiteral("Hotbird 13.0E").leftJustified(32) + QStringLiteral(" 13.0E")))
         << r.out.toStdString();
+
+    // What --list names is a SOURCE, as is the file's own name in that folder.
+    const struct {
+        const char* source;
+        int exitCode;
+        const char* errStart;
+    } sources[] = {
+        {"Hotbird 13.0E", 0, "Hot Bird 13E (13.0E): "},
+        {"hotbird 13.0e", 0, "Hot Bird 13E (13.0E): "},
+        {"Hotbird-13.0E", 0, "Hot Bird 13E (13.0E): "},
+        {"Nosat 99.0E", 1, "Nosat 99.0E: "},
+    };
+    for (const auto& c : sources) {
+        SCOPED_TRACE(c.source);
+        QFile::remove(out());
+        const ToolRun added = fdutool({QStringLiteral("add-transponders"), demo, QString::fromLatin1(c.source), out()});
+        EXPECT_EQ(added.exitCode, c.exitCode) << added.err.toStdString();
+        EXPECT_TRUE(added.err.startsWith(QLatin1String(c.errStart))) << added.err.toStdString();
+        EXPECT_EQ(QFile::exists(out()), c.exitCode == 0);
+    }
 }
 
 TEST_F(FdutoolAddTransponders, NothingToTakeWritesNothing)

@@ -138,9 +138,9 @@ TEST_F(FdutoolDiffMerge, MergingEverythingGivesTheExpectedListThatSavesByteExact
     const ToolRun r = fdutool({QStringLiteral("merge"), fresh, kept, out});
 
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.err, QStringLiteral("done: 2 channels added, 1 satellites added, 2 transponders added, 1 LNB records "
-                                    "set, 2 favourite groups named, 1 names taken, 3 favourite groups taken, 2 flags "
-                                    "taken, 4 numbers taken, 2 timers added\n"));
+    EXPECT_EQ(r.err, QStringLiteral("done: 2 channels added, 1 satellite added, 2 transponders added, 1 LNB record "
+                                    "set, 2 favourite groups named, 1 name taken, favourite groups of 3 channels "
+                                    "taken, flags of 2 channels taken, numbers of 4 channels taken, 2 timers added\n"));
     EXPECT_EQ(dump(out), dump(build("rescan_merged.json")));
     const QString again = path("again.fdu");
     ASSERT_EQ(fdutool({QStringLiteral("save-as"), out, again}).exitCode, 0);
@@ -162,7 +162,7 @@ TEST_F(FdutoolDiffMerge, MergeTakesOnlyWhatItIsAskedFor)
 
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     // The timer of a channel that does not come over stays behind, and says why.
-    EXPECT_EQ(r.err, QStringLiteral("done: 1 names taken, 1 timers added\n"
+    EXPECT_EQ(r.err, QStringLiteral("done: 1 name taken, 1 timer added\n"
                                     "left: TV channel \"NRK1\": the timer's channel is not in the list\n"));
     const ToolRun diff = fdutool({QStringLiteral("diff"), fresh, out});
     EXPECT_EQ(diff.out, QStringLiteral("== TV channels\n! arte HD: name \"arte HD\" -> \"Arte\"\n"));

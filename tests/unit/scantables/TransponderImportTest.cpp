@@ -87,7 +87,8 @@ TEST_F(TransponderImport, AScanTableAtAKnownPositionAddsOnlyWhatItsSatelliteLack
     EXPECT_EQ(added, (std::vector<std::tuple<int, int, int, int>>{
                          {10719, 27500, V, 4}, {11720, 29900, H, 13}, {12015, 27500, H, 23}, {12034, 27500, V, 28}}));
     EXPECT_EQ(plan.circular, 2);
-    EXPECT_EQ(plan.alreadyThere, 1); // 10719.4 MHz V: stored as 10719 V, taken at line 4
+    EXPECT_EQ(plan.alreadyThere, 0);
+    EXPECT_EQ(plan.repeatedInSource, 1); // 10719.4 MHz V: stored as 10719 V, taken at line 4
     std::vector<std::pair<int, std::string>> notTaken;
     for (const scan::ImportPlan::NotTaken& n : plan.notTaken)
         notTaken.emplace_back(n.line, n.why.toStdString());
@@ -98,7 +99,8 @@ TEST_F(TransponderImport, AScanTableAtAKnownPositionAddsOnlyWhatItsSatelliteLack
                             {55, "symbol rate 70000000 symbols/s does not fit the receiver's field (up to 65535 kS/s)"},
                         }));
     EXPECT_EQ(scan::summaryText(plan).toStdString(),
-              "Hot Bird 13E (13.0E): 4 transponders added, 1 already in the list, 4 not taken");
+              "Hot Bird 13E (13.0E): 4 transponders added, 0 already in the list, 1 repeated in the list file, 4 not "
+              "taken");
 
     const std::set<Row> before = transponders();
     const int satellites = h.db.SatelliteTable.totalCount();
@@ -117,6 +119,26 @@ TEST_F(TransponderImport, AScanTableAtAKnownPositionAddsOnlyWhatItsSatelliteLack
                                                                                  {11720, 29900, H},
                                                                                  {12015, 27500, H},
                                                                                  {12034, 27500, V}}));
+}
+
+TEST(TransponderImportSummary, CountsOneTransponderInTheSingular)
+{
+    scan::ImportPlan plan;
+    plan.existingCode = 1;
+    plan.existingName = QStringLiteral("Hot Bird 13E");
+    plan.positionTenths = 130;
+    const struct {
+        int added;
+        const char* text;
+    } cases[] = {
+        {0, "Hot Bird 13E (13.0E): 0 transponders added, 0 already in the list, 0 not taken"},
+        {1, "Hot Bird 13E (13.0E): 1 transponder added, 0 already in the list, 0 not taken"},
+        {21, "Hot Bird 13E (13.0E): 21 transponders added, 0 already in the list, 0 not taken"},
+    };
+    for (const auto& c : cases) {
+        plan.added.resize(size_t(c.added));
+        EXPECT_EQ(scan::summaryText(plan).toStdString(), c.text);
+    }
 }
 
 TEST_F(TransponderImport, ASatelliteTheListLacksIsAddedWithItsTransponders)
@@ -153,7 +175,7 @@ TEST_F(TransponderImport, TheInstalledHotbirdTableFillsInHotBird13E)
     const scan::ImportPlan plan = scan::planImport(h.db, file.satellites.front());
     EXPECT_EQ(plan.existingCode, HotBird);
     EXPECT_EQ(plan.alreadyThere, 3); // the demo's three Hot Bird transponders are all in the table
-    EXPECT_EQ(plan.added.size() + size_t(plan.alreadyThere) + plan.notTaken.size(),
+    EXPECT_EQ(plan.added.size() + size_t(plan.alreadyThere + plan.repeatedInSource) + plan.notTaken.size(),
               file.satellites.front().transponders.size());
     const int satellites = h.db.SatelliteTable.totalCount();
     scan::applyImport(h.db, plan);
