@@ -155,8 +155,7 @@ int AddTranspondersCommand::run(const QStringList& args, QTextStream& out, QText
         taken = true;
     }
     if (!taken) {
-        err << source << ": nothing to add: no transponder the list lacks; nothing written
-";
+        err << source << ": nothing to add: no transponder the list lacks; nothing written\n";
         return ExitFailed;
     }
     f.file.AddInputFile(source);
