@@ -8,13 +8,28 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 
 namespace {
 const QString FduFilter = QStringLiteral("*.fdu (*.fdu)");
+// What a title bar takes besides the title: the icon and the close, maximise and minimise buttons.
+constexpr int TitleBarRoom = 160;
+
+// A box at least as wide as its title and the title bar's buttons, so the window
+// manager never cuts the title of a short message.
+int exec(QMessageBox& box)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + TitleBarRoom;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+    return box.exec();
 }
+} // namespace
 
 QString WindowDialogs::askOpenPath(QWidget* parent)
 {
@@ -67,12 +82,13 @@ std::optional<scan::ScanSatellite> WindowDialogs::askListSatellite(QWidget* pare
 void WindowDialogs::showMessage(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, WindowTitle::boxTitle(), text, QMessageBox::Ok, parent);
-    box.exec();
+    exec(box);
 }
 
 void WindowDialogs::showError(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, WindowTitle::boxTitle(), text);
+    QMessageBox box(QMessageBox::Critical, WindowTitle::boxTitle(), text, QMessageBox::Ok, parent);
+    exec(box);
 }
 
 WindowDialogs::SaveChoice WindowDialogs::askSaveChanges(QWidget* parent, bool saveAs)
@@ -82,7 +98,7 @@ WindowDialogs::SaveChoice WindowDialogs::askSaveChanges(QWidget* parent, bool sa
     box.setDefaultButton(QMessageBox::Save);
     if (saveAs)
         box.button(QMessageBox::Save)->setText(Caption::tr("Сохранить как..."));
-    const auto answer = box.exec();
+    const auto answer = exec(box);
     if (answer == QMessageBox::Save)
         return SaveChoice::Save;
     if (answer == QMessageBox::Discard)
@@ -92,9 +108,10 @@ WindowDialogs::SaveChoice WindowDialogs::askSaveChanges(QWidget* parent, bool sa
 
 bool WindowDialogs::askSaveOverDamaged(QWidget* parent, const QString& text)
 {
-    return QMessageBox::warning(parent, WindowTitle::boxTitle(), text, QMessageBox::Save | QMessageBox::Cancel,
-                                QMessageBox::Cancel)
-           == QMessageBox::Save;
+    QMessageBox box(QMessageBox::Warning, WindowTitle::boxTitle(), text, QMessageBox::Save | QMessageBox::Cancel,
+                    parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return exec(box) == QMessageBox::Save;
 }
 
 bool WindowDialogs::askOpenInUse(QWidget* parent, const QString& path)
@@ -106,7 +123,7 @@ bool WindowDialogs::askOpenInUse(QWidget* parent, const QString& path)
     QPushButton* readOnly = box.addButton(Caption::tr("Открыть только для чтения"), QMessageBox::AcceptRole);
     box.addButton(Caption::tr("Не открывать"), QMessageBox::RejectRole);
     box.setDefaultButton(readOnly);
-    box.exec();
+    exec(box);
     return box.clickedButton() == readOnly;
 }
 

@@ -11,6 +11,7 @@
 
 #include "scantables/InstalledTables.h"
 #include "scantables/SourceFile.h"
+#include "scantables/TransponderImport.h"
 
 #include <QDir>
 #include <QFile>

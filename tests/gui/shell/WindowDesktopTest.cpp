@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QSettings>
 #include <QSysInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 

@@ -87,8 +87,8 @@ TEST_F(WindowLayout, ViewMenuTogglesThePanelsAndDefaultBringsThemBack)
     QStringList items;
     for (QAction* a : ui(w).TBXToolbar3()->ViewSubmenu->actions())
         items << (a->isSeparator() ? QStringLiteral("|") : a->text());
-    EXPECT_EQ(items, QStringList({"Спутники:", "LNB", "Транспондеры:", "Проблемы", "|", "По умолчанию", "|", "Язык",
-                                  "Открывать последний список при запуске"}));
+    EXPECT_EQ(items, QStringList({"Спутники:", "LNB", "Транспондеры:", "Проблемы", "Сравнение", "|", "По умолчанию",
+                                  "|", "Язык", "Открывать последний список при запуске"}));
 
     w.findChild<QAction*>("SatPanelToggle")->trigger();
     EXPECT_TRUE(ui(w).TBXDockablePanel4()->isHidden());
