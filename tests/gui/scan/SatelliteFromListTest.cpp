@@ -1,6 +1,6 @@
 // "Добавить спутник из списка…" on the demo list: a satellite the list has gets
-// the transponders it lacks, one it lacks is created with its transponders, each
-// as one undo step with a summary in the status bar; and the dialog itself: the
+// the transponders it lacks, one it lacks is created with its transponders (never
+// without one), each as one undo step with a summary in the status bar; and the dialog itself: the
 // installed tables filtered by typing, the preview, a file opened, no package.
 // The window speaks Russian here, the file layer's messages included.
 #include "EditingFixture.h"
@@ -158,6 +158,26 @@ TEST_F(SatelliteFromList, TheSummaryCountsInTheFormOfItsNumber)
         EXPECT_EQ(
             scan::summaryText(plan),
             QStringLiteral("Hot Bird 13E (13.0E): %1, уже в списке: 0, не взято: 0").arg(QString::fromUtf8(c.russian)));
+    }
+}
+
+TEST_F(SatelliteFromList, ASatelliteWithNothingToTakeIsNotCreated)
+{
+    const QStringList satellites = tableOrder(db().SatelliteTable);
+    const int steps = w().parts().history->undoHistory().position();
+    scan::ScanSatellite empty{QStringLiteral("Empty 1.0E"), 10, {}};
+    scan::ScanSatellite onlyAStream{QStringLiteral("Multi 1.0E"), 10, {}};
+    onlyAStream.transponders.push_back(
+        {6, QStringLiteral("DVBS2"), 11890000, 30000000, scan::Polarisation::Horizontal, true});
+    for (const scan::ScanSatellite& source : {empty, onlyAStream}) {
+        SCOPED_TRACE(source.name.toStdString());
+        harness.dialogs->messages.clear();
+        take(source);
+        EXPECT_EQ(tableOrder(db().SatelliteTable), satellites);
+        EXPECT_EQ(w().parts().history->undoHistory().position(), steps);
+        ASSERT_EQ(harness.dialogs->messages.size(), 1);
+        EXPECT_TRUE(harness.dialogs->messages[0].endsWith(QStringLiteral("Добавлять нечего.")))
+            << harness.dialogs->messages[0].toStdString();
     }
 }
 
