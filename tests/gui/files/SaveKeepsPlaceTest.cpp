@@ -114,13 +114,14 @@ TEST_F(SaveKeepsPlace, EverySaveLeavesTheUserWhereTheyWere)
              clickCell(radioGrid(), 1, 1);
              satellites()->setFocus();
          }},
-        {"the radio favourites of the second group",
+        {"the favourites of the second group, on the radio page and back",
          [this] {
              showTab(Favourites);
              ui(w()).TabSheet6()->glPageControl2->setCurrentIndex(1);
+             ui(w()).TabSheet6()->glPageControl2->setCurrentIndex(0);
              clickCell(groupGrid(), 1, 1);
-             clickCell(radioFavourites(), 1, 1);
-             radioFavourites()->setFocus();
+             clickCell(tvFavourites(), 1, 1);
+             tvFavourites()->setFocus();
          }},
         {"timers, the second one",
          [this] {
