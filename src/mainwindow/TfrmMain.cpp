@@ -169,6 +169,9 @@ void TfrmMain::wireHandlers()
     connect(p.files, &WindowFiles::listSaved, p.history, &WindowHistory::markSavedState);
     connect(p.files, &WindowFiles::skippedSectionsNoted, p.listTools, &ListTools::showSkippedSections);
     connect(p.history, &WindowHistory::controlsUpdated, this, &TfrmMain::refreshCounts);
+    // A step's report in the status bar goes when the step is undone.
+    connect(p.history, &WindowHistory::controlsUpdated, ui_.TBXStatusBar1,
+            [this, &p] { ui_.TBXStatusBar1->followHistory(p.history->undoHistory().position()); });
     connect(p.pending, &PendingEdits::appendSettled, this,
             [this, &p] { guarded_([&p] { p.history->flushDirectEdit(); }); });
     connect(p.listTools, &ListTools::findingActivated, this,

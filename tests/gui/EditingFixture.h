@@ -28,6 +28,7 @@
 #include "tableengine/Cp1251.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -186,6 +187,15 @@ protected:
         const int row = rowShowing(g, text, field);
         ASSERT_GE(row, 0) << text.toStdString() << " is not shown";
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rowCentre(g, row));
+    }
+    // A click on the title of the column that shows `field`.
+    void clickTitle(grid::DBGridEh* g, const QByteArray& field)
+    {
+        QHeaderView* titles = g->horizontalHeader();
+        const int c = g->columnOfField(field);
+        ASSERT_GE(c, 0) << field.constData();
+        const QPoint centre(titles->sectionViewportPosition(c) + titles->sectionSize(c) / 2, titles->height() / 2);
+        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, centre);
     }
     QString current(dm::MemTable& table, const QByteArray& field = "Name")
     {

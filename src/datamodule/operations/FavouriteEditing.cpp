@@ -122,11 +122,18 @@ int FavouriteEditing::serviceRecNoOfCurrentFavourite()
     return services.locateCode(db_.fav.serviceCode.asInteger()) ? services.recNo() : 0;
 }
 
+// A move works on the stored order; under a sort of either table it would move
+// the channel without its favourite, so nothing moves.
+bool FavouriteEditing::favouritesMovable() const
+{
+    return !db_.FavTable.isEmpty() && !db_.FavTable.isSorted() && !db_.ServiceTable.isSorted();
+}
+
 void FavouriteEditing::moveFavourite(bool up)
 {
     MemTable& favourites = db_.FavTable;
     MemTable& services = db_.ServiceTable;
-    if (favourites.isEmpty())
+    if (!favouritesMovable())
         return;
     const Bookmark moving = favourites.bookmark();
     const int favFrom = favourites.recNo();
@@ -164,7 +171,7 @@ void FavouriteEditing::DropFavourite(const FavouriteDrag& start)
 {
     MemTable& favourites = db_.FavTable;
     MemTable& services = db_.ServiceTable;
-    if (favourites.isEmpty())
+    if (!favouritesMovable())
         return;
     const int favDrop = favourites.recNo();
     if (favDrop == start.favRecNo)

@@ -44,7 +44,8 @@ public:
     void RemoveFavourite();
 
     // "Up" / "Down": swap the current favourite with its neighbour in the shown
-    // list, moving its service next to the neighbour's service too.
+    // list, moving its service next to the neighbour's service too. While either
+    // table is sorted, these and the drop move nothing.
     void MoveFavouriteUp();
     void MoveFavouriteDown();
 
@@ -57,6 +58,7 @@ public:
     void ReleaseGroup(int listDownRecNo);
 
 private:
+    bool favouritesMovable() const;
     void moveFavourite(bool up);
     int serviceRecNoOfCurrentFavourite();
     void renumberShownFavourites();

@@ -131,7 +131,8 @@ void FavouriteCommands::DownItemClick()
 // Up or Down: the current favourite over its neighbour.
 void FavouriteCommands::stepFavourite(const std::function<void()>& move)
 {
-    MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable);
+    if (MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable))
+        return;
     reorderingFavourites(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить фаворит ")) + favouriteName(), move);
 }
 
@@ -153,7 +154,8 @@ void FavouriteCommands::DBGridEh9MouseDown()
 void FavouriteCommands::DBGridEh9MouseUp()
 {
     if (dm_.FavTable.recNo() != pressed_.FavDownRecNo)
-        MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable);
+        if (MoveFeedback::refusedBySort(*c_.TBXStatusBar1, dm_.FavTable, &dm_.ServiceTable))
+            return;
     reorderingFavourites(StepName::tr(QT_TRANSLATE_NOOP("Caption", "переместить фаворит")), [this] {
         favouriteEditing().DropFavourite({pressed_.FavDownRecNo, pressed_.SvcDownRecNo});
     });

@@ -9,6 +9,7 @@
 #include "mainwindow/frame/MainToolbar.h"
 #include "mainwindow/frame/WindowTitle.h"
 #include "mainwindow/navigation/CurrentRows.h"
+#include "mainwindow/navigation/ViewPlace.h"
 #include "mainwindow/platform/RemovableDrives.h"
 #include "mainwindow/settings/UserSettings.h"
 
@@ -137,11 +138,13 @@ bool WindowFiles::SaveItemClick()
     if (!pending_.finishTyping())
         return false;
     history_.flushDirectEdit();
+    // The save writes every row whatever the grids show, so the user's place stays:
+    // the tab, the filters, the find, the rows chosen, the scroll and the focus.
+    const ViewPlace place(nav_, *window_);
     fdu::FileResult result;
     {
         // The lists are shown once, after the save: each grid resets one time.
         const dm::ops::ControlsDisabled transponders(dm_.TrTable), services(dm_.ServiceTable), favourites(dm_.FavTable);
-        nav_.showWholeList();
         history_.withoutTracking([&] {
             try {
                 result = fdu::saveFile(fdu_, dm_);
@@ -149,8 +152,8 @@ bool WindowFiles::SaveItemClick()
                 result = failureOf(currentExceptionText());
             }
         });
-        nav_.PageControl1Change();
     }
+    place.showAgain(nav_);
 
     if (result.ok()) {
         if (savesOverDamagedSource())

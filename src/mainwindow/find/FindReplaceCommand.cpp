@@ -88,5 +88,5 @@ void FindReplaceCommand::FindReplaceItemClick()
                             .arg(request->find)
                             .arg(request->replacement),
                         [&] { dm::ops::WriteNames(db_.ServiceTable, renamed); });
-    c_.TBXStatusBar1->showMessage(Caption::tr("Переименовано каналов: %1").arg(renamed.size()), MessageMilliseconds);
+    c_.TBXStatusBar1->showStepResult(Caption::tr("Переименовано каналов: %1").arg(renamed.size()), MessageMilliseconds);
 }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/GuardedCall.h"
 #include "mainwindow/WindowDialogs.h"
+#include "mainwindow/frame/MainStatusBar.h"
 #include "mainwindow/scan/ImportPreview.h"
 
 #include "datamodule/ListSnapshot.h"
@@ -9,7 +10,6 @@
 #include "scantables/TransponderImport.h"
 
 #include <QAction>
-#include <QStatusBar>
 
 namespace {
 constexpr int SummaryMilliseconds = 15000;
@@ -50,5 +50,5 @@ void SatelliteListCommand::AddFromListItemClick()
     if (!doesNotFit.isEmpty())
         dialogs_.showMessage(c_.window, doesNotFit);
     else
-        c_.statusBar->showMessage(scan::summaryText(plan), SummaryMilliseconds);
+        c_.statusBar->showStepResult(scan::summaryText(plan), SummaryMilliseconds);
 }

@@ -6,8 +6,8 @@
 
 #include <functional>
 
+class MainStatusBar;
 class QAction;
-class QStatusBar;
 class QWidget;
 class WindowDialogs;
 namespace dm {
@@ -27,7 +27,7 @@ public:
     struct Controls {
         QWidget* window = nullptr;
         QAction* AddFromListItem = nullptr;
-        QStatusBar* statusBar = nullptr;
+        MainStatusBar* statusBar = nullptr;
     };
     SatelliteListCommand(dm::TDM_7xx& db, dm::Navigation& nav, const fdu::CFdu& file, WindowDialogs& dialogs,
                          const Controls& controls, ShellServices& shell, QObject* parent);

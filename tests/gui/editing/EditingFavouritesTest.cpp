@@ -155,6 +155,55 @@ TEST_F(FavouritesTest, UpMovesTheChannelBeforeTheChannelOfTheFavouriteAbove)
         << "Astra 1 now stands directly after Hotbird 1";
 }
 
+// With the favourites sorted a move would take the channel along without its
+// favourite: Up, Down and a drag are refused whole, and the status bar says why.
+TEST_F(FavouritesTest, AMoveRefusedByTheSortMovesNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+    };
+    const Case cases[] = {
+        {"Up on the second",
+         [this] {
+             pick(tvFavourites(), QStringLiteral("Hotbird 1"), "SeviceName");
+             ui(w()).TabSheet6()->UPItem->trigger();
+         }},
+        {"Down on the first",
+         [this] {
+             pick(tvFavourites(), QStringLiteral("Astra 1"), "SeviceName");
+             ui(w()).TabSheet6()->DownItem->trigger();
+         }},
+        {"a drag of the second onto the first", [this] { dragRow(tvFavourites(), 1, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness.stop();
+        open(filePath);
+        showGroup(QStringLiteral("Музыка"));
+        // Sorted on the name column, downwards (its rows sort by the channel's Code).
+        clickTitle(tvFavourites(), "SeviceName");
+        clickTitle(tvFavourites(), "SeviceName");
+        ASSERT_TRUE(db().FavTable.isSorted());
+        ASSERT_EQ(shownFavourites(tvFavourites()), QStringList({"Astra 1", "Hotbird 1"}));
+        const QStringList favourites = tableOrder(db().FavTable, "SeviceName");
+        const QStringList numbers = shownNumbers(tvFavourites());
+        const int steps = w().parts().history->undoHistory().position();
+        const bool modified = w().isModified();
+        QStatusBar* status = w().statusBar();
+        status->clearMessage();
+
+        c.move();
+
+        EXPECT_EQ(status->currentMessage(), QStringLiteral("Уберите сортировку, чтобы перемещать строки"));
+        EXPECT_EQ(tableOrder(db().ServiceTable), TvInFileOrder + RadioInFileOrder) << "the channels stay";
+        EXPECT_EQ(tableOrder(db().FavTable, "SeviceName"), favourites);
+        EXPECT_EQ(shownNumbers(tvFavourites()), numbers);
+        EXPECT_EQ(w().isModified(), modified);
+        EXPECT_EQ(w().parts().history->undoHistory().position(), steps) << "no step for a move refused";
+    }
+}
+
 TEST_F(FavouritesTest, DraggingAFavouriteDownPutsItAndItsChannelAfterTheDropRow)
 {
     showGroup(QStringLiteral("Новости"));

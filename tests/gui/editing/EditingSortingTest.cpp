@@ -13,14 +13,6 @@ using grid::SortMarker;
 
 class SortingTest : public EditingTest {
 protected:
-    void clickTitle(grid::DBGridEh* g, const QByteArray& field)
-    {
-        QHeaderView* titles = g->horizontalHeader();
-        const int c = g->columnOfField(field);
-        ASSERT_GE(c, 0) << field.constData();
-        const QPoint centre(titles->sectionViewportPosition(c) + titles->sectionSize(c) / 2, titles->height() / 2);
-        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, centre);
-    }
     SortMarker marker(grid::DBGridEh* g, const QByteArray& field) { return g->sortMarker(g->columnOfField(field)); }
 };
 

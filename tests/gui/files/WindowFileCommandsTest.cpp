@@ -169,7 +169,7 @@ TEST_F(WindowFileCommands, SaveWritesTheEditedListIncludingARowStillBeingEdited)
     ui(w).TBXToolbar3()->SaveItem->trigger();
 
     EXPECT_FALSE(w.isModified());
-    EXPECT_FALSE(w.navigation().filterChecked());
+    EXPECT_TRUE(w.navigation().filterChecked()) << "the save leaves \"Фильтр\" as it was";
     EXPECT_EQ(w.windowTitle(), Title + " [" + path + "][T1 small]");
     EXPECT_TRUE(harness.dialogs->messages.isEmpty());
     w.parts().files->OpenFile(path);
