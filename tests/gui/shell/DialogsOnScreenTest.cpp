@@ -77,7 +77,7 @@ TEST(DialogsOnScreenTest, EveryDialogOpensWithinTheScreenWithItsButtonsOnIt)
         WindowDialogs real;
         const QString longPath = harness.path(QStringLiteral("a folder with a rather long name/and another/demo.fdu"));
         FindReplaceQuestion question;
-        question.preview = [](const FindReplaceRequest&) { return FindReplaceQuestion::Preview{3, {}}; };
+        question.preview = [](const FindReplaceRequest&) { return FindReplaceQuestion::Preview{3, {}, {}}; };
         QPrinter printer;
         struct Dialog {
             const char* what;
@@ -94,7 +94,7 @@ TEST(DialogsOnScreenTest, EveryDialogOpensWithinTheScreenWithItsButtonsOnIt)
             {"about", [&] { real.showAbout(&w, AboutText::title(), AboutText::text()); }},
             {"message", [&] { real.showMessage(&w, QStringLiteral("File is saved in ") + longPath); }},
             {"error", [&] { real.showError(&w, QStringLiteral("Invalid FDU format")); }},
-            {"save the changes?", [&] { real.askSaveChanges(&w); }},
+            {"save the changes?", [&] { real.askSaveChanges(&w, false); }},
             {"save over a damaged list?", [&] { real.askSaveOverDamaged(&w, QStringLiteral("Some sections ...")); }},
             {"open a list in use?", [&] { real.askOpenInUse(&w, longPath); }},
         };
