@@ -53,7 +53,7 @@ public:
     bool askPrinter(QWidget*, QPrinter&) override { return false; }
     void showMessage(QWidget*, const QString& text) override { throw std::runtime_error(text.toStdString()); }
     void showError(QWidget*, const QString& text) override { throw std::runtime_error(text.toStdString()); }
-    SaveChoice askSaveChanges(QWidget*) override { return SaveChoice::Discard; }
+    SaveChoice askSaveChanges(QWidget*, bool) override { return SaveChoice::Discard; }
     bool askSaveOverDamaged(QWidget*, const QString&) override { return false; }
     bool askOpenInUse(QWidget*, const QString&) override { return false; }
     void showAbout(QWidget*, const QString&, const QString&) override {}
