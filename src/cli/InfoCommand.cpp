@@ -33,7 +33,7 @@ int InfoCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     // Loaded straight into the fresh database: with no list open before to put
     // back, a refused file still shows its length and the sections it read.
     f.file.Reset();
-    const fdu::FileResult result = f.file.Load(args[0]);
+    const fdu::FileResult result = namingTheFile(f.file.Load(args[0]), args[0]);
     const fdu::CFdu& file = f.file;
     out << "File: " << args[0] << '\n';
     if (result.code != fdu::ResultNoFile)

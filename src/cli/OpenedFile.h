@@ -15,17 +15,18 @@
 
 namespace cli {
 
+// A refusal names the file, in the window's words: "Cannot open file demo.fdu: Invalid FDU format".
+inline fdu::FileResult namingTheFile(fdu::FileResult result, const QString& path)
+{
+    if (!result.ok() && !result.text.contains(path))
+        result.text = QStringLiteral("Cannot open file %1: %2").arg(path, result.text);
+    return result;
+}
+
 struct OpenedFile {
     dm::TDM_7xx db;
     fdu::CFdu file{db};
-    // A refusal names the file, in the window's words: "Cannot open file demo.fdu: Invalid FDU format".
-    fdu::FileResult open(const QString& path)
-    {
-        fdu::FileResult result = fdu::openFile(file, db, path);
-        if (!result.ok() && !result.text.contains(path))
-            result.text = QStringLiteral("Cannot open file %1: %2").arg(path, result.text);
-        return result;
-    }
+    fdu::FileResult open(const QString& path) { return namingTheFile(fdu::openFile(file, db, path), path); }
     // Opens and, when sections were left out, says so on `err`: the list goes
     // on without them, and whatever is written from it lacks them.
     fdu::FileResult openWarning(const QString& path, QTextStream& err)

@@ -60,7 +60,7 @@ TEST_F(StepResultMessages, AStepsReportLeavesTheCountsInViewAndGoesWithTheStep)
              harness.dialogs->listSatelliteAnswers.push_back(file.satellites.at(1));
              menus().AddFromListItem->trigger();
          },
-         QStringLiteral("Westsat 30.0W (30.0W): добавлено транспондеров: 2, уже в списке: 0, не взято: 1")},
+         QStringLiteral("Westsat 30.0W (30.0W): добавлено 2 транспондера, уже в списке: 0, не взято: 1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -19,7 +19,11 @@ protected:
     QJsonObject savedDump(const QString& name)
     {
         harness.dialogs->saveAnswers.push_back(harness.path(name));
+        // Deleting a satellite leaves timers that name its channels; the save
+        // that leaves them out asks first, and here it goes ahead.
+        harness.dialogs->saveOverDamagedAnswers = {true};
         w().parts().files->SaveAsItemClick();
+        harness.dialogs->saveOverDamagedAnswers.clear();
         EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
         return fdutoolDump(harness.path(name));
     }

@@ -239,8 +239,9 @@ TEST_F(TransponderImport, WhatTheFileCannotHoldRefusesTheWholeSatellite)
 }
 
 // Within one source the carriers are as listed: only two that the record would
-// store as the same frequency and polarisation are one transponder. The
-// satellite at 7.0E is not in the demo list, so nothing can be "already there".
+// store as the same frequency and polarisation are one transponder, repeated in
+// the list file. The satellite at 7.0E is not in the demo list, so nothing can
+// be "already there".
 TEST_F(TransponderImport, DistinctCarriersOfOneSourceAreDistinctTransponders)
 {
     using scan::Polarisation;
@@ -253,7 +254,7 @@ TEST_F(TransponderImport, DistinctCarriersOfOneSourceAreDistinctTransponders)
         const char* what;
         std::vector<Carrier> carriers;
         std::vector<int> addedMhz;
-        int alreadyThere;
+        int repeatedInSource;
     } cases[] = {
         {"narrow carriers 2 MHz apart",
          {{21565000, 1100000, Polarisation::Horizontal}, {21567000, 1100000, Polarisation::Horizontal}},
@@ -291,7 +292,8 @@ TEST_F(TransponderImport, DistinctCarriersOfOneSourceAreDistinctTransponders)
         for (const scan::ImportPlan::Transponder& t : plan.added)
             added.push_back(t.freqMhz);
         EXPECT_EQ(added, c.addedMhz);
-        EXPECT_EQ(plan.alreadyThere, c.alreadyThere);
+        EXPECT_EQ(plan.repeatedInSource, c.repeatedInSource);
+        EXPECT_EQ(plan.alreadyThere, 0);
     }
 }
 
