@@ -146,7 +146,7 @@ TEST_F(KeyboardOnlyTest, EachToolbarMenuOpensWithItsLetterAndWithAClickOnItsCapt
     for (const Language language : {Language::Russian, Language::English})
         for (const bool byLetter : {true, false}) {
             speak(language);
-            QCoreApplication::processEvents(); // the toolbar lays out the captions of the new language
+            QTest::qWait(200); // the toolbar lays out the captions of the new language first
             for (const char* name : menus) {
                 SCOPED_TRACE(std::string(name) + (language == Language::English ? " en" : " ru")
                              + (byLetter ? " Alt and its letter" : " a click on its caption"));
