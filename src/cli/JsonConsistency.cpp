@@ -1,5 +1,7 @@
 #include "cli/JsonConsistency.h"
 
+#include "fdu/SaveOmissions.h"
+
 #include "datamodule/DomainValues.h"
 #include "datamodule/TDM_7xx.h"
 #include "tableengine/StoredCells.h"
@@ -126,11 +128,7 @@ QString frequencyProblem(dm::TDM_7xx& db)
 // says so; any other Code that names no service is a mistake in the document.
 QString timerProblem(dm::TDM_7xx& db)
 {
-    const dm::StoredCells services(db.ServiceTable);
-    const int codeSlot = services.slot(db.service.code);
-    std::unordered_set<int> codes;
-    for (const dm::RowId row : db.ServiceTable.allRows())
-        codes.insert(services.intAt(row, codeSlot));
+    const std::unordered_set<int> codes = fdu::channelCodes(db);
     const dm::StoredCells timers(db.AlarmTable);
     const int svcIdxSlot = timers.slot(db.alarm.svcIdx);
     int place = 0;

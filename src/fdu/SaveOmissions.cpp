@@ -9,16 +9,22 @@
 
 namespace fdu {
 
-std::vector<int> timersWithoutChannel(dm::TDM_7xx& db)
+std::unordered_set<int> channelCodes(dm::TDM_7xx& db)
 {
-    std::vector<int> places;
-    if (db.AlarmTable.totalCount() == 0)
-        return places;
     const dm::StoredCells services(db.ServiceTable);
     const int codeSlot = services.slot(db.service.code);
     std::unordered_set<int> codes;
     for (const dm::RowId row : db.ServiceTable.allRows())
         codes.insert(services.intAt(row, codeSlot));
+    return codes;
+}
+
+std::vector<int> timersWithoutChannel(dm::TDM_7xx& db)
+{
+    std::vector<int> places;
+    if (db.AlarmTable.totalCount() == 0)
+        return places;
+    const std::unordered_set<int> codes = channelCodes(db);
     const dm::StoredCells timers(db.AlarmTable);
     const int svcIdxSlot = timers.slot(db.alarm.svcIdx);
     int place = 0;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <unordered_set>
 #include <vector>
 
 namespace dm {
@@ -14,6 +15,8 @@ class TDM_7xx;
 
 namespace fdu {
 
+// The Codes of all channels, which the timers name them by.
+std::unordered_set<int> channelCodes(dm::TDM_7xx& db);
 // The 1-based places of the timers a save leaves out, in table order.
 std::vector<int> timersWithoutChannel(dm::TDM_7xx& db);
 // "2 timers (3, 5) name no channel in the list and are left out of the file".
