@@ -228,7 +228,7 @@ uint32_t buildImage(SaveContext& save, ByteBuffer& image, SectionPackCache& cach
     // helpers pack the first sections while the later ones are being written.
     std::array<SectionOut, SavedSectionCount> sections;
     std::array<QByteArray, SavedSectionCount> packed;
-    std::vector<std::optional<SectionPacker>> packers(size_t(OrderedJobs::lanes()));
+    std::vector<std::optional<SectionPacker>> packers(static_cast<size_t>(OrderedJobs::lanes()));
     {
         OrderedJobs packing; // after what its jobs use: on the way out it stops before they go
         for (size_t k = 0; k < SavedSectionCount; ++k) {
