@@ -58,13 +58,20 @@ void fail(const char* what)
     std::abort();
 }
 
-void checkRefusal(const fdu::FileResult& result, dm::TDM_7xx& db)
+std::vector<int> tableRows(dm::TDM_7xx& db)
+{
+    std::vector<int> rows;
+    for (dm::MemTable* table : db.dataTables())
+        rows.push_back(table->totalCount());
+    return rows;
+}
+
+void checkRefusal(const fdu::FileResult& result, dm::TDM_7xx& db, const std::vector<int>& before)
 {
     if (result.text.isEmpty())
         fail("a refused load has no message");
-    for (dm::MemTable* table : db.dataTables())
-        if (table->totalCount() != 0)
-            fail("a refused load left rows in the tables");
+    if (tableRows(db) != before)
+        fail("a refused load did not leave the list before it as it was");
 }
 
 void checkSavedListComesBack(fdu::CFdu& file, dm::TDM_7xx& db)

@@ -3,6 +3,8 @@
 // either refuses with a message or writes an image that loads again with the
 // rows it was saved with. A violation aborts, so libFuzzer keeps the input.
 
+#include <vector>
+
 namespace dm {
 class TDM_7xx;
 }
@@ -14,7 +16,11 @@ struct FileResult;
 namespace fuzz {
 
 [[noreturn]] void fail(const char* what);
-void checkRefusal(const fdu::FileResult& result, dm::TDM_7xx& db);
+// The number of rows of each data table, in the database's order.
+std::vector<int> tableRows(dm::TDM_7xx& db);
+// A refused load names its refusal and leaves the list open before it as it
+// was (`before`: tableRows of that list).
+void checkRefusal(const fdu::FileResult& result, dm::TDM_7xx& db, const std::vector<int>& before);
 void checkSavedListComesBack(fdu::CFdu& file, dm::TDM_7xx& db);
 
 } // namespace fuzz

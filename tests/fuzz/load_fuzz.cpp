@@ -15,9 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     dm::TDM_7xx db;
     fdu::CFdu file(db);
     const QByteArray image(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::vector<int> before = fuzz::tableRows(db);
     const fdu::FileResult result = fdu::openFileImage(file, db, image);
     if (!result.ok())
-        fuzz::checkRefusal(result, db);
+        fuzz::checkRefusal(result, db, before);
     else
         fuzz::checkSavedListComesBack(file, db);
     return 0;

@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static fdu::CFdu file(db);
     // No copy: a read past the input's end is one past the fuzzer's own buffer.
     const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::vector<int> before = fuzz::tableRows(db);
     const fdu::FileResult result = fdu::openFileImage(file, db, image);
     if (!result.ok())
-        fuzz::checkRefusal(result, db);
+        fuzz::checkRefusal(result, db, before);
     return 0;
 }
