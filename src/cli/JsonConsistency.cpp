@@ -1,6 +1,7 @@
 #include "cli/JsonConsistency.h"
 
 #include "fdu/SaveOmissions.h"
+#include "fdu/SharedKeys.h"
 
 #include "datamodule/DomainValues.h"
 #include "datamodule/TDM_7xx.h"
@@ -85,26 +86,18 @@ QString favouriteProblem(dm::TDM_7xx& db, const std::unordered_map<int, int>& bi
     return {};
 }
 
-// Rows refer to each other by Code: two rows with one Code would take each other's
-// references (the transponders of one satellite would move to the other).
+// Two rows with one Code would take each other's references (the transponders
+// of one satellite would move to the other).
 QString sharedCodeProblem(const char* key, const dm::Field& code)
 {
-    dm::MemTable& table = *code.table();
-    const dm::StoredCells cells(table);
-    const int codeSlot = cells.slot(code);
-    std::unordered_map<int, int> placeOfCode;
-    int place = 0;
-    for (const dm::RowId row : table.allRows()) {
-        const int c = cells.intAt(row, codeSlot);
-        if (const auto [first, added] = placeOfCode.try_emplace(c, place); !added)
-            return QStringLiteral("%1[%2].Code: %3 is also the Code of %1[%4]")
-                .arg(QLatin1String(key))
-                .arg(place)
-                .arg(c)
-                .arg(first->second);
-        ++place;
-    }
-    return {};
+    const std::optional<fdu::SharedKey> shared = fdu::firstSharedKey(code);
+    if (!shared)
+        return {};
+    return QStringLiteral("%1[%2].Code: %3 is also the Code of %1[%4]")
+        .arg(QLatin1String(key))
+        .arg(shared->second)
+        .arg(shared->value)
+        .arg(shared->first);
 }
 
 // The receiver reads a transponder with frequency 0 as an empty slot.

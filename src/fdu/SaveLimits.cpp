@@ -5,6 +5,7 @@
 #include "fdu/DayNumber.h"
 #include "fdu/FduFormat.h"
 #include "fdu/FileMessage.h"
+#include "fdu/SharedKeys.h"
 
 #include "datamodule/DomainValues.h"
 #include "datamodule/TDM_7xx.h"
@@ -13,7 +14,6 @@
 
 #include <QTime>
 
-#include <unordered_map>
 
 namespace fdu {
 
@@ -91,23 +91,13 @@ QString timerDateProblem(const dm::AlarmFields& a)
     return {};
 }
 
-// Rows refer to satellites and transponders by their key: two rows with one key
-// would give the references of one to the other. `message`: "%1", "%2" the two
-// rows' places, "%3" the key.
+// `message`: "%1", "%2" the two rows' 1-based places, "%3" the key.
 QString sharedKeyProblem(const dm::Field& key, const char* message)
 {
-    dm::MemTable& table = *key.table();
-    const dm::StoredCells cells(table);
-    const int slot = cells.slot(key);
-    std::unordered_map<int, int> placeOfKey;
-    int place = 0;
-    for (const dm::RowId row : table.allRows()) {
-        ++place;
-        const int code = cells.intAt(row, slot);
-        if (const auto [first, added] = placeOfKey.try_emplace(code, place); !added)
-            return fileMessage(message).arg(first->second).arg(place).arg(code);
-    }
-    return {};
+    const std::optional<SharedKey> shared = firstSharedKey(key);
+    if (!shared)
+        return {};
+    return fileMessage(message).arg(shared->first + 1).arg(shared->second + 1).arg(shared->value);
 }
 
 // The receiver reads a transponder record with frequency 0 as an empty slot: the
