@@ -14,7 +14,6 @@
 
 #include <QTime>
 
-
 namespace fdu {
 
 using namespace format;
